@@ -1,0 +1,112 @@
+// Binary files with shared access and exclusive byte-range locks, the way the
+// record store and the backup use them. Errors are thrown as FileException with one
+// of the cause codes below and the file's path.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace plat {
+
+// Cause codes of a failed file operation; the record store shows a German text
+// for each.
+enum class FileCause : int {
+  None = 0,
+  Generic = 1,
+  FileNotFound = 2,
+  BadPath = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  InvalidFile = 6,
+  RemoveCurrentDir = 7,
+  DirectoryFull = 8,
+  BadSeek = 9,
+  HardIO = 10,
+  SharingViolation = 11,
+  LockViolation = 12,
+  DiskFull = 13,
+  EndOfFile = 14,
+};
+
+// Maps an errno value to a cause code.
+FileCause CauseFromErrno(int err);
+
+class FileException : public std::exception {
+ public:
+  FileException(FileCause cause, std::string path, int os_error = 0);
+  FileCause cause() const { return cause_; }
+  int os_error() const { return os_error_; }
+  const std::string& path() const { return path_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  FileCause cause_;
+  std::string path_;
+  int os_error_;
+  std::string message_;
+};
+
+class File {
+ public:
+  enum class Access { Read, ReadWrite };
+  enum class Create {
+    No,        // the file must exist
+    Keep,      // create when missing, never truncate
+    Truncate,  // create or empty
+  };
+  enum class Origin { Begin, Current, End };
+
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  // Opens for shared use by other handles and processes. Throws FileException.
+  void Open(const std::string& path, Access access, Create create = Create::No);
+  // As Open, but reports failure through the return value and *cause.
+  bool TryOpen(const std::string& path, Access access, Create create, FileCause* cause = nullptr);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Closes the handle; its locks go with it. Never throws.
+  void Close() noexcept;
+
+  // Reads up to n bytes at the current position; fewer at the end of the file.
+  std::size_t Read(void* buffer, std::size_t n);
+  // Writes all n bytes at the current position.
+  void Write(const void* buffer, std::size_t n);
+  std::int64_t Seek(std::int64_t offset, Origin origin = Origin::Begin);
+  std::int64_t Position() const { return pos_; }
+  std::int64_t Length() const;
+  void SetLength(std::int64_t length);
+  // Writes the file's data through to the disk.
+  void Flush();
+
+  // Exclusive lock of [pos, pos + count), not waiting. Returns false when another
+  // handle (of this or another process) holds an overlapping lock. Locks are held
+  // per handle, so two handles of one process conflict. A handle opened for reading
+  // only takes a shared lock, which still conflicts with every exclusive one.
+  bool TryLock(std::int64_t pos, std::int64_t count);
+  void Unlock(std::int64_t pos, std::int64_t count);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  [[noreturn]] void Fail(int err) const;
+
+  int fd_ = -1;
+  bool writable_ = false;
+  std::int64_t pos_ = 0;
+  std::string path_;
+};
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Removes a file; false (with *cause) when it fails. A missing file is a failure.
+bool RemoveFile(const std::string& path, FileCause* cause = nullptr);
+// Renames, replacing an existing target.
+bool RenameFile(const std::string& from, const std::string& to, FileCause* cause = nullptr);
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+// Folders: current folder, the executable's folder, listings, creating paths and
+// the special folders of the desktop (from the XDG rules).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The current folder, without a trailing "/".
+std::string CurrentDir();
+bool SetCurrentDir(const std::string& path);
+
+// The folder of the running executable, with a trailing "/".
+std::string ExecutableDir();
+
+struct DirEntry {
+  std::string name;  // file or folder name, no path
+  bool is_dir = false;
+};
+
+// Entries of a folder (not "." and ".."), sorted by name byte order. Empty when the
+// folder cannot be read.
+std::vector<DirEntry> ListDir(const std::string& path);
+
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool CreatePath(const std::string& path);
+
+enum class SpecialFolder {
+  Desktop,           // XDG desktop folder (xdg user-dirs, else ~/Desktop)
+  ApplicationsMenu,  // $XDG_DATA_HOME/applications
+  Autostart,         // $XDG_CONFIG_HOME/autostart
+  Config,            // $XDG_CONFIG_HOME (default ~/.config)
+  Data,              // $XDG_DATA_HOME (default ~/.local/share)
+};
+
+// The special folder's path without a trailing "/". It need not exist yet.
+std::string GetSpecialFolder(SpecialFolder which);
+
+}  // namespace plat

@@ -1,0 +1,48 @@
+// The 1252 codec and the case rule.
+#include "platform/codec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CodecCase {
+  const char* utf8;
+  const char* cp1252;
+};
+
+TEST(Codec, ConvertsBothWays) {
+  const CodecCase cases[] = {
+      {"abc", "abc"},
+      {"\xE2\x82\xAC", "\x80"},                    // euro sign
+      {"M\xC3\xBCller", "M\xFCller"},              // ü
+      {"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", "\xC4\xD6\xDC\xDF"},  // ÄÖÜß
+      {"\xE2\x80\x9E" "a\xE2\x80\x9C", "\x84" "a\x93"},            // German quotes
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::ToCp1252(c.utf8), c.cp1252) << c.utf8;
+    EXPECT_EQ(plat::FromCp1252(c.cp1252), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Codec, MissingCharactersBecomeQuestionMarks) {
+  EXPECT_EQ(plat::ToCp1252("a\xE2\x88\x9E" "b"), "a?b");  // infinity sign
+  EXPECT_EQ(plat::ToCp1252("\xF0\x9F\x98\x80"), "?");      // emoji: one character, one byte
+  EXPECT_EQ(plat::ToCp1252("x\xFFy"), "x?y");               // invalid UTF-8 byte
+}
+
+TEST(Codec, CutsByCharactersNotBytes) {
+  EXPECT_EQ(plat::CharCount("\xC3\xBC\xC3\xBC" "a"), 3u);
+  EXPECT_EQ(plat::CutChars("\xC3\xBC\xC3\xBC" "a", 1), "\xC3\xBC");
+  EXPECT_EQ(plat::CutChars("ab", 5), "ab");
+  EXPECT_EQ(plat::ToCp1252Cut("\xC3\xBC" "bc", 2), "\xFC" "b");
+}
+
+TEST(Codec, FoldsCaseOfUmlautsAndAscii) {
+  EXPECT_EQ(plat::ToLower("\xC3\x84pfel STRASSE"), "\xC3\xA4pfel strasse");
+  EXPECT_EQ(plat::ToUpper("m\xC3\xBCller \xC3\x9F"), "M\xC3\x9CLLER \xC3\x9F");
+  EXPECT_TRUE(plat::EqualsNoCase("M\xC3\xBCLLER", "m\xC3\x9Cller"));
+  EXPECT_LT(plat::CompareNoCase("abc", "ABD"), 0);
+  EXPECT_GT(plat::CompareNoCase("abcd", "ABC"), 0);
+}
+
+}  // namespace
