@@ -4,9 +4,27 @@
 function(suite_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# suite_add_areas(): adds every direct subfolder that has a CMakeLists.txt, so that
+# each area registers itself without editing a shared list.
+function(suite_add_areas)
+  file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(dir ${l} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# suite_sources(<var> <folder>): every .cpp below a folder, sorted.
+function(suite_sources var folder)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(SORT srcs)
+  set(${var} ${srcs} PARENT_SCOPE)
 endfunction()
