@@ -1,0 +1,62 @@
+// Pictures (loaded from JPEG, GIF, BMP and PNG files or embedded PNG data) and
+// image strips cut into equal images with a mask colour.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
+
+namespace plat::ui {
+
+class Image {
+ public:
+  Image();
+  Image(int width, int height, Color fill);
+  ~Image();
+  Image(const Image&);
+  Image& operator=(const Image&);
+  Image(Image&&) noexcept;
+  Image& operator=(Image&&) noexcept;
+
+  // Reads a file; false (and an empty image) when it is missing or unreadable.
+  bool Load(const std::string& path);
+  bool LoadData(std::span<const unsigned char> bytes);
+  bool SavePng(const std::string& path) const;
+  void Clear();
+
+  bool IsNull() const;
+  int Width() const;
+  int Height() const;
+  int BitsPerPixel() const;          // of the file it came from
+  std::vector<Color> Palette() const;  // empty for true-colour pictures
+  Color PixelAt(int x, int y) const;
+
+  struct Data;
+  const Data* data() const { return data_.get(); }
+  Data* data() { return data_.get(); }
+
+ private:
+  std::unique_ptr<Data> data_;
+};
+
+// Equal images cut from a horizontal strip; pixels of the mask colour are transparent.
+class ImageList {
+ public:
+  ImageList() = default;
+  ImageList(const Image& strip, int image_cx, Color mask);
+  // Appends the images of another strip of the same image width.
+  void Add(const Image& strip, Color mask);
+  int Count() const { return static_cast<int>(images_.size()); }
+  Size ImageSize() const { return size_; }
+  const Image& At(int index) const { return images_.at(static_cast<std::size_t>(index)); }
+
+ private:
+  Size size_;
+  std::vector<Image> images_;
+};
+
+}  // namespace plat::ui

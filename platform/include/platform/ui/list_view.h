@@ -1,0 +1,80 @@
+// The report list view: columns, items with a parameter, text and images per
+// cell, selection and focus, hit test, sorting by comparator, large-icon mode
+// and owner-drawn rows. Selection changes are told as kItemChanged, the
+// deselections before the selections.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/image.h"
+#include "platform/ui/window.h"
+
+namespace plat::ui {
+
+enum class ColumnAlign { kLeft, kRight, kCenter };
+
+// Rectangles of one cell that an owner-drawn row gets (client coordinates).
+struct CellRects {
+  Rect cell;
+  Rect icon;   // empty when the cell has no image
+  Rect label;
+};
+
+class ListView : public Window {
+ public:
+  explicit ListView(std::uint32_t style = 0);
+
+  int InsertColumn(int index, std::string_view title, ColumnAlign align, int width);
+  int ColumnCount() const;
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int width);
+
+  // Inserts an item (its first cell) with a parameter; returns its index.
+  int InsertItem(int index, std::string_view text, std::intptr_t param, int image = -1);
+  void SetItemText(int item, int column, std::string_view text);
+  std::string ItemText(int item, int column) const;
+  void SetItemImage(int item, int column, int image);
+  int ItemImage(int item, int column) const;
+  std::intptr_t ItemParam(int item) const;
+  int FindParam(std::intptr_t param) const;  // -1 when none has it
+  void DeleteItem(int item);
+  void DeleteAllItems();
+  int ItemCount() const;
+
+  void SetSmallImages(const ImageList& images);
+  void SetLargeImages(const ImageList& images);
+
+  unsigned ItemState(int item) const;  // kItemSelected | kItemFocused
+  void SetItemState(int item, unsigned state, unsigned mask);
+  int NextSelected(int after) const;   // -1: from the start; -1 when none follows
+  int SelectedCount() const;
+  int SelectionMark() const;
+  void EnsureVisible(int item);
+
+  // Item under a client point, -1 for none.
+  int HitTest(Point p) const;
+  Rect ItemRect(int item) const;
+  CellRects CellRectsOf(int item, int column) const;
+  int StringWidth(std::string_view text) const;
+
+  // Sorts the items with a comparator of their parameters (negative: a before b).
+  void SortItems(const std::function<int(std::intptr_t a, std::intptr_t b)>& compare);
+
+  void SetIconMode(bool icons);  // large icons, arranged from the top
+  void ArrangeTop();
+  int HorizontalScroll() const;
+  void SetHorizontalScroll(int pixels);
+  // Rows are drawn by OnDrawItem (info.item is the row) when set.
+  void SetOwnerDraw(bool owner_draw);
+
+  struct Model;
+  Model& model() const;
+
+ private:
+  Model* model_;
+};
+
+}  // namespace plat::ui

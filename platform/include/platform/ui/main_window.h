@@ -1,0 +1,95 @@
+// The main window: menu bar from a menu resource (replaceable at run time),
+// toolbar band, status bar with panes and an embedded progress bar, and one
+// central host for the module views. Commands go to the hosted view first,
+// then to the frame, then to the application target.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/window.h"
+
+namespace plat::ui {
+
+struct ToolbarButton {
+  int command = 0;      // 0: separator
+  int image = -1;
+  std::string label;    // shown under the image
+  bool drop_down = false;
+  bool check = false;
+  std::string tooltip;
+};
+
+class Toolbar : public Window {
+ public:
+  Toolbar();
+  void SetImages(const ImageList& images);
+  void AddButton(const ToolbarButton& button);
+  void SetButtonWidth(int min, int max);
+  void SetChecked(int command, bool checked);
+  void SetEnabled(int command, bool enabled);
+  bool IsChecked(int command) const;
+  bool IsEnabled(int command) const;
+  Rect ButtonRect(int command) const;  // client coordinates
+  int ButtonCount() const;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+class StatusBar : public Window {
+ public:
+  StatusBar();
+  // Right edges of the panes (-1: to the end), as the status bar lays them out.
+  void SetPanes(const std::vector<int>& right_edges);
+  void SetPaneText(int pane, std::string_view text);
+  std::string PaneText(int pane) const;
+  Rect PaneRect(int pane) const;
+
+ private:
+  std::vector<int> edges_;
+  std::vector<std::string> texts_;
+};
+
+class MainWindow : public Window {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  void SetTitle(std::string_view title);
+  void SetMenu(const Menu& menu);
+  const Menu& CurrentMenu() const { return menu_; }
+  // Adds a toolbar band (replacing one there is); nullptr removes it.
+  Toolbar* SetToolbar(std::unique_ptr<Toolbar> toolbar);
+  Toolbar* CurrentToolbar() const { return toolbar_; }
+  StatusBar& Status() { return *status_; }
+  // The window the module views are created in, sized to the free area.
+  Window& ViewHost() { return *host_; }
+  // The view that gets commands first (usually a child of ViewHost).
+  void SetView(Window* view) { view_ = view; }
+  Window* View() const { return view_; }
+
+  bool RouteCommand(int id);
+  CommandState RouteUpdate(int id);
+  // Asks the route for the state of every toolbar button (called on idle).
+  void UpdateToolbar();
+
+  bool OnNotify(Notification& n) override;
+
+ private:
+  void Layout();
+
+  Menu menu_;
+  Toolbar* toolbar_ = nullptr;
+  StatusBar* status_ = nullptr;
+  Window* host_ = nullptr;
+  Window* view_ = nullptr;
+};
+
+}  // namespace plat::ui

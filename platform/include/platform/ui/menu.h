@@ -1,0 +1,40 @@
+// Menus: built from a menu resource or item by item, used as the menu bar or
+// tracked as a popup at a screen point.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/geometry.h"
+#include "platform/ui/resources.h"
+
+namespace plat::ui {
+
+class Window;
+
+class Menu {
+ public:
+  Menu();
+  explicit Menu(const MenuResource& resource);
+  ~Menu();
+  Menu(const Menu&);
+  Menu& operator=(const Menu&);
+
+  void AddItem(std::string_view text, int id);
+  void AddSeparator();
+  void AddSubMenu(std::string_view text, const Menu& sub);
+  int Count() const;
+  // The popup at the index (an empty menu when the item has none).
+  Menu SubMenu(int index) const;
+  const MenuResource& Items() const { return items_; }
+
+  // Shows the menu at a screen point and routes the chosen command to the
+  // target (after asking it for the command states). Returns the command, 0 for none.
+  int TrackPopup(Point screen, Window& target) const;
+
+ private:
+  MenuResource items_;
+};
+
+}  // namespace plat::ui
