@@ -1,0 +1,146 @@
+// The private-profile engine. Works on the file's 1252 bytes line by line; lines it
+// does not change are written back as they were (with CR LF line ends).
+#include "platform/ini.h"
+
+#include <optional>
+#include <vector>
+
+#include "locked_replace.h"
+#include "platform/codec.h"
+
+namespace plat {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool Same1252(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower1252(static_cast<unsigned char>(a[i])) != Lower1252(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// The name of a "[section]" line, or nothing for other lines.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  line.remove_prefix(1);
+  return Trim(line.substr(0, line.find(']')));
+}
+
+// Key and value of a "key=value" line, or false.
+bool SplitEntry(std::string_view line, std::string_view* key, std::string_view* value) {
+  std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  *key = Trim(line.substr(0, eq));
+  *value = Trim(line.substr(eq + 1));
+  return true;
+}
+
+// Index of the first header line of the section, or -1.
+long FindSection(const std::vector<std::string_view>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (auto name = SectionName(lines[i]); name && Same1252(*name, section)) return static_cast<long>(i);
+  return -1;
+}
+
+bool HasBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool StorableSection(std::string_view s) { return !s.empty() && !HasBreak(s) && s.find(']') == s.npos; }
+
+bool StorableKey(std::string_view k) {
+  return !k.empty() && !HasBreak(k) && k.find('=') == k.npos && k.front() != '[' && k.front() != ';';
+}
+
+// Every CR LF, CR or LF becomes one blank.
+std::string OneLine(std::string_view value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+    out += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
+  }
+  return out;
+}
+
+// Replaces the value of the key's first entry in the section (keeping the key as
+// the file spells it) or adds the entry after the section's last one.
+void SetEntry(std::string& bytes, std::string_view section, std::string_view key, const std::string& value) {
+  const std::string line = std::string(key) + "=" + value;
+  std::vector<std::string_view> lines = SplitLines(bytes);
+  std::vector<std::string> out(lines.begin(), lines.end());
+  long head = FindSection(lines, section);
+  if (head < 0) {
+    out.push_back("[" + std::string(section) + "]");
+    out.push_back(line);
+  } else {
+    std::size_t insert_at = static_cast<std::size_t>(head) + 1;
+    bool replaced = false;
+    for (std::size_t i = insert_at; i < lines.size() && !SectionName(lines[i]); ++i) {
+      std::string_view k, v;
+      if (!SplitEntry(lines[i], &k, &v)) continue;
+      if (Same1252(k, key)) {
+        out[i] = std::string(k) + "=" + value;
+        replaced = true;
+        break;
+      }
+      insert_at = i + 1;
+    }
+    if (!replaced) out.insert(out.begin() + static_cast<long>(insert_at), line);
+  }
+  bytes.clear();
+  for (const std::string& l : out) bytes += l + "\r\n";
+}
+
+}  // namespace
+
+std::string GetProfileString(const std::string& path, std::string_view section,
+                             std::string_view key, std::string_view def, std::size_t max_chars) {
+  std::string bytes;
+  if (ReadWholeFile(path, &bytes)) {
+    const std::string want_section = ToCp1252(Trim(section));
+    const std::string want_key = ToCp1252(Trim(key));
+    std::vector<std::string_view> lines = SplitLines(bytes);
+    long head = FindSection(lines, want_section);
+    for (std::size_t i = static_cast<std::size_t>(head + 1); head >= 0 && i < lines.size(); ++i) {
+      if (SectionName(lines[i])) break;
+      std::string_view k, v;
+      if (SplitEntry(lines[i], &k, &v) && Same1252(k, want_key))
+        return FromCp1252(v.substr(0, max_chars));
+    }
+  }
+  return CutChars(def, max_chars);
+}
+
+bool WriteProfileString(const std::string& path, std::string_view section,
+                        std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  if (!StorableSection(section) || !StorableKey(key)) return false;
+  const std::string s = ToCp1252(section);
+  const std::string k = ToCp1252(key);
+  const std::string v = ToCp1252(OneLine(value));
+  return ReplaceFileLocked(path, [&](std::string& bytes) {
+    SetEntry(bytes, s, k, v);
+    return true;
+  });
+}
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+// Atomic rewrite of a small file under an exclusive lock (flock on the file itself,
+// checked against the path after locking because writers replace the inode).
+#include "locked_replace.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+namespace {
+
+bool ReadFd(int fd, std::string* bytes) {
+  bytes->clear();
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes->append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteFd(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes the bytes to "<path>.tmp" with the given mode and renames it over path.
+bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mode) {
+  const std::string tmp = path + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteFd(fd, bytes) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(tmp.c_str());
+  return false;
+}
+
+// Opens and locks the file that path names now; -1 when it cannot be opened.
+int LockCurrent(const std::string& path, struct stat* st) {
+  for (;;) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    int r;
+    while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat now {};
+    if (r == 0 && ::fstat(fd, st) == 0 && ::stat(path.c_str(), &now) == 0 &&
+        st->st_ino == now.st_ino && st->st_dev == now.st_dev)
+      return fd;
+    ::close(fd);
+    if (r != 0) return -1;
+  }
+}
+
+}  // namespace
+
+bool ReplaceFileLocked(const std::string& path, const std::function<bool(std::string&)>& edit) {
+  struct stat st {};
+  int fd = LockCurrent(path, &st);
+  if (fd < 0) return false;
+  std::string bytes;
+  bool ok = ReadFd(fd, &bytes) && edit(bytes) && WriteAndRename(path, bytes, st.st_mode & 07777);
+  ::close(fd);
+  return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ReadFd(fd, bytes);
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+// Internal: rewriting a small file atomically while holding an exclusive lock, for
+// the INI engine and the registry.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace plat {
+
+// Locks the file (creating it empty when missing), reads its bytes, lets edit change
+// them and replaces the file with the result through "<path>.tmp" and a rename. The
+// lock is held on the file's inode; a writer that waited for a file that has since
+// been replaced starts over on the new one. False when edit returns false or a step
+// fails; the file is then unchanged.
+bool ReplaceFileLocked(const std::string& path, const std::function<bool(std::string&)>& edit);
+
+// The whole file, or false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string* bytes);
+
+}  // namespace plat

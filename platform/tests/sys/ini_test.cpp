@@ -1,0 +1,108 @@
+// The private-profile engine: matching, defaults, line ends, cutting, safe writes.
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Ini : public ::testing::Test {
+ protected:
+  plattest::TempDir dir;
+  std::string file = dir / "data.ini";
+  std::string Get(const char* section, const char* key, const char* def = "-") {
+    return plat::GetProfileString(file, section, key, def, 100);
+  }
+};
+
+TEST_F(Ini, ReadsWindowsStyleFiles) {
+  WriteBytes(file,
+             "[Other]\r\nname=wrong\r\n"
+             "  [ global ]  \r\n"
+             "  Name  =  Max M\xFCller  \r\n"
+             "name=second\r\n"
+             "empty=\r\n"
+             "unix=lf\n"
+             "[GLOBAL]\r\nlater=ignored\r\n");
+  struct Case { const char* section; const char* key; const char* want; } cases[] = {
+      {"GLOBAL", "name", "Max M\xC3\xBCller"},  // case, blanks, 1252, first match wins
+      {"Global", "NAME", "Max M\xC3\xBCller"},
+      {"GLOBAL", "empty", ""},
+      {"GLOBAL", "unix", "lf"},
+      {"GLOBAL", "missing", "-"},
+      {"GLOBAL", "later", "-"},                // only the first section of a name counts
+      {"Other", "name", "wrong"},
+      {"Nowhere", "name", "-"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Get(c.section, c.key), c.want) << c.section << "/" << c.key;
+}
+
+TEST_F(Ini, MissingFileGivesDefaultAndValuesAreCut) {
+  EXPECT_EQ(Get("GLOBAL", "key", "fallback"), "fallback");
+  EXPECT_EQ(plat::GetProfileString(file, "GLOBAL", "key", "\xC3\xA4\xC3\xB6\xC3\xBC", 2), "\xC3\xA4\xC3\xB6");
+  ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "long", "\xC3\xA4" "bcdef"));
+  EXPECT_EQ(plat::GetProfileString(file, "GLOBAL", "long", "", 3), "\xC3\xA4" "bc");
+}
+
+TEST_F(Ini, WritesCreateFileAndSectionWithCrLfIn1252) {
+  ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "stadt", "K\xC3\xB6ln"));
+  ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "plz", "50667"));
+  ASSERT_TRUE(plat::WriteProfileString(file, "Zwei", "a", "1"));
+  ASSERT_TRUE(plat::WriteProfileString(file, "global", "STADT", "Bonn"));
+  EXPECT_EQ(ReadBytes(file), "[GLOBAL]\r\nstadt=Bonn\r\nplz=50667\r\n[Zwei]\r\na=1\r\n");
+}
+
+TEST_F(Ini, KeepsOtherLinesAndAddsKeysAfterTheSectionsLastEntry) {
+  WriteBytes(file, "; comment\n[A]\nx=1\n\n[B]\ny=2\n");
+  ASSERT_TRUE(plat::WriteProfileString(file, "A", "z", "3"));
+  EXPECT_EQ(ReadBytes(file), "; comment\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+}
+
+TEST_F(Ini, LineBreaksCannotAddKeysOrSections) {
+  ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "note", "a\r\nevil=1\n[X]\rb"));
+  EXPECT_EQ(Get("GLOBAL", "note"), "a evil=1 [X] b");
+  EXPECT_EQ(Get("GLOBAL", "evil"), "-");
+  const char* bad_keys[] = {"", "  ", "a\nb", "a=b", "[X]", ";c", "a\rb"};
+  for (const char* key : bad_keys) EXPECT_FALSE(plat::WriteProfileString(file, "GLOBAL", key, "v")) << key;
+  const char* bad_sections[] = {"", "A]B", "A\nB"};
+  for (const char* s : bad_sections) EXPECT_FALSE(plat::WriteProfileString(file, s, "k", "v")) << s;
+  EXPECT_EQ(ReadBytes(file), "[GLOBAL]\r\nnote=a evil=1 [X] b\r\n");
+}
+
+TEST_F(Ini, ConcurrentWritersLoseNothing) {
+  constexpr int kPerWriter = 20;
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  auto write_keys = [&](const char* prefix) {
+    for (int i = 0; i < kPerWriter; ++i)
+      if (!plat::WriteProfileString(file, "GLOBAL", prefix + std::to_string(i), "v")) return false;
+    return true;
+  };
+  if (child == 0) ::_exit(write_keys("child") ? 0 : 1);
+  std::thread other([&] { EXPECT_TRUE(write_keys("thread")); });
+  EXPECT_TRUE(write_keys("parent"));
+  other.join();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const char* prefix : {"child", "thread", "parent"})
+    for (int i = 0; i < kPerWriter; ++i) EXPECT_EQ(Get("GLOBAL", (prefix + std::to_string(i)).c_str()), "v");
+}
+
+}  // namespace
