@@ -1,0 +1,42 @@
+// Folder rules and the file error message.
+#include <gtest/gtest.h>
+
+#include "core/data_path.h"
+#include "core/file_error.h"
+#include "platform/folders.h"
+#include "platform/msgbox_flags.h"
+#include "recording_sink.h"
+
+TEST(DataPath, ProgramDirIsFixedAtFirstCall) {
+  const std::string first = GetProgramDir();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back(), '/');
+  const std::string old = plat::CurrentDir();
+  ASSERT_TRUE(plat::SetCurrentDir("/"));
+  EXPECT_EQ(GetProgramDir(), first);
+  EXPECT_EQ(GetDataPath("adress.dat"), first + "daten/adress.dat");
+  plat::SetCurrentDir(old);
+}
+
+TEST(FileError, CauseTexts) {
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {
+      {0, "Keine Fehlerinformation"},
+      {2, "Datei nicht gefunden"},
+      {11, "mehrere Zugriffe auf den gleichen Bereich"},
+      {14, "Zugriff hinter Dateiende"},
+      {15, " Diskerror : 15 "},
+      {-3, " Diskerror : -3 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.code), c.text) << c.code;
+}
+
+TEST(FileError, ShowsWarningWithCauseAndPath) {
+  RecordingSink sink;
+  ShowFileError("/tmp/x/adress.dat", plat::FileException(plat::FileCause::DiskFull, "/tmp/x/adress.dat"));
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0], "Der folgende Fehler ist aufgetreten:\nFestplatte voll\n/tmp/x/adress.dat");
+  EXPECT_EQ(sink.last_flags, plat::kMbOk | plat::kMbIconWarning);
+}

@@ -1,0 +1,22 @@
+// A message sink for tests: records every message instead of showing it and
+// answers with a chosen result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/message_sink.h"
+
+class RecordingSink : public IMessageSink {
+ public:
+  RecordingSink() { SetMessageSink(this); }
+  ~RecordingSink() override { SetMessageSink(nullptr); }
+  int Show(const std::string& text, unsigned flags) override {
+    texts.push_back(text);
+    last_flags = flags;
+    return answer;
+  }
+  std::vector<std::string> texts;
+  unsigned last_flags = 0;
+  int answer = 1;
+};
