@@ -1,0 +1,73 @@
+// Cent rounding, amount texts and amount parsing, all locale-free.
+#include "core/money.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/int_text.h"
+
+namespace {
+
+std::string& Currency() {
+  static std::string currency = "EUR";
+  return currency;
+}
+
+int FractionCents(std::string_view after) {
+  int digits = 0, value = 0;
+  for (char c : after) {
+    if (c < '0' || c > '9' || digits == 2) break;
+    value = value * 10 + (c - '0');
+    ++digits;
+  }
+  return digits == 1 ? value * 10 : value;
+}
+
+}  // namespace
+
+double RoundCents(double x) {
+  double t = std::trunc(x * 1000.0);
+  t += t >= 0 ? 5.0 : -5.0;
+  return std::trunc(t / 10.0) * 0.01;
+}
+
+std::string CurrencySuffix(const char* text) {
+  if (text) Currency() = text;
+  return Currency();
+}
+
+std::string FormatCents(std::int32_t cents) { return FormatCentsWith(cents, Currency()); }
+
+std::string FormatCentsWith(std::int32_t cents, std::string_view suffix) {
+  const std::int64_t value = cents;
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  digits.insert(digits.size() - 2, 1, '.');
+  std::string text = value < 0 ? "-" + digits : digits;
+  text += ' ';
+  text += suffix;
+  return text;
+}
+
+bool ParseCents(std::string_view text, std::int32_t* cents) {
+  const char sep = text.find('.') != std::string_view::npos ? '.' : ',';
+  const std::size_t at = text.find(sep);
+  std::int64_t result;
+  if (at == std::string_view::npos) {
+    result = LeadingInt64(text);
+    if (result > std::numeric_limits<std::int32_t>::max() / 100 || result < std::numeric_limits<std::int32_t>::min() / 100)
+      return false;
+    result *= 100;
+  } else {
+    const std::string_view before = text.substr(0, at);
+    const std::int64_t whole = LeadingInt64(before);
+    if (whole > std::numeric_limits<std::int32_t>::max() / 100 || whole < std::numeric_limits<std::int32_t>::min() / 100)
+      return false;
+    const int fraction = FractionCents(text.substr(at + 1));
+    const bool negative = whole < 0 || before.find('-') != std::string_view::npos;
+    result = negative ? whole * 100 - fraction : whole * 100 + fraction;
+  }
+  if (result > std::numeric_limits<std::int32_t>::max() || result < std::numeric_limits<std::int32_t>::min()) return false;
+  *cents = static_cast<std::int32_t>(result);
+  return true;
+}
