@@ -1,0 +1,38 @@
+// Starting programs with an argument vector and a working folder.
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/folders.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(Process, ArgumentsReachTheProgramLiterally) {
+  plattest::TempDir dir;
+  const std::string tricky = "$(touch x); x";
+  int code = -1;
+  ASSERT_TRUE(plat::StartProcess("touch", {tricky, "a b"}, {dir.path(), true}, &code));
+  EXPECT_EQ(code, 0);
+  std::vector<plat::DirEntry> files = plat::ListDir(dir.path());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].name, tricky);
+  EXPECT_EQ(files[1].name, "a b");
+}
+
+TEST(Process, ReportsExitCodesAndStartFailures) {
+  int code = -1;
+  ASSERT_TRUE(plat::StartProcess("/bin/false", {}, {"", true}, &code));
+  EXPECT_EQ(code, 1);
+  std::string error;
+  EXPECT_FALSE(plat::StartProcess("/no/such/program", {}, {"", true}, &code, &error));
+  EXPECT_NE(error.find("/no/such/program"), std::string::npos);
+  EXPECT_FALSE(plat::StartProcess("true", {}, {"/no/such/folder", true}, &code, &error));
+}
+
+TEST(Process, StartsWithoutWaiting) {
+  plattest::TempDir dir;
+  ASSERT_TRUE(plat::StartProcess("/bin/sleep", {"0"}, {dir.path(), false}));
+}
+
+}  // namespace
