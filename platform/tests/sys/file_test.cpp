@@ -1,0 +1,93 @@
+// Files: reading and writing, error causes, and byte-range locks between handles
+// and between processes.
+#include "platform/file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "temp_dir.h"
+
+namespace {
+
+class FileTest : public ::testing::Test {
+ protected:
+  plattest::TempDir dir;
+  std::string path = dir / "daten.dat";
+  plat::File OpenRw() {
+    plat::File f;
+    f.Open(path, plat::File::Access::ReadWrite, plat::File::Create::Keep);
+    return f;
+  }
+};
+
+TEST_F(FileTest, WritesReadsSeeksAndKeepsContentOnCreateKeep) {
+  {
+    plat::File f = OpenRw();
+    f.Write("abcdef", 6);
+    f.Seek(2);
+    f.Write("XY", 2);
+    EXPECT_EQ(f.Length(), 6);
+  }
+  plat::File f = OpenRw();  // Keep does not truncate
+  char buf[8] = {};
+  EXPECT_EQ(f.Read(buf, sizeof buf), 6u);
+  EXPECT_STREQ(buf, "abXYef");
+  f.SetLength(3);
+  f.Seek(-1, plat::File::Origin::End);
+  EXPECT_EQ(f.Read(buf, 8), 1u);
+  EXPECT_EQ(buf[0], 'X');
+  EXPECT_EQ(f.Read(buf, 8), 0u);
+}
+
+TEST_F(FileTest, FailuresCarryCauseAndPath) {
+  plat::File f;
+  try {
+    f.Open(dir / "fehlt.dat", plat::File::Access::Read);
+    FAIL() << "no exception";
+  } catch (const plat::FileException& e) {
+    EXPECT_EQ(e.cause(), plat::FileCause::FileNotFound);
+    EXPECT_EQ(e.path(), dir / "fehlt.dat");
+  }
+  plat::FileCause cause = plat::FileCause::None;
+  EXPECT_FALSE(f.TryOpen(dir.path(), plat::File::Access::Read, plat::File::Create::No, &cause));
+  EXPECT_EQ(cause, plat::FileCause::BadPath);
+  EXPECT_FALSE(plat::RemoveFile(dir / "fehlt.dat", &cause));
+  EXPECT_EQ(cause, plat::FileCause::FileNotFound);
+}
+
+TEST_F(FileTest, TwoHandlesOfOneProcessConflictOnLockedRanges) {
+  plat::File a = OpenRw();
+  plat::File b = OpenRw();
+  ASSERT_TRUE(a.TryLock(100, 50));
+  EXPECT_FALSE(b.TryLock(100, 50));
+  EXPECT_FALSE(b.TryLock(149, 1));  // overlaps the last byte
+  EXPECT_TRUE(b.TryLock(150, 50));  // the neighbouring range is free
+  EXPECT_TRUE(b.TryLock(50, 50));
+  a.Unlock(100, 50);
+  EXPECT_TRUE(b.TryLock(100, 50));
+  a.Close();
+  b.Close();  // closing releases the locks
+  plat::File c = OpenRw();
+  EXPECT_TRUE(c.TryLock(0, 1000));
+}
+
+TEST_F(FileTest, TwoProcessesConflictOnLockedRanges) {
+  plat::File a = OpenRw();
+  ASSERT_TRUE(a.TryLock(100, 50));
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    plat::File b;
+    b.Open(path, plat::File::Access::ReadWrite);
+    int result = (b.TryLock(120, 10) ? 0 : 1) | (b.TryLock(150, 10) ? 2 : 0);
+    ::_exit(result);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3) << "1: locked range was free, 2: neighbour was taken";
+}
+
+}  // namespace
