@@ -1,0 +1,213 @@
+// CPdfDocument: page state, drawing operators, text measuring and wrapping.
+#include "output/pdf_document.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "output/pdf_fonts.h"
+#include "output/pdf_format.h"
+#include "platform/codec.h"
+
+using plat::ui::Rect;
+
+CPdfDocument::CPdfDocument() { Reset(595, 842); }
+
+CPdfDocument::~CPdfDocument() = default;
+
+int CPdfDocument::Reset(int width, int height) {
+  out_.clear();
+  pages_.clear();
+  pictures_.clear();
+  content_.clear();  // a new document never inherits a half-drawn page
+  font_ = pdf::kHelvetica;
+  size_ = 10;
+  fill_color_ = 0;
+  width_ = width;
+  height_ = height;
+  return 1;
+}
+
+int CPdfDocument::SetFont(int font, int size) {
+  // Only the two fonts of the resources exist in the file.
+  font_ = font == pdf::kHelveticaBold ? pdf::kHelveticaBold : pdf::kHelvetica;
+  size_ = size;
+  return 1;
+}
+
+int CPdfDocument::GetCharWidth(int code, int font) { return pdf::CharWidth(code, font); }
+
+int CPdfDocument::TextWidth(std::string_view text) const { return TextWidth1252(plat::ToCp1252(text)); }
+
+int CPdfDocument::TextWidth1252(std::string_view text) const {
+  std::int64_t sum = 0;
+  for (char c : text) sum += GetCharWidth(static_cast<unsigned char>(c), font_);
+  return static_cast<int>(sum * size_ / 1000);
+}
+
+void CPdfDocument::AppendColor(plat::ui::Color color, const char* op) {
+  pdf::AppendColorComponent(content_, plat::ui::RedOf(color));
+  content_ += ' ';
+  pdf::AppendColorComponent(content_, plat::ui::GreenOf(color));
+  content_ += ' ';
+  pdf::AppendColorComponent(content_, plat::ui::BlueOf(color));
+  content_ += ' ';
+  content_ += op;
+  content_ += "\r\n";
+}
+
+void CPdfDocument::SetFillColor(plat::ui::Color color) {
+  fill_color_ = color;
+  AppendColor(color, "rg");
+}
+
+void CPdfDocument::SetStrokeColor(plat::ui::Color color) { AppendColor(color, "RG"); }
+
+void CPdfDocument::Line(int x1, int y1, int x2, int y2, int /*width*/) {
+  pdf::AppendInt(content_, x1);
+  content_ += ' ';
+  pdf::AppendInt(content_, std::max(PageY(y1), 0));
+  content_ += " m\r\n";
+  pdf::AppendInt(content_, x2);
+  content_ += ' ';
+  pdf::AppendInt(content_, std::max(PageY(y2), 0));
+  content_ += " l\r\nS\r\n";
+}
+
+int CPdfDocument::TextLine(std::string_view text, const Rect& box, int flags) {
+  TextLine1252(plat::ToCp1252(text), box, flags);
+  return size_;
+}
+
+void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flags) {
+  int x = box.left;
+  if (flags & kRight) {
+    x = std::max(box.right - TextWidth1252(text), box.left);
+  } else if (flags & kCenter) {
+    x = std::max(box.left + (box.right - box.left - TextWidth1252(text)) / 2, box.left);
+  }
+  content_ += "BT\r\n/F";
+  pdf::AppendInt(content_, font_);
+  content_ += ' ';
+  pdf::AppendInt(content_, size_);
+  content_ += " Tf\r\n";
+  pdf::AppendInt(content_, x);
+  content_ += ' ';
+  pdf::AppendInt(content_, box.top);
+  content_ += " Td\r\n(";
+  pdf::AppendEscaped(content_, text);
+  content_ += ") Tj\r\nET\r\n";
+}
+
+int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {
+  const std::string bytes = plat::ToCp1252(text);
+  const int old_top = box.top;
+  box.top = height_ - box.bottom;
+  box.bottom = height_ - old_top;
+  const int baseline = height_ - old_top - size_;
+  if (flags & kSingleLine) {
+    if (flags & kCalcRect) {
+      box.right = box.left + TextWidth1252(bytes);
+    } else {
+      TextLine1252(bytes, {box.left, baseline, box.right, baseline}, flags);
+    }
+    return size_;
+  }
+  std::vector<std::string> lines;
+  WrapText1252(bytes, box.right - box.left, lines, (flags & kWordBreak) != 0);
+  const int step = size_ + size_ * 200 / 1000;
+  if (flags & kCalcRect) {
+    int widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, TextWidth1252(line));
+    box.right = box.left + widest;
+  } else {
+    int y = baseline;
+    for (const auto& line : lines) {
+      TextLine1252(line, {box.left, y, box.right, y}, flags);
+      y -= step;
+    }
+  }
+  return static_cast<int>(lines.size()) * step;
+}
+
+int CPdfDocument::WrapText(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const {
+  std::vector<std::string> lines1252;
+  WrapText1252(plat::ToCp1252(text), width, lines1252, wrap);
+  lines.clear();
+  for (const auto& line : lines1252) lines.push_back(plat::FromCp1252(line));
+  return static_cast<int>(lines.size());
+}
+
+// Words end at blanks, line feeds and the end of the text; a word that would
+// make the line (with one blank) wider than width starts a new line. Carriage
+// returns are dropped, so CR LF texts break like LF texts.
+void CPdfDocument::WrapText1252(std::string_view text, int width, std::vector<std::string>& lines,
+                                bool wrap) const {
+  lines.clear();
+  std::string line;
+  std::string word;
+  auto overflows = [&] { return wrap && TextWidth1252(line + word + " ") > width; };
+  auto append_word = [&] {
+    if (!line.empty()) line += ' ';
+    line += word;
+  };
+  auto end_word = [&] {
+    if (overflows()) {
+      lines.push_back(std::move(line));
+      line = std::move(word);
+    } else {
+      append_word();
+    }
+    word.clear();
+  };
+  for (char c : text) {
+    if (c == ' ') {
+      end_word();
+    } else if (c == '\n') {
+      if (overflows()) {
+        lines.push_back(std::move(line));
+        lines.push_back(std::move(word));
+      } else {
+        append_word();
+        lines.push_back(std::move(line));
+      }
+      line.clear();
+      word.clear();
+    } else if (c != '\r') {
+      word += c;
+    }
+  }
+  end_word();
+  if (!line.empty()) lines.push_back(std::move(line));
+}
+
+int CPdfDocument::AddImage(const std::string& path) {
+  pictures_.push_back(path);
+  return static_cast<int>(pictures_.size());
+}
+
+void CPdfDocument::DrawImage(int x, int y, int w, int h, int k) {
+  content_ += "q\r\n";
+  pdf::AppendInt(content_, w);
+  content_ += " 0 0 ";
+  pdf::AppendInt(content_, h);
+  content_ += ' ';
+  pdf::AppendInt(content_, x);
+  content_ += ' ';
+  pdf::AppendInt(content_, std::max(PageY(y) - h, 0));
+  content_ += " cm\r\n/Im";
+  pdf::AppendInt(content_, k);
+  content_ += " Do\r\nQ\r\n";
+}
+
+Rect CPdfDocument::MmToPoints(const Rect& mm) {
+  auto points = [](int v) { return static_cast<int>(v * 10 * 0.2834); };
+  return {points(mm.left), points(mm.top), points(mm.right), points(mm.bottom)};
+}
+
+int CPdfDocument::EndPage() {
+  if (!content_.empty()) {
+    pages_.push_back(std::move(content_));
+    content_.clear();
+  }
+  return 1;
+}

@@ -1,0 +1,122 @@
+// The system's own PDF 1.4 writer. A layout draws text, lines and pictures page
+// by page in points (origin top-left, y downwards); WriteDocument then builds the
+// whole file in memory and SaveToFile writes it out. Texts are UTF-8 and are
+// written as Windows-1252 in the fonts Helvetica and Helvetica-Bold.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "output/pdf_picture.h"
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
+
+class CPdfDocument {
+ public:
+  // Text flags, with the values of the platform's draw-text flags.
+  enum : int {
+    kCenter = 0x1,
+    kVCenter = 0x4,  // accepted, no effect
+    kRight = 0x2,
+    kWordBreak = 0x10,
+    kSingleLine = 0x20,
+    kCalcRect = 0x400,
+    kNoPrefix = 0x800,  // accepted, no effect
+  };
+
+  CPdfDocument();
+  ~CPdfDocument();
+  CPdfDocument(const CPdfDocument&) = delete;
+  CPdfDocument& operator=(const CPdfDocument&) = delete;
+
+  // Starts a new document of width x height points: no pages, no pictures,
+  // Helvetica at 10, fill colour black.
+  int Reset(int width, int height);
+
+  // Font 0 Helvetica, 1 Helvetica-Bold; size in points.
+  int SetFont(int font, int size);
+  int Font() const { return font_; }
+  int FontSize() const { return size_; }
+
+  // Width of a text in the current font and size, in points (truncated).
+  int TextWidth(std::string_view text) const;
+  // Width of one 1252 character code in thousandths of the font size.
+  static int GetCharWidth(int code, int font);
+
+  void SetFillColor(plat::ui::Color color);
+  plat::ui::Color FillColor() const { return fill_color_; }
+  void SetStrokeColor(plat::ui::Color color);
+
+  // A straight line of the default width 1; width has no effect.
+  void Line(int x1, int y1, int x2, int y2, int width);
+
+  // Draws (or with kCalcRect measures) text in a box given top-down; the box is
+  // rewritten to PDF user space (top := H - bottom, bottom := H - top) and, when
+  // measuring, its right edge set to the text's extent. Returns the text's height.
+  int TextBlock(std::string_view text, plat::ui::Rect& box, int flags);
+  // One line aligned between box.left and box.right; box.top is the baseline in
+  // PDF user space. Returns the current size.
+  int TextLine(std::string_view text, const plat::ui::Rect& box, int flags);
+  // Splits a text into lines of at most width points (with wrap) or only at line
+  // feeds; returns the number of lines.
+  int WrapText(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
+
+  // Decodes the pictures that are no JPEG file; without one only JPEG files load.
+  void SetPictureLoader(PdfPictureLoader loader) { loader_ = std::move(loader); }
+  // Adds a picture file; returns its number k (1 for the first).
+  int AddImage(const std::string& path);
+  // Places picture k with its top-left corner at (x, y), w x h points.
+  void DrawImage(int x, int y, int w, int h, int k);
+
+  // Millimetres to points (x 10 x 0.2834, truncated).
+  static plat::ui::Rect MmToPoints(const plat::ui::Rect& mm);
+
+  // Ends the current page; an empty page is not added.
+  int EndPage();
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageHeight() const { return height_; }
+  int PageWidth() const { return width_; }
+  // The current page's operators (1252 bytes).
+  const std::string& CurrentContent() const { return content_; }
+
+  // Builds the file in memory; 0 (after a message) when a picture cannot be loaded.
+  int WriteDocument();
+  // The file built by WriteDocument.
+  const std::string& Buffer() const { return out_; }
+  // Writes the built file; 0 when it cannot be created, written or closed.
+  int SaveToFile(const std::string& path) const;
+
+ private:
+  enum class PictureKind { Jpeg, Indexed, Rgb };
+  struct LoadedPicture;
+
+  int TextWidth1252(std::string_view text) const;
+  void WrapText1252(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
+  void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
+  void AppendColor(plat::ui::Color color, const char* op);
+  int PageY(int y) const { return height_ - y; }
+
+  bool LoadPicture(const std::string& path, LoadedPicture* out) const;
+  void BeginObject(std::vector<std::size_t>& offsets);
+  void WriteCatalog(std::vector<std::size_t>& offsets);
+  void WritePages(std::vector<std::size_t>& offsets);
+  void WriteResources(std::vector<std::size_t>& offsets, std::int64_t indexed);
+  void WritePicture(std::vector<std::size_t>& offsets, std::int64_t object, std::int64_t k,
+                    const LoadedPicture& picture, const std::string& color_space);
+  void WriteTrailer(const std::vector<std::size_t>& offsets);
+
+  std::string content_;
+  std::vector<std::string> pages_;
+  std::vector<std::string> pictures_;
+  plat::ui::Color fill_color_ = 0;
+  int font_ = 0;
+  int size_ = 10;
+  int width_ = 595;
+  int height_ = 842;
+  std::string out_;
+  PdfPictureLoader loader_;
+};

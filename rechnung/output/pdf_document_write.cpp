@@ -1,0 +1,275 @@
+// CPdfDocument: building the file (objects, pictures, cross-reference table,
+// trailer) in memory and saving it.
+#include <algorithm>
+#include <map>
+
+#include "core/message_sink.h"
+#include "output/pdf_document.h"
+#include "output/pdf_format.h"
+#include "platform/codec.h"
+#include "platform/file.h"
+
+// A picture ready for its image object: stream data and descriptors.
+struct CPdfDocument::LoadedPicture {
+  PictureKind kind = PictureKind::Rgb;
+  int width = 0;
+  int height = 0;
+  std::string data;
+  std::string color_space = "/DeviceRGB";  // indexed pictures: set when written
+  std::string filter = "/ASCII85Decode";
+  std::string decode;                      // Adobe CMYK JPEG: inverted decode
+  std::string palette_text;                // indexed pictures
+};
+
+namespace {
+
+constexpr std::size_t kBlockSize = 30000;
+
+bool IsJpegPath(const std::string& path) {
+  const std::string lower = plat::ToLower(path);
+  return lower.find(".jpg") != std::string::npos || lower.find("jpeg") != std::string::npos;
+}
+
+const char* JpegColorSpace(int components) {
+  return components == 1 ? "/DeviceGray" : components == 4 ? "/DeviceCMYK" : "/DeviceRGB";
+}
+
+void ShowPictureError(const std::string& path) {
+  ShowStandardMessage("Die Grafikdatei:\n" + path + "\nkonnte nicht geladen werden", plat::kMbOk);
+}
+
+}  // namespace
+
+// JPEG files are passed through with the colour space of their frame header;
+// everything else (and a ".jpg" file that is no JPEG) goes through the loader.
+bool CPdfDocument::LoadPicture(const std::string& path, LoadedPicture* out) const {
+  if (IsJpegPath(path)) {
+    std::optional<std::string> bytes = ReadPictureFile(path);
+    std::optional<JpegInfo> info = bytes ? ReadJpegInfo(*bytes) : std::nullopt;
+    if (info) {
+      out->kind = PictureKind::Jpeg;
+      out->width = info->width;
+      out->height = info->height;
+      out->data = std::move(*bytes);
+      out->color_space = JpegColorSpace(info->components);
+      out->filter = "/DCTDecode";
+      if (info->components == 4 && info->adobe) out->decode = "[1 0 1 0 1 0 1 0]";
+      return true;
+    }
+  }
+  PdfPicture picture;
+  if (!loader_ || !loader_(path, &picture) || !picture.IsValid()) return false;
+  out->width = picture.width;
+  out->height = picture.height;
+  if (picture.IsIndexed()) {
+    out->kind = PictureKind::Indexed;
+    pdf::Ascii85Encode(out->data, PictureToIndexed(picture, &out->palette_text));
+  } else {
+    out->kind = PictureKind::Rgb;
+    pdf::Ascii85Encode(out->data, PictureToRgb(picture));
+  }
+  return true;
+}
+
+void CPdfDocument::BeginObject(std::vector<std::size_t>& offsets) { offsets.push_back(out_.size()); }
+
+void CPdfDocument::WriteCatalog(std::vector<std::size_t>& offsets) {
+  BeginObject(offsets);
+  out_ += "1 0 obj\r\n<< /Type /Catalog\r\n/Outlines 2 0 R\r\n/Pages 3 0 R\r\n>>\r\nendobj\r\n";
+  BeginObject(offsets);
+  out_ += "2 0 obj\r\n<< /Type /Outlines\r\n/Count 0\r\n>>\r\nendobj\r\n";
+  BeginObject(offsets);
+  out_ += "3 0 obj\r\n<< /Type /Pages\r\n/Kids [";
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    pdf::AppendInt(out_, static_cast<std::int64_t>(4 + 2 * i));
+    out_ += " 0 R\r\n";
+  }
+  out_ += "]\r\n/Count ";
+  pdf::AppendInt(out_, static_cast<std::int64_t>(pages_.size()));
+  out_ += "\r\n>>\r\nendobj\r\n";
+}
+
+void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
+  const auto resources = static_cast<std::int64_t>(2 * pages_.size() + 4);
+  std::string encoded;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const auto page = static_cast<std::int64_t>(4 + 2 * i);
+    BeginObject(offsets);
+    pdf::AppendInt(out_, page);
+    out_ += " 0 obj\r\n<< /Type /Page\r\n/Parent 3 0 R\r\n/MediaBox [0 0 ";
+    pdf::AppendInt(out_, width_);
+    out_ += ' ';
+    pdf::AppendInt(out_, height_);
+    out_ += "]\r\n/Contents ";
+    pdf::AppendInt(out_, page + 1);
+    out_ += " 0 R\r\n/Resources ";
+    pdf::AppendInt(out_, resources);
+    out_ += " 0 R\r\n>>\r\nendobj\r\n";
+
+    pdf::Ascii85Encode(encoded, pages_[i]);
+    BeginObject(offsets);
+    pdf::AppendInt(out_, page + 1);
+    out_ += " 0 obj\r\n<< /Length ";
+    pdf::AppendInt(out_, static_cast<std::int64_t>(encoded.size()));
+    out_ += "\r\n/Filter /ASCII85Decode >>\r\nstream\r\n";
+    out_ += encoded;
+    out_ += "endstream\r\nendobj\r\n";
+  }
+}
+
+void CPdfDocument::WriteResources(std::vector<std::size_t>& offsets, std::int64_t indexed) {
+  const auto r = static_cast<std::int64_t>(2 * pages_.size() + 4);
+  const auto n = static_cast<std::int64_t>(pictures_.size());
+  BeginObject(offsets);
+  pdf::AppendInt(out_, r);
+  out_ += " 0 obj\r\n<< /ProcSet [/PDF /Text /ImageB]\r\n/Font <<\r\n";
+  for (int font = 0; font < 2; ++font) {
+    out_ += "/F";
+    pdf::AppendInt(out_, font);
+    out_ += ' ';
+    pdf::AppendInt(out_, r + 1 + font);
+    out_ += " 0 R\r\n";
+  }
+  out_ += ">>\r\n";
+  if (n > 0) {
+    out_ += "/XObject <<\r\n";
+    for (std::int64_t k = 1; k <= n; ++k) {
+      out_ += "/Im";
+      pdf::AppendInt(out_, k);
+      out_ += ' ';
+      pdf::AppendInt(out_, r + 2 + k);
+      out_ += " 0 R\r\n";
+    }
+    out_ += ">>\r\n";
+  }
+  if (indexed > 0) {
+    out_ += "/ColorSpace <<\r\n";
+    for (std::int64_t e = r + 3 + n; e <= r + 2 + n + indexed; ++e) {
+      out_ += "/Cs";
+      pdf::AppendInt(out_, e);
+      out_ += ' ';
+      pdf::AppendInt(out_, e);
+      out_ += " 0 R\r\n";
+    }
+    out_ += ">>\r\n";
+  }
+  out_ += ">>\r\nendobj\r\n";
+
+  static const char* const kFonts[] = {"Helvetica", "Helvetica-Bold"};
+  for (int font = 0; font < 2; ++font) {
+    BeginObject(offsets);
+    pdf::AppendInt(out_, r + 1 + font);
+    out_ += " 0 obj\r\n<< /Type /Font\r\n/Subtype /Type1\r\n/Name /F";
+    pdf::AppendInt(out_, font);
+    out_ += "\r\n/BaseFont /";
+    out_ += kFonts[font];
+    out_ += "\r\n/Encoding /WinAnsiEncoding\r\n>>\r\nendobj\r\n";
+  }
+}
+
+void CPdfDocument::WritePicture(std::vector<std::size_t>& offsets, std::int64_t object, std::int64_t k,
+                                const LoadedPicture& picture, const std::string& color_space) {
+  BeginObject(offsets);
+  pdf::AppendInt(out_, object);
+  out_ += " 0 obj\r\n<< /Type /XObject\r\n/Subtype /Image\r\n/Name /Im";
+  pdf::AppendInt(out_, k);
+  out_ += "\r\n/Width ";
+  pdf::AppendInt(out_, picture.width);
+  out_ += "\r\n/Height ";
+  pdf::AppendInt(out_, picture.height);
+  out_ += "\r\n/ColorSpace ";
+  out_ += color_space;
+  out_ += "\r\n/BitsPerComponent 8\r\n";
+  if (!picture.decode.empty()) out_ += "/Decode " + picture.decode + "\r\n";
+  out_ += "/Filter ";
+  out_ += picture.filter;
+  out_ += "\r\n/Length ";
+  pdf::AppendInt(out_, static_cast<std::int64_t>(picture.data.size()));
+  out_ += "\r\n>>\r\nstream\r\n";
+  out_ += picture.data;
+  out_ += "\r\nendstream\r\nendobj\r\n";
+}
+
+void CPdfDocument::WriteTrailer(const std::vector<std::size_t>& offsets) {
+  const std::size_t xref = out_.size();
+  const auto entries = static_cast<std::int64_t>(offsets.size() + 1);
+  out_ += "xref\r\n0 ";
+  pdf::AppendInt(out_, entries);
+  out_ += "\r\n0000000000 65535 f\r\n";
+  for (std::size_t offset : offsets) {
+    pdf::AppendOffset(out_, offset);
+    out_ += " 00000 n\r\n";
+  }
+  out_ += "trailer\r\n<< /Size ";
+  pdf::AppendInt(out_, entries);
+  out_ += "\r\n/Root 1 0 R\r\n>>\r\nstartxref\r\n";
+  pdf::AppendInt(out_, static_cast<std::int64_t>(xref));
+  out_ += "\r\n%%EOF\r\n";
+}
+
+int CPdfDocument::WriteDocument() {
+  out_.clear();
+  out_ += "%PDF-1.4\r\n";
+  std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order
+  WriteCatalog(offsets);
+  WritePages(offsets);
+
+  // Each distinct picture file is loaded once; pages that repeat a logo share it.
+  std::map<std::string, LoadedPicture> loaded;
+  std::vector<const LoadedPicture*> pictures;
+  for (const std::string& path : pictures_) {
+    auto it = loaded.find(path);
+    if (it == loaded.end()) {
+      LoadedPicture picture;
+      if (!LoadPicture(path, &picture)) {
+        ShowPictureError(path);
+        return 0;
+      }
+      it = loaded.emplace(path, std::move(picture)).first;
+    }
+    pictures.push_back(&it->second);
+  }
+  const auto indexed = std::count_if(pictures.begin(), pictures.end(),
+                                     [](const LoadedPicture* p) { return p->kind == PictureKind::Indexed; });
+  WriteResources(offsets, indexed);
+
+  const auto r = static_cast<std::int64_t>(2 * pages_.size() + 4);
+  const auto n = static_cast<std::int64_t>(pictures.size());
+  std::vector<const std::string*> palettes;
+  for (std::int64_t k = 1; k <= n; ++k) {
+    const LoadedPicture& picture = *pictures[static_cast<std::size_t>(k - 1)];
+    std::string color_space = picture.color_space;
+    if (picture.kind == PictureKind::Indexed) {
+      color_space.clear();
+      pdf::AppendInt(color_space, r + 3 + n + static_cast<std::int64_t>(palettes.size()));
+      color_space += " 0 R";
+      palettes.push_back(&picture.palette_text);
+    }
+    WritePicture(offsets, r + 2 + k, k, picture, color_space);
+  }
+  for (std::size_t j = 0; j < palettes.size(); ++j) {
+    BeginObject(offsets);
+    pdf::AppendInt(out_, r + 3 + n + static_cast<std::int64_t>(j));
+    out_ += " 0 obj\r\n";
+    out_ += *palettes[j];
+    out_ += "\r\nendobj\r\n";
+  }
+  WriteTrailer(offsets);
+  return 1;
+}
+
+// Write errors, and errors the disk reports only when the data is flushed, give 0.
+int CPdfDocument::SaveToFile(const std::string& path) const {
+  plat::File file;
+  if (!file.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate)) return 0;
+  try {
+    for (std::size_t pos = 0; pos < out_.size(); pos += kBlockSize) {
+      file.Write(out_.data() + pos, std::min(kBlockSize, out_.size() - pos));
+    }
+    file.Flush();
+  } catch (const plat::FileException&) {
+    return 0;
+  }
+  file.Close();
+  return 1;
+}
