@@ -1,0 +1,15 @@
+// Appending to a log file that holds personal data: created readable and writable
+// by its owner only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Appends the bytes at the end of the file. A missing file is created with access
+// for its owner only (0600); an existing one keeps its mode. False when the file
+// cannot be opened or fully written.
+bool AppendToPrivateFile(const std::string& path, std::string_view bytes);
+
+}  // namespace plat
