@@ -1,0 +1,170 @@
+// Writing a backup: a counting walk for the progress total, then a second walk
+// that stores every file as an entry header and its compressed bytes. The file
+// is written under a temporary name and renamed when complete.
+#include "core/backup.h"
+
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <thread>
+
+#include "backup_paths.h"
+#include "core/backup_format.h"
+#include "core/file_error.h"
+#include "core/lzss.h"
+#include "core/message_sink.h"
+#include "core/progress.h"
+#include "platform/folders.h"
+
+namespace {
+
+using backup_paths::Canonical;
+using backup_paths::WithSlash;
+
+constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
+
+std::uint64_t SizeOf(const std::string& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
+}  // namespace
+
+CBackup::CBackup() : lzss_(std::make_unique<CLzss>()) {}
+CBackup::~CBackup() = default;
+
+void CBackup::SetLockWait(int tries, int interval_ms) {
+  lock_tries_ = tries;
+  lock_interval_ms_ = interval_ms;
+}
+
+int CBackup::Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version) {
+  const std::string root = WithSlash(folder);
+  const std::string temp = backup_path + ".tmp";
+  skip_ = {Canonical(backup_path), Canonical(temp)};
+
+  CBackupHeader header;
+  header.date = CDatum::Today().Pack();
+  header.data_version = data_version;
+
+  count_only_ = 1;
+  total_ = 0;
+  AddDirectory(root, "", nullptr);
+  const int began = BeginProgress(static_cast<int>(total_ / 1024), 0);
+
+  plat::File out;
+  plat::FileCause cause = plat::FileCause::None;
+  bool ok = out.TryOpen(temp, plat::File::Access::ReadWrite, plat::File::Create::Truncate, &cause);
+  if (!ok) {
+    ShowFileError(backup_path, cause);
+  } else {
+    try {
+      const BackupHeaderBytes bytes = PackBackupHeader(header);
+      out.Write(bytes.data(), bytes.size());
+      count_only_ = 0;
+      total_ = 0;
+      ok = AddDirectory(root, "", &out);
+      if (ok) {
+        out.Flush();
+        last_length_ = static_cast<int>(out.Length());
+      }
+    } catch (const plat::FileException& e) {
+      ShowFileError(e.path(), e);
+      ok = false;
+    }
+    out.Close();
+    if (ok && !plat::RenameFile(temp, backup_path, &cause)) {
+      ShowFileError(backup_path, cause);
+      ok = false;
+    }
+    if (!ok) plat::RemoveFile(temp);
+  }
+  if (began) EndProgress();
+  return ok ? 1 : 0;
+}
+
+// Walks folder (with a trailing "/"); prefix is the relative path of folder.
+// Counts only while count_only_ is set; else stores each file into out.
+bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out) {
+  for (const plat::DirEntry& entry : plat::ListDir(folder)) {
+    const std::string path = folder + entry.name;
+    const std::string relative = prefix.empty() ? entry.name : prefix + "/" + entry.name;
+    if (entry.is_dir) {
+      if (!AddDirectory(path + "/", relative, out)) return false;
+      continue;
+    }
+    if (IsBackupFile(path)) continue;
+    if (count_only_) {
+      total_ += SizeOf(path);
+      continue;
+    }
+    if (!AddFile(path, relative, out)) {
+      ShowStandardMessage("Fehler beim Komprimieren der Datei " + path + ".", plat::kMbOk);
+      return false;
+    }
+    StepProgress(static_cast<int>(total_ / 1024));
+  }
+  return true;
+}
+
+bool CBackup::IsBackupFile(const std::string& path) const {
+  const std::string canonical = Canonical(path);
+  for (const std::string& s : skip_) {
+    if (canonical == s) return true;
+  }
+  return false;
+}
+
+bool CBackup::AddFile(const std::string& path, const std::string& relative, plat::File* out) {
+  CBackupEntry entry;
+  if (!EntryNameFromPath(relative, &entry.name)) {
+    ShowFileError(path, plat::FileCause::BadPath);
+    return false;
+  }
+  std::vector<std::uint8_t> data;
+  if (!ReadSnapshot(path, &data)) return false;
+  entry.length = static_cast<std::int32_t>(data.size());
+  entry.sum = ByteSum(data.data(), data.size());
+  total_ += data.size();
+  try {
+    const BackupEntryBytes bytes = PackBackupEntry(entry);
+    out->Write(bytes.data(), bytes.size());
+    CMemorySource source(data);
+    CFileSink sink(*out);
+    lzss_->Encode(source, sink);
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
+  return true;
+}
+
+// Reads the whole file under a shared lock, so a running copy that writes it
+// under its exclusive locks is never caught halfway.
+bool CBackup::ReadSnapshot(const std::string& path, std::vector<std::uint8_t>* data) {
+  plat::File file;
+  plat::FileCause cause = plat::FileCause::None;
+  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)) {
+    ShowFileError(path, cause);
+    return false;
+  }
+  try {
+    bool locked = file.TryLock(0, kWholeFile);
+    for (int i = 1; !locked && i < lock_tries_; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(lock_interval_ms_));
+      locked = file.TryLock(0, kWholeFile);
+    }
+    if (!locked) throw plat::FileException(plat::FileCause::LockViolation, path);
+    const std::int64_t length = file.Length();
+    if (length > std::numeric_limits<std::int32_t>::max()) throw plat::FileException(plat::FileCause::Generic, path);
+    data->resize(static_cast<std::size_t>(length));
+    data->resize(file.Read(data->data(), data->size()));
+    file.Unlock(0, kWholeFile);
+  } catch (const plat::FileException& e) {
+    ShowFileError(path, e);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,278 @@
+// Backup and restore of a folder: round trips, the stored bytes, and backups
+// that must be refused before anything is written.
+#include "core/backup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/backup_format.h"
+#include "core/lzss.h"
+#include "core/message_sink.h"
+#include "platform/clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Records every message and answers with the next scripted result (OK when the
+// script is used up).
+class RecordingSink : public IMessageSink {
+ public:
+  int Show(const std::string& text, unsigned flags) override {
+    texts.push_back(text);
+    flag_list.push_back(flags);
+    if (answers.empty()) return plat::kIdOk;
+    const int answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+  std::vector<std::string> texts;
+  std::vector<unsigned> flag_list;
+  std::vector<int> answers;
+};
+
+void WriteFile(const fs::path& path, const Bytes& data) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+std::size_t CountFiles(const fs::path& folder) {
+  std::size_t n = 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) n += e.is_regular_file() ? 1 : 0;
+  return n;
+}
+
+// One entry of a hand-made backup.
+struct RawEntry {
+  std::string name;  // Windows-1252, "\" separated
+  Bytes data;
+  int version = kBackupEntryVersion;
+  int length_delta = 0;  // added to the true length
+  int sum_delta = 0;     // added to the true sum
+};
+
+Bytes MakeBackup(const std::vector<RawEntry>& entries, int header_size = kBackupHeaderSize) {
+  CBackupHeader header;
+  header.size = header_size;
+  header.data_version = 8;
+  const BackupHeaderBytes head = PackBackupHeader(header);
+  Bytes out(head.begin(), head.end());
+  for (const RawEntry& raw : entries) {
+    CBackupEntry entry;
+    entry.name = raw.name;
+    entry.version = raw.version;
+    entry.length = static_cast<std::int32_t>(raw.data.size()) + raw.length_delta;
+    entry.sum = static_cast<std::uint8_t>(ByteSum(raw.data.data(), raw.data.size()) + raw.sum_delta);
+    const BackupEntryBytes bytes = PackBackupEntry(entry);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    CMemorySource in(raw.data);
+    CMemorySink packed;
+    CLzss().Encode(in, packed);
+    out.insert(out.end(), packed.bytes.begin(), packed.bytes.end());
+  }
+  return out;
+}
+
+class BackupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("backup_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "daten");
+    fs::create_directories(root_ / "ziel");
+    SetMessageSink(&sink_);
+    const plat::LocalTime fixed{2026, 3, 14, 10, 0, 0, 0};
+    plat::SetFixedTime(&fixed);
+  }
+  void TearDown() override {
+    plat::SetFixedTime(nullptr);
+    SetMessageSink(nullptr);
+    fs::remove_all(root_);
+  }
+
+  std::string Data() const { return (root_ / "daten").string(); }
+  std::string Target() const { return (root_ / "ziel").string(); }
+  std::string BackupPath() const { return (root_ / "rechnung.bkp").string(); }
+
+  int RestoreBytes(const Bytes& backup) {
+    WriteFile(BackupPath(), backup);
+    return CBackup().Restore(BackupPath(), Target(), nullptr);
+  }
+
+  fs::path root_;
+  RecordingSink sink_;
+};
+
+TEST_F(BackupTest, RoundTripsAFolderWithSubfolderAndEmptyFile) {
+  Bytes records;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string line = "Kunde " + std::to_string(i) + " Hauptstr. " + std::to_string(i % 17);
+    records.insert(records.end(), line.begin(), line.end());
+    records.insert(records.end(), 20, 0);
+  }
+  WriteFile(root_ / "daten" / "kunden.dat", records);
+  WriteFile(root_ / "daten" / "lastschrift.dat", {});
+  WriteFile(root_ / "daten" / "briefe" / "Müller.txt", Text("Sehr geehrter Herr M\x01ller"));
+
+  CBackup backup;
+  ASSERT_EQ(backup.Create(Data(), BackupPath(), 8), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_FALSE(fs::exists(BackupPath() + ".tmp"));
+  EXPECT_EQ(backup.GetLastLength(), static_cast<int>(fs::file_size(BackupPath())));
+  EXPECT_LT(fs::file_size(BackupPath()), records.size() / 2);
+
+  std::int32_t version = 0;
+  CDatum date;
+  ASSERT_EQ(backup.ReadInfo(BackupPath(), &version, &date), 1);
+  EXPECT_EQ(version, 8);
+  EXPECT_EQ(date.Pack(), CDatum(14, 3, 2026).Pack());
+
+  // A file restored over an open one is written in place: the open handle sees it.
+  WriteFile(root_ / "ziel" / "lastschrift.dat", Text("Auftrag von heute"));
+  plat::File open_handle;
+  open_handle.Open((root_ / "ziel" / "lastschrift.dat").string(), plat::File::Access::Read);
+
+  ASSERT_EQ(backup.Restore(BackupPath(), Target(), nullptr), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "kunden.dat"), records);
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "briefe" / "Müller.txt"), Text("Sehr geehrter Herr M\x01ller"));
+  EXPECT_EQ(open_handle.Length(), 0);
+  EXPECT_EQ(CountFiles(root_ / "ziel"), 3u);
+}
+
+TEST_F(BackupTest, WritesTheHeadersByteForByte) {
+  WriteFile(root_ / "daten" / "sub" / "\xC3\xA4.dat", {0x01});
+
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  const Bytes file = ReadFile(BackupPath());
+  ASSERT_EQ(file.size(), 72u + 276u + 6u);
+
+  Bytes head(72, 0);
+  head[0] = 72;
+  head[4] = 4;
+  head[16] = 14, head[17] = 3, head[18] = 2026 & 0xFF, head[19] = 2026 >> 8;
+  head[20] = 1;
+  head[24] = 1;
+  head[68] = 8;
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 72), head);
+
+  Bytes entry(276, 0);
+  entry[0] = 276 & 0xFF, entry[1] = 276 >> 8;
+  const std::string name = "sub\\\xE4.dat";  // "ä" in Windows-1252
+  std::copy(name.begin(), name.end(), entry.begin() + 4);
+  entry[264] = 3;
+  entry[268] = 1;
+  entry[272] = 1;
+  EXPECT_EQ(Bytes(file.begin() + 72, file.begin() + 348), entry);
+  EXPECT_EQ(Bytes(file.begin() + 348, file.end()), (Bytes{0x01, 0x01, 0x00, 0x01, 0x00, 0x00}));
+}
+
+TEST_F(BackupTest, NeverStoresTheBackupFileInItself) {
+  WriteFile(root_ / "daten" / "a.dat", Text("abc"));
+  const std::string inside = Data() + "/rechnung.bkp";
+  ASSERT_EQ(CBackup().Create(Data(), inside, 8), 1);
+  // A second run finds the first backup where it writes the new one.
+  ASSERT_EQ(CBackup().Create(Data() + "/", inside, 8), 1);
+  EXPECT_EQ(ReadFile(inside).size(), 72u + 276u + 6u);
+}
+
+TEST_F(BackupTest, AFileLockedByAnotherCopyFailsAndKeepsTheOldBackup) {
+  WriteFile(root_ / "daten" / "a.dat", Text("abc"));
+  WriteFile(BackupPath(), Text("alte Sicherung"));
+  plat::File writer;
+  writer.Open(Data() + "/a.dat", plat::File::Access::ReadWrite);
+  ASSERT_TRUE(writer.TryLock(0, 3));
+
+  CBackup backup;
+  backup.SetLockWait(2, 0);
+  EXPECT_EQ(backup.Create(Data(), BackupPath(), 8), 0);
+  ASSERT_EQ(sink_.texts.size(), 2u);
+  EXPECT_NE(sink_.texts[0].find("Der folgende Fehler ist aufgetreten:\n"), std::string::npos);
+  EXPECT_EQ(sink_.texts[1], "Fehler beim Komprimieren der Datei " + Data() + "/a.dat.");
+  EXPECT_EQ(ReadFile(BackupPath()), Text("alte Sicherung"));
+  EXPECT_FALSE(fs::exists(BackupPath() + ".tmp"));
+}
+
+TEST_F(BackupTest, ASumMismatchAsksAndCancelWritesNothing) {
+  const Bytes data = {8, 9};  // sums to 17
+  const Bytes backup = MakeBackup({{"a.dat", Text("erste")}, {"b.dat", data, 3, 0, 1}});
+  const std::string question =
+      "Fehler: Checksumme stimmt nicht überein\n" + Target() + "/b.dat (17 != 18)\n\nTrotzdem fortsetzen?";
+
+  sink_.answers = {plat::kIdCancel};
+  EXPECT_EQ(RestoreBytes(backup), 0);
+  ASSERT_EQ(sink_.texts.size(), 1u);
+  EXPECT_EQ(sink_.texts[0], question);
+  EXPECT_EQ(sink_.flag_list[0] & plat::kMbButtonMask, plat::kMbOkCancel);
+  EXPECT_EQ(CountFiles(Target()), 0u);
+
+  sink_.answers = {plat::kIdOk};
+  EXPECT_EQ(RestoreBytes(backup), 1);
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat"), data);
+}
+
+struct RefusedCase {
+  const char* name;
+  Bytes backup;
+  std::string message;  // beginning of the one message shown
+};
+
+TEST_F(BackupTest, RefusesDamagedOrUnsafeBackupsBeforeWriting) {
+  const Bytes good = MakeBackup({{"a.dat", Text("erste Datei")}, {"b.dat", Bytes(5000, 'x')}});
+  const std::string unsafe = "Die Sicherung enthält einen unzulässigen Dateinamen:\n";
+  const std::string file_error = "Der folgende Fehler ist aufgetreten:\nZugriff hinter Dateiende\n";
+  const RefusedCase cases[] = {
+      {"header size", MakeBackup({{"a.dat", Text("x")}}, 73), "Backup-Head falsch"},
+      {"short file", Bytes(40, 0), "Backup-Head falsch"},
+      {"entry version", MakeBackup({{"a.dat", Text("x")}, {"b.dat", Text("y"), 2}}), "Falsche Backupversion"},
+      {"parent folder", MakeBackup({{"a.dat", Text("x")}, {"..\\evil.dat", Text("y")}}), unsafe},
+      {"deep parent", MakeBackup({{"sub/../../evil.dat", Text("y")}}), unsafe},
+      {"absolute", MakeBackup({{"\\tmp\\evil.dat", Text("y")}}), unsafe},
+      {"slash absolute", MakeBackup({{"/tmp/evil.dat", Text("y")}}), unsafe},
+      {"drive letter", MakeBackup({{"C:evil.dat", Text("y")}}), unsafe},
+      {"empty part", MakeBackup({{"sub\\\\evil.dat", Text("y")}}), unsafe},
+      {"dot part", MakeBackup({{".\\evil.dat", Text("y")}}), unsafe},
+      {"empty name", MakeBackup({{"", Text("y")}}), unsafe},
+      {"cut in compressed data", Bytes(good.begin(), good.end() - 40), file_error},
+      {"cut in entry header", Bytes(good.begin(), good.begin() + 72 + 276 + 14 + 100), file_error},
+      {"stored length too short", MakeBackup({{"a.dat", Text("abcdef"), 3, -1}}),
+       "Fehler: Die Sicherung ist beschädigt"},
+      {"stored length too long", MakeBackup({{"a.dat", Text("abcdef"), 3, 1}}),
+       "Fehler: Die Sicherung ist beschädigt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink_.texts.clear();
+    EXPECT_EQ(RestoreBytes(c.backup), 0);
+    ASSERT_EQ(sink_.texts.size(), 1u);
+    EXPECT_EQ(sink_.texts[0].substr(0, c.message.size()), c.message);
+    EXPECT_EQ(CountFiles(Target()), 0u);
+    EXPECT_EQ(CountFiles(root_), 1u);  // only the backup itself
+  }
+}
+
+TEST_F(BackupTest, AnEmptyBackupRestoresNothing) {
+  EXPECT_EQ(RestoreBytes(MakeBackup({})), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  std::int32_t version = 0;
+  CDatum date;
+  EXPECT_EQ(CBackup().ReadInfo(BackupPath(), &version, &date), 1);
+  EXPECT_EQ(CBackup().ReadInfo((root_ / "fehlt.bkp").string(), &version, &date), 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The LZSS coder: round trips over inputs that exercise literals, escapes, long
+// runs and ring wrap-around, fixed token streams, and damaged streams.
+#include "core/lzss.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Encode(const Bytes& data) {
+  CMemorySource in(data);
+  CMemorySink out;
+  CLzss().Encode(in, out);
+  return out.bytes;
+}
+
+LzssResult Decode(const Bytes& packed, Bytes* data, std::int64_t limit = 1 << 30) {
+  CMemorySource in(packed);
+  CMemorySink out;
+  LzssResult result = CLzss().Decode(in, out, limit);
+  *data = out.bytes;
+  return result;
+}
+
+// Text like that of record files: names, numbers and zero padding.
+Bytes RecordLike(std::size_t size, unsigned seed) {
+  const char* words[] = {"Meier", "Schulze GmbH", "Hauptstr. ", "Rechnung ", "12,50", "\x01\x01", "Berlin"};
+  std::mt19937 gen(seed);
+  Bytes data;
+  while (data.size() < size) {
+    const std::string w = words[gen() % 7];
+    data.insert(data.end(), w.begin(), w.end());
+    data.insert(data.end(), gen() % 40, 0);
+    data.push_back(static_cast<std::uint8_t>(gen()));
+  }
+  data.resize(size);
+  return data;
+}
+
+Bytes Random(std::size_t size, unsigned seed) {
+  std::mt19937 gen(seed);
+  Bytes data(size);
+  for (auto& b : data) b = static_cast<std::uint8_t>(gen());
+  return data;
+}
+
+struct RoundTripCase {
+  const char* name;
+  Bytes data;
+};
+
+TEST(LzssTest, RoundTripsEveryInput) {
+  const RoundTripCase cases[] = {
+      {"empty", {}},
+      {"one escape byte", {0x01}},
+      {"run of escape bytes", Bytes(300, 0x01)},
+      {"100 equal bytes", Bytes(100, 'a')},
+      {"65 bytes, one full look-ahead", Bytes(65, 'z')},
+      {"mixed data wrapping the ring", RecordLike(9000, 1)},
+      {"long mixed data", RecordLike(300000, 2)},
+      {"random data", Random(20000, 3)},
+      {"zeros across many rings", Bytes(70000, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes packed = Encode(c.data);
+    Bytes back;
+    const LzssResult result = Decode(packed, &back);
+    EXPECT_EQ(result.status, LzssStatus::Ok);
+    EXPECT_EQ(result.consumed, static_cast<std::int64_t>(packed.size()));
+    EXPECT_EQ(result.produced, static_cast<std::int64_t>(c.data.size()));
+    EXPECT_TRUE(back == c.data);
+  }
+}
+
+TEST(LzssTest, EncodesFixedTokenStreams) {
+  EXPECT_EQ(Encode({}), (Bytes{0x01, 0x00, 0x00}));
+  EXPECT_EQ(Encode({0x01}), (Bytes{0x01, 0x01, 0x00, 0x01, 0x00, 0x00}));
+  // Two literals (position 0 is never a source), 64 bytes from position 1,
+  // 32 from position 2, two literals for the last two bytes, end mark.
+  EXPECT_EQ(Encode(Bytes(100, 'a')),
+            (Bytes{'a', 'a', 0x01, 0x1F, 0x00, 0x01, 0x2E, 0x00, 'a', 'a', 0x01, 0x00, 0x00}));
+}
+
+TEST(LzssTest, CompressesRepeatedRecords) {
+  const Bytes data = RecordLike(100000, 4);
+  EXPECT_LT(Encode(data).size(), data.size() / 2);
+}
+
+struct DecodeCase {
+  const char* name;
+  Bytes packed;
+  std::string expected;
+};
+
+TEST(LzssTest, DecodesHandMadeStreams) {
+  const std::string a32(32, 'a');
+  const DecodeCase cases[] = {
+      {"overlapping copy from position 0", {'a', 'b', 0x01, 0x04, 0x00, 0x01, 0x00, 0x00}, "abababab"},
+      {"literal escape", {'x', 0x01, 0x01, 0x00, 'y', 0x01, 0x00, 0x00}, "x\x01y"},
+      {"copy of 15 bytes", {'a', 0x01, 0x0D, 0x00, 0x01, 0x00, 0x00}, std::string(16, 'a')},
+      {"copy of 32 bytes", {'a', 0x01, 0x0E, 0x00, 0x01, 0x00, 0x00}, std::string(33, 'a')},
+      {"copy of 64 bytes from position 1", {'b', 'a', 0x01, 0x1F, 0x00, 0x01, 0x00, 0x00}, "b" + std::string(65, 'a')},
+      {"end mark with a position", {'q', 0x01, 0x30, 0x00}, "q"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes back;
+    const LzssResult result = Decode(c.packed, &back);
+    EXPECT_EQ(result.status, LzssStatus::Ok);
+    EXPECT_EQ(result.consumed, static_cast<std::int64_t>(c.packed.size()));
+    EXPECT_EQ(std::string(back.begin(), back.end()), c.expected);
+  }
+}
+
+TEST(LzssTest, StopsAtTheEndMarkAndReportsDamage) {
+  Bytes back;
+  // Bytes behind the end mark are not read as part of the stream.
+  LzssResult result = Decode({'a', 0x01, 0x00, 0x00, 'z', 'z'}, &back);
+  EXPECT_EQ(result.status, LzssStatus::Ok);
+  EXPECT_EQ(result.consumed, 4);
+  EXPECT_EQ(back, Bytes{'a'});
+
+  const Bytes truncated[] = {{}, {'a', 'b'}, {'a', 0x01}, {'a', 0x01, 0x00}};
+  for (const auto& packed : truncated) {
+    EXPECT_EQ(Decode(packed, &back).status, LzssStatus::Truncated);
+  }
+
+  result = Decode({'a', 0x01, 0x1F, 0x00, 0x01, 0x00, 0x00}, &back, 10);
+  EXPECT_EQ(result.status, LzssStatus::TooLong);
+  EXPECT_EQ(result.produced, 10);
+}
+
+}  // namespace
