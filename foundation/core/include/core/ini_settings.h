@@ -1,0 +1,49 @@
+// The settings object over "data.ini" in the data folder, section "GLOBAL". Cheap to
+// build: made on the stack wherever a setting is read or written; every call goes
+// to the file, so running copies see each other's changes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CIniSettings {
+ public:
+  // A value read back has at most this many characters.
+  static constexpr std::size_t kMaxValueChars = 8095;
+
+  CIniSettings() = default;
+  virtual ~CIniSettings() = default;
+
+  // The data folder's "data.ini".
+  virtual std::string GetFilePath() const;
+  // The value of the key, or the default when the key or the file is missing.
+  virtual std::string GetString(const std::string& key, const std::string& def) const;
+  // Writes the value, creating the file and the section when needed; 1 on success,
+  // 0 when the file cannot be written. A line break in the value becomes a blank.
+  virtual int WriteString(const std::string& key, const std::string& value);
+
+  // An empty or missing value gives the default, any other its leading integer
+  // (0 when it does not start with one).
+  std::int32_t GetInt(const std::string& key, std::int32_t def) const;
+  int WriteInt(const std::string& key, std::int32_t value);
+
+  // A value equal to the default is returned as it is; any other is unscrambled
+  // (and so comes back in lower case).
+  std::string GetScrambled(const std::string& key, const std::string& def) const;
+  int WriteScrambled(const std::string& key, const std::string& value);
+
+  // Multi-line texts: stored on one line with "<br>" for each line break.
+  std::string GetMultiLine(const std::string& key, const std::string& def) const;
+  int WriteMultiLine(const std::string& key, const std::string& value);
+
+ protected:
+  std::string m_FileName = "data.ini";
+  std::string m_Section = "GLOBAL";
+};
+
+// Every "<br>" becomes a line break ("\n").
+std::string BrToLineBreaks(std::string_view stored);
+// Every CR is removed and every LF becomes "<br>".
+std::string LineBreaksToBr(std::string_view text);
