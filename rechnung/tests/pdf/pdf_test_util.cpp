@@ -1,0 +1,98 @@
+// Helpers of the PDF writer tests.
+#include "pdf_test_util.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "output/pdf_picture.h"
+#include "platform/file.h"
+
+std::string OutputPath(const std::string& name) {
+  static const std::string dir = [] {
+    auto d = std::filesystem::current_path() / "pdf_test_output";
+    std::filesystem::create_directories(d);
+    return d.string();
+  }();
+  return dir + "/" + name;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  plat::File file;
+  file.Open(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  file.Write(bytes.data(), bytes.size());
+}
+
+std::string ReadFile(const std::string& path) { return ReadPictureFile(path).value_or(""); }
+
+// A genuine baseline JPEG of one flat colour: every block has DC difference 0
+// and an immediate end of block, each coded with the one-bit Huffman code "0".
+std::string MakeJpeg(int width, int height, int components, bool adobe, int frame_marker, int precision) {
+  std::string b = "\xFF\xD8";
+  auto be16 = [&](int v) {
+    b += static_cast<char>(v >> 8);
+    b += static_cast<char>(v & 0xFF);
+  };
+  auto marker = [&](int m, int length) {
+    b += '\xFF';
+    b += static_cast<char>(m);
+    be16(length);
+  };
+  if (adobe) b += std::string("\xFF\xEE\x00\x0E" "Adobe\x00\x64\x00\x00\x00\x00\x00", 16);
+  marker(0xDB, 67);
+  b += std::string(1, '\0') + std::string(64, '\x01');
+  marker(0xC4, 2 + 2 * 18);
+  for (char table : {'\x00', '\x10'}) b += table + std::string("\x01", 1) + std::string(15, '\0') + std::string(1, '\0');
+  marker(frame_marker, 8 + 3 * components);
+  b += static_cast<char>(precision);
+  be16(height);
+  be16(width);
+  b += static_cast<char>(components);
+  for (int c = 1; c <= components; ++c) b += std::string{static_cast<char>(c), '\x11', '\x00'};
+  marker(0xDA, 6 + 2 * components);
+  b += static_cast<char>(components);
+  for (int c = 1; c <= components; ++c) b += std::string{static_cast<char>(c), '\x00'};
+  b += std::string("\x00\x3F\x00", 3);
+  const long bits = 2L * components * ((width + 7) / 8) * ((height + 7) / 8);
+  b += std::string(static_cast<std::size_t>(bits / 8), '\0');
+  if (bits % 8) b += static_cast<char>(0xFF >> (bits % 8));
+  b += "\xFF\xD9";
+  return b;
+}
+
+testing::AssertionResult XrefIsConsistent(const std::string& pdf, int* size) {
+  const std::size_t sx = pdf.rfind("startxref\r\n");
+  if (sx == std::string::npos) return testing::AssertionFailure() << "no startxref";
+  const std::size_t xref = std::stoul(pdf.substr(sx + 11));
+  if (pdf.compare(xref, 8, "xref\r\n0 ") != 0) return testing::AssertionFailure() << "startxref misses xref";
+  const int n = std::stoi(pdf.substr(xref + 8));
+  const std::size_t first = pdf.find("\r\n", xref + 8) + 2;
+  if (pdf.compare(first, 20, "0000000000 65535 f\r\n") != 0) return testing::AssertionFailure() << "entry 0";
+  for (int i = 1; i < n; ++i) {
+    const std::string entry = pdf.substr(first + 20 * static_cast<std::size_t>(i), 20);
+    if (entry.substr(10) != " 00000 n\r\n") return testing::AssertionFailure() << "entry " << i << ": " << entry;
+    const std::string head = std::to_string(i) + " 0 obj\r\n";
+    if (pdf.compare(std::stoul(entry.substr(0, 10)), head.size(), head) != 0) {
+      return testing::AssertionFailure() << "entry " << i << " misses its object";
+    }
+  }
+  const std::string trailer = "trailer\r\n<< /Size " + std::to_string(n) + "\r\n/Root 1 0 R\r\n>>\r\nstartxref\r\n";
+  if (pdf.compare(first + 20 * static_cast<std::size_t>(n), trailer.size(), trailer) != 0) {
+    return testing::AssertionFailure() << "trailer";
+  }
+  if (!pdf.ends_with("\r\n%%EOF\r\n")) return testing::AssertionFailure() << "end marker";
+  *size = n;
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult QpdfAccepts(const std::string& path) {
+  const std::string log = path + ".qpdf.txt";
+  int rc = std::system(("qpdf --check '" + path + "' > '" + log + "' 2>&1").c_str());
+  if (rc == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << ReadFile(log);
+}
+
+std::string ExtractText(const std::string& path) {
+  const std::string txt = path + ".txt";
+  if (std::system(("pdftotext -enc UTF-8 '" + path + "' '" + txt + "' 2>/dev/null").c_str()) != 0) return "";
+  return ReadFile(txt);
+}

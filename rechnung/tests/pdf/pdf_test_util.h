@@ -1,0 +1,25 @@
+// Helpers of the PDF writer tests: temporary files, small JPEG files, checks of
+// the cross-reference table and of the outside tools qpdf and pdftotext.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A path in the folder "pdf_test_output" below the test's working folder (the
+// build folder), where the files stay for a person to look at.
+std::string OutputPath(const std::string& name);
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// The bytes of a JPEG file with only its markers (no image data needed by the writer).
+std::string MakeJpeg(int width, int height, int components, bool adobe, int frame_marker = 0xC0,
+                     int precision = 8);
+
+// Every cross-reference entry points at its object, startxref at "xref", /Size
+// equals the number of entries; *size receives it.
+testing::AssertionResult XrefIsConsistent(const std::string& pdf, int* size);
+// qpdf --check accepts the file.
+testing::AssertionResult QpdfAccepts(const std::string& path);
+// The text pdftotext extracts (UTF-8).
+std::string ExtractText(const std::string& path);
