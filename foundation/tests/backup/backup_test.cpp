@@ -13,6 +13,7 @@
 #include "core/backup_format.h"
 #include "core/lzss.h"
 #include "core/message_sink.h"
+#include "core/progress.h"
 #include "platform/clock.h"
 
 namespace fs = std::filesystem;
@@ -273,6 +274,49 @@ TEST_F(BackupTest, AnEmptyBackupRestoresNothing) {
   CDatum date;
   EXPECT_EQ(CBackup().ReadInfo(BackupPath(), &version, &date), 1);
   EXPECT_EQ(CBackup().ReadInfo((root_ / "fehlt.bkp").string(), &version, &date), 0);
+}
+
+// Records what a backup does with the status bar.
+class RecordingProgress : public IProgressTarget, public IStatusText {
+ public:
+  void CreateControl(bool) override { ++created; }
+  void SetPosition(int position) override { positions.push_back(position); }
+  void DestroyControl() override { ++destroyed; }
+  void SetText(const std::string& text) override { texts.push_back(text); }
+  int created = 0;
+  int destroyed = 0;
+  std::vector<int> positions;
+  std::vector<std::string> texts;
+};
+
+TEST_F(BackupTest, DrivesTheProgressBarAndClearsTheStatusText) {
+  for (int i = 0; i < 10; ++i) WriteFile(root_ / "daten" / ("f" + std::to_string(i) + ".dat"), Bytes(20000, 'a' + i));
+  RecordingProgress progress;
+  SetProgressTarget(&progress);
+  CBackup backup;
+  EXPECT_EQ(backup.Create(Data(), BackupPath(), 8), 1);
+  EXPECT_EQ(progress.created, 1);
+  EXPECT_EQ(progress.destroyed, 1);
+  ASSERT_FALSE(progress.positions.empty());
+  EXPECT_EQ(progress.positions.back(), 20);
+
+  progress.positions.clear();
+  EXPECT_EQ(backup.Restore(BackupPath(), Target(), &progress), 1);
+  SetProgressTarget(nullptr);
+  EXPECT_EQ(progress.created, 2);
+  EXPECT_EQ(progress.destroyed, 2);
+  EXPECT_FALSE(progress.positions.empty());
+  EXPECT_EQ(progress.texts, std::vector<std::string>{""});
+}
+
+TEST_F(BackupTest, AnUnwritableBackupPathFailsWithTheFileError) {
+  WriteFile(root_ / "daten" / "a.dat", Text("abc"));
+  const std::string path = (root_ / "fehlt" / "rechnung.bkp").string();
+  EXPECT_EQ(CBackup().Create(Data(), path, 8), 0);
+  ASSERT_EQ(sink_.texts.size(), 1u);
+  EXPECT_EQ(sink_.texts[0].rfind("Der folgende Fehler ist aufgetreten:\n", 0), 0u);
+  EXPECT_NE(sink_.texts[0].find(path), std::string::npos);
+  EXPECT_FALSE(fs::exists(root_ / "fehlt"));
 }
 
 }  // namespace
