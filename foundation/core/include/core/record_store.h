@@ -1,0 +1,139 @@
+// CDatenDatei keeps all records of one class in one file of fixed-size records:
+// record i (its Dnr) occupies bytes i * size .. (i + 1) * size - 1; there is no
+// header. Files are opened with full sharing so that several running copies can
+// work on one data folder; each read and write locks the record's byte range,
+// each scan window its range, and number assignment plus the write of a new
+// record hold a fixed guard range, so two copies never get the same slot or number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+
+class CNumberedRecord;
+class CRecord;
+class CRecordFilter;
+class CRecordStream;
+
+class CDatenDatei {
+ public:
+  static constexpr int kWindowBytes = 262144;  // one scan window
+  static constexpr int kMaxIndexedSlot = 99999;
+  static constexpr std::int32_t kNumberCeiling = 30000000;  // larger Nummer values do not count
+  static constexpr int kMaxFreeSlots = 10000;                // free slots that Reorganize tracks
+
+  enum FindMode : int { kByNummer = 0, kByExtern = 1 };
+
+  CDatenDatei();
+  virtual ~CDatenDatei();
+  CDatenDatei(const CDatenDatei&) = delete;
+  CDatenDatei& operator=(const CDatenDatei&) = delete;
+
+  // Binds the store to its class and file: the record size is the stored length
+  // of the prototype (measured in a buffer of buffer_size bytes). keep sets both
+  // keep-Nummer and keep-Extern. A measured size that differs from ControlSize is
+  // reported; the store works with the measured size. A size of 0 or beyond one
+  // scan window makes the store refuse every operation.
+  void Setup(CRecord& prototype, int buffer_size, const std::string& file_name, int keep, int append_at_end);
+  int CheckControlSize(int measured);
+  void SetControlSize(int size) { control_size_ = size; }
+  int GetControlSize() const { return control_size_; }
+  void SetKeepNummer(int on) { keep_nummer_ = on != 0; }
+  void SetKeepExtern(int on) { keep_extern_ = on != 0; }
+  void EnableNumberIndex(int on);
+  void SetScrambled(int on) { scrambled_ = on != 0; }
+  int IsScrambled() const { return scrambled_; }
+  // Read-only: never creates the file and never writes (repaired records are
+  // delivered but not written back; Write, Append, DeleteAll, Reorganize fail).
+  void SetReadOnly(int on) { read_only_ = on != 0; }
+  // How long a lock is retried (every retry_ms, at most limit_ms).
+  void SetLockTiming(int retry_ms, int limit_ms);
+  // The timing that stores made from now on start with (500 ms, 5000 ms).
+  static void SetDefaultLockTiming(int retry_ms, int limit_ms);
+
+  const std::string& GetFileName() const { return file_name_; }
+  int GetRecordSize() const { return record_size_; }
+  // GetDataPath of the file name; stores kept elsewhere override it.
+  virtual std::string GetPath() const;
+
+  // Nested open: only the outermost Close closes the file.
+  int Open();
+  int IsOpen() const { return open_count_ > 0; }
+  void Close();
+  // Closes whatever the open count, empties the number index and ends any scan.
+  void Reset();
+
+  int LockRange(std::int64_t pos, std::int64_t count);
+  int UnlockRange(std::int64_t pos, std::int64_t count);
+
+  // Slots of the file, ceil(length / size): a partial last record counts.
+  int GetRecordCount();
+  // Reads slot i, used or not (the caller looks at Belegt).
+  int Read(int slot, CRecord& record);
+  // Writes the record at its Dnr; a Dnr at or beyond the end extends the file.
+  int Write(CRecord& record);
+  // New slot and numbers (unless kept), Belegt 1, written.
+  int Append(CRecord& record);
+  // Slot, Nummer and Extern that Append would give; 0 when the file could not be
+  // scanned to its end.
+  int GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot);
+  // The smallest external number at or above start that no slot carries; -1 when
+  // the file could not be scanned.
+  std::int32_t NextFreeExtern(std::int32_t start);
+
+  // The first record in use whose Nummer (or Extern) equals the value, read into
+  // the record when one is given.
+  int FindByNumber(std::int32_t value, int mode, CRecord* record);
+  int FindByNummer(std::int32_t value, CRecord* record) { return FindByNumber(value, kByNummer, record); }
+  int FindByExtern(std::int32_t value, CRecord* record) { return FindByNumber(value, kByExtern, record); }
+
+  // Next record of the caller's sequential scan; 0 at the end (or after StopScan),
+  // which also ends the scan. The file stays open while a scan runs.
+  int ScanNext(CRecord& record, const CRecordFilter* filter, int include_unused);
+  void StopScan();
+
+  int IsIndexValid();
+  int SetIndexEntry(const CRecord& record);
+
+  int Truncate(int slots);
+  // Empties the file in place (other handles stay valid); a missing file is done.
+  int DeleteAll();
+  // Moves the records in use into the first free slots, keeping their order, and
+  // cuts the file behind the last one. Nothing is cut when the scan ended early.
+  int Reorganize(CNumberedRecord& work);
+
+ private:
+  struct Scan;
+
+  bool Usable() const { return record_size_ > 0 && record_size_ <= kWindowBytes; }
+  bool StartScan(Scan& scan);
+  // One scan step; 0 at the end of the scan (see Scan::failed).
+  int ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused);
+  void EndScan(Scan& scan);
+  bool LoadWindow(Scan& scan);
+  void Deliver(Scan& scan, CRecord& record);
+  int ScanForNumber(std::int32_t value, int mode);
+  int CollectNumbers(std::int32_t* nummer, std::vector<std::int32_t>* externs, int* slot);
+  int LockGuard();
+  void UnlockGuard();
+  void ShowError(const plat::FileException& e) const;
+
+  std::string file_name_;
+  int open_count_ = 0;
+  plat::File file_;
+  int record_size_ = 0;
+  bool keep_nummer_ = false;
+  bool keep_extern_ = false;
+  bool append_at_end_ = false;
+  bool scrambled_ = false;
+  bool read_only_ = false;
+  std::unique_ptr<Scan> scan_;  // the caller's scan
+  std::vector<std::int32_t> index_;
+  bool index_on_ = false;
+  int control_size_ = 0;
+  int retry_ms_;
+  int limit_ms_;
+};

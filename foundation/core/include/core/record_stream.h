@@ -1,0 +1,67 @@
+// The byte buffer through which every record writes its fields (store
+// direction) and reads them back (load direction), in one fixed order, so that all
+// records of a class take the same number of bytes. Little-endian, no padding;
+// texts in Windows-1252.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CDatum;
+
+class CRecordStream {
+ public:
+  enum Direction : int { kLoad = 0, kStore = 1 };
+
+  // A zero-filled buffer of the capacity. When it cannot be allocated the stream
+  // has no buffer (capacity 0) and transfers nothing.
+  CRecordStream(int capacity, int direction);
+
+  bool HasBuffer() const { return buffer_ != nullptr; }
+  unsigned char* GetBuffer() { return buffer_.get(); }
+  const unsigned char* GetBuffer() const { return buffer_.get(); }
+  int GetCapacity() const { return capacity_; }
+  // Bytes transferred so far: after a Serialize, the record's stored length.
+  int GetPosition() const { return position_; }
+  bool IsStoring() const { return direction_ == kStore; }
+  // Starts again at the first byte in the given direction; the bytes stay.
+  void Restart(int direction);
+
+  // Each transfer is skipped, the position unchanged, when the field does not fit.
+  void ExchangeByte(char& value);
+  void ExchangeByteInt(int& value);   // low 8 bits, read back sign-extended
+  void ExchangeShort(int& value);     // low 16 bits, read back sign-extended
+  void ExchangeInt(std::int32_t& value);
+  void ExchangeDouble(double& value);
+  void ExchangeCents(double& amount);   // int32 hundredths; the amount keeps two decimals
+  void ExchangeMoney3(double& amount);  // int16 whole units, int8 hundredths
+  void ExchangeBytes(void* bytes, int n);
+  // A UTF-8 text as a zero-terminated 1252 field of n bytes: at most n - 1
+  // characters, the rest zeros. Reading takes the bytes up to the first zero, or all
+  // n when there is none (the record's Repair then shortens it).
+  void ExchangeText(std::string& text, int n);
+  void ExchangeDate(CDatum& date);
+  void ExchangeBits(int* flags, int n);  // flag i in bit i % 8 of byte i / 8
+  void ExchangeFlags1(int& a);
+  void ExchangeFlags2(int& a, int& b);
+  void ExchangeFlags3(int& a, int& b, int& c);
+
+  // Substitutes the first GetPosition() bytes through the fixed table.
+  void Scramble();
+  // Undoes the substitution of the first n bytes.
+  void Unscramble(int n);
+  bool IsScrambled() const { return scrambled_; }
+
+ private:
+  bool Fits(int width) const { return buffer_ && position_ + width <= capacity_; }
+  void Put(const unsigned char* bytes, int width);
+  void Get(unsigned char* bytes, int width);
+  void ExchangeUnsigned(std::uint32_t& value, int width);
+
+  std::unique_ptr<unsigned char[]> buffer_;
+  int capacity_ = 0;
+  int position_ = 0;
+  int direction_ = kLoad;
+  bool scrambled_ = false;
+};

@@ -1,0 +1,218 @@
+// Field encodings of the record stream.
+#include "core/record_stream.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "core/datum.h"
+#include "core/money.h"
+#include "platform/codec.h"
+#include "scramble_table.h"
+
+namespace {
+
+// The inverse of the substitution table, built once.
+const std::array<std::array<unsigned char, 256>, 8>& Inverse() {
+  static const auto inverse = [] {
+    std::array<std::array<unsigned char, 256>, 8> t{};
+    for (std::size_t r = 0; r < 8; ++r)
+      for (std::size_t b = 0; b < 256; ++b) t[r][kScrambleTable[r][b]] = static_cast<unsigned char>(b);
+    return t;
+  }();
+  return inverse;
+}
+
+std::int32_t SaturatedInt32(double v) {
+  if (!(v > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+  if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+CRecordStream::CRecordStream(int capacity, int direction) : direction_(direction) {
+  if (capacity <= 0) return;
+  buffer_.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(capacity)]());
+  if (buffer_) capacity_ = capacity;
+}
+
+void CRecordStream::Restart(int direction) {
+  direction_ = direction;
+  position_ = 0;
+}
+
+void CRecordStream::Put(const unsigned char* bytes, int width) {
+  std::memcpy(buffer_.get() + position_, bytes, static_cast<std::size_t>(width));
+  position_ += width;
+}
+
+void CRecordStream::Get(unsigned char* bytes, int width) {
+  std::memcpy(bytes, buffer_.get() + position_, static_cast<std::size_t>(width));
+  position_ += width;
+}
+
+void CRecordStream::ExchangeUnsigned(std::uint32_t& value, int width) {
+  if (!Fits(width)) return;
+  unsigned char bytes[4] = {};
+  if (IsStoring()) {
+    for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    Put(bytes, width);
+  } else {
+    Get(bytes, width);
+    value = 0;
+    for (int i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+  }
+}
+
+void CRecordStream::ExchangeByte(char& value) {
+  std::uint32_t v = static_cast<unsigned char>(value);
+  ExchangeUnsigned(v, 1);
+  value = static_cast<char>(v);
+}
+
+void CRecordStream::ExchangeByteInt(int& value) {
+  if (!Fits(1)) return;
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  ExchangeUnsigned(v, 1);
+  if (!IsStoring()) value = static_cast<std::int8_t>(v & 0xFF);
+}
+
+void CRecordStream::ExchangeShort(int& value) {
+  if (!Fits(2)) return;
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  ExchangeUnsigned(v, 2);
+  if (!IsStoring()) value = static_cast<std::int16_t>(v & 0xFFFF);
+}
+
+void CRecordStream::ExchangeInt(std::int32_t& value) {
+  if (!Fits(4)) return;
+  std::uint32_t v = static_cast<std::uint32_t>(value);
+  ExchangeUnsigned(v, 4);
+  if (!IsStoring()) value = static_cast<std::int32_t>(v);
+}
+
+void CRecordStream::ExchangeDouble(double& value) {
+  if (!Fits(8)) return;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  unsigned char bytes[8];
+  if (IsStoring()) {
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    Put(bytes, 8);
+  } else {
+    Get(bytes, 8);
+    bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    value = std::bit_cast<double>(bits);
+  }
+}
+
+void CRecordStream::ExchangeCents(double& amount) {
+  std::int32_t cents = SaturatedInt32(amount >= 0 ? std::trunc(amount * 100 + 0.5) : std::trunc(amount * 100 - 0.5));
+  ExchangeInt(cents);
+  amount = RoundCents(cents * 0.01);
+}
+
+void CRecordStream::ExchangeMoney3(double& amount) {
+  if (!Fits(3)) return;
+  if (IsStoring()) {
+    const double cents = std::round(RoundCents(amount) * 100);
+    std::int32_t whole = SaturatedInt32(std::trunc(cents / 100));
+    int hundredths = static_cast<int>(std::fmod(cents, 100.0));
+    if (whole > 32767) whole = 32767;
+    if (whole < -32768) whole = -32768;
+    int w = whole;
+    ExchangeShort(w);
+    ExchangeByteInt(hundredths);
+    return;
+  }
+  int w = 0, h = 0;
+  ExchangeShort(w);
+  ExchangeByteInt(h);
+  const int magnitude = h < 0 ? -h : h;
+  std::int32_t cents;
+  if (w < 0) cents = w * 100 - magnitude;
+  else if (w == 0) cents = h < 0 ? -magnitude : magnitude;
+  else cents = h < 0 ? w * 100 : w * 100 + magnitude;  // "w.-h" reads as w
+  amount = RoundCents(cents * 0.01);
+}
+
+void CRecordStream::ExchangeBytes(void* bytes, int n) {
+  if (n <= 0 || !Fits(n)) return;
+  if (IsStoring()) Put(static_cast<const unsigned char*>(bytes), n);
+  else Get(static_cast<unsigned char*>(bytes), n);
+}
+
+void CRecordStream::ExchangeText(std::string& text, int n) {
+  if (n <= 0 || !Fits(n)) return;
+  if (IsStoring()) {
+    const std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(n - 1));
+    std::memset(buffer_.get() + position_, 0, static_cast<std::size_t>(n));
+    std::memcpy(buffer_.get() + position_, bytes.data(), bytes.size());
+    position_ += n;
+    return;
+  }
+  const char* start = reinterpret_cast<const char*>(buffer_.get() + position_);
+  const void* zero = std::memchr(start, 0, static_cast<std::size_t>(n));
+  const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start)
+                               : static_cast<std::size_t>(n);
+  text = plat::FromCp1252(std::string_view(start, len));
+  position_ += n;
+}
+
+void CRecordStream::ExchangeDate(CDatum& date) {
+  if (!Fits(4)) return;
+  std::int32_t packed = date.Pack();
+  ExchangeInt(packed);
+  if (!IsStoring()) date.Unpack(packed);
+}
+
+void CRecordStream::ExchangeBits(int* flags, int n) {
+  const int width = (n + 7) / 8;
+  if (n <= 0 || !Fits(width)) return;
+  unsigned char* bytes = buffer_.get() + position_;
+  if (IsStoring()) {
+    std::memset(bytes, 0, static_cast<std::size_t>(width));
+    for (int i = 0; i < n; ++i)
+      if (flags[i]) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (1u << (i % 8)));
+  } else {
+    for (int i = 0; i < n; ++i) flags[i] = (bytes[i / 8] >> (i % 8)) & 1;
+  }
+  position_ += width;
+}
+
+void CRecordStream::ExchangeFlags1(int& a) {
+  int b = 0, c = 0;
+  ExchangeFlags3(a, b, c);
+}
+
+void CRecordStream::ExchangeFlags2(int& a, int& b) {
+  int c = 0;
+  ExchangeFlags3(a, b, c);
+}
+
+void CRecordStream::ExchangeFlags3(int& a, int& b, int& c) {
+  int flags[8] = {a, b, c, 0, 0, 0, 0, 0};
+  ExchangeBits(flags, 8);
+  if (IsStoring()) return;
+  a = flags[0];
+  b = flags[1];
+  c = flags[2];
+}
+
+void CRecordStream::Scramble() {
+  unsigned char* bytes = buffer_.get();
+  for (int i = 0; i < position_; ++i) bytes[i] = kScrambleTable[i % 8][bytes[i]];
+  scrambled_ = true;
+}
+
+void CRecordStream::Unscramble(int n) {
+  if (n > capacity_) n = capacity_;
+  const auto& inverse = Inverse();
+  unsigned char* bytes = buffer_.get();
+  for (int i = 0; i < n; ++i) bytes[i] = inverse[static_cast<std::size_t>(i % 8)][bytes[i]];
+  scrambled_ = false;
+}
