@@ -20,8 +20,8 @@ class CPdfDocument {
   // Text flags, with the values of the platform's draw-text flags.
   enum : int {
     kCenter = 0x1,
-    kVCenter = 0x4,  // accepted, no effect
     kRight = 0x2,
+    kVCenter = 0x4,  // accepted, no effect
     kWordBreak = 0x10,
     kSingleLine = 0x20,
     kCalcRect = 0x400,
@@ -65,7 +65,8 @@ class CPdfDocument {
   // feeds; returns the number of lines.
   int WrapText(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
 
-  // Decodes the pictures that are no JPEG file; without one only JPEG files load.
+  // Decodes every picture that is not passed through as a JPEG file (the
+  // platform's picture loader); without a loader only JPEG files can be used.
   void SetPictureLoader(PdfPictureLoader loader) { loader_ = std::move(loader); }
   // Adds a picture file; returns its number k (1 for the first).
   int AddImage(const std::string& path);
