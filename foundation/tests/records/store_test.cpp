@@ -1,0 +1,393 @@
+// Record store: slots, numbering, scans, the number index, deletion, compaction,
+// locks and the special modes (read-only, substituted).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "core/record_filter.h"
+#include "core/record_store.h"
+#include "recording_sink.h"
+#include "test_store.h"
+
+namespace {
+
+class StoreTest : public ::testing::Test {
+ protected:
+  // Appends an item with the given Extern and Typ; returns its slot.
+  int Add(int ext = 0, int typ = 0, const char* name = "x") {
+    Item it(&store);
+    it.Extern = ext;
+    it.Typ = typ;
+    it.SetName(name);
+    it.Betrag = 100;
+    EXPECT_EQ(it.Append(), 1);
+    return it.Dnr;
+  }
+  Item Slot(int i) {
+    Item it(&store);
+    EXPECT_EQ(it.Load(i), 1) << i;
+    return it;
+  }
+  void Erase(int slot) {
+    Item it = Slot(slot);
+    ASSERT_EQ(it.Delete(-1), 1);
+  }
+  std::vector<unsigned char> Bytes() { return FileBytes(store.GetPath()); }
+
+  RecordingSink sink;
+  TempDir dir;
+  ItemStore store{dir.path()};
+};
+
+}  // namespace
+
+TEST_F(StoreTest, MissingEmptyAndPartialFiles) {
+  EXPECT_EQ(store.GetRecordCount(), 0);
+  EXPECT_FALSE(plat::FileExists(store.GetPath()));
+  ASSERT_EQ(store.Open(), 1);
+  EXPECT_TRUE(plat::FileExists(store.GetPath()));
+  EXPECT_EQ(store.GetRecordCount(), 0);
+  store.Close();
+  EXPECT_FALSE(store.IsOpen());
+
+  plat::File f;
+  f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  std::vector<unsigned char> bytes(Item::kSize * 2 + 5, 0);
+  f.Write(bytes.data(), bytes.size());
+  f.Close();
+  EXPECT_EQ(store.GetRecordCount(), 3);  // the partial last record counts
+  Item it(&store);
+  EXPECT_EQ(it.Load(2), 1);
+  EXPECT_EQ(it.Load(3), 0);
+  EXPECT_EQ(it.Load(-1), 0);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(StoreTest, NumberingReusesFreeSlotsButNotNumbers) {
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Add(), i);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Slot(i).Nummer, i + 1);
+  EXPECT_EQ(Add(), 5);
+  EXPECT_EQ(Slot(5).Nummer, 6);
+  Erase(2);
+  EXPECT_EQ(Add(), 2);
+  EXPECT_EQ(Slot(2).Nummer, 7);
+
+  Item big(&store);  // numbers from 30,000,000 on do not count
+  big.Dnr = 6;
+  big.Belegt = 1;
+  big.Nummer = 30000000;
+  ASSERT_EQ(big.Save(), 1);
+  EXPECT_EQ(Add(), 7);
+  EXPECT_EQ(Slot(7).Nummer, 8);
+}
+
+TEST_F(StoreTest, ExternFillsTheFirstGap) {
+  Add(1);
+  Add(2);
+  Add(4);
+  Erase(1);  // a deleted record keeps its external number taken
+  Item c(&store);
+  c.Extern = -1;
+  ASSERT_EQ(c.AssignExtern(), 1);
+  EXPECT_EQ(c.Extern, 3);
+  Item a(&store);
+  a.Extern = 0;
+  ASSERT_EQ(a.Append(), 1);
+  EXPECT_EQ(a.Extern, 3);
+  EXPECT_EQ(a.Dnr, 1);  // the deleted record's slot, and with it its number 2, is reused
+  Item b(&store);
+  b.Extern = 4;
+  ASSERT_EQ(b.Append(), 1);
+  EXPECT_EQ(b.Extern, 5);
+  c.Extern = 0;
+  ASSERT_EQ(c.AssignExtern(), 1);
+  EXPECT_EQ(c.Extern, 2);
+}
+
+TEST(StoreModes, AppendAtEndKeepsNumbers) {
+  RecordingSink sink;
+  TempDir dir;
+  ItemStore store(dir.path(), "log.dat", 1, 1);
+  Item it(&store);
+  it.Nummer = 50;
+  it.Extern = 7;
+  ASSERT_EQ(it.Append(), 1);
+  ASSERT_EQ(it.Delete(-1), 1);
+  Item next(&store);
+  next.Nummer = 50;
+  next.Extern = 7;
+  ASSERT_EQ(next.Append(), 1);
+  EXPECT_EQ(next.Dnr, 1);
+  EXPECT_EQ(next.Nummer, 50);
+  EXPECT_EQ(next.Extern, 7);
+}
+
+TEST(StoreModes, KeepExternOnly) {
+  RecordingSink sink;
+  TempDir dir;
+  ItemStore store(dir.path());
+  store.SetKeepExtern(1);
+  Item it(&store);
+  it.Extern = 42;
+  ASSERT_EQ(it.Append(), 1);
+  EXPECT_EQ(it.Nummer, 1);
+  EXPECT_EQ(it.Extern, 42);
+}
+
+TEST_F(StoreTest, DeleteByNumberWritesOnlyTheBaseBytes) {
+  Add(1, 0, "erste");
+  Add(2, 0, "zweite");
+  const auto before = Bytes();
+  Item other(&store);
+  EXPECT_EQ(other.Delete(99), 0);
+  EXPECT_EQ(Bytes(), before);
+  ASSERT_EQ(other.Delete(2), 1);
+  EXPECT_EQ(other.Belegt, 0);
+  auto after = Bytes();
+  EXPECT_EQ(after[Item::kSize], 0);
+  after[Item::kSize] = 1;
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Slot(1).GetName(), "zweite");
+  EXPECT_EQ(other.Delete(2), 0);  // only records in use are found
+}
+
+TEST_F(StoreTest, ScanFiltersRepairsAndBuildsTheIndex) {
+  store.EnableNumberIndex(1);
+  Add(0, 1);
+  Add(0, 2);
+  Add(0, 1);
+  Add(0, 1);
+  Erase(3);
+  Item bad = Slot(2);
+  bad.Symbol = 5000;  // stored raw as 0x1388, out of range
+  {
+    auto bytes = Bytes();
+    bytes[static_cast<std::size_t>(2 * Item::kSize + 51)] = 0x88;
+    bytes[static_cast<std::size_t>(2 * Item::kSize + 52)] = 0x13;
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+  }
+  store.Reset();
+  store.EnableNumberIndex(1);
+  CRecordFilter filter;
+  filter.Add(kFieldTyp, 1);
+  Item it(&store);
+  std::vector<int> seen;
+  while (it.ReadNext(&filter, 0)) seen.push_back(it.Dnr);
+  EXPECT_EQ(seen, (std::vector<int>{0, 2}));
+  EXPECT_EQ(store.IsIndexValid(), 1);
+  EXPECT_EQ(Bytes()[static_cast<std::size_t>(2 * Item::kSize + 51)], 0xFF);  // repaired to -1 and written
+  EXPECT_FALSE(store.IsOpen());
+
+  seen.clear();
+  while (it.ReadNext(nullptr, 1)) seen.push_back(it.Dnr);
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(StoreTest, FindByNumberSeesOnlyRecordsInUseAndMendsTheIndex) {
+  store.EnableNumberIndex(1);
+  for (int i = 0; i < 4; ++i) Add(10 + i);
+  Item it(&store);
+  while (it.ReadNext(nullptr, 1)) {
+  }
+  ASSERT_EQ(store.IsIndexValid(), 1);
+
+  ItemStore other(dir.path());  // another copy moves Nummer 2 to slot 3
+  Item moved(&other);
+  ASSERT_EQ(moved.Load(1), 1);
+  moved.Belegt = 0;
+  ASSERT_EQ(moved.Save(), 1);
+  ASSERT_EQ(moved.Load(3), 1);
+  moved.Nummer = 2;
+  ASSERT_EQ(moved.Save(), 1);
+
+  Item found(&store);
+  ASSERT_EQ(found.LoadByNummer(2), 1);
+  EXPECT_EQ(found.Dnr, 3);
+  EXPECT_EQ(store.FindByExtern(11, nullptr), 0);  // slot 1 is no longer in use
+  EXPECT_EQ(store.FindByExtern(13, &found), 1);
+  EXPECT_EQ(found.Dnr, 3);
+}
+
+TEST_F(StoreTest, StoreWorkInsideAScanLeavesTheCallersCursor) {
+  for (int i = 0; i < 5; ++i) Add();
+  Item it(&store);
+  std::vector<int> numbers;
+  while (it.ReadNext(nullptr, 0)) {
+    numbers.push_back(it.Nummer);
+    Item probe(&store);
+    EXPECT_EQ(probe.LoadByNummer(5), 1);
+    if (it.Nummer == 2) Add();
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(store.GetRecordCount(), 6);
+}
+
+TEST_F(StoreTest, StopScanEndsTheScan) {
+  for (int i = 0; i < 3; ++i) Add();
+  Item it(&store);
+  ASSERT_EQ(it.ReadNext(nullptr, 0), 1);
+  it.StopScan();
+  EXPECT_EQ(it.ReadNext(nullptr, 0), 0);
+  EXPECT_FALSE(store.IsOpen());
+  int n = 0;
+  while (it.ReadNext(nullptr, 0)) ++n;
+  EXPECT_EQ(n, 3);
+}
+
+TEST_F(StoreTest, ReorganizeKeepsOrderAndCutsTheFile) {
+  for (int i = 0; i < 6; ++i) Add(0, 0, ("r" + std::to_string(i)).c_str());
+  Erase(1);
+  Erase(3);
+  Erase(4);
+  Item work(&store);
+  ASSERT_EQ(work.Reorganize(), 1);
+  EXPECT_EQ(store.GetRecordCount(), 3);
+  EXPECT_EQ(Slot(0).GetName(), "r0");
+  EXPECT_EQ(Slot(1).GetName(), "r2");
+  EXPECT_EQ(Slot(2).GetName(), "r5");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Slot(i).Belegt, 1);
+}
+
+TEST_F(StoreTest, AbortedScanChangesNothing) {
+  for (int i = 0; i < 4; ++i) Add();
+  Erase(0);
+  const auto before = Bytes();
+  plat::File blocker;
+  blocker.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(blocker.TryLock(Item::kSize * 3, 1));
+  Item work(&store);
+  EXPECT_EQ(work.Reorganize(), 0);
+  EXPECT_EQ(work.Append(), 0);  // number assignment could not see every slot
+  EXPECT_EQ(work.AssignExtern(), 0);
+  EXPECT_EQ(Bytes(), before);
+  blocker.Close();
+  EXPECT_EQ(work.Append(), 1);
+  EXPECT_EQ(work.Dnr, 0);
+}
+
+TEST_F(StoreTest, LockIsWaitedForUntilTheLimit) {
+  Add();
+  store.SetLockTiming(5, 2000);
+  plat::File other;
+  other.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(other.TryLock(0, Item::kSize));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    other.Unlock(0, Item::kSize);
+  });
+  Item it(&store);
+  EXPECT_EQ(it.Load(0), 1);  // waited for the release
+  release.join();
+
+  ASSERT_TRUE(other.TryLock(0, Item::kSize));
+  store.SetLockTiming(5, 100);
+  EXPECT_EQ(it.Load(0), 0);  // held beyond the limit
+  EXPECT_EQ(it.Save(), 0);
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST(StoreSetup, SizeMismatchWarnsAndUnusableSizesAreRefused) {
+  RecordingSink sink;
+  TempDir dir;
+  FolderStore store(dir.path());
+  store.SetControlSize(60);
+  Item proto;
+  store.Setup(proto, 1024, "items.dat", 0, 0);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0],
+            "WARNUNG!!\nControlSize stimmt nicht überein.\nSize=61 ControlSize=60\nDaten können beschädigt "
+            "werden!!Datei items.dat");
+  EXPECT_EQ(store.GetRecordSize(), 61);
+
+  FolderStore empty(dir.path());
+  CRecord nothing;
+  empty.Setup(nothing, 0, "none.dat", 0, 0);  // no buffer: nothing recorded
+  EXPECT_EQ(empty.GetRecordSize(), 0);
+  EXPECT_EQ(empty.Open(), 0);
+  EXPECT_EQ(empty.GetRecordCount(), 0);
+  CRecord r;
+  EXPECT_EQ(empty.Write(r), 0);
+  EXPECT_EQ(empty.Append(r), 0);
+  EXPECT_FALSE(plat::FileExists(dir.File("none.dat")));
+}
+
+TEST_F(StoreTest, NegativeSlotIsRefused) {
+  Item it(&store);
+  it.Dnr = -1;
+  it.Belegt = 1;
+  EXPECT_EQ(it.Save(), 0);
+  EXPECT_EQ(store.GetRecordCount(), 0);
+}
+
+TEST_F(StoreTest, DeleteAllEmptiesInPlace) {
+  EXPECT_EQ(store.DeleteAll(), 1);  // missing file: done
+  EXPECT_TRUE(sink.texts.empty());
+  Add();
+  Add();
+  plat::File other;
+  other.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  Item it(&store);
+  ASSERT_EQ(it.DeleteAll(), 1);
+  EXPECT_EQ(other.Length(), 0);
+  EXPECT_EQ(Add(), 0);
+  EXPECT_EQ(other.Length(), Item::kSize);  // the other handle sees the same file
+  EXPECT_EQ(Slot(0).Nummer, 1);
+}
+
+TEST_F(StoreTest, ReadOnlyNeverWrites) {
+  ItemStore reader(dir.path());
+  reader.SetReadOnly(1);
+  Item it(&reader);
+  EXPECT_EQ(reader.Open(), 0);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0], "Der folgende Fehler ist aufgetreten:\nDatei nicht gefunden\n" + reader.GetPath());
+  EXPECT_FALSE(plat::FileExists(reader.GetPath()));
+
+  Add();
+  auto bytes = Bytes();
+  bytes[8] = 0x7F;  // Extern out of range: repaired in memory only
+  {
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+  }
+  ASSERT_EQ(it.Load(0), 1);
+  EXPECT_EQ(it.Extern, -1);
+  int n = 0;
+  while (it.ReadNext(nullptr, 0)) n += it.Extern == -1;
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(Bytes(), bytes);
+  EXPECT_EQ(it.Save(), 0);
+  EXPECT_EQ(it.Append(), 0);
+  EXPECT_EQ(it.DeleteAll(), 0);
+  EXPECT_EQ(it.Reorganize(), 0);
+  EXPECT_EQ(Bytes(), bytes);
+}
+
+TEST_F(StoreTest, SubstitutedRecordsRoundTrip) {
+  store.SetScrambled(1);
+  Add(3, 0, "geheim");
+  const auto bytes = Bytes();
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(Item::kSize));
+  EXPECT_EQ(std::string(bytes.begin() + 9, bytes.begin() + 15).find("geheim"), std::string::npos);
+  Item it = Slot(0);
+  EXPECT_EQ(it.GetName(), "geheim");
+  EXPECT_EQ(it.Extern, 3);
+  int n = 0;
+  while (it.ReadNext(nullptr, 0)) n += it.GetName() == "geheim";
+  EXPECT_EQ(n, 1);
+}
+
+TEST(StoreErrors, OpenFailureIsShown) {
+  RecordingSink sink;
+  TempDir dir;
+  ItemStore store(dir.File("fehlt"));
+  Item it(&store);
+  EXPECT_EQ(it.Append(), 0);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0], "Der folgende Fehler ist aufgetreten:\nDatei nicht gefunden\n" + store.GetPath());
+}
