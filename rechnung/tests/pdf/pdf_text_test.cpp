@@ -149,3 +149,11 @@ TEST(PdfText, EndPageAndReset) {
 TEST(PdfText, MmToPoints) {
   EXPECT_EQ(CPdfDocument::MmToPoints({10, 100, 0, 297}), (Rect{28, 283, 0, 841}));
 }
+
+TEST(PdfText, UnknownFontIsWrittenAsHelvetica) {
+  CPdfDocument pdf;
+  pdf.SetFont(7, 9);
+  EXPECT_EQ(pdf.Font(), 0);
+  pdf.TextLine("W", {0, 0, 100, 0}, 0);
+  EXPECT_NE(pdf.CurrentContent().find("/F0 9 Tf"), std::string::npos);
+}
