@@ -72,6 +72,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
+    errno = EISDIR;  // reported by Open as the system error
     if (cause) *cause = FileCause::BadPath;
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,13 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
   plat::FileCause cause = plat::FileCause::None;
   EXPECT_FALSE(f.TryOpen(dir.path(), plat::File::Access::Read, plat::File::Create::No, &cause));
   EXPECT_EQ(cause, plat::FileCause::BadPath);
+  try {
+    f.Open(dir.path(), plat::File::Access::Read);
+    FAIL() << "no exception";
+  } catch (const plat::FileException& e) {
+    EXPECT_EQ(e.cause(), plat::FileCause::BadPath);
+    EXPECT_EQ(e.os_error(), EISDIR);
+  }
   EXPECT_FALSE(plat::RemoveFile(dir / "fehlt.dat", &cause));
   EXPECT_EQ(cause, plat::FileCause::FileNotFound);
 }
