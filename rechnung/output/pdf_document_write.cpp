@@ -41,7 +41,8 @@ void ShowPictureError(const std::string& path) {
 }  // namespace
 
 // JPEG files are passed through with the colour space of their frame header;
-// everything else (and a ".jpg" file that is no JPEG) goes through the loader.
+// everything else (and a ".jpg" file that is no JPEG) goes through the loader
+// and is written indexed when it has at most 256 colours, losslessly.
 bool CPdfDocument::LoadPicture(const std::string& path, LoadedPicture* out) const {
   if (IsJpegPath(path)) {
     std::optional<std::string> bytes = ReadPictureFile(path);
@@ -61,6 +62,7 @@ bool CPdfDocument::LoadPicture(const std::string& path, LoadedPicture* out) cons
   if (!loader_ || !loader_(path, &picture) || !picture.IsValid()) return false;
   out->width = picture.width;
   out->height = picture.height;
+  IndexFewColours(&picture);
   if (picture.IsIndexed()) {
     out->kind = PictureKind::Indexed;
     pdf::Ascii85Encode(out->data, PictureToIndexed(picture, &out->palette_text));

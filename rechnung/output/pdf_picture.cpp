@@ -2,6 +2,8 @@
 // conversion of decoded pictures to the RGB and indexed image data of the file.
 #include "output/pdf_picture.h"
 
+#include <unordered_map>
+
 #include "output/pdf_format.h"
 #include "platform/file.h"
 
@@ -92,6 +94,28 @@ std::optional<std::string> ReadPictureFile(const std::string& path) {
   } catch (const plat::FileException&) {
     return std::nullopt;
   }
+}
+
+void IndexFewColours(PdfPicture* picture) {
+  if (picture->IsIndexed() || picture->pixels.empty()) return;
+  std::unordered_map<std::uint32_t, std::uint8_t> index_of;
+  std::vector<PdfPixel> palette;
+  std::vector<std::uint8_t> indices;
+  indices.reserve(picture->pixels.size());
+  for (const PdfPixel& p : picture->pixels) {
+    PdfPixel c{OverWhite(p.r, p.a), OverWhite(p.g, p.a), OverWhite(p.b, p.a), 255};
+    const std::uint32_t key = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+    auto it = index_of.find(key);
+    if (it == index_of.end()) {
+      if (palette.size() == 256) return;  // more colours: stays true colour
+      it = index_of.emplace(key, static_cast<std::uint8_t>(palette.size())).first;
+      palette.push_back(c);
+    }
+    indices.push_back(it->second);
+  }
+  picture->palette = std::move(palette);
+  picture->indices = std::move(indices);
+  picture->pixels.clear();
 }
 
 std::string PictureToRgb(const PdfPicture& picture) {

@@ -53,6 +53,10 @@ std::optional<JpegInfo> ReadJpegInfo(std::string_view bytes);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadPictureFile(const std::string& path);
 
+// A true-colour picture of at most 256 colours (after composing alpha over
+// white) as the same picture with palette and indexes; unchanged otherwise.
+void IndexFewColours(PdfPicture* picture);
+
 // Three bytes red, green, blue per pixel, alpha composed over white.
 std::string PictureToRgb(const PdfPicture& picture);
 

@@ -2,21 +2,35 @@
 // qpdf and pdftotext make of it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/message_sink.h"
 #include "output/pdf_document.h"
 #include "pdf_test_util.h"
 
 namespace {
 
-// Decodes the two made-up pictures "logo.gif" (2 x 2, three colours) and
-// "photo.png" (1 x 1 true colour) as the platform loader would.
+// A true-colour picture of 17 x 16 pixels, each of its own colour.
+PdfPicture Photo() {
+  PdfPicture p{17, 16, {}, {}, {}};
+  for (int i = 0; i < 17 * 16; ++i) p.pixels.push_back({static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(i / 2), 255});
+  return p;
+}
+
+// Decodes the made-up pictures "logo.gif" (2 x 2, three colours), "photo.png"
+// (17 x 16 true colour) and "few.png" (true colour, two colours) as the
+// platform loader would.
 bool FakeLoader(const std::string& path, PdfPicture* out) {
   if (path.ends_with("logo.gif")) {
     *out = {2, 2, {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}}, {0, 1, 2, 1}, {}};
     return true;
   }
   if (path.find("photo.png") != std::string::npos) {
-    *out = {1, 1, {}, {}, {{10, 20, 30, 255}}};
+    *out = Photo();
+    return true;
+  }
+  if (path.ends_with("few.png")) {
+    *out = {2, 1, {}, {}, {{10, 20, 30, 255}, {0, 0, 0, 0}}};
     return true;
   }
   return false;
@@ -157,23 +171,27 @@ TEST(PdfFile, PictureColourSpaces) {
   const std::string fake = OutputPath("photo.png.jpg");  // no JPEG inside: decoded by the loader
   WriteFile(fake, "\x89PNG");
   const std::string png = OutputPath("photo.png");
+  const std::string few = OutputPath("few.png");
   CPdfDocument pdf;
   pdf.SetPictureLoader(FakeLoader);
-  DrawPages(pdf, {{{gray, cmyk, fake, png}}});
+  DrawPages(pdf, {{{gray, cmyk, fake, png, few}}});
   ASSERT_EQ(pdf.WriteDocument(), 1);
   const std::string& file = pdf.Buffer();
   EXPECT_NE(file.find("/Name /Im1\r\n/Width 8\r\n/Height 4\r\n/ColorSpace /DeviceGray\r\n/BitsPerComponent 8\r\n"
                       "/Filter /DCTDecode"), std::string::npos);
   EXPECT_NE(file.find("/Name /Im2\r\n/Width 8\r\n/Height 4\r\n/ColorSpace /DeviceCMYK\r\n/BitsPerComponent 8\r\n"
                       "/Decode [1 0 1 0 1 0 1 0]\r\n/Filter /DCTDecode"), std::string::npos);
-  // 10 20 30 as ASCII85: "$NpN" has 3 bytes -> 4 characters.
-  const std::string rgb = "/ColorSpace /DeviceRGB\r\n/BitsPerComponent 8\r\n/Filter /ASCII85Decode\r\n/Length 6\r\n"
-                          ">>\r\nstream\r\n";
-  EXPECT_NE(file.find("/Name /Im3\r\n/Width 1\r\n/Height 1\r\n" + rgb), std::string::npos);
-  EXPECT_NE(file.find("/Name /Im4\r\n/Width 1\r\n/Height 1\r\n" + rgb), std::string::npos);
+  // 17 x 16 x 3 bytes without four zero bytes in a row: 204 groups of 5 characters + "~>".
+  const std::string rgb = "/Width 17\r\n/Height 16\r\n/ColorSpace /DeviceRGB\r\n/BitsPerComponent 8\r\n"
+                          "/Filter /ASCII85Decode\r\n/Length 1022\r\n>>\r\nstream\r\n";
+  EXPECT_NE(file.find("/Name /Im3\r\n" + rgb), std::string::npos);
+  EXPECT_NE(file.find("/Name /Im4\r\n" + rgb), std::string::npos);
+  // Two colours: indexed, its palette object R + 3 + n = 6 + 3 + 5.
+  EXPECT_NE(file.find("/Name /Im5\r\n/Width 2\r\n/Height 1\r\n/ColorSpace 14 0 R\r\n"), std::string::npos);
+  EXPECT_NE(file.find("14 0 obj\r\n[ /Indexed /DeviceRGB 255 <0A141E FFFFFF 000000 "), std::string::npos);
   int size = 0;
   EXPECT_TRUE(XrefIsConsistent(file, &size));
-  EXPECT_EQ(size, 2 * 1 + 7 + 4);
+  EXPECT_EQ(size, 2 * 1 + 7 + 5 + 1);
   const std::string path = OutputPath("colours.pdf");
   ASSERT_EQ(pdf.SaveToFile(path), 1);
   EXPECT_TRUE(QpdfAccepts(path));

@@ -70,3 +70,20 @@ TEST(PdfPicture, InvalidPicturesAreRefused) {
   };
   for (const auto& p : cases) EXPECT_FALSE(p.IsValid()) << p.width << "x" << p.height;
 }
+
+TEST(PdfPicture, FewColoursBecomeIndexed) {
+  PdfPicture few{3, 1, {}, {}, {{1, 2, 3, 255}, {255, 255, 255, 255}, {9, 9, 9, 0}}};
+  IndexFewColours(&few);
+  ASSERT_TRUE(few.IsIndexed());
+  EXPECT_TRUE(few.IsValid());
+  EXPECT_TRUE(few.pixels.empty());
+  EXPECT_EQ(few.indices, (std::vector<std::uint8_t>{0, 1, 1}));  // transparent is white
+  ASSERT_EQ(few.palette.size(), 2u);
+  EXPECT_EQ(few.palette[0].b, 3);
+
+  PdfPicture many{257, 1, {}, {}, {}};
+  for (int i = 0; i < 257; ++i) many.pixels.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 256), 0, 255});
+  IndexFewColours(&many);
+  EXPECT_FALSE(many.IsIndexed());
+  EXPECT_EQ(many.pixels.size(), 257u);
+}
