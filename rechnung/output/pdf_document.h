@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,6 +109,8 @@ class CPdfDocument {
   void WriteResources(std::vector<std::size_t>& offsets, std::int64_t indexed);
   void WritePicture(std::vector<std::size_t>& offsets, std::int64_t object, std::int64_t k,
                     const LoadedPicture& picture, const std::string& color_space);
+  bool LoadPictures(std::map<std::string, LoadedPicture>& loaded, std::vector<const LoadedPicture*>* pictures) const;
+  void WritePictures(std::vector<std::size_t>& offsets, const std::vector<const LoadedPicture*>& pictures);
   void WriteTrailer(const std::vector<std::size_t>& offsets);
 
   std::string content_;

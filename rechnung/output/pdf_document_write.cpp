@@ -209,32 +209,26 @@ void CPdfDocument::WriteTrailer(const std::vector<std::size_t>& offsets) {
   out_ += "\r\n%%EOF\r\n";
 }
 
-int CPdfDocument::WriteDocument() {
-  out_.clear();
-  out_ += "%PDF-1.4\r\n";
-  std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order
-  WriteCatalog(offsets);
-  WritePages(offsets);
-
-  // Each distinct picture file is loaded once; pages that repeat a logo share it.
-  std::map<std::string, LoadedPicture> loaded;
-  std::vector<const LoadedPicture*> pictures;
+// Each distinct picture file is loaded once; pages that repeat a logo share it.
+bool CPdfDocument::LoadPictures(std::map<std::string, LoadedPicture>& loaded,
+                                std::vector<const LoadedPicture*>* pictures) const {
   for (const std::string& path : pictures_) {
     auto it = loaded.find(path);
     if (it == loaded.end()) {
       LoadedPicture picture;
       if (!LoadPicture(path, &picture)) {
         ShowPictureError(path);
-        return 0;
+        return false;
       }
       it = loaded.emplace(path, std::move(picture)).first;
     }
-    pictures.push_back(&it->second);
+    pictures->push_back(&it->second);
   }
-  const auto indexed = std::count_if(pictures.begin(), pictures.end(),
-                                     [](const LoadedPicture* p) { return p->kind == PictureKind::Indexed; });
-  WriteResources(offsets, indexed);
+  return true;
+}
 
+// The image objects, then the palettes of the indexed ones as their colour spaces.
+void CPdfDocument::WritePictures(std::vector<std::size_t>& offsets, const std::vector<const LoadedPicture*>& pictures) {
   const auto r = static_cast<std::int64_t>(2 * pages_.size() + 4);
   const auto n = static_cast<std::int64_t>(pictures.size());
   std::vector<const std::string*> palettes;
@@ -256,6 +250,21 @@ int CPdfDocument::WriteDocument() {
     out_ += *palettes[j];
     out_ += "\r\nendobj\r\n";
   }
+}
+
+int CPdfDocument::WriteDocument() {
+  out_.clear();
+  out_ += "%PDF-1.4\r\n";
+  std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order
+  WriteCatalog(offsets);
+  WritePages(offsets);
+  std::map<std::string, LoadedPicture> loaded;
+  std::vector<const LoadedPicture*> pictures;
+  if (!LoadPictures(loaded, &pictures)) return 0;
+  WriteResources(offsets, std::count_if(pictures.begin(), pictures.end(), [](const LoadedPicture* p) {
+                   return p->kind == PictureKind::Indexed;
+                 }));
+  WritePictures(offsets, pictures);
   WriteTrailer(offsets);
   return 1;
 }
