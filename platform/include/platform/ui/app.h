@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "platform/ui/resources.h"
 
 namespace plat::ui {
 
@@ -79,5 +82,7 @@ void RunOnUiThread(const std::function<void()>& fn);
 using KeyTranslator = std::function<bool(const KeyPress&)>;
 int AddKeyTranslator(KeyTranslator translator);
 void RemoveKeyTranslator(int id);
+// The command of the table's entry for the key press, 0 when none matches.
+int FindAccelerator(const std::vector<Accelerator>& table, const KeyPress& key);
 
 }  // namespace plat::ui

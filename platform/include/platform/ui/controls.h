@@ -46,7 +46,7 @@ class Static : public Window {
 
 class Edit : public Window {
  public:
-  Edit();
+  explicit Edit(std::uint32_t style = 0);
   // Applies the edit styles (password, digits, multi-line, read-only); the
   // templates' styles are applied on creation.
   void ApplyStyle(std::uint32_t style);

@@ -77,6 +77,7 @@ class Dialog : public Window {
   Window* owner_;
   bool enter_escape_ = true;
   bool built_ = false;
+  bool as_page_ = false;  // a property page: a child of its sheet
 };
 
 }  // namespace plat::ui

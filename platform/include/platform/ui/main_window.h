@@ -4,6 +4,7 @@
 // then to the frame, then to the application target.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct ToolbarButton {
 class Toolbar : public Window {
  public:
   Toolbar();
+  ~Toolbar() override;
   void SetImages(const ImageList& images);
   void AddButton(const ToolbarButton& button);
   void SetButtonWidth(int min, int max);
@@ -36,6 +38,7 @@ class Toolbar : public Window {
   bool IsEnabled(int command) const;
   Rect ButtonRect(int command) const;  // client coordinates
   int ButtonCount() const;
+  int ButtonCommand(int index) const;  // 0 for a separator
 
   struct State;
 
@@ -72,15 +75,15 @@ class MainWindow : public Window {
   // The window the module views are created in, sized to the free area.
   Window& ViewHost() { return *host_; }
   // The view that gets commands first (usually a child of ViewHost).
-  void SetView(Window* view) { view_ = view; }
-  Window* View() const { return view_; }
+  // A view destroyed meanwhile drops out of the route by itself.
+  void SetView(Window* view);
+  Window* View() const;
 
   bool RouteCommand(int id);
   CommandState RouteUpdate(int id);
   // Asks the route for the state of every toolbar button (called on idle).
   void UpdateToolbar();
 
-  bool OnNotify(Notification& n) override;
 
  private:
   void Layout();
@@ -89,7 +92,7 @@ class MainWindow : public Window {
   Toolbar* toolbar_ = nullptr;
   StatusBar* status_ = nullptr;
   Window* host_ = nullptr;
-  Window* view_ = nullptr;
+  std::uint64_t view_serial_ = 0;
 };
 
 }  // namespace plat::ui

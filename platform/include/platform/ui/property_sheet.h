@@ -32,6 +32,10 @@ class PropertyPage : public Dialog {
   virtual bool OnWizardBack() { return true; }
   virtual bool OnWizardFinish() { return true; }
 
+  // OK, Cancel, Enter and Esc belong to the sheet.
+  bool OnCommand(int id) override;
+  bool OnKeyDown(int key, unsigned modifiers) override;
+
  private:
   friend class PropertySheet;
   PropertySheet* sheet_ = nullptr;
@@ -73,7 +77,9 @@ class PropertySheet : public Window {
   void Build();
   void ShowPage(int index);
   void PressCancel();
+  void PressOk();
   void Layout();
+  void AddButton(int id, const char* text, bool is_default);
 
   std::string caption_;
   Window* owner_;

@@ -40,6 +40,7 @@ enum class Notify {
   kTabChanging,   // tab control: set veto to stay
   kTabChanged,
   kCheckChange,   // check list: item
+  kHScroll,       // list view: horizontal scroll offset changed (delta: the new offset)
 };
 enum : unsigned { kItemSelected = 1, kItemFocused = 2 };
 
@@ -52,15 +53,15 @@ struct Notification {
   unsigned old_state = 0;
   unsigned new_state = 0;
   int delta = 0;
-  Point point;
-  Rect rect;
+  Point point{};
+  Rect rect{};
   bool veto = false;  // out: refuse a change (tab changing)
 };
 
 // Owner-draw data: which item, its rectangle and state.
 struct DrawItemInfo {
   int item = -1;       // -1 for a button or an empty list
-  Rect rect;
+  Rect rect{};
   bool selected = false;  // buttons: pressed
   bool focused = false;
   bool disabled = false;

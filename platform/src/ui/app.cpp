@@ -1,0 +1,144 @@
+// The UI application: event loop, idle hook, posted and sent messages,
+// blocking calls onto the UI thread and key translation before dispatch.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QThread>
+
+#include <clocale>
+#include <exception>
+#include <map>
+#include <memory>
+
+#include "platform/ui/app.h"
+#include "qt_glue.h"
+#include "window_impl.h"
+
+namespace plat::ui {
+namespace {
+
+// Never destroyed: tearing Qt down during static destruction crashes its platform plugins.
+QApplication* g_app = nullptr;
+std::function<void()> g_idle;
+CommandTarget* g_app_target = nullptr;
+std::map<int, KeyTranslator> g_translators;
+int g_next_translator = 1;
+
+// Offers every key press to the translators before the focused widget gets it.
+class KeyFilter : public QObject {
+ public:
+  bool eventFilter(QObject* obj, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || g_translators.empty()) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (obj != focus && !(focus == nullptr && obj == QApplication::activeWindow())) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    KeyPress kp{KeyCodeOf(e->key()), ModifiersOf(e->modifiers()), WindowOfWidget(focus)};
+    if (kp.key == 0) return false;
+    auto copy = g_translators;
+    for (auto& [id, fn] : copy)
+      if (fn(kp)) return true;
+    return false;
+  }
+};
+
+// QApplication keeps a reference to argc; it must outlive the application.
+int g_argc = 1;
+char g_arg0[] = "suite";
+char* g_argv[] = {g_arg0, nullptr};
+
+void Deliver(std::uint64_t serial, unsigned msg, std::intptr_t wparam, std::intptr_t lparam) {
+  Window* w = LiveWindow(serial);
+  if (!w) return;
+  if (msg == kMsgCommand) {
+    DeliverCommand(*w, static_cast<int>(wparam));
+    return;
+  }
+  std::intptr_t result = 0;
+  w->OnMessage(msg, wparam, lparam, result);
+}
+
+}  // namespace
+
+void InitApplication(int argc, char** argv) {
+  if (QCoreApplication::instance()) return;
+  if (argc > 0 && argv) {
+    g_argc = 1;
+    g_argv[0] = argv[0];
+  }
+  (void)argc;
+  g_app = new QApplication(g_argc, g_argv);
+  std::setlocale(LC_NUMERIC, "C");
+  g_app->installEventFilter(new KeyFilter);
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, g_app, [] {
+    if (g_idle) g_idle();
+  });
+}
+
+int RunApplication() { return QApplication::exec(); }
+void QuitApplication(int code) { QApplication::exit(code); }
+
+void ProcessPendingEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool IsUiThread() {
+  return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void SetIdleHook(std::function<void()> hook) { g_idle = std::move(hook); }
+void SetApplicationTarget(CommandTarget* target) { g_app_target = target; }
+CommandTarget* ApplicationTarget() { return g_app_target; }
+
+void PostMessageTo(Window& target, unsigned msg, std::intptr_t wparam, std::intptr_t lparam) {
+  const std::uint64_t serial = target.impl().serial;
+  QMetaObject::invokeMethod(qApp, [serial, msg, wparam, lparam] { Deliver(serial, msg, wparam, lparam); },
+                            Qt::QueuedConnection);
+}
+
+void PostCommand(Window& target, int id) { PostMessageTo(target, kMsgCommand, id, 0); }
+
+std::intptr_t SendMessageTo(Window& target, unsigned msg, std::intptr_t wparam, std::intptr_t lparam) {
+  if (msg == kMsgCommand) {
+    DeliverCommand(target, static_cast<int>(wparam));
+    return 0;
+  }
+  std::intptr_t result = 0;
+  target.OnMessage(msg, wparam, lparam, result);
+  return result;
+}
+
+void RunOnUiThread(const std::function<void()>& fn) {
+  if (IsUiThread()) {
+    fn();
+    return;
+  }
+  std::exception_ptr error;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&fn, &error] {
+        try {
+          fn();
+        } catch (...) {
+          error = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (error) std::rethrow_exception(error);
+}
+
+int AddKeyTranslator(KeyTranslator translator) {
+  const int id = g_next_translator++;
+  g_translators[id] = std::move(translator);
+  return id;
+}
+
+void RemoveKeyTranslator(int id) { g_translators.erase(id); }
+
+int FindAccelerator(const std::vector<Accelerator>& table, const KeyPress& key) {
+  for (const Accelerator& a : table)
+    if (a.key == key.key && a.modifiers == key.modifiers) return a.command;
+  return 0;
+}
+
+}  // namespace plat::ui

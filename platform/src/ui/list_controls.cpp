@@ -1,0 +1,212 @@
+// Combo boxes, list boxes and check lists: items with text and item data,
+// sorted insertion, selection and owner-drawn items.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "owner_draw_delegate.h"
+#include "platform/ui/controls.h"
+#include "qt_glue.h"
+#include "window_impl.h"
+
+namespace plat::ui {
+namespace {
+
+QComboBox* ComboOf(const Window& w) { return qobject_cast<QComboBox*>(w.impl().widget); }
+QListWidget* ListOf(const Window& w) { return qobject_cast<QListWidget*>(w.impl().widget); }
+
+OwnerDrawDelegate* DelegateOf(const Window& w) {
+  if (auto* c = ComboOf(w)) return dynamic_cast<OwnerDrawDelegate*>(c->itemDelegate());
+  if (auto* l = ListOf(w)) return dynamic_cast<OwnerDrawDelegate*>(l->itemDelegate());
+  return nullptr;
+}
+
+QString TextAt(const Window& w, int i) {
+  if (auto* c = ComboOf(w)) return c->itemText(i);
+  if (auto* l = ListOf(w)) return l->item(i) ? l->item(i)->text() : QString();
+  return {};
+}
+
+bool Sorted(const Window& w) {
+  if (w.Kind() == WindowKind::kComboBox) return w.Style() & kComboSort;
+  return w.Style() & kListSort;
+}
+
+QComboBox* MakeCombo(std::uint32_t style) {
+  auto* c = new QComboBox;
+  c->setEditable(!(style & kComboDropDownList));
+  c->setInsertPolicy(QComboBox::NoInsert);
+  return c;
+}
+
+QListWidget* MakeList(std::uint32_t style) {
+  auto* l = new QListWidget;
+  l->setSelectionMode(style & kListMultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+  l->setUniformItemSizes(true);
+  return l;
+}
+
+void SetUpOwnerDraw(Window& w, QAbstractItemView* view, std::uint32_t style, std::uint32_t owner_bit) {
+  if (!(style & owner_bit)) return;
+  view->setItemDelegate(new OwnerDrawDelegate(&w, view));
+}
+
+}  // namespace
+
+ListControl::ListControl(WindowKind kind, void* widget) : Window(kind, widget) {}
+
+int ListControl::AddItem(std::string_view text) {
+  if (!Sorted(*this)) return InsertItem(-1, text);
+  const QString t = ToQ(text);
+  int i = 0;
+  while (i < Count() && TextAt(*this, i).compare(t, Qt::CaseInsensitive) <= 0) ++i;
+  return InsertItem(i, text);
+}
+
+int ListControl::InsertItem(int index, std::string_view text) {
+  if (index < 0 || index > Count()) index = Count();
+  if (auto* c = ComboOf(*this)) c->insertItem(index, ToQ(text), QVariant::fromValue<qlonglong>(0));
+  else if (auto* l = ListOf(*this)) {
+    auto* item = new QListWidgetItem(ToQ(text));
+    item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+    if (Kind() == WindowKind::kCheckListBox) {
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    l->insertItem(index, item);
+  }
+  return index;
+}
+
+void ListControl::DeleteItem(int index) {
+  if (auto* c = ComboOf(*this)) c->removeItem(index);
+  else if (auto* l = ListOf(*this)) delete l->takeItem(index);
+}
+
+void ListControl::Clear() {
+  if (auto* c = ComboOf(*this)) c->clear();
+  else if (auto* l = ListOf(*this)) l->clear();
+}
+
+int ListControl::Count() const {
+  if (auto* c = ComboOf(*this)) return c->count();
+  if (auto* l = ListOf(*this)) return l->count();
+  return 0;
+}
+
+std::string ListControl::ItemText(int index) const { return FromQ(TextAt(*this, index)); }
+
+std::intptr_t ListControl::ItemData(int index) const {
+  QVariant v;
+  if (auto* c = ComboOf(*this)) v = c->itemData(index);
+  else if (auto* l = ListOf(*this); l && l->item(index)) v = l->item(index)->data(Qt::UserRole);
+  return static_cast<std::intptr_t>(v.toLongLong());
+}
+
+void ListControl::SetItemData(int index, std::intptr_t data) {
+  const QVariant v = QVariant::fromValue<qlonglong>(data);
+  if (auto* c = ComboOf(*this)) c->setItemData(index, v);
+  else if (auto* l = ListOf(*this); l && l->item(index)) l->item(index)->setData(Qt::UserRole, v);
+}
+
+int ListControl::FindExact(std::string_view text) const {
+  const QString t = ToQ(text);
+  for (int i = 0; i < Count(); ++i)
+    if (TextAt(*this, i).compare(t, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+int ListControl::Selection() const {
+  if (auto* c = ComboOf(*this)) return c->currentIndex();
+  if (auto* l = ListOf(*this)) {
+    auto sel = l->selectedItems();
+    return sel.isEmpty() ? -1 : l->row(sel.front());
+  }
+  return -1;
+}
+
+void ListControl::SetSelection(int index) {
+  QSignalBlocker block(impl().widget);
+  if (auto* c = ComboOf(*this)) {
+    c->setCurrentIndex(index);
+  } else if (auto* l = ListOf(*this)) {
+    l->clearSelection();
+    if (index >= 0 && index < l->count()) {
+      l->setCurrentRow(index);
+      l->item(index)->setSelected(true);
+    }
+  }
+}
+
+void ListControl::SetItemHeight(int pixels) {
+  if (auto* d = DelegateOf(*this)) d->SetItemHeight(pixels);
+  if (auto* l = ListOf(*this)) l->doItemsLayout();
+}
+
+int ListControl::ItemHeight() const {
+  if (auto* d = DelegateOf(*this)) return d->ItemHeight();
+  if (auto* l = ListOf(*this)) return l->sizeHintForRow(0) > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height();
+  if (auto* c = ComboOf(*this)) return c->fontMetrics().height();
+  return 0;
+}
+
+ComboBox::ComboBox(std::uint32_t style) : ListControl(WindowKind::kComboBox, MakeCombo(style)) {
+  impl().style |= style;
+  QComboBox* c = ComboOf(*this);
+  SetUpOwnerDraw(*this, c->view(), style, kComboOwnerDrawFixed);
+  if (auto* d = DelegateOf(*this)) c->setItemDelegate(d);
+  if (c->isEditable()) {
+    impl().get_text = [c] { return FromQ(c->currentText()); };
+    impl().set_text = [c](const std::string& s) { c->setEditText(ToQ(s)); };
+    QObject::connect(c, &QComboBox::editTextChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kEditChange}); });
+  } else {
+    impl().get_text = [c] { return FromQ(c->currentText()); };
+    impl().set_text = [](const std::string&) {};
+  }
+  QObject::connect(c, &QComboBox::activated, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });
+}
+
+ListBox::ListBox(std::uint32_t style) : ListBox(WindowKind::kListBox, style) {}
+
+ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeList(style)) {
+  impl().style |= style;
+  QListWidget* l = ListOf(*this);
+  SetUpOwnerDraw(*this, l, style, kListOwnerDrawFixed);
+  impl().Watch(l->viewport());
+  impl().set_text = [](const std::string&) {};
+  QObject::connect(l, &QListWidget::itemSelectionChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });
+  QObject::connect(l, &QListWidget::itemDoubleClicked, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kDoubleClicked}); });
+  QObject::connect(l, &QListWidget::itemChanged, impl().bridge.get(), [this, l](QListWidgetItem* item) {
+    if (Kind() != WindowKind::kCheckListBox) return;
+    Notification n{Notify::kCheckChange};
+    n.item = l->row(item);
+    NotifyParent(*this, n);
+  });
+}
+
+CheckListBox::CheckListBox() : ListBox(WindowKind::kCheckListBox, 0) {}
+
+int CheckListBox::CheckState(int index) const {
+  QListWidgetItem* item = ListOf(*this)->item(index);
+  if (!item) return kUnchecked;
+  return item->checkState() == Qt::Checked ? kChecked : item->checkState() == Qt::PartiallyChecked ? kIndeterminate : kUnchecked;
+}
+
+void CheckListBox::SetCheckState(int index, int state) {
+  QSignalBlocker block(impl().widget);
+  if (QListWidgetItem* item = ListOf(*this)->item(index))
+    item->setCheckState(state == kChecked ? Qt::Checked : state == kIndeterminate ? Qt::PartiallyChecked : Qt::Unchecked);
+  impl().widget->update();
+}
+
+bool CheckListBox::IsItemEnabled(int index) const {
+  QListWidgetItem* item = ListOf(*this)->item(index);
+  return item && (item->flags() & Qt::ItemIsEnabled);
+}
+
+void CheckListBox::EnableItem(int index, bool enable) {
+  if (QListWidgetItem* item = ListOf(*this)->item(index))
+    item->setFlags(enable ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+}  // namespace plat::ui

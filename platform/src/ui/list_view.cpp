@@ -1,0 +1,369 @@
+// The report list view on a Qt item model shown by a tree view (report mode)
+// or a list view (large icons), with Win32-style item state notices.
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <algorithm>
+#include <set>
+
+#include "image_data.h"
+#include "owner_draw_delegate.h"
+#include "platform/ui/list_view.h"
+#include "qt_glue.h"
+#include "window_impl.h"
+
+namespace plat::ui {
+
+constexpr int kParamRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+
+// Lives as a child object of the stacked widget, which it is destroyed with.
+struct ListView::Model : QObject {
+  explicit Model(QStackedWidget* s) : QObject(s), stack(s) {}
+  QStackedWidget* stack;
+  QStandardItemModel* items = new QStandardItemModel(stack);
+  QTreeView* report = new QTreeView;
+  QListView* icons = new QListView;
+  QItemSelectionModel* selection = nullptr;
+  OwnerDrawDelegate* delegate = nullptr;
+  ImageList small_images;
+  ImageList large_images;
+  int selection_mark = -1;
+  bool icon_mode = false;
+
+  QAbstractItemView* View() const { return icon_mode ? static_cast<QAbstractItemView*>(icons) : report; }
+  QModelIndex Index(int row, int col = 0) const { return items->index(row, col); }
+  QPixmap Pixmap(int image) const {
+    const ImageList& list = icon_mode ? large_images : small_images;
+    if (image < 0 || image >= list.Count()) return {};
+    return QPixmap::fromImage(ImageOf(list.At(image)));
+  }
+  void Decorate(QStandardItem* item) const {
+    const QVariant v = item->data(kImageRole);
+    item->setData(v.isValid() ? QVariant(Pixmap(v.toInt())) : QVariant(), Qt::DecorationRole);
+  }
+  void DecorateAll() const {
+    for (int r = 0; r < items->rowCount(); ++r)
+      for (int c = 0; c < items->columnCount(); ++c)
+        if (QStandardItem* it = items->item(r, c)) Decorate(it);
+  }
+  QRect ToClient(const QRect& r) const { return QRect(View()->viewport()->mapTo(stack, r.topLeft()), r.size()); }
+};
+
+namespace {
+
+std::set<int> RowsOf(const QItemSelection& s) {
+  std::set<int> rows;
+  for (const QModelIndex& i : s.indexes()) rows.insert(i.row());
+  return rows;
+}
+
+QWidget* NewListViewWidget() {
+  auto* stack = new QStackedWidget;
+  auto* m = new ListView::Model(stack);
+  stack->setProperty("platListModel", QVariant::fromValue<void*>(m));
+  return stack;
+}
+
+}  // namespace
+
+ListView::ListView(std::uint32_t style)
+    : Window(WindowKind::kListView, NewListViewWidget()),
+      model_(static_cast<Model*>(impl().widget->property("platListModel").value<void*>())) {
+  impl().style |= style;
+  Model& m = *model_;
+  m.report->setModel(m.items);
+  m.icons->setModel(m.items);
+  m.selection = m.report->selectionModel();
+  m.icons->setSelectionModel(m.selection);
+  m.report->setRootIsDecorated(false);
+  m.report->setUniformRowHeights(true);
+  m.report->setAllColumnsShowFocus(true);
+  m.report->setItemsExpandable(false);
+  m.report->header()->setSectionsClickable(true);
+  m.report->header()->setStretchLastSection(false);
+  m.report->header()->setSectionsMovable(false);
+  if (style & kListViewNoHeader) m.report->setHeaderHidden(true);
+  m.icons->setViewMode(QListView::IconMode);
+  m.icons->setMovement(QListView::Static);
+  m.icons->setResizeMode(QListView::Adjust);
+  m.icons->setIconSize(QSize(32, 32));
+  m.icons->setWordWrap(true);
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m.report), static_cast<QAbstractItemView*>(m.icons)}) {
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(style & kListViewSingleSel ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    m.stack->addWidget(v);
+    impl().Watch(v->viewport());
+    QObject::connect(v, &QAbstractItemView::clicked, impl().bridge.get(), [this](const QModelIndex& i) {
+      Notification n{Notify::kItemClick};
+      n.item = i.row();
+      n.sub_item = i.column();
+      NotifyParent(*this, n);
+    });
+    QObject::connect(v, &QAbstractItemView::doubleClicked, impl().bridge.get(), [this](const QModelIndex& i) {
+      Notification n{Notify::kItemDoubleClick};
+      n.item = i.row();
+      NotifyParent(*this, n);
+    });
+    QObject::connect(v, &QWidget::customContextMenuRequested, impl().bridge.get(), [this, v](const QPoint& p) {
+      Notification n{Notify::kItemRightClick};
+      n.item = v->indexAt(p).row();
+      const QPoint c = v->viewport()->mapTo(model_->stack, p);
+      n.point = {c.x(), c.y()};
+      NotifyParent(*this, n);
+    });
+  }
+  impl().set_text = [](const std::string&) {};
+  QObject::connect(m.report->header(), &QHeaderView::sectionClicked, impl().bridge.get(), [this](int col) {
+    Notification n{Notify::kColumnClick};
+    n.sub_item = col;
+    NotifyParent(*this, n);
+  });
+  QObject::connect(m.report->horizontalScrollBar(), &QScrollBar::valueChanged, impl().bridge.get(), [this](int v) {
+    Notification n{Notify::kHScroll};
+    n.delta = v;
+    NotifyParent(*this, n);
+  });
+  // Deselections are told before selections, each with the item's old and new state.
+  QObject::connect(m.selection, &QItemSelectionModel::selectionChanged, impl().bridge.get(),
+                   [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                     for (int row : RowsOf(deselected)) {
+                       Notification n{Notify::kItemChanged};
+                       n.item = row;
+                       n.new_state = ItemState(row);
+                       n.old_state = n.new_state | kItemSelected;
+                       NotifyParent(*this, n);
+                     }
+                     for (int row : RowsOf(selected)) {
+                       model_->selection_mark = row;
+                       Notification n{Notify::kItemChanged};
+                       n.item = row;
+                       n.new_state = ItemState(row);
+                       n.old_state = n.new_state & ~kItemSelected;
+                       NotifyParent(*this, n);
+                     }
+                   });
+  if (style & kListViewOwnerDraw) SetOwnerDraw(true);
+  if (style & kListViewIcon) SetIconMode(true);
+}
+
+ListView::Model& ListView::model() const { return *model_; }
+
+int ListView::InsertColumn(int index, std::string_view title, ColumnAlign align, int width) {
+  QStandardItemModel* items = model_->items;
+  if (index < 0 || index > items->columnCount()) index = items->columnCount();
+  items->insertColumn(index);
+  auto* header = new QStandardItem(ToQ(title));
+  const Qt::Alignment a = align == ColumnAlign::kRight ? Qt::AlignRight : align == ColumnAlign::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  header->setTextAlignment(a | Qt::AlignVCenter);
+  items->setHorizontalHeaderItem(index, header);
+  model_->report->setColumnWidth(index, width);
+  return index;
+}
+
+int ListView::ColumnCount() const { return model_->items->columnCount(); }
+int ListView::ColumnWidth(int column) const { return model_->report->columnWidth(column); }
+void ListView::SetColumnWidth(int column, int width) { model_->report->setColumnWidth(column, width); }
+
+namespace {
+
+QStandardItem* Cell(QStandardItemModel* items, int row, int col) {
+  QStandardItem* it = items->item(row, col);
+  if (!it) {
+    it = new QStandardItem;
+    it->setEditable(false);
+    items->setItem(row, col, it);
+  }
+  return it;
+}
+
+}  // namespace
+
+int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, int image) {
+  QStandardItemModel* items = model_->items;
+  if (index < 0 || index > items->rowCount()) index = items->rowCount();
+  QList<QStandardItem*> row;
+  for (int c = 0; c < std::max(1, items->columnCount()); ++c) {
+    auto* it = new QStandardItem;
+    it->setEditable(false);
+    if (c > 0) {
+      if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
+    }
+    row << it;
+  }
+  row[0]->setText(ToQ(text));
+  row[0]->setData(QVariant::fromValue<qlonglong>(param), kParamRole);
+  if (image >= 0) row[0]->setData(image, kImageRole);
+  model_->Decorate(row[0]);
+  items->insertRow(index, row);
+  return index;
+}
+
+void ListView::SetItemText(int item, int column, std::string_view text) {
+  if (item < 0 || item >= ItemCount()) return;
+  Cell(model_->items, item, column)->setText(ToQ(text));
+}
+
+std::string ListView::ItemText(int item, int column) const {
+  QStandardItem* it = model_->items->item(item, column);
+  return it ? FromQ(it->text()) : std::string();
+}
+
+void ListView::SetItemImage(int item, int column, int image) {
+  if (item < 0 || item >= ItemCount()) return;
+  QStandardItem* it = Cell(model_->items, item, column);
+  it->setData(image >= 0 ? QVariant(image) : QVariant(), kImageRole);
+  model_->Decorate(it);
+}
+
+int ListView::ItemImage(int item, int column) const {
+  QStandardItem* it = model_->items->item(item, column);
+  return it && it->data(kImageRole).isValid() ? it->data(kImageRole).toInt() : -1;
+}
+
+std::intptr_t ListView::ItemParam(int item) const {
+  QStandardItem* it = model_->items->item(item, 0);
+  return it ? static_cast<std::intptr_t>(it->data(kParamRole).toLongLong()) : 0;
+}
+
+int ListView::FindParam(std::intptr_t param) const {
+  for (int r = 0; r < ItemCount(); ++r)
+    if (ItemParam(r) == param) return r;
+  return -1;
+}
+
+void ListView::DeleteItem(int item) { model_->items->removeRow(item); }
+void ListView::DeleteAllItems() { model_->items->removeRows(0, model_->items->rowCount()); }
+int ListView::ItemCount() const { return model_->items->rowCount(); }
+
+void ListView::SetSmallImages(const ImageList& images) {
+  model_->small_images = images;
+  model_->DecorateAll();
+}
+
+void ListView::SetLargeImages(const ImageList& images) {
+  model_->large_images = images;
+  if (images.Count() > 0) model_->icons->setIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
+  model_->DecorateAll();
+}
+
+unsigned ListView::ItemState(int item) const {
+  unsigned s = 0;
+  if (model_->selection->isRowSelected(item, QModelIndex())) s |= kItemSelected;
+  if (model_->selection->currentIndex().row() == item && item >= 0) s |= kItemFocused;
+  return s;
+}
+
+void ListView::SetItemState(int item, unsigned state, unsigned mask) {
+  if (item < 0 || item >= ItemCount()) return;
+  const QModelIndex index = model_->Index(item);
+  if (mask & kItemFocused) {
+    if (state & kItemFocused) model_->selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  }
+  if (mask & kItemSelected) {
+    const auto flags = (state & kItemSelected) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+    model_->selection->select(index, flags | QItemSelectionModel::Rows);
+  }
+}
+
+int ListView::NextSelected(int after) const {
+  for (int r = std::max(after + 1, 0); r < ItemCount(); ++r)
+    if (model_->selection->isRowSelected(r, QModelIndex())) return r;
+  return -1;
+}
+
+int ListView::SelectedCount() const { return static_cast<int>(model_->selection->selectedRows().size()); }
+int ListView::SelectionMark() const { return model_->selection_mark; }
+void ListView::EnsureVisible(int item) { model_->View()->scrollTo(model_->Index(item)); }
+
+int ListView::HitTest(Point p) const {
+  QAbstractItemView* v = model_->View();
+  const QPoint vp = v->viewport()->mapFrom(model_->stack, QPoint(p.x, p.y));
+  if (!v->viewport()->rect().contains(vp)) return -1;
+  return v->indexAt(vp).row();
+}
+
+Rect ListView::ItemRect(int item) const {
+  QAbstractItemView* v = model_->View();
+  QRect r = v->visualRect(model_->Index(item));
+  if (!model_->icon_mode && ColumnCount() > 1) r = r.united(v->visualRect(model_->Index(item, ColumnCount() - 1)));
+  return FromQRect(model_->ToClient(r));
+}
+
+CellRects ListView::CellRectsOf(int item, int column) const {
+  const QRect cell = model_->ToClient(model_->report->visualRect(model_->Index(item, column)));
+  CellRects out;
+  out.cell = FromQRect(cell);
+  out.label = out.cell;
+  if (ItemImage(item, column) >= 0) {
+    out.icon = Rect::FromSize(cell.left() + 2, cell.top() + (cell.height() - 16) / 2, 16, 16);
+    out.label.left = out.icon.right + 2;
+  }
+  return out;
+}
+
+int ListView::StringWidth(std::string_view text) const {
+  return model_->report->fontMetrics().horizontalAdvance(ToQ(text));
+}
+
+void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
+  QStandardItemModel* items = model_->items;
+  std::set<qlonglong> selected;
+  for (int r = 0; r < ItemCount(); ++r)
+    if (ItemState(r) & kItemSelected) selected.insert(ItemParam(r));
+  const qlonglong current = model_->selection->currentIndex().isValid() ? ItemParam(model_->selection->currentIndex().row()) : -1;
+  const bool had_current = model_->selection->currentIndex().isValid();
+  QSignalBlocker block(model_->selection);
+  std::vector<QList<QStandardItem*>> rows;
+  while (items->rowCount() > 0) rows.push_back(items->takeRow(0));
+  std::stable_sort(rows.begin(), rows.end(), [&compare](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
+    return compare(static_cast<std::intptr_t>(a[0]->data(kParamRole).toLongLong()),
+                   static_cast<std::intptr_t>(b[0]->data(kParamRole).toLongLong())) < 0;
+  });
+  for (auto& r : rows) items->appendRow(r);
+  for (int r = 0; r < ItemCount(); ++r) {
+    const qlonglong param = ItemParam(r);
+    if (selected.count(param)) model_->selection->select(model_->Index(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (had_current && param == current) model_->selection->setCurrentIndex(model_->Index(r), QItemSelectionModel::NoUpdate);
+  }
+}
+
+void ListView::SetIconMode(bool icons) {
+  model_->icon_mode = icons;
+  model_->stack->setCurrentWidget(model_->View());
+  model_->DecorateAll();
+}
+
+void ListView::ArrangeTop() {
+  model_->icons->setFlow(QListView::LeftToRight);
+  model_->icons->setWrapping(true);
+  model_->icons->doItemsLayout();
+}
+
+int ListView::HorizontalScroll() const { return model_->report->horizontalScrollBar()->value(); }
+void ListView::SetHorizontalScroll(int pixels) { model_->report->horizontalScrollBar()->setValue(pixels); }
+
+void ListView::SetOwnerDraw(bool owner_draw) {
+  if (!owner_draw) {
+    model_->report->setItemDelegate(new QStyledItemDelegate(model_->report));
+    model_->delegate = nullptr;
+    return;
+  }
+  auto* d = new OwnerDrawDelegate(this, model_->report);
+  d->SetItemHeight(model_->report->fontMetrics().height() + 4);
+  d->drawing_column = [this] { return std::max(ColumnCount() - 1, 0); };
+  d->row_rect = [this](const QStyleOptionViewItem& opt, const QModelIndex& index) {
+    const QRect first = model_->report->visualRect(model_->Index(index.row(), 0));
+    return QRect(first.left(), opt.rect.top(), opt.rect.right() - first.left() + 1, opt.rect.height());
+  };
+  model_->delegate = d;
+  model_->report->setItemDelegate(d);
+}
+
+}  // namespace plat::ui

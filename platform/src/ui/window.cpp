@@ -1,0 +1,270 @@
+// Windows: identity, text, geometry, state, children in Z order, replacing a
+// child by id, and the registry that lets queued work find live windows.
+#include "window_impl.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/ui/main_window.h"
+#include "qt_glue.h"
+
+namespace plat::ui {
+namespace {
+
+std::mutex g_registry_mutex;
+std::unordered_map<std::uint64_t, Window*> g_registry;
+std::uint64_t g_next_serial = 1;
+
+const char kWindowProperty[] = "platWindow";
+
+}  // namespace
+
+Window* LiveWindow(std::uint64_t serial) {
+  std::lock_guard lock(g_registry_mutex);
+  auto it = g_registry.find(serial);
+  return it == g_registry.end() ? nullptr : it->second;
+}
+
+Window* WindowOfWidget(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    QVariant v = w->property(kWindowProperty);
+    if (v.isValid()) return LiveWindow(v.toULongLong());
+  }
+  return nullptr;
+}
+
+void Window::Impl::Watch(QWidget* w) {
+  w->installEventFilter(bridge.get());
+  w->setProperty(kWindowProperty, QVariant::fromValue<qulonglong>(serial));
+}
+
+Notification NotifyParent(Window& from, Notification n) {
+  n.id = from.Id();
+  n.from = &from;
+  if (from.OnOwnNotify(n)) return n;
+  if (Window* p = from.Parent()) p->OnNotify(n);
+  return n;
+}
+
+void DeliverCommand(Window& window, int id) {
+  if (auto* frame = dynamic_cast<MainWindow*>(&window)) {
+    frame->RouteCommand(id);
+    return;
+  }
+  window.OnCommand(id);
+}
+
+void SendDestroy(Window& window) {
+  if (window.impl().destroyed) return;
+  window.impl().destroyed = true;
+  window.OnDestroy();
+  for (auto& c : window.impl().children) SendDestroy(*c);
+}
+
+Window::Window(WindowKind kind, void* widget) : impl_(std::make_unique<Impl>()) {
+  impl_->self = this;
+  impl_->kind = kind;
+  impl_->widget = static_cast<QWidget*>(widget);
+  impl_->bridge = std::make_unique<EventBridge>(this);
+  {
+    std::lock_guard lock(g_registry_mutex);
+    impl_->serial = g_next_serial++;
+    g_registry[impl_->serial] = this;
+  }
+  impl_->Watch(impl_->widget);
+}
+
+Window::~Window() {
+  {
+    std::lock_guard lock(g_registry_mutex);
+    g_registry.erase(impl_->serial);
+  }
+  while (!impl_->children.empty()) impl_->children.pop_back();
+  if (QWidget* w = impl_->widget) {
+    w->removeEventFilter(impl_->bridge.get());
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+  }
+}
+
+WindowKind Window::Kind() const { return impl_->kind; }
+int Window::Id() const { return impl_->id; }
+void Window::SetId(int id) { impl_->id = id; }
+
+std::string Window::Text() const { return impl_->get_text ? impl_->get_text() : impl_->text; }
+
+void Window::SetText(std::string_view text) {
+  impl_->text = std::string(text);
+  if (impl_->set_text) impl_->set_text(impl_->text);
+  else if (impl_->widget && impl_->widget->isWindow()) impl_->widget->setWindowTitle(ToQ(text));
+  Invalidate();
+}
+
+std::uint32_t Window::Style() const { return impl_->style; }
+void Window::AddStyle(std::uint32_t bits) { impl_->style |= bits; }
+
+Rect Window::Geometry() const { return FromQRect(impl_->widget->geometry()); }
+void Window::Move(const Rect& r) { impl_->widget->setGeometry(ToQRect(r)); }
+Rect Window::ClientRect() const { return {0, 0, impl_->widget->width(), impl_->widget->height()}; }
+
+Point Window::ClientToScreen(Point p) const {
+  QPoint q = impl_->widget->mapToGlobal(QPoint(p.x, p.y));
+  return {q.x(), q.y()};
+}
+Point Window::ScreenToClient(Point p) const {
+  QPoint q = impl_->widget->mapFromGlobal(QPoint(p.x, p.y));
+  return {q.x(), q.y()};
+}
+
+void Window::Show(bool show) {
+  if (show) impl_->style &= ~kStyleHidden;
+  else impl_->style |= kStyleHidden;
+  impl_->widget->setVisible(show);
+}
+bool Window::IsVisible() const { return !(impl_->style & kStyleHidden); }
+void Window::Enable(bool enable) { impl_->widget->setEnabled(enable); }
+bool Window::IsEnabled() const { return impl_->widget->isEnabled(); }
+void Window::SetFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
+// The focus within the window's top-level window, as the dialog keeps it
+// while a message box is in front.
+bool Window::HasFocus() const {
+  QWidget* f = impl_->widget->window()->focusWidget();
+  return f && (f == impl_->widget || impl_->widget->isAncestorOf(f)) && WindowOfWidget(f) == this;
+}
+
+void Window::Raise() {
+  impl_->widget->raise();
+  if (!impl_->parent) return;
+  auto& sib = impl_->parent->impl_->children;
+  auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
+  if (it != sib.end()) std::rotate(sib.begin(), it, it + 1);
+}
+
+void Window::Invalidate() {
+  if (impl_->widget) impl_->widget->update();
+}
+void Window::UpdateNow() {
+  if (impl_->widget) impl_->widget->repaint();
+}
+
+void Window::SetCursor(CursorShape shape) {
+  static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::WaitCursor, Qt::IBeamCursor};
+  impl_->widget->setCursor(kShapes[static_cast<int>(shape)]);
+}
+
+void Window::SetScrollInfo(int min, int max, int page, int pos) {
+  if (!impl_->vscroll) {
+    impl_->vscroll = new QScrollBar(Qt::Vertical, impl_->widget);
+    QObject::connect(impl_->vscroll, &QScrollBar::actionTriggered, impl_->bridge.get(), [this](int action) {
+      static const ScrollRequest kMap[] = {ScrollRequest::kThumbPosition, ScrollRequest::kLineUp, ScrollRequest::kLineDown,
+                                           ScrollRequest::kPageUp, ScrollRequest::kPageDown, ScrollRequest::kThumbTrack,
+                                           ScrollRequest::kTop, ScrollRequest::kBottom};
+      if (action > 0 && action < 8) OnScroll(kMap[action], impl_->vscroll->sliderPosition());
+    });
+  }
+  QScrollBar* bar = impl_->vscroll;
+  const int w = bar->sizeHint().width();
+  bar->setGeometry(impl_->widget->width() - w, 0, w, impl_->widget->height());
+  bar->setRange(min, std::max(min, max - std::max(page, 1) + 1));
+  bar->setPageStep(std::max(page, 1));
+  bar->setValue(pos);
+  bar->show();
+}
+
+int Window::ScrollPos() const { return impl_->vscroll ? impl_->vscroll->value() : 0; }
+
+Window* Window::Parent() const { return impl_->parent; }
+
+std::vector<Window*> Window::Children() const {
+  std::vector<Window*> out;
+  for (auto& c : impl_->children) out.push_back(c.get());
+  return out;
+}
+
+Window* Window::FindChild(int id) const {
+  for (auto& c : impl_->children)
+    if (c->Id() == id) return c.get();
+  return nullptr;
+}
+
+namespace {
+
+// Tab order follows the order of the children.
+void ChainTabOrder(const std::vector<std::unique_ptr<Window>>& children) {
+  for (std::size_t i = 1; i < children.size(); ++i)
+    QWidget::setTabOrder(children[i - 1]->impl().widget, children[i]->impl().widget);
+}
+
+}  // namespace
+
+Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
+  Window* raw = child.get();
+  raw->impl_->parent = this;
+  QWidget* w = raw->impl_->widget;
+  w->setParent(impl_->Client());
+  w->setGeometry(ToQRect(geometry));
+  impl_->children.push_back(std::move(child));
+  if (impl_->children.size() > 1)
+    QWidget::setTabOrder(impl_->children[impl_->children.size() - 2]->impl_->widget, w);
+  w->setVisible(!(raw->impl_->style & kStyleHidden));
+  if (raw->impl_->style & kStyleDisabled) w->setEnabled(false);
+  return raw;
+}
+
+Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
+  auto& kids = impl_->children;
+  auto it = std::find_if(kids.begin(), kids.end(), [id](auto& c) { return c->Id() == id; });
+  if (it == kids.end()) return nullptr;
+  Window& old = **it;
+  Window* raw = replacement.get();
+  QWidget* ow = old.impl_->widget;
+  QWidget* nw = raw->impl_->widget;
+  raw->impl_->parent = this;
+  raw->impl_->id = old.impl_->id;
+  raw->impl_->style |= old.impl_->style;
+  const std::string text = old.Text();
+  nw->setParent(impl_->Client());
+  nw->setGeometry(ow->geometry());
+  nw->setEnabled(ow->isEnabled());
+  nw->stackUnder(ow);
+  raw->SetText(text);
+  const bool visible = !(old.impl_->style & kStyleHidden);
+  std::unique_ptr<Window> doomed = std::move(*it);
+  *it = std::move(replacement);
+  SendDestroy(*doomed);
+  doomed.reset();
+  ChainTabOrder(kids);
+  nw->setVisible(visible);
+  return raw;
+}
+
+void Window::DestroyChild(Window* child) {
+  auto& kids = impl_->children;
+  auto it = std::find_if(kids.begin(), kids.end(), [child](auto& c) { return c.get() == child; });
+  if (it == kids.end()) return;
+  std::unique_ptr<Window> doomed = std::move(*it);
+  kids.erase(it);
+  SendDestroy(*doomed);
+}
+
+void Window::DestroyLater() {
+  const std::uint64_t serial = impl_->serial;
+  QTimer::singleShot(0, qApp, [serial] {
+    Window* w = LiveWindow(serial);
+    if (w && w->Parent()) w->Parent()->DestroyChild(w);
+  });
+}
+
+bool Window::OnNotify(Notification& n) {
+  if (n.code == Notify::kClicked) return OnCommand(n.id);
+  return false;
+}
+
+CustomWindow::CustomWindow() : Window(WindowKind::kCustom, new QWidget) { impl().self_paint = true; }
+
+}  // namespace plat::ui

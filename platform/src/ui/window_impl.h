@@ -1,0 +1,67 @@
+// What a Window holds behind its interface, and the event bridge that turns
+// Qt events on its widget into the window's hooks.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+namespace plat::ui {
+
+class EventBridge : public QObject {
+ public:
+  explicit EventBridge(Window* window) : window_(window) {}
+  bool eventFilter(QObject* obj, QEvent* event) override;
+
+ private:
+  bool Paint(QWidget* target);
+  Window* window_;
+};
+
+struct Window::Impl {
+  Window* self = nullptr;
+  WindowKind kind = WindowKind::kGeneric;
+  QPointer<QWidget> widget;
+  QWidget* client = nullptr;  // where child widgets go (widget unless a frame has a central part)
+  Window* parent = nullptr;
+  std::vector<std::unique_ptr<Window>> children;
+  int id = 0;
+  std::string text;
+  std::uint32_t style = 0;
+  std::uint64_t serial = 0;
+  bool owner_draw = false;   // paints itself completely through OnDrawItem
+  bool self_paint = false;   // paints itself completely through OnEraseBackground/OnPaint
+  bool destroyed = false;
+  std::unique_ptr<EventBridge> bridge;
+  QScrollBar* vscroll = nullptr;
+  // Controls whose text lives in the widget supply these.
+  std::function<std::string()> get_text;
+  std::function<void(const std::string&)> set_text;
+
+  QWidget* Client() const { return client ? client : widget.data(); }
+  // Installs the bridge on another widget that receives this window's events (viewports).
+  void Watch(QWidget* w);
+};
+
+// The window with the serial, if it still exists.
+Window* LiveWindow(std::uint64_t serial);
+// The window whose widget (or a viewport of it) is w.
+Window* WindowOfWidget(const QWidget* w);
+// Tells the control's own object, then (unless handled) its parent; returns
+// the notification as the handlers left it (veto).
+Notification NotifyParent(Window& from, Notification n);
+// A command for the window: a main window routes it, any other window handles it itself.
+void DeliverCommand(Window& window, int id);
+// Calls OnDestroy on the window and its children (children after their parent).
+void SendDestroy(Window& window);
+
+}  // namespace plat::ui
