@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::string_view kPlain = "abcdefghijklmnopqrstuvwxyz0123456789";
-// The second alphabet: a fixed permutation of kPlain. Part of the file format.
+// The second alphabet: a fixed permutation of kPlain. Stored values depend on it.
 constexpr std::string_view kSecond = "olqkgaxt2fp93smnd70bj1zi4c8yeu6vr5hw";
 static_assert(kPlain.size() == 36 && kSecond.size() == 36);
 
