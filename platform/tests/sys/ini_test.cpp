@@ -39,12 +39,14 @@ TEST_F(Ini, ReadsWindowsStyleFiles) {
              "name=second\r\n"
              "empty=\r\n"
              "unix=lf\n"
+             "url=http://x/?a=b\r\n"
              "[GLOBAL]\r\nlater=ignored\r\n");
   struct Case { const char* section; const char* key; const char* want; } cases[] = {
       {"GLOBAL", "name", "Max M\xC3\xBCller"},  // case, blanks, 1252, first match wins
       {"Global", "NAME", "Max M\xC3\xBCller"},
       {"GLOBAL", "empty", ""},
       {"GLOBAL", "unix", "lf"},
+      {"GLOBAL", "url", "http://x/?a=b"},      // the value starts after the first "="
       {"GLOBAL", "missing", "-"},
       {"GLOBAL", "later", "-"},                // only the first section of a name counts
       {"Other", "name", "wrong"},
