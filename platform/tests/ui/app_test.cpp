@@ -1,0 +1,134 @@
+// The application: posted messages and commands, run-on-UI-thread from a
+// worker with a modal dialog, key translation and the numeric locale.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstring>
+#include <thread>
+
+#include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/std_dialogs.h"
+#include "ui_test_env.h"
+
+namespace plat::ui {
+namespace {
+
+using test::OnModal;
+using test::RunUntil;
+
+class Recorder : public CustomWindow {
+ public:
+  std::vector<std::string> log;
+  bool OnMessage(unsigned msg, std::intptr_t wparam, std::intptr_t, std::intptr_t& result) override {
+    log.push_back("msg " + std::to_string(msg) + ":" + std::to_string(wparam));
+    if (msg == kMsgUser) {  // the handler posts more while it runs
+      PostMessageTo(*this, kMsgListSelChange, 1, 0);
+      PostCommand(*this, 32776);
+      PostMessageTo(*this, kMsgListSelChange, 2, 0);
+      log.push_back("handler done");
+    }
+    result = 42;
+    return true;
+  }
+  bool OnCommand(int id) override {
+    log.push_back("cmd " + std::to_string(id));
+    return true;
+  }
+};
+
+TEST(Messages, PostedArriveInOrderAfterTheCurrentHandler) {
+  Recorder w;
+  EXPECT_EQ(SendMessageTo(w, kMsgUser, 0, 0), 42);
+  EXPECT_EQ(w.log.back(), "handler done");
+  ProcessPendingEvents();
+  const std::vector<std::string> expected = {"msg 1024:0", "handler done", "msg 1126:1", "cmd 32776", "msg 1126:2"};
+  EXPECT_EQ(w.log, expected);
+}
+
+TEST(Messages, NothingArrivesForADestroyedWindow) {
+  auto w = std::make_unique<Recorder>();
+  PostMessageTo(*w, kMsgListSelChange, 1, 0);
+  w.reset();
+  ProcessPendingEvents();  // must not touch the destroyed window
+  SUCCEED();
+}
+
+TEST(RunOnUiThread, ShowsAModalDialogFromAWorker) {
+  Module mod("t");
+  mod.AddDialog({5, "PIN", 100, 40, "MS Sans Serif", 8, 0, {{ControlKind::kEdit, 10, "", 5, 5, 60, 12, kEditPassword, 0, 0}}});
+  std::atomic<bool> done{false};
+  int result = 0;
+  bool on_ui_thread = true;
+  OnModal([](QWidget* modal) {
+    QTest::keyClick(modal, Qt::Key_Return);
+    return true;
+  });
+  std::thread worker([&] {
+    on_ui_thread = IsUiThread();
+    RunOnUiThread([&] {
+      Dialog dlg(mod, 5, nullptr);
+      result = dlg.DoModal();
+    });
+    done = true;
+  });
+  EXPECT_TRUE(RunUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_FALSE(on_ui_thread);
+  EXPECT_EQ(result, kIdOk);
+}
+
+TEST(RunOnUiThread, MessageBoxFromAWorkerGivesItsResult) {
+  std::atomic<bool> done{false};
+  int result = 0;
+  OnModal([](QWidget* modal) {
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->text() == "&Nein") b->click();
+    return true;
+  });
+  std::thread worker([&] {
+    RunOnUiThread([&] { result = MessageBox(nullptr, "Weiter?", "Frage", kMbYesNo | kMbIconQuestion); });
+    done = true;
+  });
+  EXPECT_TRUE(RunUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_EQ(result, kIdNo);
+}
+
+TEST(KeyTranslation, TranslatorsSeeKeysBeforeTheFocusedControl) {
+  Edit edit;
+  QWidget* w = test::WidgetOf(edit);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  edit.SetFocus();
+  const std::vector<Accelerator> table = {{kKeyF1 + 4, 0, 32800}, {'N', kModCtrl, 32801}};
+  std::vector<int> commands;
+  const int id = AddKeyTranslator([&](const KeyPress& k) {
+    const int cmd = FindAccelerator(table, k);
+    // A focused edit keeps its plain keys.
+    if (cmd == 0 || (k.focus == &edit && k.modifiers == 0 && k.key < kKeyF1)) return false;
+    commands.push_back(cmd);
+    return true;
+  });
+  QTest::keyClick(w, Qt::Key_F5);
+  QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(w, Qt::Key_N);
+  RemoveKeyTranslator(id);
+  QTest::keyClick(w, Qt::Key_F5);
+  EXPECT_EQ(commands, (std::vector<int>{32800, 32801}));
+  EXPECT_EQ(edit.Text(), "n");
+}
+
+TEST(Application, NumbersStayInTheCLocale) {
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
+}  // namespace
+}  // namespace plat::ui
