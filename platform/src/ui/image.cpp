@@ -12,7 +12,7 @@ int BitsOf(const QImage& img, bool has_alpha_source) {
   switch (img.format()) {
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB: return 1;
-    case QImage::Format_Indexed8: return img.colorCount() <= 2 ? 1 : img.colorCount() <= 16 ? 4 : 8;
+    case QImage::Format_Indexed8:
     case QImage::Format_Grayscale8: return 8;
     case QImage::Format_RGB16: return 16;
     default: return has_alpha_source ? 32 : 24;
