@@ -40,10 +40,13 @@ std::string FormatCents(std::int32_t cents) { return FormatCentsWith(cents, Curr
 
 std::string FormatCentsWith(std::int32_t cents, std::string_view suffix) {
   const std::int64_t value = cents;
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  digits.insert(digits.size() - 2, 1, '.');
-  std::string text = value < 0 ? "-" + digits : digits;
+  const std::int64_t magnitude = value < 0 ? -value : value;
+  const int fraction = static_cast<int>(magnitude % 100);
+  std::string text = value < 0 ? "-" : "";
+  text += std::to_string(magnitude / 100);
+  text += '.';
+  text += static_cast<char>('0' + fraction / 10);
+  text += static_cast<char>('0' + fraction % 10);
   text += ' ';
   text += suffix;
   return text;

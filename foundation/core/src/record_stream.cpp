@@ -55,44 +55,9 @@ void CRecordStream::Get(unsigned char* bytes, int width) {
   position_ += width;
 }
 
-void CRecordStream::ExchangeUnsigned(std::uint32_t& value, int width) {
-  if (!Fits(width)) return;
-  unsigned char bytes[4] = {};
-  if (IsStoring()) {
-    for (int i = 0; i < width; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    Put(bytes, width);
-  } else {
-    Get(bytes, width);
-    value = 0;
-    for (int i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-  }
-}
-
 void CRecordStream::ExchangeByte(char& value) {
   std::uint32_t v = static_cast<unsigned char>(value);
-  ExchangeUnsigned(v, 1);
-  value = static_cast<char>(v);
-}
-
-void CRecordStream::ExchangeByteInt(int& value) {
-  if (!Fits(1)) return;
-  std::uint32_t v = static_cast<std::uint32_t>(value);
-  ExchangeUnsigned(v, 1);
-  if (!IsStoring()) value = static_cast<std::int8_t>(v & 0xFF);
-}
-
-void CRecordStream::ExchangeShort(int& value) {
-  if (!Fits(2)) return;
-  std::uint32_t v = static_cast<std::uint32_t>(value);
-  ExchangeUnsigned(v, 2);
-  if (!IsStoring()) value = static_cast<std::int16_t>(v & 0xFFFF);
-}
-
-void CRecordStream::ExchangeInt(std::int32_t& value) {
-  if (!Fits(4)) return;
-  std::uint32_t v = static_cast<std::uint32_t>(value);
-  ExchangeUnsigned(v, 4);
-  if (!IsStoring()) value = static_cast<std::int32_t>(v);
+  if (Transfer(v, 1)) value = static_cast<char>(v);
 }
 
 void CRecordStream::ExchangeDouble(double& value) {
@@ -159,8 +124,16 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
   const void* zero = std::memchr(start, 0, static_cast<std::size_t>(n));
   const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start)
                                : static_cast<std::size_t>(n);
-  text = plat::FromCp1252(std::string_view(start, len));
   position_ += n;
+  // Plain ASCII reads the same in 1252 and UTF-8: copy it into the string's
+  // existing storage, which scans do for every text of every record.
+  for (std::size_t i = 0; i < len; ++i) {
+    if (static_cast<unsigned char>(start[i]) >= 0x80) {
+      text = plat::FromCp1252(std::string_view(start, len));
+      return;
+    }
+  }
+  text.assign(start, len);
 }
 
 void CRecordStream::ExchangeDate(CDatum& date) {

@@ -30,9 +30,20 @@ class CRecordStream {
 
   // Each transfer is skipped, the position unchanged, when the field does not fit.
   void ExchangeByte(char& value);
-  void ExchangeByteInt(int& value);   // low 8 bits, read back sign-extended
-  void ExchangeShort(int& value);     // low 16 bits, read back sign-extended
-  void ExchangeInt(std::int32_t& value);
+  // low 8 bits, read back sign-extended
+  void ExchangeByteInt(int& value) {
+    std::uint32_t v = static_cast<std::uint32_t>(value);
+    if (Transfer(v, 1) && !IsStoring()) value = static_cast<std::int8_t>(v & 0xFF);
+  }
+  // low 16 bits, read back sign-extended
+  void ExchangeShort(int& value) {
+    std::uint32_t v = static_cast<std::uint32_t>(value);
+    if (Transfer(v, 2) && !IsStoring()) value = static_cast<std::int16_t>(v & 0xFFFF);
+  }
+  void ExchangeInt(std::int32_t& value) {
+    std::uint32_t v = static_cast<std::uint32_t>(value);
+    if (Transfer(v, 4) && !IsStoring()) value = static_cast<std::int32_t>(v);
+  }
   void ExchangeDouble(double& value);
   void ExchangeCents(double& amount);   // int32 hundredths; the amount keeps two decimals
   void ExchangeMoney3(double& amount);  // int16 whole units, int8 hundredths
@@ -57,7 +68,19 @@ class CRecordStream {
   bool Fits(int width) const { return buffer_ && position_ + width <= capacity_; }
   void Put(const unsigned char* bytes, int width);
   void Get(unsigned char* bytes, int width);
-  void ExchangeUnsigned(std::uint32_t& value, int width);
+  // Moves the low width bytes of value, little-endian; false when they do not fit.
+  bool Transfer(std::uint32_t& value, int width) {
+    if (!Fits(width)) return false;
+    unsigned char* p = buffer_.get() + position_;
+    if (IsStoring()) {
+      for (int i = 0; i < width; ++i) p[i] = static_cast<unsigned char>(value >> (8 * i));
+    } else {
+      value = 0;
+      for (int i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    }
+    position_ += width;
+    return true;
+  }
 
   std::unique_ptr<unsigned char[]> buffer_;
   int capacity_ = 0;

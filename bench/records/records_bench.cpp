@@ -1,0 +1,158 @@
+// Record store speed: a filtered scan of 200,000 records of 1464 bytes against
+// reading the same file in 256 KB blocks (target: scan at least half as fast as
+// raw), 10,000 appends with number assignment, and search by number with and
+// without the number index.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/record.h"
+#include "core/record_filter.h"
+#include "core/record_store.h"
+#include "core/record_stream.h"
+#include "platform/file.h"
+
+namespace {
+
+// A customer-sized record: 53 base bytes, 20 texts of 40 bytes (a few with
+// umlauts, as in real addresses), 150 ints, padded to 1464 bytes.
+class Wide : public CNamedRecord {
+ public:
+  static constexpr int kSize = 1464;
+  explicit Wide(CDatenDatei* store = nullptr) : store_(store) {}
+  void Serialize(CRecordStream& s) override {
+    CNamedRecord::Serialize(s);
+    for (auto& t : texts) s.ExchangeText(t, 40);
+    for (auto& v : values) s.ExchangeInt(v);
+    s.ExchangeBytes(pad, sizeof pad);
+  }
+  CDatenDatei* GetStore() const override { return store_; }
+  std::string texts[20];
+  std::int32_t values[150] = {};
+  unsigned char pad[kSize - 53 - 20 * 40 - 150 * 4] = {};
+
+ private:
+  CDatenDatei* store_;
+};
+
+class Folder {
+ public:
+  Folder() {
+    std::random_device rd;
+    path = (std::filesystem::temp_directory_path() / ("records-bench-" + std::to_string(rd()))).string();
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
+class Store : public CDatenDatei {
+ public:
+  Store(const std::string& folder, CRecord& proto, int size, const std::string& name) : folder_(folder) {
+    SetControlSize(size);
+    Setup(proto, 4096, name, 0, 0);
+  }
+  std::string GetPath() const override { return folder_ + "/" + GetFileName(); }
+
+ private:
+  std::string folder_;
+};
+
+// Writes n records in use (Nummer i + 1, Typ i % 4) straight into the file.
+void Fill(Store& store, int n) {
+  Wide r;
+  for (int t = 0; t < 20; ++t) r.texts[t] = "Text " + std::to_string(t) + (t % 5 == 0 ? " Müller" : " Meier");
+  r.Belegt = 1;
+  plat::File f;
+  f.Open(store.GetPath(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  std::vector<unsigned char> block;
+  for (int i = 0; i < n; ++i) {
+    r.Nummer = i + 1;
+    r.Extern = i + 1;
+    r.Typ = i % 4;
+    CRecordStream s(Wide::kSize, CRecordStream::kStore);
+    r.Serialize(s);
+    block.insert(block.end(), s.GetBuffer(), s.GetBuffer() + s.GetPosition());
+    if (block.size() > (1u << 22) || i == n - 1) {
+      f.Write(block.data(), block.size());
+      block.clear();
+    }
+  }
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void BM_ScanAgainstRaw(benchmark::State& state) {
+  constexpr int kRecords = 200000;
+  Folder folder;
+  Wide proto;
+  Store store(folder.path, proto, Wide::kSize, "wide.dat");
+  Fill(store, kRecords);
+  double scan_s = 0, raw_s = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::Read);
+    std::vector<unsigned char> block(262144);
+    std::size_t total = 0;
+    while (std::size_t got = f.Read(block.data(), block.size())) total += got;
+    benchmark::DoNotOptimize(total);
+    raw_s += Seconds(start);
+
+    start = std::chrono::steady_clock::now();
+    CRecordFilter filter;
+    filter.Add(kFieldTyp, 1);
+    Wide r(&store);
+    int hits = 0;
+    while (store.ScanNext(r, &filter, 0)) ++hits;
+    benchmark::DoNotOptimize(hits);
+    scan_s += Seconds(start);
+  }
+  const double n = static_cast<double>(kRecords) * static_cast<double>(state.iterations());
+  state.counters["scan_records_per_s"] = n / scan_s;
+  state.counters["raw_records_per_s"] = n / raw_s;
+  state.counters["scan_to_raw"] = raw_s / scan_s;
+}
+BENCHMARK(BM_ScanAgainstRaw)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Append10000(benchmark::State& state) {
+  for (auto _ : state) {
+    Folder folder;
+    Wide proto;
+    Store store(folder.path, proto, Wide::kSize, "append.dat");
+    Wide r(&store);
+    for (int i = 0; i < 10000; ++i) {
+      r.Init();
+      if (!r.Append()) state.SkipWithError("append failed");
+    }
+  }
+  state.counters["appends_per_s"] = benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Append10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FindByNumber(benchmark::State& state) {
+  constexpr int kRecords = 20000;
+  Folder folder;
+  Wide proto;
+  Store store(folder.path, proto, Wide::kSize, "find.dat");
+  Fill(store, kRecords);
+  store.EnableNumberIndex(static_cast<int>(state.range(0)));
+  Wide r(&store);
+  while (store.ScanNext(r, nullptr, 1)) {
+  }
+  std::int32_t wanted = 1;
+  for (auto _ : state) {
+    wanted = wanted * 7919 % kRecords + 1;
+    if (!store.FindByNummer(wanted, &r)) state.SkipWithError("not found");
+  }
+}
+BENCHMARK(BM_FindByNumber)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
