@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "core/progress.h"
 #include "core/record_filter.h"
 #include "core/record_store.h"
 #include "recording_sink.h"
@@ -390,4 +391,34 @@ TEST(StoreErrors, OpenFailureIsShown) {
   EXPECT_EQ(it.Append(), 0);
   ASSERT_EQ(sink.texts.size(), 1u);
   EXPECT_EQ(sink.texts[0], "Der folgende Fehler ist aufgetreten:\nDatei nicht gefunden\n" + store.GetPath());
+}
+
+namespace {
+
+class RecordingProgress : public IProgressTarget {
+ public:
+  RecordingProgress() { SetProgressTarget(this); }
+  ~RecordingProgress() override { SetProgressTarget(nullptr); }
+  void CreateControl(bool) override { ++created; }
+  void SetPosition(int position) override { positions.push_back(position); }
+  void DestroyControl() override { ++destroyed; }
+  int created = 0, destroyed = 0;
+  std::vector<int> positions;
+};
+
+}  // namespace
+
+TEST_F(StoreTest, ScanDrivesTheProgressBar) {
+  for (int i = 0; i < 40; ++i) Add();
+  RecordingProgress progress;
+  Item it(&store);
+  int n = 0;
+  while (it.ReadNext(nullptr, 0)) ++n;
+  EXPECT_EQ(n, 40);
+  EXPECT_EQ(progress.created, 1);
+  EXPECT_EQ(progress.destroyed, 1);
+  ASSERT_FALSE(progress.positions.empty());
+  EXPECT_EQ(progress.positions.back(), 19);  // slot 39 of 40
+  EXPECT_EQ(BeginProgress(1, 0), 1);          // the bar was released
+  EndProgress();
 }
