@@ -54,8 +54,8 @@ TEST_F(DtausReaderTest, ReadsWhatTheWriterWrote) {
   referenced.Belegart = 1;
   referenced.Kennziffer = 1;
   referenced.Nummer = 42;
-  const std::string bytes =
-      Written("EUR", "51", {referenced, Item("30020010", "55", "Bert", 1000, "Ein Verwendungszweck mit mehr als 27 Zeichen")});
+  const CDtausPosten longer = Item("30020010", "55", "Bert", 1000, "Ein Verwendungszweck mit mehr als 27 Zeichen");
+  const std::string bytes = Written("EUR", "51", {referenced, longer});
   CDtausDatei file;
   DtausFileStamp stamp;
   ASSERT_EQ(ReadDtausBytes("zahlungen.dta", bytes, file, stamp), 1);
