@@ -2,6 +2,7 @@
 // transactions (61), transaction details (86) with their "?nn" subfields, and
 // amounts. Every read is bounds-checked; amounts beyond int32 cents are refused.
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "platform/codec.h"
