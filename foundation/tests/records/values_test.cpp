@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "core/split_string.h"
 #include "core/uhrzeit.h"
+#include "core/value_text.h"
 #include "fixed_today.h"
 
 TEST(Datum, ParseTable) {
@@ -189,4 +190,26 @@ TEST(SplitString, Parts) {
   for (int i = 0; i < 120; ++i) many += std::to_string(i) + " ";
   EXPECT_EQ(s.Split(many, ' '), 100);
   EXPECT_EQ(s.GetAt(99), "99");
+}
+
+TEST(ValueText, ControlTexts) {
+  FixedToday today;
+  EXPECT_EQ(IntUnitText(14, "Tage"), "14 Tage");
+  EXPECT_EQ(IntFromUnitText("14 Tage"), 14);
+  EXPECT_EQ(IntFromUnitText("Tage"), 0);
+
+  CDatum d(1, 2, 2003);
+  EXPECT_FALSE(DateFromText("32.13.", &d));
+  EXPECT_EQ(d.Format(), "01.02.2003");
+  EXPECT_TRUE(DateFromText("5.6.", &d));
+  EXPECT_EQ(d.Format(), "05.06.2026");
+  EXPECT_TRUE(DateFromText("", &d));
+  EXPECT_FALSE(d.IsSet());
+
+  std::int32_t cents = 0;
+  EXPECT_EQ(AmountText(-5, "EUR"), "-0.05 EUR");
+  EXPECT_TRUE(AmountFromText("-0.05 EUR", &cents));
+  EXPECT_EQ(cents, -5);
+  EXPECT_FALSE(AmountFromText("99999999", &cents));
+  EXPECT_EQ(cents, -5);
 }
