@@ -267,7 +267,11 @@ void ListView::SetItemState(int item, unsigned state, unsigned mask) {
     if (state & kItemFocused) model_->selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   }
   if (mask & kItemSelected) {
-    const auto flags = (state & kItemSelected) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+    // A single-selection list gives up its other selected item.
+    const bool single = Style() & kListViewSingleSel;
+    const auto flags = !(state & kItemSelected) ? QItemSelectionModel::Deselect
+                       : single                 ? QItemSelectionModel::ClearAndSelect
+                                                : QItemSelectionModel::Select;
     model_->selection->select(index, flags | QItemSelectionModel::Rows);
   }
 }

@@ -90,11 +90,11 @@ void PropertySheet::Build() {
   dlg->setWindowTitle(ToQ(caption_));
   Font font;
   dlg->setFont(ToQFont(font, 96));
-  tabs_ = Add(std::make_unique<TabControl>(), {});
-  tabs_->SetId(kSheetTabId);
-  for (PropertyPage* p : pages_) tabs_->InsertTab(-1, p->Template() ? p->Template()->caption : std::string());
+  TabControl* tabs = Add(std::make_unique<TabControl>(), {});
+  tabs->SetId(kSheetTabId);
+  for (PropertyPage* p : pages_) tabs->InsertTab(-1, p->Template() ? p->Template()->caption : std::string());
   if (wizard_) {
-    tabs_->Show(false);
+    tabs->Show(false);
     AddButton(kSheetBackId, "< &Zur\xC3\xBC" "ck", false);
     AddButton(kSheetNextId, "&Weiter >", true);
     AddButton(kSheetFinishId, finish_text_.empty() ? "Fertig stellen" : finish_text_.c_str(), false);
@@ -121,8 +121,8 @@ void PropertySheet::Layout() {
   if (Window* header = FindChild(-2)) {
     top = header->Geometry().bottom + kMargin;
   }
-  const int tab_h = wizard_ ? 0 : tabs_->impl().widget->sizeHint().height();
-  tabs_->Move(Rect::FromSize(kMargin, top, page_w, tab_h));
+  const int tab_h = wizard_ ? 0 : Tabs()->impl().widget->sizeHint().height();
+  Tabs()->Move(Rect::FromSize(kMargin, top, page_w, tab_h));
   const Rect page_area = Rect::FromSize(kMargin, top + tab_h, page_w, page_h);
   for (PropertyPage* p : pages_)
     if (p->built_) p->Move(page_area);
@@ -149,7 +149,7 @@ void PropertySheet::ShowPage(int index) {
     if (p->built_ && p != page) p->impl().widget->hide();
   page->impl().widget->show();
   active_ = index;
-  tabs_->SetSelection(index);
+  Tabs()->SetSelection(index);
 }
 
 bool PropertySheet::SetActivePage(int index) {
@@ -178,7 +178,6 @@ int PropertySheet::DoModal() {
   }
   SendDestroy(*this);
   for (Window* c : Children()) DestroyChild(c);
-  tabs_ = nullptr;
   active_ = -1;
   return result;
 }

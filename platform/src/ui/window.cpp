@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/main_window.h"
 #include "qt_glue.h"
 
@@ -216,6 +217,19 @@ Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
   return raw;
 }
 
+namespace {
+
+// A replaced tab control keeps its tabs and its selected tab.
+void CarryItems(Window& from, Window& to) {
+  auto* a = dynamic_cast<TabControl*>(&from);
+  auto* b = dynamic_cast<TabControl*>(&to);
+  if (!a || !b) return;
+  for (int i = 0; i < a->Count(); ++i) b->InsertTab(-1, a->TabText(i));
+  b->SetSelection(a->Selection());
+}
+
+}  // namespace
+
 Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   auto& kids = impl_->children;
   auto it = std::find_if(kids.begin(), kids.end(), [id](auto& c) { return c->Id() == id; });
@@ -228,6 +242,7 @@ Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   raw->impl_->id = old.impl_->id;
   raw->impl_->style |= old.impl_->style;
   const std::string text = old.Text();
+  CarryItems(old, *raw);
   nw->setParent(impl_->Client());
   nw->setGeometry(ow->geometry());
   nw->setEnabled(ow->isEnabled());

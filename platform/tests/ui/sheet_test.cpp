@@ -53,14 +53,34 @@ class PlainPage : public PropertyPage {
   }
 };
 
+// Takes over the sheet's tab bar by id, as a themed sheet does.
+class OwnTabs : public TabControl {
+ public:
+  OwnTabs() : TabControl(kTabOwnerDraw) {}
+  int drawn = 0;
+  void OnDrawItem(Canvas&, const DrawItemInfo&) override { ++drawn; }
+};
+
+class ThemedSheet : public PropertySheet {
+ public:
+  ThemedSheet() : PropertySheet("Einstellungen", nullptr, 0) {}
+  OwnTabs* tabs = nullptr;
+
+ protected:
+  bool OnInitDialog() override {
+    tabs = Replace(kSheetTabId, std::make_unique<OwnTabs>());
+    return true;
+  }
+};
+
 TEST(PropertySheet, VetoedPageChangeStaysOnThePage) {
   CheckedPage first;
   PlainPage second;
-  PropertySheet sheet("Einstellungen", nullptr, 0);
+  ThemedSheet sheet;
   sheet.AddPage(&first);
   sheet.AddPage(&second);
   bool stayed_by_call = false, stayed_by_click = false, moved = false;
-  int tabs = 0;
+  int tabs = 0, drawn = 0;
   OnModal([&](QWidget*) {
     tabs = sheet.Tabs()->Count();
     first.allow_leave = false;
@@ -71,6 +91,8 @@ TEST(PropertySheet, VetoedPageChangeStaysOnThePage) {
     first.allow_leave = true;
     QTest::mouseClick(WidgetOf(*sheet.Tabs()), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     moved = sheet.ActiveIndex() == 1 && second.activations == 1;
+    sheet.Tabs()->UpdateNow();
+    drawn = sheet.tabs->drawn;
     PostCommand(sheet, kIdOk);
     return true;
   });
@@ -80,6 +102,7 @@ TEST(PropertySheet, VetoedPageChangeStaysOnThePage) {
   EXPECT_TRUE(stayed_by_click);
   EXPECT_TRUE(moved);
   EXPECT_EQ(first.applied, 1);
+  EXPECT_GE(drawn, 2);  // the replaced tab bar kept both tabs and draws them
 }
 
 TEST(PropertySheet, CancelIsToldBeforeTheFieldLeaveCheckRuns) {

@@ -63,7 +63,8 @@ class PropertySheet : public Window {
   void SetWizardButtons(unsigned flags);
   void SetFinishText(std::string text);
   void SetHeaderImage(const Image& image);
-  TabControl* Tabs() const { return tabs_; }
+  // The tab bar (control kSheetTabId); OnInitDialog may replace it by id.
+  TabControl* Tabs() const { return Child<TabControl>(kSheetTabId); }
 
   bool OnCommand(int id) override;
   bool OnNotify(Notification& n) override;
@@ -86,7 +87,6 @@ class PropertySheet : public Window {
   int start_;
   int active_ = -1;
   std::vector<PropertyPage*> pages_;
-  TabControl* tabs_ = nullptr;
   bool wizard_ = false;
   bool cancel_pressed_ = false;
   std::string finish_text_;

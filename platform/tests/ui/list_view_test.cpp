@@ -1,0 +1,136 @@
+// The report list view and the item lists: selection notices in Win32 order,
+// parameters, sorting by comparator, hit test, owner-drawn rows; combo and
+// list boxes with item data and check lists.
+#include <QTest>
+#include <QTreeView>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "ui_test_env.h"
+
+namespace plat::ui {
+namespace {
+
+using test::WidgetOf;
+
+class Parent : public CustomWindow {
+ public:
+  std::vector<std::string> log;
+  bool OnNotify(Notification& n) override {
+    if (n.code == Notify::kItemChanged)
+      log.push_back(std::to_string(n.item) + ((n.new_state & kItemSelected) ? "+" : "-"));
+    if (n.code == Notify::kColumnClick) log.push_back("col " + std::to_string(n.sub_item));
+    if (n.code == Notify::kItemDoubleClick) log.push_back("dbl " + std::to_string(n.item));
+    return true;
+  }
+};
+
+class DrawnList : public ListView {
+ public:
+  DrawnList() : ListView(kListViewOwnerDraw | kListViewSingleSel) {}
+  std::vector<int> rows_drawn;
+  void OnDrawItem(Canvas&, const DrawItemInfo& info) override { rows_drawn.push_back(info.item); }
+};
+
+struct Fixture {
+  Parent parent;
+  DrawnList* list;
+  Fixture() {
+    WidgetOf(parent)->resize(320, 200);
+    list = parent.Add(std::make_unique<DrawnList>(), {0, 0, 300, 180});
+    list->InsertColumn(0, "Name", ColumnAlign::kLeft, 120);
+    list->InsertColumn(1, "Betrag", ColumnAlign::kRight, 80);
+    const char* names[] = {"Meier", "Albers", "Zander"};
+    for (int i = 0; i < 3; ++i) {
+      list->InsertItem(i, names[i], 100 + i);
+      list->SetItemText(i, 1, std::to_string(i * 10));
+    }
+    WidgetOf(parent)->show();
+  }
+};
+
+TEST(ListView, SelectionNoticesComeDeselectionsFirst) {
+  Fixture f;
+  f.list->SetItemState(0, kItemSelected | kItemFocused, kItemSelected | kItemFocused);
+  f.parent.log.clear();
+  f.list->SetItemState(2, kItemSelected, kItemSelected);  // single selection: 0 goes
+  EXPECT_EQ(f.parent.log, (std::vector<std::string>{"0-", "2+"}));
+  EXPECT_EQ(f.list->NextSelected(-1), 2);
+  EXPECT_EQ(f.list->NextSelected(2), -1);
+  EXPECT_EQ(f.list->SelectionMark(), 2);
+  EXPECT_EQ(f.list->ItemState(0) & kItemSelected, 0u);
+}
+
+TEST(ListView, ParametersSortHitTestAndNotices) {
+  Fixture f;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(f.parent)));
+  EXPECT_EQ(f.list->FindParam(101), 1);
+  EXPECT_EQ(f.list->FindParam(999), -1);
+  f.list->SetItemState(1, kItemSelected, kItemSelected);
+  f.parent.log.clear();
+  // Sort by name through the parameters; the selection follows its item.
+  std::map<std::intptr_t, std::string> names = {{100, "Meier"}, {101, "Albers"}, {102, "Zander"}};
+  f.list->SortItems([&names](std::intptr_t a, std::intptr_t b) { return names[a].compare(names[b]); });
+  EXPECT_EQ(f.list->ItemText(0, 0), "Albers");
+  EXPECT_EQ(f.list->ItemText(0, 1), "10");
+  EXPECT_EQ(f.list->ItemText(2, 0), "Zander");
+  EXPECT_EQ(f.list->ItemParam(1), 100);
+  EXPECT_EQ(f.list->NextSelected(-1), 0);
+  EXPECT_TRUE(f.parent.log.empty());
+
+  const Rect row1 = f.list->ItemRect(1);
+  EXPECT_EQ(f.list->HitTest({row1.left + 5, (row1.top + row1.bottom) / 2}), 1);
+  EXPECT_EQ(f.list->HitTest({5, 170}), -1);
+  const CellRects cell = f.list->CellRectsOf(1, 1);
+  EXPECT_GE(cell.cell.left, row1.left + 120);
+  EXPECT_TRUE(cell.icon.IsEmpty());
+
+  f.list->UpdateNow();
+  ProcessPendingEvents();
+  EXPECT_FALSE(f.list->rows_drawn.empty());
+  EXPECT_EQ(std::count(f.list->rows_drawn.begin(), f.list->rows_drawn.end(), 0),
+            std::count(f.list->rows_drawn.begin(), f.list->rows_drawn.end(), 1));  // once per row, not per cell
+
+  f.parent.log.clear();
+  QWidget* viewport = WidgetOf(*f.list)->findChild<QTreeView*>()->viewport();
+  const QPoint at = viewport->mapFrom(WidgetOf(*f.list), QPoint(row1.left + 5, (row1.top + row1.bottom) / 2));
+  QWidget* top = WidgetOf(f.parent);
+  QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(top, at));
+  EXPECT_NE(std::find(f.parent.log.begin(), f.parent.log.end(), "dbl 1"), f.parent.log.end());
+}
+
+TEST(ItemLists, ItemDataSortingAndCheckStates) {
+  ComboBox combo(kComboDropDownList | kComboSort);
+  for (const char* s : {"Zeta", "alpha", "Beta"}) combo.SetItemData(combo.AddItem(s), 3 | (1234 << 8));
+  EXPECT_EQ(combo.ItemText(0), "alpha");
+  EXPECT_EQ(combo.ItemText(1), "Beta");
+  EXPECT_EQ(combo.ItemData(2) >> 8, 1234);
+  EXPECT_EQ(combo.FindExact("BETA"), 1);
+  combo.SetSelection(2);
+  EXPECT_EQ(combo.Selection(), 2);
+  EXPECT_EQ(combo.Text(), "Zeta");
+
+  CheckListBox checks;
+  checks.AddItem("Kunden");
+  checks.AddItem("Artikel");
+  checks.SetCheckState(1, kChecked);
+  checks.EnableItem(0, false);
+  EXPECT_EQ(checks.CheckState(0), kUnchecked);
+  EXPECT_EQ(checks.CheckState(1), kChecked);
+  EXPECT_FALSE(checks.IsItemEnabled(0));
+  EXPECT_TRUE(checks.IsItemEnabled(1));
+
+  ListBox list(kListSort);
+  list.AddItem("b");
+  list.AddItem("a");
+  list.SetSelection(1);
+  EXPECT_EQ(list.ItemText(1), "b");
+  EXPECT_EQ(list.Selection(), 1);
+  list.DeleteItem(0);
+  EXPECT_EQ(list.Count(), 1);
+}
+
+}  // namespace
+}  // namespace plat::ui
