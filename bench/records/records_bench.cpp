@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/datum.h"
 #include "core/record.h"
 #include "core/record_filter.h"
 #include "core/record_store.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
-// A customer-sized record: 53 base bytes, 20 texts of 40 bytes (a few with
-// umlauts, as in real addresses), 150 ints, padded to 1464 bytes.
+// Shaped like the customer record: 53 base bytes, 16 texts of 40 bytes (a few
+// with umlauts, as in real addresses), a memo of 400, ten ints, a date, 100 group
+// flags and a reserved block, 1464 bytes in all.
 class Wide : public CNamedRecord {
  public:
   static constexpr int kSize = 1464;
@@ -27,13 +29,19 @@ class Wide : public CNamedRecord {
   void Serialize(CRecordStream& s) override {
     CNamedRecord::Serialize(s);
     for (auto& t : texts) s.ExchangeText(t, 40);
+    s.ExchangeText(memo, 400);
     for (auto& v : values) s.ExchangeInt(v);
-    s.ExchangeBytes(pad, sizeof pad);
+    s.ExchangeDate(date);
+    s.ExchangeBits(groups, 100);
+    s.ExchangeBytes(reserve, sizeof reserve);
   }
   CDatenDatei* GetStore() const override { return store_; }
-  std::string texts[20];
-  std::int32_t values[150] = {};
-  unsigned char pad[kSize - 53 - 20 * 40 - 150 * 4] = {};
+  std::string texts[16];
+  std::string memo;
+  std::int32_t values[10] = {};
+  CDatum date;
+  int groups[100] = {};
+  unsigned char reserve[kSize - 53 - 16 * 40 - 400 - 10 * 4 - 4 - 13] = {};
 
  private:
   CDatenDatei* store_;
@@ -65,7 +73,10 @@ class Store : public CDatenDatei {
 // Writes n records in use (Nummer i + 1, Typ i % 4) straight into the file.
 void Fill(Store& store, int n) {
   Wide r;
-  for (int t = 0; t < 20; ++t) r.texts[t] = "Text " + std::to_string(t) + (t % 5 == 0 ? " Müller" : " Meier");
+  for (int t = 0; t < 16; ++t) r.texts[t] = t % 4 ? "" : "Text " + std::to_string(t) + (t % 8 == 0 ? " Müller" : " Meier");
+  r.memo = "Kunde seit 2004, bevorzugt Lieferung am Vormittag.";
+  r.date = CDatum(1, 2, 1960);
+  r.groups[3] = 1;
   r.Belegt = 1;
   plat::File f;
   f.Open(store.GetPath(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);

@@ -26,6 +26,19 @@ const std::array<std::array<unsigned char, 256>, 8>& Inverse() {
   return inverse;
 }
 
+// Whether every byte is below 0x80, eight at a time.
+bool IsAscii(const char* p, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+  return true;
+}
+
 std::int32_t SaturatedInt32(double v) {
   if (!(v > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
   if (v >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
@@ -127,13 +140,8 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
   position_ += n;
   // Plain ASCII reads the same in 1252 and UTF-8: copy it into the string's
   // existing storage, which scans do for every text of every record.
-  for (std::size_t i = 0; i < len; ++i) {
-    if (static_cast<unsigned char>(start[i]) >= 0x80) {
-      text = plat::FromCp1252(std::string_view(start, len));
-      return;
-    }
-  }
-  text.assign(start, len);
+  if (IsAscii(start, len)) text.assign(start, len);
+  else text = plat::FromCp1252(std::string_view(start, len));
 }
 
 void CRecordStream::ExchangeDate(CDatum& date) {
