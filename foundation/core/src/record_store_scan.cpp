@@ -1,4 +1,5 @@
 // Record store: buffered sequential scans, the number index and search by number.
+#include <algorithm>
 #include <cstring>
 
 #include "core/progress.h"
