@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "canvas_state.h"
 #include "qt_glue.h"
@@ -89,6 +90,15 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* event) {
       auto* e = static_cast<QMouseEvent*>(event);
       return e->button() == Qt::LeftButton && window_->OnDoubleClick(ToMouse(source, target, e));
     }
+    case QEvent::Wheel:
+      // A window with its own scroll bar scrolls by lines, three per notch.
+      if (QScrollBar* bar = window_->impl().vscroll; bar && source == target) {
+        const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 40;
+        for (int i = 0; i < std::abs(steps); ++i)
+          window_->OnScroll(steps > 0 ? ScrollRequest::kLineUp : ScrollRequest::kLineDown, bar->value());
+        return true;
+      }
+      return false;
     case QEvent::ContextMenu: {
       QPoint g = static_cast<QContextMenuEvent*>(event)->globalPos();
       return window_->OnContextMenu({g.x(), g.y()});

@@ -3,6 +3,8 @@
 #include "window_impl.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/main_window.h"
+#include "image_data.h"
 #include "qt_glue.h"
 
 namespace plat::ui {
@@ -77,6 +80,7 @@ Window::Window(WindowKind kind, void* widget) : impl_(std::make_unique<Impl>()) 
     g_registry[impl_->serial] = this;
   }
   impl_->Watch(impl_->widget);
+  impl_->widget->setMouseTracking(true);
 }
 
 Window::~Window() {
@@ -158,6 +162,18 @@ void Window::SetCursor(CursorShape shape) {
   impl_->widget->setCursor(kShapes[static_cast<int>(shape)]);
 }
 
+void Window::SetCursorResource(const Module& module, int id) {
+  const CursorResource* c = module.FindCursor(id);
+  Image img;
+  if (!c || !img.LoadData(c->png)) {
+    SetCursor(CursorShape::kArrow);
+    return;
+  }
+  impl_->widget->setCursor(QCursor(QPixmap::fromImage(ImageOf(img)), c->hotspot.x, c->hotspot.y));
+}
+
+void Window::SetFont(const Font& font) { impl_->widget->setFont(ToQFont(font, 96)); }
+
 void Window::SetScrollInfo(int min, int max, int page, int pos) {
   if (!impl_->vscroll) {
     impl_->vscroll = new QScrollBar(Qt::Vertical, impl_->widget);
@@ -214,6 +230,7 @@ Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
     QWidget::setTabOrder(impl_->children[impl_->children.size() - 2]->impl_->widget, w);
   w->setVisible(!(raw->impl_->style & kStyleHidden));
   if (raw->impl_->style & kStyleDisabled) w->setEnabled(false);
+  if ((raw->impl_->style & kStyleTabStop) && w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::StrongFocus);
   return raw;
 }
 

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "platform/ui/app.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/geometry.h"
 
 namespace plat::ui {
-
-class Canvas;
 
 enum class WindowKind {
   kGeneric, kDialog, kPropertySheet, kMainWindow, kButton, kStatic, kEdit, kComboBox, kListBox,
@@ -103,6 +102,10 @@ class Window : public CommandTarget {
   void Invalidate();
   void UpdateNow();
   void SetCursor(CursorShape shape);
+  // A cursor of the module's resources; the arrow when it is missing.
+  void SetCursorResource(const Module& module, int id);
+  // The font the control shows its text in (the dialog's font otherwise).
+  void SetFont(const Font& font);
 
   // Vertical scroll bar of a window with kStyleVScroll: range, page and position.
   void SetScrollInfo(int min, int max, int page, int pos);
