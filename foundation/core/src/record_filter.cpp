@@ -12,6 +12,7 @@ int CRecordFilter::Add(int field, int value) {
   c.kind = 3;
   c.field = field;
   c.value = value;
+  c.flag_value = value;  // so that a condition on a flag field (Belegt) tests the given value
   return Push(c);
 }
 

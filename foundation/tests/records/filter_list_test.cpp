@@ -36,6 +36,18 @@ TEST(RecordFilter, AlternativesAndConjunction) {
   EXPECT_EQ(CRecordFilter().MatchValue(kFieldNummer, 1), 1);
 }
 
+TEST(RecordFilter, FlagConditionOnBelegt) {
+  CRecordFilter used, unused;
+  used.Add(kFieldBelegt, 1);
+  unused.Add(kFieldBelegt, 0);
+  CNamedRecord r = Named(1, 1);
+  EXPECT_EQ(r.MatchFilter(used), 1);
+  EXPECT_EQ(r.MatchFilter(unused), 0);
+  r.Belegt = 0;
+  EXPECT_EQ(r.MatchFilter(used), 0);
+  EXPECT_EQ(r.MatchFilter(unused), 1);
+}
+
 TEST(RecordFilter, RangesHaveExclusiveBounds) {
   CRecordFilter closed, open_low;
   closed.AddRange(kFieldExtern, 10, 20);

@@ -36,7 +36,8 @@ class CRecordFilter {
  public:
   static constexpr int kMaxConditions = 100;
 
-  // An exact int condition; 0 when the filter is full.
+  // An exact condition, tested as an int and, on flag fields, as a flag; 0 when
+  // the filter is full.
   int Add(int field, int value);
   // A range condition lower < value < upper (kOpen for an open end); 0 when full.
   int AddRange(int field, int lower, int upper);
