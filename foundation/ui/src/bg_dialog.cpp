@@ -1,0 +1,61 @@
+// Dialog and page bases: skin at initialisation, background painting.
+#include "ui/bg_dialog.h"
+
+#include "ui/skin.h"
+
+namespace {
+
+ui::SkinOptions DialogSkin() {
+  return {7900, true, true, g_clrDlgBk, g_clrDlgHeadBk, g_clrDlgHeadText, g_clrDlgButtonText};
+}
+
+ui::SkinOptions PageSkin() {
+  return {7900, false, true, g_clrPageBk, g_clrPageHeadBk, g_clrPageHeadText, g_clrPageButtonText};
+}
+
+}  // namespace
+
+CBgDlg::CBgDlg(int template_id, plat::ui::Window* parent, const plat::ui::Module& module)
+    : plat::ui::Dialog(module, template_id, parent) {}
+
+bool CBgDlg::OnInitDialog() {
+  plat::ui::Dialog::OnInitDialog();
+  panel_ = ui::ApplySkin(*this, DialogSkin());
+  return true;
+}
+
+void CBgDlg::SetBackgroundPicture(const std::string& path) {
+  g_strDlgPicture = path;
+  picture_.Free();
+  Invalidate();
+  UpdateNow();
+}
+
+bool CBgDlg::OnEraseBackground(plat::ui::Canvas& canvas) {
+  ui::PaintBackground(canvas, ClientRect(), {g_clrDlgBk, picture_.Get(g_strDlgPicture), panel_, g_clrDlgBk});
+  return true;
+}
+
+void CBgDlg::OnDestroy() {
+  picture_.Free();
+  plat::ui::Dialog::OnDestroy();
+}
+
+CBgPropertyPage::CBgPropertyPage(int template_id, const plat::ui::Module& module)
+    : plat::ui::PropertyPage(module, template_id) {}
+
+bool CBgPropertyPage::OnInitDialog() {
+  plat::ui::PropertyPage::OnInitDialog();
+  panel_ = ui::ApplySkin(*this, PageSkin());
+  return true;
+}
+
+bool CBgPropertyPage::OnEraseBackground(plat::ui::Canvas& canvas) {
+  ui::PaintBackground(canvas, ClientRect(), {g_clrPageBk, picture_.Get(g_strPagePicture), panel_, g_clrPageBk});
+  return true;
+}
+
+void CBgPropertyPage::OnDestroy() {
+  picture_.Free();
+  plat::ui::PropertyPage::OnDestroy();
+}

@@ -1,0 +1,65 @@
+// The checks on addresses and the default opener (xdg-open, xdg-email).
+#include "ui/url_opener.h"
+
+#include "core/message_sink.h"
+#include "platform/codec.h"
+#include "platform/process.h"
+
+namespace ui {
+namespace {
+
+class DesktopOpener : public IUrlOpener {
+ public:
+  bool OpenUrl(const std::string& url) override { return plat::StartProcess("xdg-open", {url}, {}); }
+  bool MailTo(const std::string& addresses) override { return plat::StartProcess("xdg-email", {addresses}, {}); }
+};
+
+IUrlOpener* g_opener = nullptr;
+
+bool HasControlOrBlank(std::string_view s) {
+  for (unsigned char c : s)
+    if (c <= 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+bool StartsNoCase(std::string_view s, std::string_view prefix) {
+  return s.size() > prefix.size() && plat::EqualsNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+void SetUrlOpener(IUrlOpener* opener) { g_opener = opener; }
+
+IUrlOpener& UrlOpener() {
+  static DesktopOpener desktop;
+  return g_opener ? *g_opener : desktop;
+}
+
+bool IsOpenableUrl(std::string_view url) {
+  if (HasControlOrBlank(url)) return false;
+  return StartsNoCase(url, "http://") || StartsNoCase(url, "https://") || StartsNoCase(url, "mailto:");
+}
+
+bool IsMailAddressList(std::string_view addresses) {
+  if (addresses.empty() || addresses.front() == '-') return false;
+  for (unsigned char c : addresses)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+bool OpenUrlInBrowser(std::string_view url) {
+  if (!IsOpenableUrl(url)) return false;
+  if (UrlOpener().OpenUrl(std::string(url))) return true;
+  ShowStandardMessage(
+      "Internet-Explorer wurde nicht gefunden. Die Funktion kann nur ausgef\xC3\xBChrt werden, wenn der Microsoft "
+      "Internet-Explorer installiert ist.",
+      plat::kMbOk);
+  return false;
+}
+
+bool MailTo(std::string_view addresses) {
+  if (!IsMailAddressList(addresses)) return false;
+  return UrlOpener().MailTo(std::string(addresses));
+}
+
+}  // namespace ui
