@@ -1,0 +1,71 @@
+// The sales document: an invoice, credit note or quote with up to 40 lines, its
+// dates, customer, discount, postage, payments, dunning state, letterhead, price
+// mode and VAT rates, stored in "rechnung.dat".
+//
+// Stored form (4200 bytes): named part (53), 40 lines of 100 bytes, Date,
+// AuftragDate, LieferDate (4 each), iKundennummer, Rabatt, Porto, Bezahlt (4
+// each), Schluss (1), Mahngeb (4), Mahnstufe (1), mahnung 5 x 4, one byte of flags
+// (bit 0 Lastschrift, bit 1 Lagereintragen, bit 2 BruttoNettoEintragen),
+// Briefpapier (4), Bruttopreise (1), MwSt 2 x 4, Reserve (79).
+//
+// Named part: Typ is the kind, Extern the visible document number (0 for a
+// quote), Nummer the record number others refer to, Name an optional title.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/datum.h"
+#include "core/record.h"
+#include "data/rechnung_posten.h"
+
+class CRechnung : public CNamedRecord {
+ public:
+  static constexpr int kStoredSize = 4200;
+  static constexpr int kPosten = 40;
+  static constexpr int kMahnungen = 5;
+  static constexpr int kReserveSize = 79;
+
+  // Kinds of Typ.
+  enum : int { kRechnung = 0, kGutschrift = 1, kAngebot = 2 };
+
+  CRechnung() { CRechnung::Init(); }
+
+  void Init() override { Clear(); }
+  void Clear();
+  void Serialize(CRecordStream& stream) override;
+  CDatenDatei* GetStore() const override;
+  void DescribeFields(CFieldList& list) override;
+  void DeleteSelf() override { delete this; }
+
+  CDatum GetDatum() const { return Date; }
+  // Entry i (0 .. 4) of mahnung; no date outside.
+  CDatum GetMahnungDate(int i) const;
+  // level := Mahnstufe; date := the date that level was issued for 0 .. 4, else
+  // the document date. Returns 1.
+  int GetMahnStand(int& level, CDatum& date) const;
+  // Lines with Typ > 0 among all 40 slots.
+  int GetPostenAnzahl() const;
+  // The short description for lists: the title, or pieces of the line names.
+  std::string GetBeschreibung() const;
+
+  CRechnungPosten Posten[kPosten];
+  CDatum Date;         // document date
+  CDatum AuftragDate;  // order date
+  CDatum LieferDate;   // delivery date
+  std::int32_t iKundennummer;  // Nummer of the customer
+  std::int32_t Rabatt;         // discount, hundredths of a percent
+  std::int32_t Porto;          // postage and packing, cents
+  std::int32_t Bezahlt;        // sum of the payments, cents
+  int Schluss;                 // closing text index 0 .. 29
+  std::int32_t Mahngeb;        // dunning fees so far, cents
+  int Mahnstufe;               // -1 not dunned, 0 reminder, 1 .. 3, 4 last letter
+  CDatum mahnung[kMahnungen];  // date each dunning level was issued
+  int Lastschrift;             // a direct-debit order is pending
+  int Lagereintragen;          // Geliefert of the lines is kept
+  int BruttoNettoEintragen;    // Bruttopreise is fixed
+  std::int32_t Briefpapier;    // -1 plain paper, 0 .. 4 letterhead
+  int Bruttopreise;            // 0 net, 1 gross, -1 not yet fixed
+  std::int32_t MwSt[2];        // rates of VAT classes 1 and 2; -1 not yet fixed
+  unsigned char Reserve[kReserveSize];
+};

@@ -1,0 +1,56 @@
+// One line of a document: an article line or a text line with quantity, unit
+// price and VAT class.
+//
+// Stored form (100 bytes): Typ (1), iArtikelnummer (4), Anzahl (4), Geliefert
+// (4), Artikelnummer (20), Name (40), Preis (4), Mwst (4), one byte of flags
+// (bit 0 Nachkomma), Reserve (18).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CArtikel;
+class CFieldList;
+class CRecordStream;
+
+class CRechnungPosten {
+ public:
+  static constexpr int kStoredSize = 100;
+  static constexpr int kArtikelnummerSize = 20;
+  static constexpr int kNameSize = 40;
+  static constexpr int kReserveSize = 18;
+
+  // Kinds of Typ.
+  enum : int { kLeer = 0, kArtikel = 1, kText = 2 };
+
+  CRechnungPosten() { Clear(); }
+
+  void Clear();
+  // Loading a line of whole quantities (Nachkomma 0) turns Anzahl and Geliefert
+  // into hundredths.
+  void Serialize(CRecordStream& stream);
+  void DescribeFields(CFieldList& list);
+
+  std::int32_t GetAnzahl() const { return Anzahl; }
+  void SetAnzahl(std::int32_t n) { Anzahl = n; }
+  // The quantity with two decimals: 100 "1.00", 5 "0.05", -5 "-0.05".
+  std::string GetAnzahlText() const;
+  std::string GetArtikelnummer() const { return Artikelnummer; }
+  std::string GetName() const { return Name; }
+
+  // Copies every field but Reserve; the texts keep at most 19 and 39 characters.
+  void CopyFrom(const CRechnungPosten& other);
+  // Makes this a line of one piece of the article at its normal price.
+  void FromArtikel(const CArtikel& artikel);
+
+  int Typ;
+  std::int32_t iArtikelnummer;  // Nummer of the article; 0 when none
+  std::int32_t Anzahl;          // hundredths
+  std::int32_t Geliefert;       // hundredths already booked out of stock
+  std::string Artikelnummer;
+  std::string Name;
+  std::int32_t Preis;  // unit price in cents, in the document's price mode
+  std::int32_t Mwst;   // VAT class 0, 1, 2
+  int Nachkomma;
+  unsigned char Reserve[kReserveSize];
+};

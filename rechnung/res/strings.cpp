@@ -1,0 +1,54 @@
+// The program's string table.
+#include "res/strings.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/ui/resources.h"
+
+namespace {
+
+struct StringEntry {
+  int id;
+  const char* text;
+};
+
+// Sorted by number.
+constexpr StringEntry kStrings[] = {
+    {155, "Leer"},
+    {168, "Manuelle Zahlung"},
+    {262, "Gutschrift"},
+    {279, "Angebot"},
+    {2208, "Bar"},
+    {2209, "Überweisung"},
+    {2210, "Lastschrift"},
+    {2211, "EC-Karte"},
+    {2212, "Kreditkarte"},
+    {2213, "Scheck"},
+    {2214, "Gutschein"},
+    {2215, "Nachnahme"},
+    {2216, "Gutschrift"},
+    {2240, "Zahlungserinnerung"},
+    {2241, "1.Mahnung"},
+    {2242, "2.Mahnung"},
+    {2243, "3.Mahnung"},
+    {2244, "Letzte Mahnung"},
+    {2392, "Herr"},
+    {2393, "Frau"},
+    {2394, "Firma"},
+};
+
+static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
+                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+
+}  // namespace
+
+const char* RechnungString(int id) {
+  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                                   [](const StringEntry& e, int v) { return e.id < v; });
+  return it != std::end(kStrings) && it->id == id ? it->text : "";
+}
+
+void AddRechnungStrings(plat::ui::Module& module) {
+  for (const StringEntry& e : kStrings) module.AddString(e.id, e.text);
+}
