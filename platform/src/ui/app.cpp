@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QThread>
 
 #include <clocale>
@@ -84,6 +85,12 @@ void ProcessPendingEvents() {
 
 bool IsUiThread() {
   return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+Size ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return {screen->size().width(), screen->size().height()};
 }
 
 void SetIdleHook(std::function<void()> hook) { g_idle = std::move(hook); }

@@ -169,6 +169,7 @@ Edit::Edit(std::uint32_t style) : Window(WindowKind::kEdit, MakeEditWidget(style
     QObject::connect(te, &QPlainTextEdit::textChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kEditChange}); });
   }
   ApplyStyle(style);
+  impl().adopt_style = [this] { ApplyStyle(Style()); };
 }
 
 void Edit::ApplyStyle(std::uint32_t style) {

@@ -87,7 +87,6 @@ ListView::ListView(std::uint32_t style)
   m.report->header()->setSectionsClickable(true);
   m.report->header()->setStretchLastSection(false);
   m.report->header()->setSectionsMovable(false);
-  if (style & kListViewNoHeader) m.report->setHeaderHidden(true);
   m.icons->setViewMode(QListView::IconMode);
   m.icons->setMovement(QListView::Static);
   m.icons->setResizeMode(QListView::Adjust);
@@ -95,7 +94,6 @@ ListView::ListView(std::uint32_t style)
   m.icons->setWordWrap(true);
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m.report), static_cast<QAbstractItemView*>(m.icons)}) {
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(style & kListViewSingleSel ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
     m.stack->addWidget(v);
@@ -149,7 +147,16 @@ ListView::ListView(std::uint32_t style)
                        NotifyParent(*this, n);
                      }
                    });
-  if (style & kListViewOwnerDraw) SetOwnerDraw(true);
+  impl().adopt_style = [this] { ApplyStyle(); };
+  ApplyStyle();
+}
+
+void ListView::ApplyStyle() {
+  const std::uint32_t style = Style();
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(model_->report), static_cast<QAbstractItemView*>(model_->icons)})
+    v->setSelectionMode(style & kListViewSingleSel ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+  model_->report->setHeaderHidden(style & kListViewNoHeader);
+  if ((style & kListViewOwnerDraw) && !model_->delegate) SetOwnerDraw(true);
   if (style & kListViewIcon) SetIconMode(true);
 }
 
@@ -284,6 +291,7 @@ int ListView::NextSelected(int after) const {
 
 int ListView::SelectedCount() const { return static_cast<int>(model_->selection->selectedRows().size()); }
 int ListView::SelectionMark() const { return model_->selection_mark; }
+void ListView::SetSelectionMark(int item) { model_->selection_mark = item; }
 void ListView::EnsureVisible(int item) { model_->View()->scrollTo(model_->Index(item)); }
 
 int ListView::HitTest(Point p) const {

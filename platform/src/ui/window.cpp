@@ -142,6 +142,8 @@ bool Window::HasFocus() const {
   return f && (f == impl_->widget || impl_->widget->isAncestorOf(f)) && WindowOfWidget(f) == this;
 }
 
+bool Window::IsInActiveWindow() const { return impl_->widget && impl_->widget->isActiveWindow(); }
+
 void Window::Raise() {
   impl_->widget->raise();
   if (!impl_->parent) return;
@@ -258,6 +260,7 @@ Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   raw->impl_->parent = this;
   raw->impl_->id = old.impl_->id;
   raw->impl_->style |= old.impl_->style;
+  if (raw->impl_->adopt_style) raw->impl_->adopt_style();
   const std::string text = old.Text();
   CarryItems(old, *raw);
   nw->setParent(impl_->Client());

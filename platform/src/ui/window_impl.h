@@ -46,6 +46,8 @@ struct Window::Impl {
   // Controls whose text lives in the widget supply these.
   std::function<std::string()> get_text;
   std::function<void(const std::string&)> set_text;
+  // Controls that read their styles apply the styles they took over by replacement.
+  std::function<void()> adopt_style;
 
   QWidget* Client() const { return client ? client : widget.data(); }
   // Installs the bridge on another widget that receives this window's events (viewports).

@@ -101,6 +101,20 @@ TEST(ListView, ParametersSortHitTestAndNotices) {
   EXPECT_NE(std::find(f.parent.log.begin(), f.parent.log.end(), "dbl 1"), f.parent.log.end());
 }
 
+TEST(ListView, AReplacementTakesOverTheTemplateStyles) {
+  Parent parent;
+  auto* original = parent.Add(std::make_unique<ListView>(kListViewSingleSel), {0, 0, 200, 100});
+  original->SetId(1022);
+  auto* own = parent.Replace(1022, std::make_unique<ListView>());
+  own->InsertColumn(0, "Name", ColumnAlign::kLeft, 100);
+  for (int i = 0; i < 2; ++i) own->InsertItem(i, "x", i);
+  own->SetItemState(0, kItemSelected, kItemSelected);
+  own->SetItemState(1, kItemSelected, kItemSelected);
+  EXPECT_EQ(own->SelectedCount(), 1);
+  own->SetSelectionMark(0);
+  EXPECT_EQ(own->SelectionMark(), 0);
+}
+
 TEST(ItemLists, ItemDataSortingAndCheckStates) {
   ComboBox combo(kComboDropDownList | kComboSort);
   for (const char* s : {"Zeta", "alpha", "Beta"}) combo.SetItemData(combo.AddItem(s), 3 | (1234 << 8));

@@ -1,6 +1,7 @@
 // Command routing in the main window: the hosted view first, then the frame,
 // then the application; update requests the same way; toolbar and menus.
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -134,6 +135,24 @@ TEST(CommandRouting, ToolbarAndMenuAskAndSendThroughTheRoute) {
   file->actions()[2]->trigger();
   ProcessPendingEvents();
   EXPECT_EQ(log.entries, (std::vector<std::string>{"view 2", "frame 2"}));
+}
+
+TEST(PopupMenu, SendsTheChosenCommandToItsTarget) {
+  Log log;
+  View target(log);
+  const Menu bar(MenuResource{7, {{"Kontext", 0, {{"&Bearbeiten", 1, {}}, {"&Drucken", 5, {}}}}}});
+  const Menu popup = bar.SubMenu(0);
+  ASSERT_EQ(popup.Count(), 2);
+  QTimer::singleShot(50, [] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      EXPECT_FALSE(menu->actions()[0]->isEnabled());  // the target's update answer
+      menu->actions()[1]->trigger();
+      menu->close();
+    }
+  });
+  EXPECT_EQ(popup.TrackPopup({100, 100}, target), 5);
+  ProcessPendingEvents();
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"view? 1", "view? 5", "view 5"}));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(PropertySheet, VetoedPageChangeStaysOnThePage) {
   sheet.AddPage(&second);
   bool stayed_by_call = false, stayed_by_click = false, moved = false;
   int tabs = 0, drawn = 0;
-  OnModal([&](QWidget*) {
+  OnModal([&](QWidget* modal) {
+    if (!QTest::qWaitForWindowExposed(modal)) return false;
     tabs = sheet.Tabs()->Count();
     first.allow_leave = false;
     stayed_by_call = !sheet.SetActivePage(1) && sheet.ActiveIndex() == 0;

@@ -58,6 +58,8 @@ void QuitApplication(int code);
 // Handles every event that is waiting (posted messages included), then returns.
 void ProcessPendingEvents();
 bool IsUiThread();
+// The size of the primary screen in pixels.
+Size ScreenSize();
 
 // Called whenever the event loop has nothing left to do (command state updates).
 void SetIdleHook(std::function<void()> hook);

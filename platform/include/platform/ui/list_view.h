@@ -52,6 +52,7 @@ class ListView : public Window {
   int NextSelected(int after) const;   // -1: from the start; -1 when none follows
   int SelectedCount() const;
   int SelectionMark() const;
+  void SetSelectionMark(int item);
   void EnsureVisible(int item);
 
   // Item under a client point, -1 for none.
@@ -74,6 +75,7 @@ class ListView : public Window {
   Model& model() const;
 
  private:
+  void ApplyStyle();
   Model* model_;
 };
 

@@ -98,6 +98,8 @@ class Window : public CommandTarget {
   bool IsEnabled() const;
   void SetFocus();
   bool HasFocus() const;
+  // Whether the window belongs to the active top-level window.
+  bool IsInActiveWindow() const;
   void Raise();
   void Invalidate();
   void UpdateNow();
