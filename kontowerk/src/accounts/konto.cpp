@@ -7,6 +7,7 @@
 #include "accounts/pin_seal.h"
 #include "accounts/reserved_bytes.h"
 #include "core/record_stream.h"
+#include "hbci/hbci_konto.h"
 #include "hbci/variable.h"
 #include "platform/codec.h"
 
@@ -116,6 +117,18 @@ void CKonto::Migrate(bool storing) {
     }
     PinUmgestellt = 1;
   }
+}
+
+int CKonto::FillHbciKonto(CHbciKonto& out) const {
+  out.bankleitzahl = Blz;
+  out.kontonummer = Kontonummer;
+  out.kunden_id = KundenId;
+  out.benutzerkennung = Benutzerkennung;
+  WipeString(out.pin);
+  out.pin = Pin;
+  out.server = Url;
+  out.inhaber = Inhaber;
+  return 1;
 }
 
 std::string CKonto::GetUsablePin() const {

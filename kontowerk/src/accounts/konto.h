@@ -22,6 +22,8 @@
 #include "core/datum.h"
 #include "core/record.h"
 
+class CHbciKonto;
+
 class CKonto : public CNamedRecord {
  public:
   static constexpr int kSize = 1696;
@@ -53,6 +55,9 @@ class CKonto : public CNamedRecord {
   CDatum GetAuszuegeAb() const { return AuszuegeAb; }
   CDatum GetSaldoDatum() const { return SaldoDatum; }
 
+  // Bank code, account number, customer id, user id, the stored PIN, server
+  // address and holder into the account object of the dialog engine. Returns 1.
+  int FillHbciKonto(CHbciKonto& out) const;
   // The stored PIN when it has at least 5 characters, else the session PIN when
   // that has, else an empty text.
   std::string GetUsablePin() const;

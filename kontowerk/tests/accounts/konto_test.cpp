@@ -8,6 +8,7 @@
 #include "accounts/konto.h"
 #include "accounts/pin_prompt.h"
 #include "accounts/umsatz.h"
+#include "hbci/hbci_konto.h"
 #include "platform/clock.h"
 
 namespace {
@@ -200,6 +201,16 @@ TEST_F(KontoTest, UsablePin) {
     k.SitzungsPin = c.session;
     EXPECT_EQ(k.GetUsablePin(), c.want) << c.stored << "/" << c.session;
   }
+}
+
+TEST_F(KontoTest, FillsTheDialogAccount) {
+  const CKonto k = MakeKonto("10020030", "1234567", "48213");
+  CHbciKonto out;
+  out.pin = "alt";
+  EXPECT_EQ(k.FillHbciKonto(out), 1);
+  EXPECT_EQ(out.bankleitzahl + "|" + out.kontonummer + "|" + out.kunden_id + "|" + out.benutzerkennung + "|" +
+                out.pin + "|" + out.server + "|" + out.inhaber,
+            "10020030|1234567|kunde1|user1|48213|https://banking.example/pintan|Muster GmbH");
 }
 
 TEST_F(KontoTest, AskPinThroughInstalledPrompt) {

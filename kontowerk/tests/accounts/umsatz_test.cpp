@@ -184,6 +184,14 @@ TEST_F(UmsatzTest, OneStoredLineAccountsForOneNewLine) {
   EXPECT_TRUE(lines[0].IsSame(lines[1]));
 }
 
+TEST_F(UmsatzTest, CountsOnlyLinesWritten) {
+  g_UmsatzDatei.SetReadOnly(1);
+  const int added = Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")});
+  g_UmsatzDatei.SetReadOnly(0);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")}), 2);
+}
+
 TEST_F(UmsatzTest, LongTextsAreCut) {
   CMt940Entry e = Entry(2, 500, "");
   e.postingText = std::string(50, 'p');
