@@ -18,6 +18,7 @@
 #include "core/datum.h"
 #include "core/record.h"
 #include "data/rechnung_posten.h"
+#include "platform/ui/geometry.h"
 
 class CRechnung : public CNamedRecord {
  public:
@@ -68,4 +69,10 @@ class CRechnung : public CNamedRecord {
   int Bruttopreise;            // 0 net, 1 gross, -1 not yet fixed
   std::int32_t MwSt[2];        // rates of VAT classes 1 and 2; -1 not yet fixed
   unsigned char Reserve[kReserveSize];
+
+  // The output grid while the document is printed or rendered as PDF (device
+  // units or points); never stored.
+  plat::ui::Rect SeitenRect;
+  int SpaltenBreite = 0;
+  int ZeilenHoehe = 0;
 };
