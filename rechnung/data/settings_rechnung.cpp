@@ -2,6 +2,7 @@
 // the own bank account.
 #include "data/settings_rechnung.h"
 
+#include <algorithm>
 #include <span>
 
 #include "core/int_text.h"

@@ -1,0 +1,53 @@
+// The customers in alphabetical order with a cursor, for paging through them by
+// name: record numbers (Nummer) and names, grown in steps of 256 entries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CAdresse;
+
+class CIdListe {
+ public:
+  static constexpr int kStep = 256;
+
+  // 1, or 0 when the arrays cannot be had (the list is then empty with capacity
+  // 0). The old entries go; every id becomes -1. 0 or less gives an empty list.
+  int Allocate(int capacity);
+  // Releases the arrays; count, capacity and cursor 0.
+  void Free();
+  // Rebuilds the list from "adress.dat", keeping the cursor on the same customer.
+  int Reload();
+  // Adds a new customer or renames a known one, then sorts.
+  int Update(const CAdresse& kunde);
+  // 1 when removed (the cursor stays where it is), 0 when the id is not listed.
+  int Remove(std::int32_t id);
+  int IndexOf(std::int32_t id) const;
+  // 1 with the cursor on the id; an id below 0 gives 1 with the cursor on entry 0,
+  // an unknown id 0 with the cursor on entry 0.
+  int Find(std::int32_t id);
+  // The id at the cursor; -1 when the cursor is outside the list.
+  std::int32_t GetCurrent() const;
+  void First() { m_Cursor = 0; }
+  void Prev();
+  void Next();
+  // Ascending order of the names without regard to case.
+  void Sort();
+
+  int GetCount() const { return m_Count; }
+  int GetCapacity() const { return m_Capacity; }
+  int GetCursor() const { return m_Cursor; }
+  std::string GetName(int index) const;
+  std::int32_t GetId(int index) const;
+
+ private:
+  void Append(const std::string& name, std::int32_t id);
+  void SortKeepingCursor();
+
+  std::vector<std::string> m_Names;
+  std::vector<std::int32_t> m_Ids;
+  int m_Count = 0;
+  int m_Capacity = 0;
+  int m_Cursor = 0;
+};

@@ -1,0 +1,20 @@
+// Name and numbers of every customer in memory, so that list views show the
+// customer of a document, payment or delivery without reading "adress.dat" for
+// every row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/record_list.h"
+
+class CKundenNamenListe : public CRecordList {
+ public:
+  CKundenNamenListe();
+
+  // Empties the list and adds Nummer, Extern, Name, Typ and Symbol of every
+  // customer in use, in file order.
+  void Rebuild();
+  // The name of the customer with that Nummer; empty when none is listed.
+  std::string GetName(std::int32_t nummer);
+};

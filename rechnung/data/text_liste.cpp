@@ -1,0 +1,164 @@
+// Text lists: slots, their file and the filling of combo and list boxes.
+#include "data/text_liste.h"
+
+#include "core/data_path.h"
+#include "core/int_text.h"
+#include "core/split_string.h"
+#include "data/land_text.h"
+#include "data/text_liste_fill.h"
+#include "platform/codec.h"
+#include "platform/file.h"
+#include "res/strings_einstellungen.h"
+
+namespace {
+
+bool IsSlot(int i) { return i >= 0 && i < CTextListe::kSlots; }
+
+std::string_view Trimmed(std::string_view line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The whole file, or false with the cause when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, plat::FileCause& cause) {
+  plat::File file;
+  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)) return false;
+  try {
+    bytes.resize(static_cast<std::size_t>(file.Length()));
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+  } catch (const plat::FileException& e) {
+    cause = e.cause();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CTextListe::Reset() { m_Entries.fill(Entry{}); }
+
+int CTextListe::Load() {
+  Reset();
+  if (m_FileName.empty()) return 0;
+  std::string bytes;
+  plat::FileCause cause = plat::FileCause::None;
+  if (!ReadWholeFile(GetDataPath(m_FileName), bytes, cause)) {
+    if (cause != plat::FileCause::FileNotFound) return 0;
+    SetDefaults();
+    OnChanged();
+    return 1;
+  }
+  std::string_view rest(bytes);
+  for (int slot = 0; slot < kSlots && !rest.empty(); ++slot) {
+    const std::size_t end = rest.find('\n');
+    ParseLine(slot, rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  OnChanged();
+  return 1;
+}
+
+void CTextListe::ParseLine(int slot, std::string_view line) {
+  const std::string text = plat::FromCp1252(Trimmed(line));
+  if (text.empty()) return;
+  CSplitString fields(text, ';');
+  Entry& e = m_Entries[static_cast<std::size_t>(slot)];
+  e.picture = LeadingInt(fields.GetAt(0));
+  e.text = fields.GetAt(1);
+  e.value = LeadingInt(fields.GetAt(2));
+}
+
+int CTextListe::Save() {
+  if (m_FileName.empty()) return 0;
+  std::string bytes;
+  for (int i = 0; i < m_Count; ++i) {
+    const Entry& e = m_Entries[static_cast<std::size_t>(i)];
+    std::string text = e.text;
+    std::erase(text, ';');
+    bytes += std::to_string(e.picture) + ';' + plat::ToCp1252(text) + ';' + std::to_string(e.value) + "\r\n";
+  }
+  try {
+    plat::File file;
+    file.Open(GetDataPath(m_FileName), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+    file.Write(bytes.data(), bytes.size());
+  } catch (const plat::FileException&) {
+    return 0;
+  }
+  OnChanged();
+  return 1;
+}
+
+std::string CTextListe::GetText(int i) const { return IsSlot(i) ? m_Entries[static_cast<std::size_t>(i)].text : ""; }
+
+void CTextListe::SetText(int i, const std::string& text) {
+  if (IsSlot(i)) m_Entries[static_cast<std::size_t>(i)].text = text;
+}
+
+int CTextListe::GetSymbol(int i) const { return IsSlot(i) ? m_Entries[static_cast<std::size_t>(i)].picture : -1; }
+
+void CTextListe::SetSymbol(int i, int picture) {
+  if (IsSlot(i)) m_Entries[static_cast<std::size_t>(i)].picture = picture;
+}
+
+void CTextListe::FillCombo(IListFill& combo, int with_empty) const {
+  combo.Clear();
+  for (int i = 0; i < m_Count; ++i) {
+    const Entry& e = m_Entries[static_cast<std::size_t>(i)];
+    if (with_empty != 0 || !e.text.empty()) combo.AddItem(e.text, e.picture, i);
+  }
+}
+
+void CTextListe::FillListBox(IListFill& list) const { FillCombo(list, 1); }
+
+void CTextListe::FillTextCombo(IListFill& combo) const {
+  combo.Clear();
+  for (int i = 0; i < m_Count; ++i) combo.InsertItem(i, m_Entries[static_cast<std::size_t>(i)].text);
+}
+
+CLaenderListe::CLaenderListe() {
+  m_Count = 100;
+  m_FileName = "laender.txt";
+  Load();
+}
+
+void CLaenderListe::SetDefaults() {
+  for (int i = 0; i < m_Count; ++i) SetText(i, EinstellungString(IDS_FREIES_FELD));
+  for (int i = 0; i < 3; ++i) {
+    SetText(i, EinstellungString(IDS_LAND_FIRST + i));
+    SetSymbol(i, 125 + i);
+  }
+}
+
+void CLaenderListe::OnChanged() {
+  std::array<std::string, kSlots> texts;
+  for (int i = 0; i < kSlots; ++i) texts[static_cast<std::size_t>(i)] = GetText(i);
+  SetLandTextSource([texts = std::move(texts)](int index) {
+    return IsSlot(index) ? texts[static_cast<std::size_t>(index)] : std::string();
+  });
+}
+
+CGruppenListe::CGruppenListe() {
+  m_Count = 100;
+  m_FileName = "kgruppen.txt";
+  Load();
+}
+
+void CGruppenListe::SetDefaults() {
+  for (int i = 0; i < m_Count; ++i) {
+    SetText(i, EinstellungStringN(IDS_GRUPPE_N, i + 1));
+    SetSymbol(i, 9);
+  }
+}
+
+CEndtextListe::CEndtextListe() {
+  m_Count = 30;
+  m_FileName = "endtext.txt";
+  Load();
+}
+
+void CEndtextListe::SetDefaults() {
+  for (int i = 0; i < m_Count; ++i) SetText(i, EinstellungStringN(IDS_FREIER_TEXT_N, i + 1));
+  for (int i = 0; i < 4; ++i) SetText(i, EinstellungString(IDS_ENDTEXT_FIRST + i));
+}
