@@ -32,6 +32,7 @@ class KeyFolder {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old, had_ = true;
     ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
   }
+  const std::string& path() const { return dir_; }
   ~KeyFolder() {
     if (had_) ::setenv("XDG_CONFIG_HOME", saved_.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");

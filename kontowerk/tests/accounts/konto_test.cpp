@@ -144,6 +144,19 @@ TEST_F(KontoTest, PinThatDoesNotOpenMeansNoStoredPin) {
   EXPECT_EQ(LoadSlot(0).GetPin(), "11111");
 }
 
+TEST_F(KontoTest, PinThatCannotBeSealedIsNotStored) {
+  KeyFolder refused;
+  const std::filesystem::path keys = std::filesystem::path(refused.path()) / "plat-protect";
+  std::filesystem::create_directories(keys);
+  std::filesystem::permissions(keys, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                         std::filesystem::perms::others_exec);
+  CKonto k = MakeKonto("10020030", "1234567", "48213");
+  ASSERT_EQ(k.Append(), 1);
+  EXPECT_FALSE(FileHolds(KontenPath(), CKonto::kSize, "48213"));
+  EXPECT_EQ(LoadSlot(0).GetPin(), "");
+}
+
 TEST_F(KontoTest, OlderLayoutIsMigratedOnce) {
   struct Case {
     const char* kunden_id;
