@@ -294,3 +294,65 @@ TEST_F(HbciDialogTest, UntrustedServerFailsAtTheExchange) {
   EXPECT_EQ(sink_.texts[0], "Fehler beim Übermitteln der Nachricht an den Bankrechner. Vorgang wird abgebrochen.");
   EXPECT_TRUE(server.Requests().empty());
 }
+
+TEST_F(HbciDialogTest, DialogInitialisationUpdatesOrRejectsQuietly) {
+  StoreRecord();
+  bank_.answer = [](const SentMessage& m) {
+    if (!m.Has("HKIDN")) return DefaultAnswer(m);
+    return kOk + "HIRMS:3:2:3+3920::Verfahren:921'HISALS:4:4:3+1+1'";
+  };
+  CHbciDialog engine = Engine();
+  ASSERT_EQ(engine.FetchBalance(account_), 1);
+  CFinParamRecord r;
+  ASSERT_TRUE(r.Find("20010020", "user1", "1234567"));
+  EXPECT_EQ(r.saldo_version4, 1);
+  EXPECT_EQ(r.sicherheitsfunktion, 921);
+  EXPECT_EQ(r.letzte_nutzung.Pack(), CDatum(15, 3, 2026).Pack());
+
+  bank_.sent.clear();
+  bank_.answer = [](const SentMessage&) {
+    return std::string("HIRMG:2:2+9800::Dialog abgebrochen'HIRMS:3:2:3+3920::Verfahren:930'");
+  };
+  EXPECT_EQ(engine.FetchBalance(account_), 0);
+  EXPECT_EQ(account_.sicherheitsfunktion, 930);
+  EXPECT_TRUE(engine.GetErrorText().empty());
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(bank_.sent.size(), 1u);
+}
+
+TEST_F(HbciDialogTest, OrderWithoutOrderCodeIsRefused) {
+  StoreRecord();
+  bank_.answer = [](const SentMessage& m) { return m.Has("HKLAS") ? kOk : DefaultAnswer(m); };
+  CHbciKonto counterparty;
+  counterparty.bankleitzahl = "87654321";
+  counterparty.kontonummer = "7654321";
+  counterparty.inhaber = "Erika Muster";
+  CHbciZahlung payment;
+  payment.betrag = 100;
+  CHbciDialog engine = Engine();
+  EXPECT_EQ(engine.SendDebit(account_, counterparty, payment), 0);
+  EXPECT_EQ(payment.status, CHbciZahlung::kNotExecuted);
+  EXPECT_NE(bank_.sent[1].Segment("HKLAS").find("+Erika Muster++1,:EUR+05+000+:"), std::string::npos);
+  ASSERT_EQ(sink_.texts.size(), 1u);
+  EXPECT_NE(sink_.texts[0].find("Kein Rückmeldungscode vorhanden."), std::string::npos);
+  EXPECT_EQ(bank_.sent.size(), 2u);
+}
+
+TEST_F(HbciDialogTest, StatementDownloadEndsAfterOneHundredPages) {
+  StoreRecord();
+  int page = 0;
+  bank_.answer = [&page](const SentMessage& m) {
+    if (!m.Has("HKKAZ")) return DefaultAnswer(m);
+    ++page;
+    return "HIRMG:2:2+3060::Warnung'HIRMS:3:2:3+3040::Weitere Daten:P" + std::to_string(page) +
+           "'HIKAZ:4:5:3+@1@x'";
+  };
+  CHbciDialog engine = Engine();
+  MemFile out;
+  EXPECT_EQ(engine.FetchStatements(account_, out, CDatum(), CDatum()), 0);
+  EXPECT_EQ(page, 100);
+  EXPECT_EQ(out.Length(), 100u);
+  EXPECT_TRUE(bank_.sent.back().Has("HKEND"));
+  ASSERT_EQ(sink_.texts.size(), 1u);
+  EXPECT_NE(sink_.texts[0].find("100"), std::string::npos);
+}
