@@ -295,6 +295,13 @@ void Window::DestroyLater() {
   });
 }
 
+void DestroyWindowLater(std::unique_ptr<Window> window) {
+  if (!window) return;
+  window->impl().widget->hide();
+  std::shared_ptr<Window> doomed(std::move(window));
+  QTimer::singleShot(0, qApp, [doomed] { SendDestroy(*doomed); });
+}
+
 bool Window::OnNotify(Notification& n) {
   if (n.code == Notify::kClicked) return OnCommand(n.id);
   return false;

@@ -60,6 +60,33 @@ TEST(Messages, NothingArrivesForADestroyedWindow) {
   SUCCEED();
 }
 
+class SelfClosing : public CustomWindow {
+ public:
+  explicit SelfClosing(std::unique_ptr<SelfClosing>& owner, bool& destroyed) : owner_(owner), destroyed_(destroyed) {}
+  bool OnCommand(int) override {
+    DestroyWindowLater(std::move(owner_));
+    Text();  // the object is still alive until the handler has returned
+    return true;
+  }
+  void OnDestroy() override { destroyed_ = true; }
+
+ private:
+  std::unique_ptr<SelfClosing>& owner_;
+  bool& destroyed_;
+};
+
+TEST(Messages, AWindowCanBeDestroyedFromItsOwnHandler) {
+  bool destroyed = false;
+  std::unique_ptr<SelfClosing> view;
+  view = std::make_unique<SelfClosing>(view, destroyed);
+  Window* raw = view.get();
+  SendMessageTo(*raw, kMsgCommand, 5, 0);
+  EXPECT_EQ(view, nullptr);
+  EXPECT_FALSE(destroyed);
+  ProcessPendingEvents();
+  EXPECT_TRUE(destroyed);
+}
+
 TEST(RunOnUiThread, ShowsAModalDialogFromAWorker) {
   Module mod("t");
   mod.AddDialog({5, "PIN", 100, 40, "MS Sans Serif", 8, 0, {{ControlKind::kEdit, 10, "", 5, 5, 60, 12, kEditPassword, 0, 0}}});

@@ -174,6 +174,10 @@ class Window : public CommandTarget {
   std::unique_ptr<Impl> impl_;
 };
 
+// Destroys a window that nobody else owns (a module view) after the current
+// handler has returned, so it may be closed from inside its own handler.
+void DestroyWindowLater(std::unique_ptr<Window> window);
+
 // A plain window that draws itself through OnPaint (own controls, hosts, previews).
 class CustomWindow : public Window {
  public:
