@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data_path.h"
+#include "core/message_sink.h"
 #include "core/record_stream.h"
 #include "platform/file.h"
 #include "platform/folders.h"
@@ -188,6 +189,31 @@ TEST(SetupInfo, RecordFileInTheDataSetFolder) {
   std::string raw(CSetupInfo::kSize, '\0');
   f.Read(raw.data(), raw.size());
   EXPECT_EQ(raw.substr(9, 13), "Rechnung 2026");
+}
+
+TEST(SetupInfo, SizeWarningNamesTheFullPath) {
+  struct Sink : IMessageSink {
+    int Show(const std::string& text, unsigned) override {
+      texts.push_back(text);
+      return 1;
+    }
+    std::vector<std::string> texts;
+  } sink;
+  struct WrongSize : CSetupDatenDatei {
+    WrongSize() : CSetupDatenDatei(kGlobal) {
+      SetControlSize(100);
+      CSetupInfo prototype;
+      SetupWithPath(prototype, 23244, "probe.dat", 0, 0);
+    }
+  };
+  SetMessageSink(&sink);
+  WrongSize store;
+  SetMessageSink(nullptr);
+  EXPECT_EQ(store.GetRecordSize(), CSetupInfo::kSize);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0],
+            "WARNUNG!!\nControlSize stimmt nicht überein.\nSize=22300 ControlSize=100\nDaten können beschädigt "
+            "werden!!Datei " + GetProgramDir() + "global/probe.dat");
 }
 
 TEST(SetupInfo, ChecksOnlyBelegtAndNummerOfTheNumberedPart) {
