@@ -1,6 +1,6 @@
 // Small pieces the business records share: reserve areas kept as raw bytes, the
-// step that turns whole quantities of older data into hundredths, and the text
-// and flag groups of the field descriptions.
+// step that turns whole quantities of older data into hundredths, and the
+// element names of arrays in the field descriptions.
 #pragma once
 
 #include <cstdint>
