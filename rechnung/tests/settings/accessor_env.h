@@ -1,0 +1,82 @@
+// Fixtures of the settings, list and arithmetic tests: a fresh program folder with
+// "daten/" for the whole test program; each test starts without "data.ini",
+// customers or documents, with the cached settings read afresh.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/data_path.h"
+#include "core/ini_settings.h"
+#include "data/settings_cache.h"
+#include "data/tables.h"
+#include "data/text_liste_fill.h"
+#include "platform/folders.h"
+
+class AccessorFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = (std::filesystem::temp_directory_path() / ("accessors-" + std::to_string(rd()) + std::to_string(rd())))
+               .string();
+    ASSERT_TRUE(plat::CreatePath(dir_ + "/daten"));
+    ASSERT_TRUE(plat::SetCurrentDir(dir_));
+    ASSERT_EQ(GetProgramDir(), dir_ + "/");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+ private:
+  std::string dir_;
+};
+
+class AccessorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::error_code ec;
+    std::filesystem::remove(GetDataPath("data.ini"), ec);
+    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_ArtikelDatei}) {
+      table->Reset();
+      std::filesystem::remove(table->GetPath(), ec);
+    }
+    Reload();
+  }
+
+  // Writes settings and makes the cached ones see them.
+  static void Set(const std::string& key, const std::string& value) {
+    ASSERT_TRUE(CIniSettings().WriteString(key, value));
+    Reload();
+  }
+  static void Reload() {
+    GetMwstSatz(1, 1);
+    GetPortoMwst(1);
+    IsBruttopreise(1);
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+};
+
+// Records what a combo or list box would show, one text per item.
+class RecordingFill : public IListFill {
+ public:
+  void Clear() override { items.clear(); }
+  void AddItem(const std::string& text, int picture, int value) override {
+    items.push_back(text + "|" + std::to_string(picture) + "|" + std::to_string(value));
+  }
+  void InsertItem(int index, const std::string& text) override { items.insert(items.begin() + index, text); }
+
+  std::vector<std::string> items;
+};

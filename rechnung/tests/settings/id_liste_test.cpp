@@ -1,0 +1,116 @@
+// The alphabetical customer index and the customer name list.
+#include "accessor_env.h"
+#include "data/adresse.h"
+#include "data/id_liste.h"
+#include "data/kunden_namen_liste.h"
+
+namespace {
+
+std::int32_t AddCustomer(const std::string& name) {
+  CAdresse a;
+  a.SetName(name);
+  EXPECT_TRUE(a.Append());
+  return a.Nummer;
+}
+
+std::vector<std::string> Names(const CIdListe& liste) {
+  std::vector<std::string> names;
+  for (int i = 0; i < liste.GetCount(); ++i) names.push_back(liste.GetName(i));
+  return names;
+}
+
+}  // namespace
+
+TEST_F(AccessorTest, IdListeSortsWithoutRegardToCaseAndKeepsItsCursor) {
+  const std::int32_t meier = AddCustomer("meier");
+  const std::int32_t adler = AddCustomer("Adler");
+  const std::int32_t zahn = AddCustomer("Zahn");
+  const std::int32_t oehme = AddCustomer("Öhme");
+  CIdListe liste;
+  ASSERT_EQ(liste.Reload(), 1);
+  EXPECT_EQ(liste.GetCapacity(), 256);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"Adler", "meier", "Zahn", "Öhme"}));
+  EXPECT_EQ(liste.GetId(4), -1);
+
+  EXPECT_EQ(liste.Find(-1), 1);
+  EXPECT_EQ(liste.GetCurrent(), adler);
+  liste.Prev();
+  EXPECT_EQ(liste.GetCursor(), 0);
+  EXPECT_EQ(liste.Find(4711), 0);
+  EXPECT_EQ(liste.GetCursor(), 0);
+  ASSERT_EQ(liste.Find(zahn), 1);
+  liste.Next();
+  liste.Next();
+  EXPECT_EQ(liste.GetCurrent(), oehme);
+
+  // A new customer and a rename keep the cursor on the same customer.
+  CAdresse neu;
+  neu.Nummer = 99;
+  neu.SetName("Berg");
+  ASSERT_EQ(liste.Update(neu), 1);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"Adler", "Berg", "meier", "Zahn", "Öhme"}));
+  EXPECT_EQ(liste.GetCurrent(), oehme);
+  CAdresse umbenannt;
+  umbenannt.Nummer = adler;
+  umbenannt.SetName("Zander");
+  ASSERT_EQ(liste.Update(umbenannt), 1);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"Berg", "meier", "Zahn", "Zander", "Öhme"}));
+  EXPECT_EQ(liste.GetCurrent(), oehme);
+
+  ASSERT_EQ(liste.Remove(meier), 1);
+  EXPECT_EQ(liste.Remove(meier), 0);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"Berg", "Zahn", "Zander", "Öhme"}));
+  EXPECT_EQ(liste.GetId(4), -1);
+  EXPECT_EQ(liste.GetCursor(), 4);
+  EXPECT_EQ(liste.GetCurrent(), -1);
+}
+
+TEST_F(AccessorTest, IdListeRenameInCaseOnlyResorts) {
+  AddCustomer("bach");
+  const std::int32_t becker = AddCustomer("Becker");
+  CIdListe liste;
+  ASSERT_EQ(liste.Reload(), 1);
+  CAdresse a;
+  a.Nummer = becker;
+  a.SetName("Becker");
+  ASSERT_EQ(liste.Update(a), 1);  // identical name: nothing changes
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"bach", "Becker"}));
+  a.SetName("aCKER");
+  ASSERT_EQ(liste.Update(a), 1);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"aCKER", "bach"}));
+  a.SetName("ACKER");
+  ASSERT_EQ(liste.Update(a), 1);
+  EXPECT_EQ(liste.GetName(0), "ACKER");
+}
+
+TEST_F(AccessorTest, IdListeOfCapacityAndAFullList) {
+  CIdListe liste;
+  EXPECT_EQ(liste.Allocate(0), 1);
+  EXPECT_EQ(liste.GetCapacity(), 0);
+  EXPECT_EQ(liste.GetCurrent(), -1);
+  liste.Next();
+  EXPECT_EQ(liste.GetCursor(), 0);
+  // Adding to a full list rebuilds it from the file.
+  const std::int32_t kurz = AddCustomer("Kurz");
+  CAdresse a;
+  ASSERT_TRUE(a.LoadByNummer(kurz));
+  ASSERT_EQ(liste.Update(a), 1);
+  EXPECT_EQ(liste.GetCapacity(), 256);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"Kurz"}));
+}
+
+TEST_F(AccessorTest, KundenNamenListeResolvesCustomersInUse) {
+  const std::int32_t erster = AddCustomer("Erste Kundin mit einem sehr langen Firmennamen");
+  const std::int32_t zweiter = AddCustomer("Zweiter");
+  CAdresse a;
+  ASSERT_TRUE(a.LoadByNummer(zweiter));
+  ASSERT_TRUE(a.Delete(-1));
+  CKundenNamenListe namen;
+  EXPECT_EQ(namen.GetCount(), 1);
+  EXPECT_EQ(namen.GetName(erster), "Erste Kundin mit einem sehr langen Firm");
+  EXPECT_EQ(namen.GetName(zweiter), "");
+  EXPECT_EQ(namen.GetName(-1), "");
+  AddCustomer("Dritter");
+  namen.Rebuild();
+  EXPECT_EQ(namen.GetCount(), 2);
+}

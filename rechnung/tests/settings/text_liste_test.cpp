@@ -1,0 +1,95 @@
+// Text lists: reading CR LF and LF files, defaults of a missing file, saving, and
+// filling combo and list boxes.
+#include "accessor_env.h"
+#include "data/land_text.h"
+#include "data/text_liste.h"
+#include "platform/codec.h"
+
+class TextListe : public AccessorTest {
+ protected:
+  void SetUp() override {
+    AccessorTest::SetUp();
+    std::error_code ec;
+    for (const char* f : {"laender.txt", "kgruppen.txt", "endtext.txt"}) std::filesystem::remove(GetDataPath(f), ec);
+  }
+};
+
+TEST_F(TextListe, ReadsLinesWithCrLfOrLf) {
+  for (const char* eol : {"\r\n", "\n"}) {
+    SCOPED_TRACE(eol == std::string("\n") ? "LF" : "CR LF");
+    const std::string e = eol;
+    WriteFile(GetDataPath("kgruppen.txt"), "1;Eins;0" + e + "  3; mit Blanks ;7  " + e + e + "5" + e +
+                                               "9;Stammkunde" + e + "12;" + plat::ToCp1252("Großhändler") +
+                                               ";0" + e);
+    CGruppenListe liste;
+    EXPECT_EQ(liste.GetText(0), "Eins");
+    EXPECT_EQ(liste.GetSymbol(0), 1);
+    EXPECT_EQ(liste.GetText(1), " mit Blanks ");  // only the ends of the line are trimmed
+    EXPECT_EQ(liste.GetSymbol(2), -1);            // empty line: slot stays reset
+    EXPECT_EQ(liste.GetText(2), "");
+    EXPECT_EQ(liste.GetSymbol(3), 5);
+    EXPECT_EQ(liste.GetText(3), "");
+    EXPECT_EQ(liste.GetText(5), "Großhändler");
+    EXPECT_EQ(liste.GetSymbol(5), 12);
+    EXPECT_EQ(liste.GetText(6), "");  // no defaults once the file exists
+  }
+}
+
+TEST_F(TextListe, MissingFilesGiveTheDefaults) {
+  CGruppenListe gruppen;
+  EXPECT_EQ(gruppen.GetText(0), "Gruppe 1");
+  EXPECT_EQ(gruppen.GetText(99), "Gruppe 100");
+  EXPECT_EQ(gruppen.GetSymbol(99), 9);
+  EXPECT_EQ(gruppen.GetText(100), "");
+  CLaenderListe laender;
+  EXPECT_EQ(laender.GetText(1), "Österreich");
+  EXPECT_EQ(laender.GetSymbol(2), 127);
+  EXPECT_EQ(laender.GetText(3), "Freies Feld");
+  EXPECT_EQ(laender.GetSymbol(3), -1);
+  EXPECT_EQ(GetLandText(0), "Deutschland");
+  CEndtextListe endtexte;
+  EXPECT_EQ(endtexte.GetText(2), "Betrag dankend erhalten.");
+  EXPECT_EQ(endtexte.GetText(4), "Freier Text 5");
+  EXPECT_FALSE(std::filesystem::exists(GetDataPath("endtext.txt")));
+}
+
+TEST_F(TextListe, SaveWritesCountLinesWithoutSemicolonsInTheTexts) {
+  CEndtextListe liste;
+  liste.SetText(0, "Zahlbar; sofort");
+  liste.SetSymbol(0, 4);
+  liste.SetText(200, "ignoriert");
+  ASSERT_EQ(liste.Save(), 1);
+  const std::string bytes = ReadFile(GetDataPath("endtext.txt"));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 30);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 30);
+  EXPECT_EQ(bytes.substr(0, 22), "4;Zahlbar sofort;0\r\n-1");
+  EXPECT_NE(bytes.find(plat::ToCp1252("-1;Bitte überweisen Sie den Betrag innerhalb 14 Tagen auf unser Konto.;0\r\n")),
+            std::string::npos);
+  CEndtextListe back;
+  EXPECT_EQ(back.GetText(0), "Zahlbar sofort");
+  EXPECT_EQ(back.GetSymbol(0), 4);
+  EXPECT_EQ(back.GetText(29), "Freier Text 30");
+}
+
+TEST_F(TextListe, SavedCountryNamesReachTheCustomerTexts) {
+  CLaenderListe liste;
+  liste.SetText(5, "Dänemark");
+  ASSERT_EQ(liste.Save(), 1);
+  EXPECT_EQ(GetLandText(5), "Dänemark");
+}
+
+TEST_F(TextListe, FillsCombosAndListBoxes) {
+  WriteFile(GetDataPath("endtext.txt"), "3;Bar;0\r\n-1;;0\r\n7;Karte;0\r\n");
+  CEndtextListe liste;
+  RecordingFill combo;
+  liste.FillCombo(combo, 0);
+  EXPECT_EQ(combo.items, (std::vector<std::string>{"Bar|3|0", "Karte|7|2"}));
+  liste.FillCombo(combo, 1);
+  EXPECT_EQ(combo.items.size(), 30u);
+  liste.FillListBox(combo);
+  EXPECT_EQ(combo.items[1], "|-1|1");
+  EXPECT_EQ(combo.items.size(), 30u);
+  liste.FillTextCombo(combo);
+  EXPECT_EQ(combo.items.size(), 30u);
+  EXPECT_EQ(combo.items[2], "Karte");
+}
