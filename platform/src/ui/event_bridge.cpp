@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "canvas_state.h"
+#include "platform/ui/main_window.h"
 #include "qt_glue.h"
 #include "window_impl.h"
 
@@ -125,6 +126,10 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* event) {
       if (event->spontaneous() && (window_->Kind() == WindowKind::kDialog || window_->Kind() == WindowKind::kPropertySheet)) {
         event->ignore();
         window_->OnCommand(kIdCancelCommand);
+        return true;
+      }
+      if (auto* frame = dynamic_cast<MainWindow*>(window_); frame && source == target && !frame->OnClose()) {
+        event->ignore();
         return true;
       }
       return false;

@@ -137,6 +137,23 @@ TEST(CommandRouting, ToolbarAndMenuAskAndSendThroughTheRoute) {
   EXPECT_EQ(log.entries, (std::vector<std::string>{"view 2", "frame 2"}));
 }
 
+class GuardedFrame : public MainWindow {
+ public:
+  bool may_close = false;
+  bool OnClose() override { return may_close; }
+};
+
+TEST(MainWindow, CloseAsksTheFrameFirst) {
+  GuardedFrame frame;
+  QWidget* w = test::WidgetOf(frame);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  EXPECT_FALSE(w->close());
+  EXPECT_TRUE(w->isVisible());
+  frame.may_close = true;
+  EXPECT_TRUE(w->close());
+}
+
 TEST(PopupMenu, SendsTheChosenCommandToItsTarget) {
   Log log;
   View target(log);

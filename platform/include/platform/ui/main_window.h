@@ -84,6 +84,9 @@ class MainWindow : public Window {
   // Asks the route for the state of every toolbar button (called on idle).
   void UpdateToolbar();
 
+  // The user closes the window; false keeps it open.
+  virtual bool OnClose() { return true; }
+
 
  private:
   void Layout();
