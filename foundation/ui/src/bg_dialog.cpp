@@ -6,11 +6,11 @@
 namespace {
 
 ui::SkinOptions DialogSkin() {
-  return {7900, true, true, g_clrDlgBk, g_clrDlgHeadBk, g_clrDlgHeadText, g_clrDlgButtonText};
+  return {7900, true, true, g_clrDlgBk, g_clrDlgHeadBk, g_clrDlgHeadText, g_clrDlgButtonText, ui::kLibraryDialect};
 }
 
 ui::SkinOptions PageSkin() {
-  return {7900, false, true, g_clrPageBk, g_clrPageHeadBk, g_clrPageHeadText, g_clrPageButtonText};
+  return {7900, false, true, g_clrPageBk, g_clrPageHeadBk, g_clrPageHeadText, g_clrPageButtonText, ui::kLibraryDialect};
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ int CPrintJob::BeginDoc(const std::string& name, int orientation) {
 
 int CPrintJob::NewPage() {
   if (dc_ == 0) return 0;
+  if (!Canvas()) {  // the printer's document is gone
+    Abandon();
+    return 0;
+  }
   // Page changes may reset the device; the font in use carries over to the new page.
   const plat::ui::Font font = Canvas()->CurrentFont();
   if (page_count >= 0 && !plat::ui::EndPage(dc_)) {

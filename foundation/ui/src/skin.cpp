@@ -37,7 +37,7 @@ constexpr int kReplacingId = -0x5B1D;
 std::unique_ptr<plat::ui::Window> MakeControl(SkinTag tag, const SkinOptions& o) {
   switch (tag) {
     case SkinTag::kHtml: {
-      auto c = std::make_unique<CHtmlTextCtrl>();
+      auto c = std::make_unique<CHtmlTextCtrl>(o.html_dialect);
       c->SetBkColor(o.back);
       return c;
     }

@@ -45,7 +45,9 @@ class TabPaintFilter : public QObject {
 
 void SetTabPainter(TabControl& tabs, TabPainter* painter) {
   QWidget* w = tabs.impl().widget;
-  auto* filter = w->findChild<TabPaintFilter*>(QString(), Qt::FindDirectChildrenOnly);
+  TabPaintFilter* filter = nullptr;
+  for (QObject* child : w->children())
+    if (auto* f = dynamic_cast<TabPaintFilter*>(child)) filter = f;
   if (!filter) {
     filter = new TabPaintFilter(&tabs, painter, w);
     w->installEventFilter(filter);

@@ -11,6 +11,7 @@
 #include "platform/ui/color.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/window.h"
+#include "ui/rich_text_layout.h"
 
 namespace ui {
 
@@ -33,6 +34,7 @@ struct SkinOptions {
   plat::ui::Color head_back = 0xA44000;
   plat::ui::Color head_text = 0xFFFFFF;
   plat::ui::Color button_text = 0x000000;
+  RichTextDialect html_dialect = kLibraryDialect;  // the build of the rich-text controls made
 };
 
 // Runs the skin over the window's children in Z order. Returns the panel
