@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "hbci/variable.h"
+
 class CHbciKonto {
  public:
+  CHbciKonto() = default;
+  CHbciKonto(const CHbciKonto&) = default;
+  CHbciKonto& operator=(const CHbciKonto&) = default;
+  ~CHbciKonto() { WipeString(pin); }
+
   // Bank code of 8 digits, account of at most 10 digits (empty passes), customer
   // and user id of at most 32 characters, PIN of at least 5, holder of at most 27.
   bool IsValid() const;
@@ -38,6 +45,9 @@ class CHbciZahlung {
   enum Status : std::int32_t { kAccepted = 1, kNotExecuted = 2 };
 
   CHbciZahlung() { Init(); }
+  CHbciZahlung(const CHbciZahlung&) = default;
+  CHbciZahlung& operator=(const CHbciZahlung&) = default;
+  ~CHbciZahlung() { WipeString(tan); }
   void Init();
   // Purpose line 1 of 1 to 27 characters, line 2 of at most 27, amount above 0,
   // TAN of at least 6 characters, text key "04", "05" or "51".
