@@ -6,6 +6,7 @@
 #include "core/data_path.h"
 #include "core/ini_settings.h"
 #include "core/money.h"
+#include "data/settings_keys.h"
 #include "data/text_liste_fill.h"
 #include "res/strings_einstellungen.h"
 
@@ -16,9 +17,9 @@ struct CachedInt {
   std::atomic<bool> loaded{false};
   std::atomic<std::int32_t> value{0};
 
-  std::int32_t Get(const char* key, std::int32_t def, int reload) {
+  std::int32_t Get(const IntSetting& setting, int reload) {
     if (reload != 0 || !loaded.load()) {
-      value.store(CIniSettings().GetInt(key, def));
+      value.store(CIniSettings().GetInt(setting.key, setting.def));
       loaded.store(true);
     }
     return value.load();
@@ -35,15 +36,15 @@ std::atomic<int> g_adminFlag{0};
 
 std::int32_t GetMwstSatz(int mwst_class, int reload) {
   // Both rates are read together, so a reload of either refreshes the table.
-  const std::int32_t reduced = g_mwst0.Get("mwst0", 700, reload);
-  const std::int32_t full = g_mwst1.Get("mwst1", 1600, reload);
+  const std::int32_t reduced = g_mwst0.Get(settings::kMwst0, reload);
+  const std::int32_t full = g_mwst1.Get(settings::kMwst1, reload);
   if (mwst_class == 0) return 0;
   return mwst_class == 1 ? reduced : full;
 }
 
-int GetPortoMwst(int reload) { return g_portoMwst.Get("portomwst", 1, reload); }
+int GetPortoMwst(int reload) { return g_portoMwst.Get(settings::kPortoMwst, reload); }
 
-int IsBruttopreise(int reload) { return g_bruttopreise.Get("Bruttopreise", 0, reload); }
+int IsBruttopreise(int reload) { return g_bruttopreise.Get(settings::kBruttopreise, reload); }
 
 int AdminFlag(int value) {
   if (value >= 0) g_adminFlag.store(value);

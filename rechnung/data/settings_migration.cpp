@@ -1,10 +1,10 @@
 // The data-version update of settings and documents.
 #include "data/settings_migration.h"
 
-#include "core/ini_settings.h"
 #include "data/rechnung.h"
 #include "data/rechnung_arithmetik.h"
 #include "data/settings_cache.h"
+#include "data/settings_rechnung.h"
 #include "data/tables.h"
 
 namespace {
@@ -32,12 +32,12 @@ bool StampDocuments() {
 }  // namespace
 
 int UpdateDataVersion() {
-  CIniSettings ini;
+  CRechnungSettings ini;
   const int version = ini.GetInt("v14", 0);
   if (version >= kDataVersion) return 1;
   if (version == 0) {
-    ini.WriteInt("MwstDrucken", ini.GetInt("KeinMwst7", 0));
-    ini.WriteInt("RabattDrucken", ini.GetInt("KeinRabatt", 0) == 0 ? 1 : 0);
+    ini.Set(settings::kMwstDrucken, ini.GetInt("KeinMwst7", 0));
+    ini.Set(settings::kRabattDrucken, ini.GetInt("KeinRabatt", 0) == 0 ? 1 : 0);
   }
   if (!StampDocuments()) return 0;
   return ini.WriteInt("v14", kDataVersion);

@@ -11,6 +11,7 @@
 #include "core/bank_konto.h"
 #include "core/datum.h"
 #include "core/ini_settings.h"
+#include "data/settings_keys.h"
 
 // Multi-line texts in one line of the file. Reading turns every "<br>" into a line
 // break ("\n"). Rule A drops every CR and turns every LF into "<br>". Rule B turns
@@ -26,6 +27,12 @@ class CRechnungSettings : public CIniSettings {
   static constexpr int kDatenfelder = 14;
   static constexpr int kListeSpalten = 18;
   static constexpr int kListeGruppen = 100;
+
+  // The plain keys with their defaults.
+  std::int32_t Get(const IntSetting& s) const { return GetInt(s.key, s.def); }
+  int Set(const IntSetting& s, std::int32_t value) { return WriteInt(s.key, value); }
+  std::string Get(const TextSetting& s) const { return GetString(s.key, s.def); }
+  int Set(const TextSetting& s, const std::string& value) { return WriteString(s.key, value); }
 
   // Terms (rule A), PDF mail text and mass-mail text (rule B).
   std::string GetAgb() const;
