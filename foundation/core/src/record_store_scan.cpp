@@ -93,6 +93,8 @@ int CDatenDatei::ScanNext(CRecord& record, const CRecordFilter* filter, int incl
 
 void CDatenDatei::StopScan() { scan_->stop = true; }
 
+int CDatenDatei::ScanFailed() const { return scan_->failed ? 1 : 0; }
+
 int CDatenDatei::IsIndexValid() {
   return index_on_ && !index_.empty() && static_cast<int>(index_.size()) >= GetRecordCount();
 }

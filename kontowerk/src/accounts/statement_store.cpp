@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "accounts/account_number.h"
+#include "accounts/account_tables.h"
 #include "accounts/konto.h"
 #include "accounts/umsatz.h"
 #include "accounts/umsatz_filter.h"
@@ -74,6 +75,9 @@ int StoreStatementEntries(const CMt940Entry* entries, int count, const CKonto* k
     if (entries[i].type == CMt940Entry::kTransaction) lines.push_back(MakeLine(entries[i], konto));
   if (lines.empty()) return 1;
   const std::vector<bool> stored = MarkStored(lines, FilterFor(entries, count));
+  // A comparison scan that stopped early could not see every stored line, so
+  // writing now could store lines twice: write nothing.
+  if (g_UmsatzDatei.ScanFailed()) return 0;
   // Each line goes behind the last slot under the store's guard lock, so running
   // copies never write into the same slot.
   for (std::size_t i = 0; i < lines.size(); ++i)

@@ -6,10 +6,13 @@
 
 #include "account_fixture.h"
 #include "accounts/account_number.h"
+#include "accounts/account_tables.h"
 #include "accounts/konto.h"
 #include "accounts/statement_store.h"
 #include "accounts/umsatz.h"
 #include "accounts/umsatz_filter.h"
+#include "core/data_path.h"
+#include "platform/file.h"
 #include "statements/mt940_entry.h"
 
 namespace {
@@ -190,6 +193,22 @@ TEST_F(UmsatzTest, CountsOnlyLinesWritten) {
   g_UmsatzDatei.SetReadOnly(0);
   EXPECT_EQ(added, 0);
   EXPECT_EQ(Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")}), 2);
+}
+
+TEST_F(UmsatzTest, ComparisonScanCutShortWritesNothing) {
+  EXPECT_EQ(Store({Entry(2, 500, "Miete")}), 1);
+  plat::File other;
+  other.Open(GetDataPath("umsatz.dat"), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(other.TryLock(0, 1));
+  g_UmsatzDatei.SetLockTiming(1, 20);
+  const std::vector<CMt940Entry> statement = {Entry(2, 500, "Miete"), Entry(3, 600, "Strom")};
+  int added = -1;
+  EXPECT_EQ(StoreStatementEntries(statement.data(), 2, nullptr, added), 0);
+  EXPECT_EQ(added, 0);
+  other.Unlock(0, 1);
+  g_UmsatzDatei.SetLockTiming(500, 5000);
+  EXPECT_EQ(g_UmsatzDatei.GetRecordCount(), 1);
+  EXPECT_EQ(Store(statement), 1);
 }
 
 TEST_F(UmsatzTest, LongTextsAreCut) {

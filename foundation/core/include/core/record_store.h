@@ -94,6 +94,9 @@ class CDatenDatei {
   // which also ends the scan. The file stays open while a scan runs.
   int ScanNext(CRecord& record, const CRecordFilter* filter, int include_unused);
   void StopScan();
+  // 1 when the caller's last scan ended early because a window could not be
+  // locked or read, so "no more records" did not mean the end of the file.
+  int ScanFailed() const;
 
   int IsIndexValid();
   int SetIndexEntry(const CRecord& record);
