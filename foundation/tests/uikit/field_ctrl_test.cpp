@@ -131,4 +131,22 @@ TEST(FieldCtrl, ChildSlotsAndRenderedBlock) {
   EXPECT_EQ(plain->GetClickedField(), -1);
 }
 
+TEST(FieldCtrl, EmbeddedWindowsAreFramedAndLeftOut) {
+  plat::ui::CustomWindow host;
+  auto* field = host.Add(std::make_unique<CFieldCtrl>(), {0, 0, 260, 150});
+  auto* list = host.Add(std::make_unique<plat::ui::CustomWindow>(), {100, 100, 200, 130});
+  field->SetText("no\nA:");
+  field->ParseCaption();
+  field->SetBkColor(0xF0DCD2);
+  EXPECT_EQ(field->AddChildWindow(list), 0);
+  plat::ui::ImageCanvas canvas(260, 150, 0xFFFFFF);
+  plat::ui::DrawItemInfo info;
+  info.rect = field->ClientRect();
+  field->OnDrawItem(canvas, info);
+  const plat::ui::Image shot = canvas.TakeImage();
+  EXPECT_EQ(shot.PixelAt(99, 110), 0x000000u);   // frame around the window
+  EXPECT_EQ(shot.PixelAt(120, 115), 0xFFFFFFu);  // the window's own area is not painted
+  EXPECT_EQ(shot.PixelAt(97, 110), 0xF0DCD2u);
+}
+
 }  // namespace

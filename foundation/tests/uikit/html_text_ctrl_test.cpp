@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/app.h"
+#include "platform/ui/scroll_metrics.h"
 #include "ui/html_text_ctrl.h"
 #include "ui/url_opener.h"
 #include "uikit_test_env.h"
@@ -103,6 +104,16 @@ TEST_F(HtmlCtrlTest, ClicksOnLinksAndButtonsCountTheScrollOffset) {
   EXPECT_FALSE(ctrl->OnMouseDown({{spots[0].rect.left + 1, spots[0].rect.top + 1}, plat::ui::kMouseLeft}));
   EXPECT_EQ(ctrl->GetClickedButton(), -1);
   EXPECT_EQ(opener.opened.size(), 1u);
+}
+
+TEST_F(HtmlCtrlTest, TallContentLeavesRoomForTheScrollBar) {
+  std::string text = Lines(10);
+  for (int i = 0; i < 9; ++i) text += "Seite http://x.de/" + std::to_string(i) + " ";
+  ctrl->SetText(text);
+  Draw();
+  const int right = 200 - plat::ui::VerticalScrollBarWidth() - 3;
+  ASSERT_EQ(ctrl->HotSpots().size(), 9u);
+  for (const ui::HotSpot& s : ctrl->HotSpots()) EXPECT_LE(s.rect.right, right) << s.text;
 }
 
 TEST_F(HtmlCtrlTest, MessageBoxBuildShowsMailLinksWithoutReacting) {

@@ -50,8 +50,9 @@ void CFieldCtrl::DrawChildFrames(plat::ui::Canvas& canvas) {
     if (!s.window) continue;
     const plat::ui::Point origin = ScreenToClient(s.window->ClientToScreen({0, 0}));
     const plat::ui::Rect r = plat::ui::Rect::FromSize(origin.x, origin.y, s.window->Geometry().Width(), s.window->Geometry().Height());
+    // The frame is excluded too, so that filling the block leaves it standing.
     if (s.framed) canvas.FrameRect(r.Inflate(1, 1), frame_color);
-    canvas.ExcludeClip(r);
+    canvas.ExcludeClip(s.framed ? r.Inflate(1, 1) : r);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/scroll_metrics.h"
 #include "ui/skin.h"
 #include "ui/theme.h"
 #include "ui/url_opener.h"
@@ -79,6 +80,9 @@ void CHtmlTextCtrl::RenderToBuffer(const std::string& text) {
   const plat::ui::Rect client = ClientRect();
   scroll_.Reset();
   layout_ = Layout(text, client.Width());
+  // Content taller than the control gets the scroll bar, which takes its width from the text.
+  const bool scrolls = (Style() & plat::ui::kStyleVScroll) && layout_.bottom > client.Height();
+  if (scrolls) layout_ = Layout(text, client.Width() - plat::ui::VerticalScrollBarWidth());
   page_step_ = layout_.base_line;
   content_height_ = layout_.bottom;
   const int height = std::max(client.Height(), content_height_);

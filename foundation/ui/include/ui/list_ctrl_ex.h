@@ -88,6 +88,7 @@ class CListCtrlEx : public plat::ui::ListView {
   void OnDestroy() override;
 
  protected:
+  const plat::ui::ImageList& Images() const { return images_; }
   // The column texts of a printed row, and their alignments.
   std::vector<std::string> RowTexts(int item) const;
   void DrawPrintedTexts(plat::ui::Canvas& canvas, const plat::ui::Rect& row, const std::vector<int>& widths, int gap,

@@ -1,0 +1,49 @@
+// Mail from the program: a new message in the user's mail program (with its
+// compose window), and silent sending for mass mail (`CMail`), both through the
+// platform's mail hand-off. Addresses with line breaks or a leading "-" are
+// refused before they reach a command line or SMTP.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/mail.h"
+
+namespace ui {
+
+// Where mails go; the default is the platform's hand-off.
+class IMailHandOff {
+ public:
+  virtual ~IMailHandOff() = default;
+  virtual bool Compose(const plat::MailMessage& message) = 0;  // compose window
+  virtual bool Send(const plat::MailMessage& message) = 0;     // no window
+  virtual bool Available() = 0;                                 // an account for sending exists
+};
+// For tests; nullptr restores the default.
+void SetMailHandOff(IMailHandOff* hand_off);
+
+// The recipients of "a;b;..." (empty parts skipped, at most 20), each with the
+// display name; false when an address is unsafe.
+bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to);
+
+}  // namespace ui
+
+// A new mail without subject and text in the compose window; 1 when handed over, else 0.
+int MailTo(const std::string& addresses, const std::string& name = {});
+// A mail with subject, text and the file (empty: none) as its only attachment;
+// with show_dialog 0 it is sent without a window. 1 when handed over, else 0.
+int MailWithAttachment(const std::string& name, const std::string& addresses, const std::string& subject,
+                       const std::string& text, const std::string& file, int show_dialog);
+
+// A mail session for mass mail: one mail per call, no window, no attachment.
+class CMail {
+ public:
+  // 1 when the mail system can send, else 0.
+  int Open();
+  // 1 when the mail was handed over, else 0 (also when not open).
+  int Send(const std::string& address, const std::string& subject, const std::string& text);
+  void Close() { open_ = false; }
+
+ private:
+  bool open_ = false;
+};

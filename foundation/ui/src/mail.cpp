@@ -1,0 +1,74 @@
+// Mail through the platform's hand-off: recipients, compose window, silent sending.
+#include "ui/mail.h"
+
+namespace ui {
+namespace {
+
+class PlatformHandOff : public IMailHandOff {
+ public:
+  bool Compose(const plat::MailMessage& message) override { return plat::ComposeMail(message); }
+  bool Send(const plat::MailMessage& message) override { return plat::SendMail(message); }
+  bool Available() override { return plat::IsMailAvailable(); }
+};
+
+IMailHandOff* g_hand_off = nullptr;
+
+IMailHandOff& HandOff() {
+  static PlatformHandOff platform;
+  return g_hand_off ? *g_hand_off : platform;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void SetMailHandOff(IMailHandOff* hand_off) { g_hand_off = hand_off; }
+
+bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to) {
+  constexpr size_t kMaxRecipients = 20;
+  to->clear();
+  size_t from = 0;
+  while (from <= addresses.size() && to->size() < kMaxRecipients) {
+    size_t end = addresses.find(';', from);
+    if (end == std::string::npos) end = addresses.size();
+    const std::string address = Trimmed(addresses.substr(from, end - from));
+    if (!address.empty()) {
+      if (!plat::IsSafeMailAddress(address)) return false;
+      to->push_back({name, address});
+    }
+    from = end + 1;
+  }
+  return true;
+}
+
+}  // namespace ui
+
+int MailTo(const std::string& addresses, const std::string& name) {
+  return MailWithAttachment(name, addresses, {}, {}, {}, 1);
+}
+
+int MailWithAttachment(const std::string& name, const std::string& addresses, const std::string& subject,
+                       const std::string& text, const std::string& file, int show_dialog) {
+  plat::MailMessage message{{}, subject, text, file};
+  if (!ui::SplitRecipients(addresses, name, &message.to)) return 0;
+  if (show_dialog) return ui::HandOff().Compose(message) ? 1 : 0;
+  if (message.to.empty()) return 0;
+  return ui::HandOff().Send(message) ? 1 : 0;
+}
+
+int CMail::Open() {
+  open_ = ui::HandOff().Available();
+  return open_ ? 1 : 0;
+}
+
+int CMail::Send(const std::string& address, const std::string& subject, const std::string& text) {
+  if (!open_) return 0;
+  plat::MailMessage message{{}, subject, text, {}};
+  if (!plat::IsSafeMailAddress(address)) return 0;
+  message.to.push_back({{}, address});
+  return ui::HandOff().Send(message) ? 1 : 0;
+}
