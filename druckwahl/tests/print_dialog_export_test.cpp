@@ -17,7 +17,7 @@ TEST(PrintDialogExport, CancelReturnsOneAndNoContext) {
   ASSERT_TRUE(lib.Open("libdruckwahl.so")) << lib.error();
   auto* print_dialog = reinterpret_cast<PrintDialogFunction*>(lib.Symbol("PrintDialog"));
   ASSERT_NE(print_dialog, nullptr);
-  EXPECT_EQ(lib.Symbol("OfferedPrinters"), nullptr);
+  EXPECT_EQ(lib.Symbol("_ZN9druckwahl13FontSizeIndexEi"), nullptr);  // the library's own code stays hidden
   std::string caption;
   plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
     if (!m.window) return false;

@@ -65,11 +65,18 @@ TEST(CupsPrint, TwoPagesOnThePdfPrinterChosenInTheDialog) {
     if (!m.window) return false;
     auto* list = m.window->Child<plat::ui::ComboBox>(1000);
     list->SetSelection(list->FindExact(printer));
+    auto* sizes = m.window->Child<plat::ui::ComboBox>(1008);
+    sizes->SetSelection(sizes->FindExact("8"));
+    m.window->Child<plat::ui::Button>(1007)->SetCheck(plat::ui::kUnchecked);
     m.window->OnCommand(plat::kIdOk);
     return true;
   });
   CPrintJob job;
+  job.show_font_size = 1;
+  job.font_size = 12;
   ASSERT_EQ(job.BeginDoc("Druckprobe", 0), 1);
+  EXPECT_EQ(job.font_size, 8);  // the user's choice comes back into the job
+  EXPECT_EQ(job.auto_shrink, 0);
   for (const char* text : {"Erste Seite", "Zweite Seite"}) {
     ASSERT_EQ(job.NewPage(), 1);
     job.Canvas()->SetFont({"Arial", 24});
