@@ -194,7 +194,7 @@ TEST(DialogKeys, EnterAndEscapeGiveOkAndCancelUnlessTurnedOff) {
     OnModal([&dlg, &c](QWidget* modal) {
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
       QTest::keyClick(target, c.key);
-      QTimer::singleShot(50, modal, [&dlg] { dlg.EndDialog(77); });
+      if (modal->isVisible()) dlg.EndDialog(77);  // the key did not close it
       return true;
     });
     EXPECT_EQ(dlg.DoModal(), c.expected) << c.key;

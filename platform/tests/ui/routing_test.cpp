@@ -160,13 +160,16 @@ TEST(PopupMenu, SendsTheChosenCommandToItsTarget) {
   const Menu bar(MenuResource{7, {{"Kontext", 0, {{"&Bearbeiten", 1, {}}, {"&Drucken", 5, {}}}}}});
   const Menu popup = bar.SubMenu(0);
   ASSERT_EQ(popup.Count(), 2);
-  QTimer::singleShot(50, [] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-      EXPECT_FALSE(menu->actions()[0]->isEnabled());  // the target's update answer
-      menu->actions()[1]->trigger();
-      menu->close();
-    }
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&poll] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    poll.stop();
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());  // the target's update answer
+    menu->actions()[1]->trigger();
+    menu->close();
   });
+  poll.start(10);
   EXPECT_EQ(popup.TrackPopup({100, 100}, target), 5);
   ProcessPendingEvents();
   EXPECT_EQ(log.entries, (std::vector<std::string>{"view? 1", "view? 5", "view 5"}));

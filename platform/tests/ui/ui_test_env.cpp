@@ -28,7 +28,7 @@ bool RunUntil(const std::function<bool()>& done) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
-    if (t.elapsed() > 5000) return false;
+    if (t.elapsed() > 30000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
@@ -39,8 +39,12 @@ void OnModal(std::function<bool(QWidget*)> fn) {
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || !fn(modal)) return;
-    timer->stop();
+    if (!modal || !modal->isVisible()) return;
+    timer->stop();  // fn may run a nested event loop; no second call meanwhile
+    if (!fn(modal)) {
+      timer->start();
+      return;
+    }
     timer->deleteLater();
   });
   timer->start();

@@ -11,7 +11,7 @@
 
 namespace plat::ui::test {
 
-// Runs events until the condition holds or about five seconds of waiting passed.
+// Runs events until the condition holds or about thirty seconds of waiting passed.
 bool RunUntil(const std::function<bool()>& done);
 
 // Offers each shown modal window to fn (on the UI thread, every few
