@@ -1,8 +1,6 @@
 // Registry helpers: keys as hive and path, opened read-only.
 #include "ui/registry_helpers.h"
 
-#include "platform/codec.h"
-
 namespace {
 
 RegKeyHandle OpenKey(plat::RegHive hive, std::string path) {
