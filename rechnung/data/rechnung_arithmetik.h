@@ -13,9 +13,6 @@ class CArtikel;
 class CRechnung;
 class CRechnungPosten;
 
-inline constexpr const char* kBetragZuGrossMessage =
-    "Die Beträge dieses Belegs sind zu groß. Bitte prüfen Sie Anzahl und Preise der Positionen.";
-
 // Net and gross of one amount at a rate, rounded to the cent in double precision
 // with halves away from zero; 0 stays 0.
 std::int32_t BruttoToNetto(std::int32_t gross, std::int32_t rate);
