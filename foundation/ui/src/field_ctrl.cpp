@@ -117,7 +117,8 @@ void CFieldCtrl::OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemIn
 void CFieldCtrl::OnMouseMove(const plat::ui::MouseEvent& e) {
   const int row = block_.HitTest(e.pos, ClientRect().right);
   const bool link = row >= 0 && block_.Row(row).link > 0;
-  SetCursor(link ? plat::ui::CursorShape::kPointingHand : plat::ui::CursorShape::kArrow);
+  if (link) ui::ShowHandCursor(*this);
+  else SetCursor(plat::ui::CursorShape::kArrow);
 }
 
 bool CFieldCtrl::OnMouseDown(const plat::ui::MouseEvent& e) {

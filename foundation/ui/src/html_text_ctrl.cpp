@@ -125,14 +125,15 @@ int CHtmlTextCtrl::HitTest(plat::ui::Point client) const {
 }
 
 void CHtmlTextCtrl::OnMouseMove(const plat::ui::MouseEvent& e) {
-  SetCursor(HitTest(e.pos) >= 0 ? plat::ui::CursorShape::kPointingHand : plat::ui::CursorShape::kArrow);
+  if (HitTest(e.pos) >= 0) ui::ShowHandCursor(*this, dialect_.hand_cursor);
+  else SetCursor(plat::ui::CursorShape::kArrow);
 }
 
 bool CHtmlTextCtrl::OnMouseDown(const plat::ui::MouseEvent& e) {
   clicked_button_ = -1;
   const int hit = HitTest(e.pos);
   if (hit < 0) return false;
-  SetCursor(plat::ui::CursorShape::kPointingHand);
+  ui::ShowHandCursor(*this, dialect_.hand_cursor);
   const ui::HotSpot& spot = layout_.hot_spots[static_cast<std::size_t>(hit)];
   switch (spot.kind) {
     case ui::HotSpotKind::kWebLink:

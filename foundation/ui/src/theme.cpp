@@ -32,3 +32,13 @@ const plat::ui::Module& ResourceModule() {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void ShowHandCursor(plat::ui::Window& window, int cursor_id) {
+  const int id = cursor_id ? cursor_id : g_idcHandCursor;
+  if (id && ResourceModule().FindCursor(id)) window.SetCursorResource(ResourceModule(), id);
+  else window.SetCursor(plat::ui::CursorShape::kPointingHand);
+}
+
+}  // namespace ui

@@ -26,14 +26,15 @@ enum RichTag : int {
 
 // The two builds of the control: the library's (all tags, 20 hot spots, mail
 // links react) and the message-box library's (no inline buttons, 10 hot spots,
-// mail links shown only).
+// mail links shown only, its own hand cursor 2001).
 struct RichTextDialect {
   bool inline_buttons = true;
   int hot_spot_slots = 20;
   bool mail_clicks = true;
+  int hand_cursor = 0;  // cursor resource over links; 0: the theme's g_idcHandCursor
 };
-inline constexpr RichTextDialect kLibraryDialect{true, 20, true};
-inline constexpr RichTextDialect kMessageBoxDialect{false, 10, false};
+inline constexpr RichTextDialect kLibraryDialect{true, 20, true, 0};
+inline constexpr RichTextDialect kMessageBoxDialect{false, 10, false, 2001};
 
 struct TagInfo {
   int code = kTagUnknown;

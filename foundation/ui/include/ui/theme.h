@@ -7,6 +7,7 @@
 
 #include "platform/ui/color.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/window.h"
 
 extern plat::ui::Color g_clrDlgBk;
 extern plat::ui::Color g_clrDlgHeadBk;
@@ -30,5 +31,9 @@ namespace ui {
 // (an empty module until the application sets it).
 void SetResourceModule(const plat::ui::Module* module);
 const plat::ui::Module& ResourceModule();
+
+// Shows the hand cursor over a link: the cursor resource (g_idcHandCursor when
+// 0), or the platform's pointing hand while the resource is missing.
+void ShowHandCursor(plat::ui::Window& window, int cursor_id = 0);
 
 }  // namespace ui
