@@ -31,6 +31,11 @@ class ListView : public Window {
   int ColumnCount() const;
   int ColumnWidth(int column) const;
   void SetColumnWidth(int column, int width);
+  // Title and alignment of an existing column (its cells follow the alignment).
+  void SetColumn(int column, std::string_view title, ColumnAlign align);
+  std::string ColumnTitle(int column) const;
+  ColumnAlign ColumnAlignment(int column) const;
+  void DeleteColumn(int column);
 
   // Inserts an item (its first cell) with a parameter; returns its index.
   int InsertItem(int index, std::string_view text, std::intptr_t param, int image = -1);
