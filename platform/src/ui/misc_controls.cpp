@@ -129,10 +129,10 @@ int ProgressBar::Pos() const { return static_cast<QProgressBar*>(impl().widget.d
 ScrollBar::ScrollBar(bool vertical) : Window(WindowKind::kScrollBar, new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal)) {
   auto* bar = static_cast<QScrollBar*>(impl().widget.data());
   QObject::connect(bar, &QScrollBar::actionTriggered, impl().bridge.get(), [this, bar](int action) {
-    static const ScrollRequest kMap[] = {ScrollRequest::kThumbPosition, ScrollRequest::kLineUp, ScrollRequest::kLineDown,
-                                         ScrollRequest::kPageUp, ScrollRequest::kPageDown, ScrollRequest::kThumbTrack,
-                                         ScrollRequest::kTop, ScrollRequest::kBottom};
-    if (action > 0 && action < 8 && Parent()) Parent()->OnScroll(kMap[action], bar->sliderPosition());
+    if (action != QAbstractSlider::SliderNoAction && Parent()) Parent()->OnScroll(ScrollRequestOf(action), bar->sliderPosition());
+  });
+  QObject::connect(bar, &QScrollBar::sliderReleased, impl().bridge.get(), [this, bar] {
+    if (Parent()) Parent()->OnScroll(ScrollRequest::kThumbPosition, bar->value());
   });
 }
 

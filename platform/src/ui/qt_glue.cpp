@@ -1,6 +1,8 @@
 // Conversions between the layer's neutral types and Qt's.
 #include "qt_glue.h"
 
+#include <QAbstractSlider>
+
 #include <algorithm>
 
 #include "platform/ui/app.h"
@@ -61,6 +63,18 @@ QFont ToQFont(const Font& font, int dpi) {
   q.setHintingPreference(QFont::PreferFullHinting);
   q.setStyleStrategy(QFont::NoSubpixelAntialias);
   return q;
+}
+
+ScrollRequest ScrollRequestOf(int slider_action) {
+  switch (slider_action) {
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollRequest::kLineDown;
+    case QAbstractSlider::SliderSingleStepSub: return ScrollRequest::kLineUp;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollRequest::kPageDown;
+    case QAbstractSlider::SliderPageStepSub: return ScrollRequest::kPageUp;
+    case QAbstractSlider::SliderToMinimum: return ScrollRequest::kTop;
+    case QAbstractSlider::SliderToMaximum: return ScrollRequest::kBottom;
+    default: return ScrollRequest::kThumbTrack;
+  }
 }
 
 QString StripMnemonic(const QString& s) {

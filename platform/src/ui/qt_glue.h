@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/window.h"
 
 namespace plat::ui {
 
@@ -33,6 +34,9 @@ unsigned ModifiersOf(Qt::KeyboardModifiers mods);
 QString MappedFace(const std::string& face);
 // The font realised for a device of `dpi` (pixel sizes are device pixels).
 QFont ToQFont(const Font& font, int dpi);
+
+// The scroll request of a QAbstractSlider::SliderAction (1..7).
+ScrollRequest ScrollRequestOf(int slider_action);
 
 // Caption text without "&" mnemonics ("&&" stays one "&").
 QString StripMnemonic(const QString& s);

@@ -115,7 +115,12 @@ void Window::AddStyle(std::uint32_t bits) { impl_->style |= bits; }
 
 Rect Window::Geometry() const { return FromQRect(impl_->widget->geometry()); }
 void Window::Move(const Rect& r) { impl_->widget->setGeometry(ToQRect(r)); }
-Rect Window::ClientRect() const { return {0, 0, impl_->widget->width(), impl_->widget->height()}; }
+// The own scroll bar of a window is not part of its client area.
+Rect Window::ClientRect() const {
+  const QScrollBar* bar = impl_->vscroll;
+  const int bar_w = bar && !bar->isHidden() ? bar->width() : 0;
+  return {0, 0, impl_->widget->width() - bar_w, impl_->widget->height()};
+}
 
 Point Window::ClientToScreen(Point p) const {
   QPoint q = impl_->widget->mapToGlobal(QPoint(p.x, p.y));
@@ -179,12 +184,12 @@ void Window::SetFont(const Font& font) { impl_->widget->setFont(ToQFont(font, 96
 void Window::SetScrollInfo(int min, int max, int page, int pos) {
   if (!impl_->vscroll) {
     impl_->vscroll = new QScrollBar(Qt::Vertical, impl_->widget);
-    QObject::connect(impl_->vscroll, &QScrollBar::actionTriggered, impl_->bridge.get(), [this](int action) {
-      static const ScrollRequest kMap[] = {ScrollRequest::kThumbPosition, ScrollRequest::kLineUp, ScrollRequest::kLineDown,
-                                           ScrollRequest::kPageUp, ScrollRequest::kPageDown, ScrollRequest::kThumbTrack,
-                                           ScrollRequest::kTop, ScrollRequest::kBottom};
-      if (action > 0 && action < 8) OnScroll(kMap[action], impl_->vscroll->sliderPosition());
+    QScrollBar* bar = impl_->vscroll;
+    QObject::connect(bar, &QScrollBar::actionTriggered, impl_->bridge.get(), [this, bar](int action) {
+      if (action != QAbstractSlider::SliderNoAction) OnScroll(ScrollRequestOf(action), bar->sliderPosition());
     });
+    QObject::connect(bar, &QScrollBar::sliderReleased, impl_->bridge.get(),
+                     [this, bar] { OnScroll(ScrollRequest::kThumbPosition, bar->value()); });
   }
   QScrollBar* bar = impl_->vscroll;
   const int w = bar->sizeHint().width();
