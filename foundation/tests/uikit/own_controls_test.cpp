@@ -50,6 +50,50 @@ TEST(LabelText, PrefixesSetBoldThenAlignment) {
   }
 }
 
+// The leftmost and topmost pixel that is not the background, (-1, -1) when none.
+plat::ui::Point FirstInk(const plat::ui::Image& img, plat::ui::Color back) {
+  plat::ui::Point p{-1, -1};
+  for (int x = 0; x < img.Width() && p.x < 0; ++x)
+    for (int y = 0; y < img.Height(); ++y)
+      if (img.PixelAt(x, y) != back) {
+        p.x = x;
+        break;
+      }
+  for (int y = 0; y < img.Height() && p.y < 0; ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      if (img.PixelAt(x, y) != back) {
+        p.y = y;
+        break;
+      }
+  return p;
+}
+
+TEST(LabelCtrl, AlignsShortTextsAndDrawsWideOnesFromTheTopLeft) {
+  plat::ui::CustomWindow host;
+  auto* label = host.Add(std::make_unique<CLabelCtrl>(), {0, 0, 120, 30});
+  struct Case {
+    const char* text;
+    int min_x, max_x;  // where the text starts
+    int min_y, max_y;  // one line centred vertically, or from the top
+  } cases[] = {
+      {"Ab", 0, 6, 6, 14},
+      {"<c>Ab", 45, 60, 6, 14},
+      {"<r>Ab", 95, 120, 6, 14},
+      {"<c>Ein viel zu langer Text f\xC3\xBCr dieses Feld", 0, 4, 0, 5},
+  };
+  for (const Case& c : cases) {
+    label->SetText(c.text);
+    plat::ui::ImageCanvas canvas(120, 30);
+    label->OnDrawItem(canvas, InfoFor(*label));
+    const plat::ui::Image shot = canvas.TakeImage();
+    const plat::ui::Point ink = FirstInk(shot, 0xC0FFFF);
+    EXPECT_GE(ink.x, c.min_x) << c.text;
+    EXPECT_LE(ink.x, c.max_x) << c.text;
+    EXPECT_GE(ink.y, c.min_y) << c.text;
+    EXPECT_LE(ink.y, c.max_y) << c.text;
+  }
+}
+
 class CommandHost : public plat::ui::CustomWindow {
  public:
   bool OnCommand(int id) override {
@@ -149,6 +193,30 @@ TEST(ImageLists, ItemDataKeepsImageAndValueIncludingNegativeValues) {
     EXPECT_EQ(ui::ValueOfItemData(list->ItemData(0)), c.value);
   }
   EXPECT_EQ(combo->Count(), 5);
+}
+
+TEST(ImageLists, SelectedItemsUseTheHighlightUnlessTheControlIsDisabled) {
+  using plat::ui::SysColor;
+  using plat::ui::SystemColor;
+  struct Case {
+    bool selected, enabled;
+    plat::ui::Color text_back;
+  } cases[] = {
+      {false, true, SystemColor(SysColor::kWindow)},
+      {true, true, SystemColor(SysColor::kHighlight)},
+      {true, false, SystemColor(SysColor::kWindow)},
+  };
+  for (const Case& c : cases) {
+    plat::ui::ImageCanvas canvas(120, 18, 0x123456);
+    DrawItemInfo info;
+    info.item = 0;
+    info.rect = {0, 0, 120, 18};
+    info.selected = c.selected;
+    ui::DrawImageItem(canvas, plat::ui::ImageList(), info, "Eintrag", c.enabled, SystemColor(SysColor::kWindow));
+    const plat::ui::Image shot = canvas.TakeImage();
+    EXPECT_EQ(shot.PixelAt(5, 9), SystemColor(SysColor::kWindow));
+    EXPECT_EQ(shot.PixelAt(117, 1), c.text_back) << c.selected << c.enabled;
+  }
 }
 
 TEST(FlatButton, PressedButtonShowsTheShadowEdge) {
