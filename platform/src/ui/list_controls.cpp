@@ -65,8 +65,17 @@ int ListControl::AddItem(std::string_view text) {
 
 int ListControl::InsertItem(int index, std::string_view text) {
   if (index < 0 || index > Count()) index = Count();
-  if (auto* c = ComboOf(*this)) c->insertItem(index, ToQ(text), QVariant::fromValue<qlonglong>(0));
-  else if (auto* l = ListOf(*this)) {
+  if (auto* c = ComboOf(*this)) {
+    // Qt selects the first item put into an empty combo box; the system's lists select nothing.
+    QSignalBlocker block(c);
+    const int selected = c->currentIndex();
+    const QString typed = c->currentText();
+    c->insertItem(index, ToQ(text), QVariant::fromValue<qlonglong>(0));
+    if (selected < 0) {
+      c->setCurrentIndex(-1);
+      if (c->isEditable()) c->setEditText(typed);
+    }
+  } else if (auto* l = ListOf(*this)) {
     auto* item = new QListWidgetItem(ToQ(text));
     item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
     if (Kind() == WindowKind::kCheckListBox) {
@@ -78,12 +87,15 @@ int ListControl::InsertItem(int index, std::string_view text) {
   return index;
 }
 
+// Changes made by the program tell the parent nothing, as with the system's lists.
 void ListControl::DeleteItem(int index) {
+  QSignalBlocker block(impl().widget);
   if (auto* c = ComboOf(*this)) c->removeItem(index);
   else if (auto* l = ListOf(*this)) delete l->takeItem(index);
 }
 
 void ListControl::Clear() {
+  QSignalBlocker block(impl().widget);
   if (auto* c = ComboOf(*this)) c->clear();
   else if (auto* l = ListOf(*this)) l->clear();
 }

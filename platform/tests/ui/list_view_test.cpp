@@ -118,6 +118,7 @@ TEST(ListView, AReplacementTakesOverTheTemplateStyles) {
 TEST(ItemLists, ItemDataSortingAndCheckStates) {
   ComboBox combo(kComboDropDownList | kComboSort);
   for (const char* s : {"Zeta", "alpha", "Beta"}) combo.SetItemData(combo.AddItem(s), 3 | (1234 << 8));
+  EXPECT_EQ(combo.Selection(), -1);  // filling selects nothing
   EXPECT_EQ(combo.ItemText(0), "alpha");
   EXPECT_EQ(combo.ItemText(1), "Beta");
   EXPECT_EQ(combo.ItemData(2) >> 8, 1234);
