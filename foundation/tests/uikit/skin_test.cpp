@@ -207,8 +207,13 @@ TEST(Skin, SkinnedDialogRendersToPng) {
   ASSERT_TRUE(dlg.Create());
   dlg.Child<CFieldCtrl>(1006)->SetValue("nummer", "10042");
   dlg.Child<CFieldCtrl>(1006)->SetValue("Firma:", "Beispiel GmbH");
+  std::string tall;
+  for (int i = 1; i <= 12; ++i) tall += "Zeile " + std::to_string(i) + "<br>";
+  dlg.FindChild(1002)->SetText(tall);
   plat::ui::ProcessPendingEvents();
   uikit_test::SaveScreen(plat::ui::Snapshot(dlg), "skinned_dialog.png");
+  plat::ui::ProcessPendingEvents();
+  EXPECT_GT(dlg.Child<CHtmlTextCtrl>(1002)->Scroll().Max(), 0);
 }
 
 }  // namespace

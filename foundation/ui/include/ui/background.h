@@ -10,7 +10,7 @@
 
 namespace ui {
 
-// Where a picture of pw x ph goes in a client area of w x h.
+// Where a picture of pw x ph (both positive) goes in a client area of w x h.
 struct PicturePlacement {
   bool stretched = false;
   plat::ui::Rect dest;

@@ -3,6 +3,7 @@
 // height, the row geometry and the hit test.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// Where a picture of pw x ph is drawn in an area of w x h.
+// Where a picture of pw x ph (both positive) is drawn in an area of w x h.
 plat::ui::Rect FitPicture(int w, int h, int pw, int ph);
 
 }  // namespace ui
