@@ -36,6 +36,8 @@ class CArtikel : public CNamedRecord {
   // The special price 1 .. 4 the customer is entitled to through a group, or 0
   // for the normal price.
   int FindPreisStufe(const CAdresse& kunde) const;
+  // Converts the five prices into the current price mode (rechnung_arithmetik.h).
+  void ConvertPrices();
 
   std::string Artikelnummer;
   std::int32_t Preis[kPreise];  // cents; 0 normal price, 1 .. 4 special prices

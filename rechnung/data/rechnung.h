@@ -50,6 +50,17 @@ class CRechnung : public CNamedRecord {
   // The short description for lists: the title, or pieces of the line names.
   std::string GetBeschreibung() const;
 
+  // The document's money (rechnung_arithmetik.h has the rules): rate of a VAT
+  // class, fixing both rates, the five totals (1, or 0 with all totals 0 when a
+  // figure leaves the int32 range), gross total and the open amounts.
+  std::int32_t GetMwstSatz(int mwst_class);
+  void StampMwstSaetze();
+  int ComputeTotals(std::int32_t& netto, std::int32_t& rabatt, std::int32_t& mwst1, std::int32_t& mwst2,
+                    std::int32_t& brutto);
+  std::int32_t GetGesamtbetrag();
+  std::int32_t GetOffen();
+  std::int32_t GetOffenGesamt();
+
   CRechnungPosten Posten[kPosten];
   CDatum Date;         // document date
   CDatum AuftragDate;  // order date

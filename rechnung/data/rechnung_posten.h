@@ -42,6 +42,8 @@ class CRechnungPosten {
   void CopyFrom(const CRechnungPosten& other);
   // Makes this a line of one piece of the article at its normal price.
   void FromArtikel(const CArtikel& artikel);
+  // The line total in cents (64 bits; rechnung_arithmetik.h).
+  std::int64_t GetBetrag() const;
 
   int Typ;
   std::int32_t iArtikelnummer;  // Nummer of the article; 0 when none

@@ -91,6 +91,9 @@ TEST_F(AccessorTest, DocumentTotals) {
     ASSERT_EQ(ComputeTotals(r, s), 1);
     EXPECT_TRUE(Same(s, c.expected)) << Show(s);
     EXPECT_EQ(GetGesamtbetrag(r), c.expected.brutto);
+    CRechnungSummen m;
+    ASSERT_EQ(r.ComputeTotals(m.netto, m.rabatt, m.mwst1, m.mwst2, m.brutto), 1);
+    EXPECT_TRUE(Same(m, c.expected)) << Show(m);
   }
 }
 
