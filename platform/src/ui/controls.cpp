@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,6 +149,24 @@ void Static::SetImage(const Image& image) {
 
 namespace {
 
+// A multi-line edit without "want return" hands Enter to its dialog, as the
+// system's edits do; Ctrl+Enter still breaks the line.
+class ReturnToDialog : public QObject {
+ public:
+  ReturnToDialog(Window* edit, QObject* parent) : QObject(parent), edit_(edit) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || (edit_->Style() & kEditWantReturn)) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier) return false;
+    for (Window* w = edit_->Parent(); w; w = w->Parent())
+      if (w->OnKeyDown(kKeyReturn, 0)) return true;
+    return false;
+  }
+
+ private:
+  Window* edit_;
+};
+
 QWidget* MakeEditWidget(std::uint32_t style) {
   if (style & kEditMultiLine) return new QPlainTextEdit;
   return new QLineEdit;
@@ -166,6 +185,7 @@ Edit::Edit(std::uint32_t style) : Window(WindowKind::kEdit, MakeEditWidget(style
     impl().get_text = [te] { return FromQ(te->toPlainText()); };
     impl().set_text = [te](const std::string& s) { te->setPlainText(ToQ(s)); };
     impl().Watch(te->viewport());
+    te->installEventFilter(new ReturnToDialog(this, te));
     QObject::connect(te, &QPlainTextEdit::textChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kEditChange}); });
   }
   ApplyStyle(style);

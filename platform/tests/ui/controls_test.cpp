@@ -6,7 +6,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/msgbox_flags.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
 #include "ui_test_env.h"
 
 namespace plat::ui {
@@ -77,6 +79,28 @@ TEST(OwnerDraw, ComboItemsAreDrawnByTheControlWithTheirHeightAndData) {
   box->hidePopup();
   EXPECT_EQ(combo.drawn[0], (std::pair<int, std::intptr_t>{0, 3 | (77 << 8)}));
   EXPECT_EQ(box->view()->sizeHintForRow(0), 18);
+}
+
+TEST(MultiLineEdit, EnterGoesToTheDialogUnlessTheEditWantsIt) {
+  for (std::uint32_t want : {0u, static_cast<std::uint32_t>(kEditWantReturn)}) {
+    Module mod("m");
+    mod.AddDialog({9, "Notiz", 120, 60, "MS Sans Serif", 8, 0,
+                   {{ControlKind::kEdit, 10, "", 5, 5, 100, 30, kEditMultiLine | want, 0, 0},
+                    {ControlKind::kDefPushButton, kIdOk, "OK", 5, 40, 40, 14, 0, 0, 0}}});
+    Dialog dlg(mod, 9, nullptr);
+    std::string text;
+    test::OnModal([&](QWidget* modal) {
+      if (!QTest::qWaitForWindowActive(modal)) return false;
+      dlg.FindChild(10)->SetFocus();
+      QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : modal, "a");
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Return);
+      text = dlg.FindChild(10)->Text();
+      if (modal->isVisible()) dlg.EndDialog(kIdCancel);
+      return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), want ? kIdCancel : kIdOk) << want;
+    EXPECT_EQ(text, want ? "a\n" : "a") << want;
+  }
 }
 
 }  // namespace
