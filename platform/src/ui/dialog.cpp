@@ -152,9 +152,13 @@ bool Dialog::OnKeyDown(int key, unsigned modifiers) {
   if (!enter_escape_) return true;
   int id = kIdCancel;
   if (key == kKeyReturn) {
+    // A focused push button takes Enter itself; otherwise the default button does.
     id = kIdOk;
     for (Window* c : Children())
       if (auto* b = dynamic_cast<Button*>(c); b && b->Type() == ButtonType::kDefPush) id = b->Id();
+    auto* focused = dynamic_cast<Button*>(WindowOfWidget(QApplication::focusWidget()));
+    if (focused && focused->Parent() == this && (focused->Type() == ButtonType::kPush || focused->Type() == ButtonType::kDefPush))
+      id = focused->Id();
   }
   Window* w = FindChild(id);
   if (w && !w->IsEnabled()) return true;

@@ -186,18 +186,23 @@ TEST(DialogKeys, EnterAndEscapeGiveOkAndCancelUnlessTurnedOff) {
   struct Case {
     Qt::Key key;
     bool enter_escape;
+    int focus_id;
     int expected;
-  } cases[] = {{Qt::Key_Return, true, kIdOk}, {Qt::Key_Escape, true, kIdCancel}, {Qt::Key_Escape, false, 77}, {Qt::Key_Return, false, 77}};
+  } cases[] = {{Qt::Key_Return, true, 10, kIdOk},     {Qt::Key_Escape, true, 10, kIdCancel},
+               {Qt::Key_Escape, false, 10, 77},       {Qt::Key_Return, false, 10, 77},
+               {Qt::Key_Return, true, kIdCancel, kIdCancel}};  // a focused push button takes Enter
   for (const Case& c : cases) {
     Dialog dlg(AllKindsModule(), 200, nullptr);
     dlg.SetEnterEscape(c.enter_escape);
     OnModal([&dlg, &c](QWidget* modal) {
+      if (!QTest::qWaitForWindowActive(modal)) return false;
+      dlg.FindChild(c.focus_id)->SetFocus();
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
       QTest::keyClick(target, c.key);
       if (modal->isVisible()) dlg.EndDialog(77);  // the key did not close it
       return true;
     });
-    EXPECT_EQ(dlg.DoModal(), c.expected) << c.key;
+    EXPECT_EQ(dlg.DoModal(), c.expected) << c.key << " " << c.focus_id;
   }
 }
 
