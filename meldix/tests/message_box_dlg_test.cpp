@@ -3,6 +3,7 @@
 // dialog growing for a long text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "message_box_dlg.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
 #include "ui/html_text_ctrl.h"
 
 namespace {
@@ -125,6 +127,17 @@ TEST(MessageBoxDlg, ShortTextKeepsTemplateSizeLongTextGrowsBy300) {
   EXPECT_EQ(grown.control, control.Height() + 300);
   EXPECT_EQ(grown.dialog, one.dialog - g + 300);
   EXPECT_EQ(grown.button_top, button.top + 300);
+}
+
+TEST(MessageBoxDlg, RenderedForALook) {
+  RunDialog("<b>Rechnung speichern?</b><br>Die Rechnung wurde ge\xC3\xA4ndert.<br>Sollen die \xC3\x84nderungen "
+            "gespeichert werden?",
+            kMbYesNoCancel | kMbIconQuestion, [](CMessageBoxDlg& d) {
+              pui::ProcessPendingEvents();
+              std::filesystem::create_directories(MELDIX_SCREENS_DIR);
+              EXPECT_TRUE(pui::Snapshot(d).SavePng(std::string(MELDIX_SCREENS_DIR) + "/message_box.png"));
+              d.OnKeyDown(pui::kKeyEscape, 0);
+            });
 }
 
 }  // namespace
