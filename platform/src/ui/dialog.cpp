@@ -58,6 +58,7 @@ void Dialog::BuildFromTemplate() {
   } else {
     dlg->setWindowTitle(ToQ(template_->caption));
     if (owner_) dlg->setParent(owner_->impl().widget->window(), Qt::Dialog);
+    if (template_->style & kDialogNoSysMenu) dlg->setWindowFlag(Qt::WindowCloseButtonHint, false);
   }
   const Rect size = MapDialogRect(0, 0, template_->cx, template_->cy);
   dlg->resize(size.Width(), size.Height());

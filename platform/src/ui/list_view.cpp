@@ -160,8 +160,6 @@ void ListView::ApplyStyle() {
   if (style & kListViewIcon) SetIconMode(true);
 }
 
-ListView::Model& ListView::model() const { return *model_; }
-
 int ListView::InsertColumn(int index, std::string_view title, ColumnAlign align, int width) {
   QStandardItemModel* items = model_->items;
   if (index < 0 || index > items->columnCount()) index = items->columnCount();

@@ -77,7 +77,6 @@ class ListView : public Window {
   void SetOwnerDraw(bool owner_draw);
 
   struct Model;
-  Model& model() const;
 
  private:
   void ApplyStyle();
