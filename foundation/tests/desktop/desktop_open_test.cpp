@@ -6,6 +6,8 @@
 
 #include "core/data_path.h"
 #include "ui/desktop_open.h"
+#include "ui/mail.h"
+#include "ui/url_opener.h"
 
 namespace {
 
@@ -66,6 +68,25 @@ TEST_F(DesktopOpenTest, ProgramThatCannotStartGivesZero) {
   start_result = false;
   EXPECT_EQ(ShowInBrowser("https://example.org"), 0);
   EXPECT_EQ(ShowInNotepad("a.txt"), 0);
+}
+
+TEST_F(DesktopOpenTest, InstalledOpenerServesTheLinksOfRichText) {
+  struct Composer : ui::IMailHandOff {
+    bool Compose(const plat::MailMessage& m) override { to = m.to; return true; }
+    bool Send(const plat::MailMessage&) override { return false; }
+    bool Available() override { return false; }
+    std::vector<plat::MailRecipient> to;
+  } composer;
+  ui::SetMailHandOff(&composer);
+  ui::InstallDesktopUrlOpener();
+  EXPECT_TRUE(ui::UrlOpener().OpenUrl("https://example.org"));
+  EXPECT_TRUE(ui::UrlOpener().MailTo("a@example.org;b@example.org"));
+  ui::SetUrlOpener(nullptr);
+  ui::SetMailHandOff(nullptr);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].args, std::vector<std::string>{"https://example.org"});
+  ASSERT_EQ(composer.to.size(), 2u);
+  EXPECT_EQ(composer.to[1].address, "b@example.org");
 }
 
 }  // namespace
