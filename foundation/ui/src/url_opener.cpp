@@ -1,17 +1,19 @@
-// The checks on addresses and the default opener (xdg-open, xdg-email).
+// The checks on addresses and the default opener, which hands on to the
+// desktop services (browser through xdg-open, mail through the mail hand-off).
 #include "ui/url_opener.h"
 
 #include "core/message_sink.h"
 #include "platform/codec.h"
-#include "platform/process.h"
+#include "ui/desktop_open.h"
+#include "ui/mail.h"
 
 namespace ui {
 namespace {
 
 class DesktopOpener : public IUrlOpener {
  public:
-  bool OpenUrl(const std::string& url) override { return plat::StartProcess("xdg-open", {url}, {}); }
-  bool MailTo(const std::string& addresses) override { return plat::StartProcess("xdg-email", {addresses}, {}); }
+  bool OpenUrl(const std::string& url) override { return ::ShowInBrowser(url) == 1; }
+  bool MailTo(const std::string& addresses) override { return ::MailTo(addresses) == 1; }
 };
 
 IUrlOpener* g_opener = nullptr;

@@ -1,7 +1,7 @@
-// Opening web addresses and new mails from the UI (links in rich text and
-// field controls). The desktop services install their own opener; until then
-// the default one starts the desktop's browser and mail program. Only http(s)
-// and mailto addresses are ever handed on, each as one argument.
+// Opening web addresses and new mails from links in rich text. The default
+// opener hands on to the desktop services (ShowInBrowser, MailTo); tests
+// install their own. Only http(s) and mailto addresses are ever handed on,
+// each as one argument.
 #pragma once
 
 #include <string>
