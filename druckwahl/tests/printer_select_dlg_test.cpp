@@ -106,6 +106,21 @@ TEST(PrinterSelectDlg, ShowsTheBlockAndSwapsPicturesWithTheOrientation) {
   EXPECT_EQ(std::memcmp(&params, &unchanged, sizeof params), 0);
 }
 
+TEST(PrinterSelectDlg, OffersTheFirstTwentyPrinters) {
+  FakePrinters port;
+  port.names.clear();
+  for (int i = 1; i <= 25; ++i) port.names.push_back("Drucker " + std::to_string(i));
+  port.default_name = "drucker 25";  // not offered: the first one is preselected
+  PrintDialogParams params{0, 0, 10, 0, 0, 0};
+  int count = 0;
+  RunDialog(params, port, [&](Window& dlg) {
+    count = dlg.Child<ComboBox>(kIdPrinterList)->Count();
+    dlg.OnCommand(plat::kIdOk);
+  });
+  EXPECT_EQ(count, 20);
+  EXPECT_EQ(port.printer, "Drucker 1");
+}
+
 TEST(PrinterSelectDlg, PrintMakesTheContextWithTheUsersChoices) {
   FakePrinters port;
   PrintDialogParams params{0, 1, 12, 0, 0, 3};
