@@ -132,17 +132,26 @@ bool AwaitFile(const std::string& path) {
 
 std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
-TEST(MailSmtp, MailArrivesWithSubjectBodyAndAttachment) {
+bool HasSmtpServer() {
   int code = -1;
-  if (!plat::StartProcess(Python(), {"-c", "import aiosmtpd"}, {"", true}, &code) || code != 0)
-    GTEST_SKIP() << "python3 -m aiosmtpd is not available";
-  const std::string dir = desktop_test::TestDir() + "/smtp";
+  return plat::StartProcess(Python(), {"-c", "import aiosmtpd"}, {"", true}, &code) && code == 0;
+}
+
+// Starts the local SMTP server in its own folder; its port, or 0.
+int StartSink(const std::string& dir, const std::string& seconds) {
   std::filesystem::create_directories(dir);
-  const std::string ready = dir + "/port", out = dir + "/mail.json", file = dir + "/RN000726.pdf";
+  const std::string ready = dir + "/port";
+  if (!plat::StartProcess(Python(), {DESKTOP_SMTP_SINK, ready, dir + "/mail.json", seconds}, {})) return 0;
+  return AwaitFile(ready) ? std::stoi(ReadFile(ready)) : 0;
+}
+
+TEST(MailSmtp, MailArrivesWithSubjectBodyAndAttachment) {
+  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  const std::string dir = desktop_test::TestDir() + "/smtp";
+  const int port = StartSink(dir, "60");
+  ASSERT_NE(port, 0);
+  const std::string out = dir + "/mail.json", file = dir + "/RN000726.pdf";
   std::ofstream(file, std::ios::binary) << "%PDF-1.4 Inhalt\n";
-  ASSERT_TRUE(plat::StartProcess(Python(), {DESKTOP_SMTP_SINK, ready, out}, {}));
-  ASSERT_TRUE(AwaitFile(ready));
-  const int port = std::stoi(ReadFile(ready));
   ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kNone, "", "buero@example.org"}, ""));
   ASSERT_TRUE(plat::IsMailAvailable());
 
@@ -160,6 +169,20 @@ TEST(MailSmtp, MailArrivesWithSubjectBodyAndAttachment) {
   EXPECT_NE(json.find("{\"name\": \"RN000726.pdf\", \"hex\": \"255044462d312e3420496e68616c740a\"}"),
             std::string::npos)
       << json;
+  plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
+}
+
+TEST(MailSmtp, RequiredTlsNeverFallsBackToPlainText) {
+  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  const std::string dir = desktop_test::TestDir() + "/smtp-tls";
+  const int port = StartSink(dir, "5");
+  ASSERT_NE(port, 0);
+  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kStartTls, "buero", "buero@example.org"},
+                                    "geheim"));
+  std::string error;
+  EXPECT_FALSE(plat::SendMail({{{"", "a@example.org"}}, "S", "T", ""}, &error));
+  EXPECT_EQ(error.rfind("Die E-Mail konnte nicht versandt werden: ", 0), 0u) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/mail.json"));
   plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
 }
 

@@ -1,6 +1,7 @@
 # A local SMTP server for the mail tests: listens on a free port of 127.0.0.1,
 # writes the port to <ready file>, takes one mail, writes what arrived (decoded)
-# as JSON to <out file> and stops; it also stops by itself after 60 seconds.
+# as JSON to <out file> and stops; it also stops by itself after [seconds]
+# (60 unless given).
 import json, socket, sys, threading, email, email.policy
 from aiosmtpd.controller import Controller
 
@@ -31,5 +32,5 @@ with open(ready_file + '.part', 'w') as f:
     f.write(str(port))
 import os
 os.replace(ready_file + '.part', ready_file)
-done.wait(60)
+done.wait(float(sys.argv[3]) if len(sys.argv) > 3 else 60)
 controller.stop()
