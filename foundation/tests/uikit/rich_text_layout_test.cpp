@@ -111,6 +111,25 @@ TEST(RichTextLayout, ImagesFromTheListAdvanceByTheirWidth) {
   EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{0, 3}, {0, 23}, {3, 43}}));
 }
 
+TEST(RichTextLayout, BitmapsAndTheInlineBitmapKeepTheirPlaceAndSize) {
+  uikit_test::FixedMeasurer m;
+  const plat::ui::Image inline_bitmap(30, 12, 0x00FF00);
+  ui::RichTextImages images;
+  images.load_bitmap = [](int id) { return id == 5 ? plat::ui::Image(10, 8, 0xFF0000) : plat::ui::Image(); };
+  images.inline_bitmap = &inline_bitmap;
+  const auto l = ui::LayoutRichText("<bmp5><bmp6>x<hbmp>y", {0, 0, 300, 200}, m, images, ui::kLibraryDialect);
+  std::vector<plat::ui::Rect> pictures;
+  for (const RichOp& op : l.ops)
+    if (op.kind == RichOp::Kind::kPicture) pictures.push_back(op.rect);
+  EXPECT_EQ(pictures, (std::vector<plat::ui::Rect>{{3, 2, 13, 10}, {9, 2, 39, 14}}));
+  const auto w = Words(l);
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0]->rect.left, 3);
+  EXPECT_EQ(w[1]->rect.left, 9);
+  const auto none = ui::LayoutRichText("<hbmp>", {0, 0, 300, 200}, m, ui::RichTextImages{}, ui::kLibraryDialect);
+  EXPECT_TRUE(none.ops.empty());
+}
+
 TEST(RichTextLayout, MailLinksShowTheAddress) {
   auto l = Lay("mailto:info@beispiel.de mailto:");
   auto w = Words(l);
