@@ -1,0 +1,58 @@
+// Drawn rows of the markup list, the sum row and the bar chart, checked by
+// their fill colours in a snapshot.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ui/color.h"
+#include "platform/ui/snapshot.h"
+#include "ui/bar_chart_list.h"
+#include "ui/markup_list_cells.h"
+#include "ui/markup_list_ctrl.h"
+
+namespace {
+
+bool Has(const plat::ui::Image& image, plat::ui::Color colour) {
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      if ((image.PixelAt(x, y) & 0xFFFFFF) == colour) return true;
+  return false;
+}
+
+TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
+  plat::ui::CustomWindow parent;
+  parent.Move({0, 0, 400, 240});
+  auto* list = parent.Add(std::make_unique<CMarkupListCtrl>(plat::ui::kListViewOwnerDraw), {0, 0, 400, 200});
+  auto* footer = parent.Add(std::make_unique<CListFooterCtrl>(), {0, 200, 400, 240});
+  list->SetFooterBar(footer);
+  list->SetColumnCount(2);
+  list->SetColumn(0, "Name", plat::ui::ColumnAlign::kLeft, 0);
+  list->SetColumn(1, "Betrag", plat::ui::ColumnAlign::kRight, 1);
+  list->InsertItem("<group>Januar", 1);
+  list->InsertItem("<b>Meier", 2);
+  list->SetItemText(1, 1, "<red>-5.00");
+  list->InsertItem("<line>", 3);
+  list->FitColumnsToClient(-1, -1);
+  footer->SetColors(0x000000, 0xC0FFC0);
+  footer->SetFlat(true);
+  footer->SetColumnText(1, "Summe", false);
+  parent.Show(true);
+  const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  EXPECT_TRUE(Has(shot, ui::kMarkupGroup));
+  EXPECT_TRUE(Has(shot, 0xC0FFC0));
+  EXPECT_EQ(list->GetDisplayText(0, 0), "Januar");
+}
+
+TEST(ListDrawing, BarChartRowsAlternate) {
+  plat::ui::CustomWindow parent;
+  parent.Move({0, 0, 300, 120});
+  auto* chart = parent.Add(std::make_unique<CBarChartListBox>(), {0, 0, 300, 120});
+  chart->InsertValue(0, "A", 50, 0, 0);
+  chart->InsertValue(1, "B", 100, 0, 0);
+  chart->Recalc();
+  parent.Show(true);
+  const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  EXPECT_TRUE(Has(shot, 0xE0E0E0));
+}
+
+}  // namespace
