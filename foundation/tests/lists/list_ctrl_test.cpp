@@ -137,4 +137,28 @@ TEST_F(ListCtrlTest, PrintsPagesWithHeaderAndSumRow) {
   fs::remove(pdf.string() + ".txt");
 }
 
+TEST(ListCtrlSetup, TakesThePlaceOfTheTemplatesListAndFitsItsContent) {
+  plat::ui::CustomWindow dialog;
+  dialog.Move({0, 0, 500, 300});
+  dialog.Add(std::make_unique<plat::ui::ListView>(), {10, 10, 410, 210})->SetId(1002);
+  CMarkupListCtrl* list = ui::SubclassListCtrl<CMarkupListCtrl>(dialog, 1002);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(dialog.FindChild(1002), list);
+  EXPECT_TRUE(list->Style() & plat::ui::kListViewShowSelAlways);
+  EXPECT_EQ(ui::SubclassListCtrl<CMarkupListCtrl>(dialog, 9999), nullptr);
+  list->SetColumnCount(2);
+  list->SetColumn(0, "Nr", ColumnAlign::kLeft, 1);
+  list->SetColumn(1, "Name", ColumnAlign::kLeft, 0);
+  list->InsertItem("<b>1", 1);
+  list->SetItemText(0, 1, "<group>ein recht langer Name");
+  list->FitColumnsToContent(1);
+  const std::vector<int>& w = list->RelativeWidths();
+  EXPECT_EQ(w[0], list->StringWidth("Nr") + 32);
+  EXPECT_EQ(w[1], list->StringWidth("ein recht langer Name") + 32);
+  const std::vector<std::string> titles = {"Nummer", "Name"};
+  list->SetColumnWidthsFromTitles(-1, &titles);
+  EXPECT_EQ(list->RelativeWidths()[0], list->StringWidth("Nummer") + 30);
+  EXPECT_EQ(list->RelativeWidths()[1], list->StringWidth("Name") + 14);
+}
+
 }  // namespace
