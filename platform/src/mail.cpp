@@ -71,7 +71,9 @@ std::optional<MailAccount> LoadMailAccount() {
   a.server = key.ReadString("Server").value_or("");
   a.sender = key.ReadString("Sender").value_or("");
   if (a.server.empty() || !IsSafeMailAddress(a.sender)) return std::nullopt;
-  a.port = static_cast<int>(key.ReadInt("Port").value_or(25));
+  const std::uint32_t port = key.ReadInt("Port").value_or(25);
+  if (port == 0 || port > 65535) return std::nullopt;
+  a.port = static_cast<int>(port);
   const std::uint32_t tls = key.ReadInt("TLS").value_or(1);
   if (tls > 2) return std::nullopt;
   a.tls = static_cast<MailTls>(tls);
