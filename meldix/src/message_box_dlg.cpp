@@ -5,7 +5,7 @@
 #include "platform/ui/controls.h"
 #include "ui/html_text_ctrl.h"
 
-using meldix::ButtonSpec;
+using meldix::MessageButton;
 
 CMessageBoxDlg::CMessageBoxDlg(plat::ui::Window* parent)
     : CMessageBgDlg(meldix::MeldixModule(), meldix::kDialogMessage, parent) {}
@@ -27,7 +27,7 @@ bool CMessageBoxDlg::OnInitDialog() {
   panel_ = PanelRect();
   text_ctrl_ = Child<CHtmlTextCtrl>(meldix::kIdText);
   buttons_ = meldix::ButtonsFor(flags_);
-  for (const ButtonSpec& b : buttons_) {
+  for (const MessageButton& b : buttons_) {
     plat::ui::Window* w = FindChild(b.id);
     w->SetText(b.caption);
     w->Show(b.result != 0);
@@ -39,7 +39,7 @@ bool CMessageBoxDlg::OnInitDialog() {
     GrowForText();
   }
   default_id_ = meldix::DefaultButtonFor(flags_, buttons_);
-  for (const ButtonSpec& b : buttons_)
+  for (const MessageButton& b : buttons_)
     if (auto* button = Child<plat::ui::Button>(b.id)) button->SetDefault(b.id == default_id_);
   FindChild(default_id_)->SetFocus();
   return false;
@@ -47,10 +47,10 @@ bool CMessageBoxDlg::OnInitDialog() {
 
 void CMessageBoxDlg::LayOutButtons() {
   int n = 0;
-  for (const ButtonSpec& b : buttons_) n += b.result != 0;
+  for (const MessageButton& b : buttons_) n += b.result != 0;
   const plat::ui::Rect first = FindChild(meldix::kIdButton1)->Geometry();
   int x = meldix::ButtonRowLeft(ClientRect().Width(), n, first.Width());
-  for (const ButtonSpec& b : buttons_) {
+  for (const MessageButton& b : buttons_) {
     if (b.result == 0) continue;
     plat::ui::Window* w = FindChild(b.id);
     const plat::ui::Rect r = w->Geometry();
@@ -67,7 +67,7 @@ void CMessageBoxDlg::GrowForText() {
   if (!panel_.IsEmpty()) panel_.bottom += g;
   const plat::ui::Rect text = text_ctrl_->Geometry();
   text_ctrl_->Move({text.left, text.top, text.right, text.bottom + g});
-  for (const ButtonSpec& b : buttons_) {
+  for (const MessageButton& b : buttons_) {
     plat::ui::Window* w = FindChild(b.id);
     const plat::ui::Rect r = w->Geometry();
     w->Move({r.left, r.top + g, r.right, r.bottom + g});
@@ -75,7 +75,7 @@ void CMessageBoxDlg::GrowForText() {
 }
 
 int CMessageBoxDlg::ResultOf(int id) const {
-  for (const ButtonSpec& b : buttons_)
+  for (const MessageButton& b : buttons_)
     if (b.id == id) return b.result;
   return 0;
 }

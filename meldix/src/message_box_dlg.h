@@ -40,7 +40,7 @@ class CMessageBoxDlg : public CMessageBgDlg {
 
   std::string text_;
   unsigned flags_ = 0;
-  std::array<meldix::ButtonSpec, 3> buttons_{};
+  std::array<meldix::MessageButton, 3> buttons_{};
   // The panel grows with the text, so this dialog paints its background itself.
   std::string picture_path_ = "bg0.jpg";
   ui::BackgroundPicture picture_;

@@ -8,10 +8,10 @@
 
 namespace meldix {
 
-std::array<ButtonSpec, 3> ButtonsFor(unsigned flags) {
+std::array<MessageButton, 3> ButtonsFor(unsigned flags) {
   const unsigned b = flags & plat::kMbButtonMask;
   const bool both_low = (b & 3u) == 3u;
-  std::array<ButtonSpec, 3> r{{{kIdButton1, "OK", plat::kIdOk},
+  std::array<MessageButton, 3> r{{{kIdButton1, "OK", plat::kIdOk},
                                {kIdButton2, "&Abbrechen", 0},
                                {kIdButton3, "Abbrechen", 0}}};
   if ((b & 4u) || both_low) {
@@ -24,11 +24,11 @@ std::array<ButtonSpec, 3> ButtonsFor(unsigned flags) {
   return r;
 }
 
-int DefaultButtonFor(unsigned flags, const std::array<ButtonSpec, 3>& buttons) {
+int DefaultButtonFor(unsigned flags, const std::array<MessageButton, 3>& buttons) {
   int id = kIdButton1;
   if (flags & plat::kMbDefButton2) id = kIdButton2;
   else if (flags & plat::kMbDefButton3) id = kIdButton3;
-  for (const ButtonSpec& s : buttons)
+  for (const MessageButton& s : buttons)
     if (s.id == id && s.result == 0) return kIdButton1;
   return id;
 }

@@ -9,17 +9,17 @@
 
 namespace meldix {
 
-struct ButtonSpec {
+struct MessageButton {
   int id = 0;
   std::string caption;
   int result = 0;  // 0: hidden
 };
 
 // The three buttons 2010, 2011 and 2009, in that order.
-std::array<ButtonSpec, 3> ButtonsFor(unsigned flags);
+std::array<MessageButton, 3> ButtonsFor(unsigned flags);
 // The id of the default button; a hidden button is never the default, "OK"
 // (2010) takes its place.
-int DefaultButtonFor(unsigned flags, const std::array<ButtonSpec, 3>& buttons);
+int DefaultButtonFor(unsigned flags, const std::array<MessageButton, 3>& buttons);
 // The picture index: 0 information, 1 question, 2 error, 3 warning (also for no icon).
 int PictureFor(unsigned flags);
 // The text the rich-text control gets: picture, tab, message, every line indented alike.
