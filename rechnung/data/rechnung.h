@@ -20,6 +20,13 @@
 #include "data/rechnung_posten.h"
 #include "platform/ui/geometry.h"
 
+class CAdresse;
+class CDocCanvas;
+class CPdfDocument;
+namespace ui {
+class CPrintJob;
+}
+
 class CRechnung : public CNamedRecord {
  public:
   static constexpr int kStoredSize = 4200;
@@ -60,6 +67,19 @@ class CRechnung : public CNamedRecord {
   std::int32_t GetGesamtbetrag();
   std::int32_t GetOffen();
   std::int32_t GetOffenGesamt();
+
+  // Output of the document (defined in rechnung/output/): grid cells and rules,
+  // letterheads, printing, PDF rendering, dunning letters, text variables and
+  // the cash-on-delivery hand-over.
+  int DrawCell(CDocCanvas& dc, int x0, int y0, int x1, int y1, const std::string& text, int format);
+  int DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, const std::string& text, int format);
+  int DrawBriefpapier(CDocCanvas& dc, int n);
+  int DrawBriefpapierPdf(CPdfDocument& pdf, int n);
+  int Print(const CAdresse* kunde, int lieferschein);
+  int RenderPdf(const CAdresse* kunde, int lieferschein, CPdfDocument& pdf);
+  int ReplaceTextVariables(std::string& text, const CAdresse& kunde, const CDatum& basis);
+  int PrintMahnung(const CAdresse& kunde, int stufe, const std::string* text, ui::CPrintJob* job);
+  void ExportNachnahme(const CAdresse& kunde);
 
   CRechnungPosten Posten[kPosten];
   CDatum Date;         // document date
