@@ -197,7 +197,8 @@ void Window::SetScrollInfo(int min, int max, int page, int pos) {
   bar->setRange(min, std::max(min, max - std::max(page, 1) + 1));
   bar->setPageStep(std::max(page, 1));
   bar->setValue(pos);
-  bar->show();
+  // As with the system's scroll bars: a range that fits the page needs no bar.
+  bar->setVisible(max - min + 1 > std::max(page, 1));
 }
 
 int Window::ScrollPos() const { return impl_->vscroll ? impl_->vscroll->value() : 0; }

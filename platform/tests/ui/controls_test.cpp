@@ -49,6 +49,9 @@ TEST(ScrollBars, AWindowWithItsOwnBarGetsTheRequests) {
   w.SetScrollInfo(0, 99, 10, 20);
   EXPECT_EQ(w.ScrollPos(), 20);
   EXPECT_LT(w.ClientRect().right, 100);  // the bar is not client area
+  w.SetScrollInfo(0, 9, 10, 0);
+  EXPECT_EQ(w.ClientRect().right, 100);  // everything fits: no bar
+  w.SetScrollInfo(0, 99, 10, 20);
   auto* bar = WidgetOf(w)->findChild<QScrollBar*>();
   ASSERT_NE(bar, nullptr);
   bar->triggerAction(QAbstractSlider::SliderPageStepAdd);

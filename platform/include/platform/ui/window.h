@@ -110,6 +110,8 @@ class Window : public CommandTarget {
   void SetFont(const Font& font);
 
   // Vertical scroll bar of a window with kStyleVScroll: range, page and position.
+  // The bar shows only while the range is larger than the page; while it shows,
+  // it is not part of ClientRect.
   void SetScrollInfo(int min, int max, int page, int pos);
   int ScrollPos() const;
 
