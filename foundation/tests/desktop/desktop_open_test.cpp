@@ -70,7 +70,7 @@ TEST_F(DesktopOpenTest, ProgramThatCannotStartGivesZero) {
   EXPECT_EQ(ShowInNotepad("a.txt"), 0);
 }
 
-TEST_F(DesktopOpenTest, InstalledOpenerServesTheLinksOfRichText) {
+TEST_F(DesktopOpenTest, LinksOfRichTextGoThroughTheDesktopServices) {
   struct Composer : ui::IMailHandOff {
     bool Compose(const plat::MailMessage& m) override { to = m.to; return true; }
     bool Send(const plat::MailMessage&) override { return false; }
@@ -78,10 +78,8 @@ TEST_F(DesktopOpenTest, InstalledOpenerServesTheLinksOfRichText) {
     std::vector<plat::MailRecipient> to;
   } composer;
   ui::SetMailHandOff(&composer);
-  ui::InstallDesktopUrlOpener();
   EXPECT_TRUE(ui::UrlOpener().OpenUrl("https://example.org"));
   EXPECT_TRUE(ui::UrlOpener().MailTo("a@example.org;b@example.org"));
-  ui::SetUrlOpener(nullptr);
   ui::SetMailHandOff(nullptr);
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].args, std::vector<std::string>{"https://example.org"});

@@ -14,10 +14,6 @@ using DesktopStarter = std::function<bool(const std::string& program, const std:
 // For tests; an empty function restores the default.
 void SetDesktopStarter(DesktopStarter starter);
 
-// Makes links in rich text and field controls open through these services:
-// addresses through ShowInBrowser, mail links through MailTo (called at start-up).
-void InstallDesktopUrlOpener();
-
 }  // namespace ui
 
 // The manual "handbuch/index.htm" in the program folder.
