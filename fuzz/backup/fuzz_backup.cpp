@@ -138,7 +138,6 @@ void RestoreAsBackup(const std::uint8_t* data, std::size_t size) {
   const bool deep = CountDotPairs(input) >= kShallowDepth;
   const fs::path& target = deep ? f.deep : f.shallow;
   if (deep) fs::create_directories(target);
-  EmptyFolder(target);
   {
     std::ofstream out(f.backup, std::ios::binary | std::ios::trunc);
     out.write(input.data(), static_cast<std::streamsize>(input.size()));
@@ -149,6 +148,8 @@ void RestoreAsBackup(const std::uint8_t* data, std::size_t size) {
   backup.ReadInfo(f.backup.string(), &data_version, &date);
   backup.Restore(f.backup.string(), target.string(), nullptr);
   CheckNothingEscaped(f, target, input);
+  // Both targets empty again for the next run, which may use the other one.
+  EmptyFolder(f.shallow);
   if (deep) fs::remove_all(f.root / "d");
 }
 
