@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,26 +12,14 @@
 #include "platform/folders.h"
 #include "setup/setup_info.h"
 #include "setup/setup_store.h"
+#include "testsupport/program_folder.h"
 
 namespace {
 
 // Runs the test program in a fresh builder folder with its "data0/" folder.
-class BuilderFolder : public ::testing::Environment {
+class BuilderFolder : public testsupport::ProgramFolderEnvironment {
  public:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = (std::filesystem::temp_directory_path() / ("setup-" + std::to_string(rd()) + std::to_string(rd()))).string();
-    ASSERT_TRUE(plat::CreatePath(dir_ + "/data0"));
-    ASSERT_TRUE(plat::SetCurrentDir(dir_));
-    ASSERT_EQ(GetProgramDir(), dir_ + "/");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::string dir_;
+  BuilderFolder() : ProgramFolderEnvironment("setup-", "data0") {}
 };
 
 [[maybe_unused]] ::testing::Environment* const g_environment =

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,24 +12,9 @@
 #include "core/record_store.h"
 #include "core/record_stream.h"
 #include "platform/file.h"
+#include "testsupport/temp_dir.h"
 
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = (std::filesystem::temp_directory_path() / ("records-" + std::to_string(rd()) + std::to_string(rd()))).string();
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using testsupport::TempDir;
 
 // A store whose file lies in a given folder.
 class FolderStore : public CDatenDatei {

@@ -10,23 +10,11 @@
 
 #include "core/data_path.h"
 #include "platform/folders.h"
+#include "testsupport/program_folder.h"
 
-class ProgramFolder : public ::testing::Environment {
+class ProgramFolder : public testsupport::ProgramFolderEnvironment {
  public:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "settingsXXXXXX").string();
-    dir_ = ::mkdtemp(tmpl.data());
-    ASSERT_TRUE(plat::SetCurrentDir(dir_));
-    ASSERT_EQ(GetProgramDir(), dir_ + "/");
-    ASSERT_TRUE(plat::CreatePath(dir_ + "/daten"));
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::string dir_;
+  ProgramFolder() : ProgramFolderEnvironment("settings") {}
 };
 
 class SettingsTest : public ::testing::Test {

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +16,9 @@
 #include "core/record_stream.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "testsupport/temp_dir.h"
 
-inline std::string FreshFolder(const std::string& stem) {
-  std::random_device rd;
-  auto path = std::filesystem::temp_directory_path() / (stem + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(path);
-  return path.string();
-}
+inline std::string FreshFolder(const std::string& stem) { return testsupport::MakeTempFolder(stem); }
 
 // Points the data protection at a key folder of its own for as long as it lives.
 class KeyFolder {

@@ -8,13 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 class FileTest : public ::testing::Test {
  protected:
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   std::string path = dir / "daten.dat";
   plat::File OpenRw() {
     plat::File f;

@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "platform/file.h"
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 TEST(Folders, ListsSortedFilesAndFoldersAndCreatesPaths) {
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   ASSERT_TRUE(plat::CreatePath(dir / "b/c/d"));
   EXPECT_TRUE(plat::CreatePath(dir / "b/c/d"));  // exists already
   EXPECT_TRUE(plat::DirectoryExists(dir / "b/c/d"));
@@ -31,7 +31,7 @@ TEST(Folders, ListsSortedFilesAndFoldersAndCreatesPaths) {
 }
 
 TEST(Folders, CurrentAndExecutableFolder) {
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   const std::string before = plat::CurrentDir();
   ASSERT_TRUE(plat::SetCurrentDir(dir.path()));
   EXPECT_TRUE(std::filesystem::equivalent(plat::CurrentDir(), dir.path()));
@@ -43,7 +43,7 @@ TEST(Folders, CurrentAndExecutableFolder) {
 }
 
 TEST(Folders, SpecialFoldersFollowTheXdgRules) {
-  plattest::TempDir home;
+  testsupport::TempDir home;
   const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
   ::setenv("HOME", home.path().c_str(), 1);
   ::unsetenv("XDG_CONFIG_HOME");

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 class Ini : public ::testing::Test {
  protected:
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   std::string file = dir / "data.ini";
   std::string Get(const char* section, const char* key, const char* def = "-") {
     return plat::GetProfileString(file, section, key, def, 100);

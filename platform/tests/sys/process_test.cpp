@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/folders.h"
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 TEST(Process, ArgumentsReachTheProgramLiterally) {
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   const std::string tricky = "$(touch x); x";
   int code = -1;
   ASSERT_TRUE(plat::StartProcess("touch", {tricky, "a b"}, {dir.path(), true}, &code));
@@ -31,7 +31,7 @@ TEST(Process, ReportsExitCodesAndStartFailures) {
 }
 
 TEST(Process, StartsWithoutWaiting) {
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   ASSERT_TRUE(plat::StartProcess("/bin/sleep", {"0"}, {dir.path(), false}));
 }
 

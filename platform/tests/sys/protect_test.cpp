@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Protect : public ::testing::Test {
     ::stat(path.c_str(), &st);
     return st.st_mode & 0777;
   }
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
   std::string key_file = dir / "plat-protect/user.key";
 
  private:

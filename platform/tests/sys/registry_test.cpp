@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class Registry : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("PLAT_REGISTRY_DIR", dir.path().c_str(), 1); }
   void TearDown() override { ::unsetenv("PLAT_REGISTRY_DIR"); }
-  plattest::TempDir dir;
+  testsupport::TempDir dir;
 };
 
 TEST_F(Registry, RoundTripOfStringsAndIntegers) {

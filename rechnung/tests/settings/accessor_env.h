@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,24 +16,11 @@
 #include "data/tables.h"
 #include "data/text_liste_fill.h"
 #include "platform/folders.h"
+#include "testsupport/program_folder.h"
 
-class AccessorFolder : public ::testing::Environment {
+class AccessorFolder : public testsupport::ProgramFolderEnvironment {
  public:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = (std::filesystem::temp_directory_path() / ("accessors-" + std::to_string(rd()) + std::to_string(rd())))
-               .string();
-    ASSERT_TRUE(plat::CreatePath(dir_ + "/daten"));
-    ASSERT_TRUE(plat::SetCurrentDir(dir_));
-    ASSERT_EQ(GetProgramDir(), dir_ + "/");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::string dir_;
+  AccessorFolder() : ProgramFolderEnvironment("accessors-") {}
 };
 
 class AccessorTest : public ::testing::Test {
