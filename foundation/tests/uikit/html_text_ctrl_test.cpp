@@ -116,6 +116,18 @@ TEST_F(HtmlCtrlTest, TallContentLeavesRoomForTheScrollBar) {
   for (const ui::HotSpot& s : ctrl->HotSpots()) EXPECT_LE(s.rect.right, right) << s.text;
 }
 
+TEST_F(HtmlCtrlTest, NewTextWhileTheScrollBarShowsKeepsTheTextWidth) {
+  std::string text = Lines(10);
+  for (int i = 0; i < 9; ++i) text += "Seite http://x.de/" + std::to_string(i) + " ";
+  ctrl->SetText(text);
+  Draw();
+  const std::vector<ui::HotSpot> first = ctrl->HotSpots();
+  ctrl->SetText(text + "<br>");
+  Draw();
+  ASSERT_EQ(ctrl->HotSpots().size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(ctrl->HotSpots()[i].rect, first[i].rect) << i;
+}
+
 TEST_F(HtmlCtrlTest, MessageBoxBuildShowsMailLinksWithoutReacting) {
   RecordingOpener opener;
   auto* mb = host->Add(std::make_unique<CHtmlTextCtrl>(ui::kMessageBoxDialect), {0, 0, 300, 60});

@@ -78,11 +78,15 @@ int CHtmlTextCtrl::MeasureHeight() { return Layout(ShownText(), ClientRect().Wid
 
 void CHtmlTextCtrl::RenderToBuffer(const std::string& text) {
   const plat::ui::Rect client = ClientRect();
+  // While the bar shows it is not part of the client area: lay out against the
+  // whole width and take the bar off once, when the new content needs it.
+  const bool bar_shown = scroll_bar_made_ && scroll_.Max() > 0;
+  const int full_width = client.Width() + (bar_shown ? plat::ui::VerticalScrollBarWidth() : 0);
   scroll_.Reset();
-  layout_ = Layout(text, client.Width());
+  layout_ = Layout(text, full_width);
   // Content taller than the control gets the scroll bar, which takes its width from the text.
   const bool scrolls = (Style() & plat::ui::kStyleVScroll) && layout_.bottom > client.Height();
-  if (scrolls) layout_ = Layout(text, client.Width() - plat::ui::VerticalScrollBarWidth());
+  if (scrolls) layout_ = Layout(text, full_width - plat::ui::VerticalScrollBarWidth());
   page_step_ = layout_.base_line;
   content_height_ = layout_.bottom;
   const int height = std::max(client.Height(), content_height_);
