@@ -1,0 +1,14 @@
+// The page layout of invoices, credit notes, quotes and delivery notes, drawn on
+// any CDocumentTarget whose grid is set in the document.
+#pragma once
+
+class CAdresse;
+class CDocumentTarget;
+class CRechnung;
+
+// The letterhead a document is output on: its own with "Multipapier", else the setting.
+int DocumentLetterhead(const CRechnung& r);
+
+// Lays the document out from its first page to its last; address_col is the grid
+// column of the address block. 1, or 0 when a further page could not be started.
+int LayOutDocument(CRechnung& r, const CAdresse& kunde, bool lieferschein, int address_col, CDocumentTarget& t);

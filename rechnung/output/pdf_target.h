@@ -1,0 +1,34 @@
+// The document layouts in the PDF writer: Helvetica fonts, the grid in points on
+// an A4 page and the address column.
+#pragma once
+
+#include "output/document_target.h"
+
+class CPdfDocument;
+class CRechnung;
+
+class CPdfTarget : public CDocumentTarget {
+ public:
+  // Sets the document's grid from "DruckerRand" and "DruckerFontsize" and
+  // selects the normal font.
+  CPdfTarget(CRechnung& r, CPdfDocument& pdf);
+
+  const DocProfile& Profile() const override;
+  void SelectFont(DocFont font) override;
+  void Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) override;
+  void Letterhead(int n) override;
+  int WrappedHeight(const std::string& text) override;
+  bool EndPage(bool more) override;
+
+  // With "AdresseRechts" the column of the printed layout's address rule,
+  // 95 mm from the paper's right edge; else 0.
+  int AddressColumn() const;
+
+  // Millimetres to points as the page area is computed (x 2.834, truncated).
+  static int MarginPoints(int mm) { return mm * 2834 / 1000; }
+
+ private:
+  CRechnung& r_;
+  CPdfDocument& pdf_;
+  int size_ = 10;
+};
