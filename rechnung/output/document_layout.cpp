@@ -88,27 +88,7 @@ void Layout::Measure() {
   vat_w_ = mwst_ == 2 ? 0 : 10;
 }
 
-void Layout::Address() {
-  if (n_ >= 0 && b_.AbsenderDrucken) {
-    t_.SelectFont(DocFont::kSmall);
-    t_.Cell(a_, 0, cols_, 1, b_.Absender, kLeft);
-  }
-  t_.SelectFont(DocFont::kLarge);
-  int row = 2;
-  auto line = [&](const std::string& text) {
-    t_.Cell(a_, row, cols_, row + 1, text, kLeft);
-    ++row;
-  };
-  if (!kunde_.GetName().empty()) line(kunde_.GetName());
-  if (!kunde_.Name2.empty()) line(kunde_.Name2);
-  line(kunde_.Strasse);
-  line(kunde_.Stadt);
-  if (s_.Get(settings::kLandDrucken)) {
-    CLaenderListe laender;
-    laender.Load();
-    line(laender.GetText(kunde_.Land));
-  }
-}
+void Layout::Address() { DrawSenderAndAddress(t_, n_ >= 0 ? &b_ : nullptr, kunde_, a_, cols_); }
 
 void Layout::HeaderBox(int k, int label, const std::string& value, bool bold) {
   const int w = cols_ / 6;
@@ -246,6 +226,28 @@ int Layout::Run() {
 }
 
 }  // namespace
+
+void DrawSenderAndAddress(CDocumentTarget& t, const CBriefpapier* b, const CAdresse& kunde, int a, int cols) {
+  if (b && b->AbsenderDrucken) {
+    t.SelectFont(DocFont::kSmall);
+    t.Cell(a, 0, cols, 1, b->Absender, kLeft);
+  }
+  t.SelectFont(DocFont::kLarge);
+  int row = 2;
+  auto line = [&](const std::string& text) {
+    t.Cell(a, row, cols, row + 1, text, kLeft);
+    ++row;
+  };
+  if (!kunde.GetName().empty()) line(kunde.GetName());
+  if (!kunde.Name2.empty()) line(kunde.Name2);
+  line(kunde.Strasse);
+  line(kunde.Stadt);
+  if (CRechnungSettings().Get(settings::kLandDrucken)) {
+    CLaenderListe laender;
+    laender.Load();
+    line(laender.GetText(kunde.Land));
+  }
+}
 
 int DocumentLetterhead(const CRechnung& r) {
   const CRechnungSettings s;

@@ -3,11 +3,16 @@
 #pragma once
 
 class CAdresse;
+class CBriefpapier;
 class CDocumentTarget;
 class CRechnung;
 
 // The letterhead a document is output on: its own with "Multipapier", else the setting.
 int DocumentLetterhead(const CRechnung& r);
+
+// The sender line of the letterhead b (none for plain paper) in the small font
+// and the customer's address in the large font from row 2, in column a.
+void DrawSenderAndAddress(CDocumentTarget& t, const CBriefpapier* b, const CAdresse& kunde, int a, int cols);
 
 // Lays the document out from its first page to its last; address_col is the grid
 // column of the address block. 1, or 0 when a further page could not be started.
