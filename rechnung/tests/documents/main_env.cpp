@@ -1,7 +1,8 @@
 // Runs the document output tests in a fresh program folder, the registry in a
-// folder of its own.
+// folder of its own, with the toolkit application for the platform canvas.
 #include <cstdlib>
 
+#include "platform/ui/app.h"
 #include "testsupport/program_folder.h"
 
 namespace {
@@ -12,6 +13,9 @@ class DocumentsFolder : public testsupport::ProgramFolderEnvironment {
   void SetUp() override {
     ProgramFolderEnvironment::SetUp();
     setenv("PLAT_REGISTRY_DIR", (path() + "/registry").c_str(), 1);
+    static char name[] = "rechnung_documents_tests";
+    static char* argv[] = {name, nullptr};
+    plat::ui::InitApplication(1, argv);
   }
 };
 
