@@ -188,6 +188,8 @@ TEST_F(UmsatzTest, OneStoredLineAccountsForOneNewLine) {
 }
 
 TEST_F(UmsatzTest, CountsOnlyLinesWritten) {
+  // An existing, empty file that the store may read but not write.
+  plat::File().Open(GetDataPath("umsatz.dat"), plat::File::Access::ReadWrite, plat::File::Create::Keep);
   g_UmsatzDatei.SetReadOnly(1);
   const int added = Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")});
   g_UmsatzDatei.SetReadOnly(0);
