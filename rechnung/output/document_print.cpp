@@ -37,9 +37,9 @@ int PrintDocument(CRechnung& r, const CAdresse& kunde, bool lieferschein, CDocPr
   printer.SetCopies(CRechnungSettings().Get(settings::kRechnungExemplare));
   if (!printer.BeginDoc(JobName(r, lieferschein), 0)) return 0;
   if (!printer.NewPage()) return 0;  // the job has abandoned its document
+  printer.Canvas().Save();
   CPrinterTarget target(r, printer);
   const int column = target.AddressColumn();
-  target.Dc().Save();
   if (!LayOutDocument(r, kunde, lieferschein, column, target)) return 0;
   target.Dc().Restore();
   return printer.EndDoc() ? 1 : 0;

@@ -70,8 +70,8 @@ int PrintMahnungOn(CRechnung& r, const CAdresse& kunde, int stufe, const std::st
                    bool own_job) {
   if (own_job && !printer.BeginDoc("Mahnung", 0)) return 0;
   if (!printer.NewPage()) return 0;  // the job has abandoned its document
+  printer.Canvas().Save();
   CPrinterTarget target(r, printer);
-  target.Dc().Save();
   DrawLetter(target, r, kunde, std::clamp(stufe, 0, 4), text);
   target.Dc().Restore();
   if (own_job) printer.EndDoc();
