@@ -82,8 +82,16 @@ std::int32_t BruttoToNetto(std::int32_t gross, std::int32_t rate) {
 std::int32_t NettoToBrutto(std::int32_t net, std::int32_t rate) { return ToCents((rate * 0.0001 + 1) * (net * 0.01)); }
 
 std::int64_t GetBetrag(const CRechnungPosten& posten) {
+  // Hundredths of a cent to cents; a half goes the way the unit price points. The
+  // division rounds down (up for a negative price) instead of toward zero, so a
+  // product of the other sign keeps its exact cents (-1 x 10.00 is -10.00).
   const std::int64_t p = static_cast<std::int64_t>(posten.Anzahl) * posten.Preis;
-  return (posten.Preis >= 0 ? p + 50 : p - 50) / 100;
+  if (posten.Preis >= 0) {
+    const std::int64_t q = p + 50;
+    return q >= 0 ? q / 100 : -((-q + 99) / 100);
+  }
+  const std::int64_t q = p - 50;
+  return q <= 0 ? q / 100 : (q + 99) / 100;
 }
 
 std::int32_t GetMwstSatz(CRechnung& rechnung, int mwst_class) {

@@ -18,8 +18,8 @@ class CRechnungPosten;
 std::int32_t BruttoToNetto(std::int32_t gross, std::int32_t rate);
 std::int32_t NettoToBrutto(std::int32_t net, std::int32_t rate);
 
-// The line total in cents: quantity times unit price, halves rounded away from
-// zero by the sign of the unit price (not of the product).
+// The line total in cents: quantity times unit price rounded to the cent, halves
+// rounded in the direction of the unit price's sign (not of the product's).
 std::int64_t GetBetrag(const CRechnungPosten& posten);
 
 // The document's rate of a VAT class: 0 for class 0, MwSt[0] for class 1, MwSt[1]

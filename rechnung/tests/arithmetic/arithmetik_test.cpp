@@ -102,7 +102,10 @@ TEST_F(AccessorTest, LineTotals) {
     std::int32_t anzahl, preis;
     std::int64_t betrag;
   } cases[] = {{50, 99, 50},   {50, -99, -50},          {-50, 99, -49},        {-50, -99, 49},
-               {300, 1999, 5997}, {10000, 214749, 21474900}, {0, 12345, 0}, {1, 49, 0}, {1, 50, 1}};
+               {300, 1999, 5997}, {10000, 214749, 21474900}, {0, 12345, 0}, {1, 49, 0}, {1, 50, 1},
+               // products of the other sign than the price keep their exact cents
+               {-100, 1000, -1000}, {-100, 1001, -1001}, {-300, 1999, -5997}, {-1, 51, -1},
+               {-100, -1000, 1000}, {-300, -1999, 5997}, {-1, -51, 1}};
   for (const auto& c : cases) {
     CRechnungPosten p;
     p.Typ = CRechnungPosten::kArtikel;
