@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kNotice =
     "<strong>Porvello nicht gefunden</strong><br><br>Um Nachnahme-Formulare zu bedrucken, muss der Veltrano "
     "Porvello installiert sein. Weitere Informationen zum Porvello finden Sie im Internet unter<br><br>"
-    "https://www.veltrano.de/porvello";
+    "https://www.example.com/porvello";
 
 NachnahmePorts DefaultPorts() {
   NachnahmePorts p;
