@@ -27,6 +27,22 @@ std::string DateText(const CDatum& date) {
 
 }  // namespace
 
+int CHbciDialog::OrderTaken(IHbciTransport& transport, CHbciVariableStore& store) {
+  if (!CheckReturnCode(Text(store, "rueckmeldungcode"), Text(store, "rueckmeldungtext"), true)) {
+    TakeBankError(store);
+    CloseAll(transport);
+    return 0;
+  }
+  CHbciReturnCode order;
+  order.Parse(Text(store, "statuscode"), Text(store, "statusmeldung"));
+  if (order.klass == 9) {
+    CloseAll(transport);
+    order.Show();
+    return 0;
+  }
+  return 1;
+}
+
 int CHbciDialog::EndAcceptedOrder(IHbciTransport& transport, CHbciVariableStore& store) {
   store.Get("nachrichtnr").AddInt(1);
   if (!EndDialog(transport, store)) {
@@ -123,18 +139,7 @@ int CHbciDialog::SendPayment(Message kind, CHbciKonto& own, const CHbciKonto& co
   std::unique_ptr<IHbciTransport> transport = factory_();
   if (!OpenDialog(own, *transport, store)) return 0;
   if (!Exchange(kind, *transport, store, nullptr)) return 0;
-  if (!CheckReturnCode(Text(store, "rueckmeldungcode"), Text(store, "rueckmeldungtext"), true)) {
-    TakeBankError(store);
-    CloseAll(*transport);
-    return 0;
-  }
-  CHbciReturnCode order;
-  order.Parse(Text(store, "statuscode"), Text(store, "statusmeldung"));
-  if (order.klass == 9) {
-    CloseAll(*transport);
-    order.Show();
-    return 0;
-  }
+  if (!OrderTaken(*transport, store)) return 0;
   payment.status = CHbciZahlung::kAccepted;
   payment.status_text = Text(store, "statusmeldung");
   return EndAcceptedOrder(*transport, store);
@@ -161,18 +166,7 @@ int CHbciDialog::SendCollective(Message kind, CHbciKonto& account, const MemFile
   if (!OpenDialog(account, *transport, store)) return 0;
   if (!Exchange(kind, *transport, store, nullptr)) return 0;
   *status_text = Text(store, "rueckmeldungtext");
-  if (!CheckReturnCode(Text(store, "rueckmeldungcode"), Text(store, "rueckmeldungtext"), true)) {
-    TakeBankError(store);
-    CloseAll(*transport);
-    return 0;
-  }
-  CHbciReturnCode order;
-  order.Parse(Text(store, "statuscode"), Text(store, "statusmeldung"));
-  if (order.klass == 9) {
-    CloseAll(*transport);
-    order.Show();
-    return 0;
-  }
+  if (!OrderTaken(*transport, store)) return 0;
   const std::string code = Text(store, "statuscode");
   if (code == "3210" || code == "3220") {
     *status = 3;

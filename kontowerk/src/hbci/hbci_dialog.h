@@ -65,6 +65,9 @@ class CHbciDialog {
   int SendPayment(Message kind, CHbciKonto& own, const CHbciKonto& counterparty, CHbciZahlung& payment);
   int SendCollective(Message kind, CHbciKonto& account, const MemFile& dtaus, const std::string& tan,
                      std::int32_t* status, std::string* status_text, std::string* failed_items);
+  // The bank's answer to an order: 1 when it took it; else the bank's error is kept
+  // (or its order status shown), the dialog closed and 0.
+  int OrderTaken(IHbciTransport& transport, CHbciVariableStore& store);
   // Ends the dialog after the bank accepted an order; a failed end keeps the
   // acceptance and is told in the error text.
   int EndAcceptedOrder(IHbciTransport& transport, CHbciVariableStore& store);
