@@ -167,15 +167,23 @@ int CDatenDatei::Read(int slot, CRecord& record) {
       file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
     }
   } catch (const plat::FileException& e) {
-    UnlockRange(pos, record_size_);
-    Close();
-    ShowError(e);
-    return 0;
+    return FailRecordAccess(pos, e);
   }
+  return EndRecordAccess(record, pos);
+}
+
+int CDatenDatei::EndRecordAccess(const CRecord& record, std::int64_t pos) {
   const int unlocked = UnlockRange(pos, record_size_);
   Close();
   if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
   return unlocked;
+}
+
+int CDatenDatei::FailRecordAccess(std::int64_t pos, const plat::FileException& e) {
+  UnlockRange(pos, record_size_);
+  Close();
+  ShowError(e);
+  return 0;
 }
 
 int CDatenDatei::Write(CRecord& record) {
@@ -197,15 +205,9 @@ int CDatenDatei::Write(CRecord& record) {
     file_.Seek(pos);
     file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
   } catch (const plat::FileException& e) {
-    UnlockRange(pos, record_size_);
-    Close();
-    ShowError(e);
-    return 0;
+    return FailRecordAccess(pos, e);
   }
-  const int unlocked = UnlockRange(pos, record_size_);
-  Close();
-  if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
-  return unlocked;
+  return EndRecordAccess(record, pos);
 }
 
 int CDatenDatei::Truncate(int slots) {

@@ -123,6 +123,11 @@ class CDatenDatei {
   int LockGuard();
   void UnlockGuard();
   void ShowError(const plat::FileException& e) const;
+  // Ends a locked access to the record at pos: unlocks, closes and updates the
+  // number index; the result of the unlock.
+  int EndRecordAccess(const CRecord& record, std::int64_t pos);
+  // A locked access that failed: unlocks, closes, shows the error; 0.
+  int FailRecordAccess(std::int64_t pos, const plat::FileException& e);
 
   std::string file_name_;
   int open_count_ = 0;
