@@ -8,6 +8,7 @@
 #include "core/data_path.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
+#include "dialogs/nachnahme_werbung_dlg.h"
 #include "output/document_number.h"
 #include "platform/codec.h"
 #include "platform/file.h"
@@ -17,14 +18,12 @@
 
 namespace {
 
-constexpr const char* kNotice =
-    "<strong>Porvello nicht gefunden</strong><br><br>Um Nachnahme-Formulare zu bedrucken, muss der Veltrano "
-    "Porvello installiert sein. Weitere Informationen zum Porvello finden Sie im Internet unter<br><br>"
-    "https://www.example.com/porvello";
-
 NachnahmePorts DefaultPorts() {
   NachnahmePorts p;
-  p.show_notice = [] { HtmlMessageBox(kNotice, 0); };
+  p.show_notice = [] {
+    CNachnahmeWerbungDlg dlg(nullptr);
+    dlg.DoModal();
+  };
   p.start = [](const std::string& program, const std::vector<std::string>& args,
                const plat::ProcessOptions& options) { return plat::StartProcess(program, args, options); };
   return p;

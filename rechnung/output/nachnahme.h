@@ -22,7 +22,7 @@ std::string GetPorvelloPath();
 void ForgetPorvelloPath();
 
 // How the hand-over reaches the user and the product; the defaults show the
-// notice as a message and start the program through the platform.
+// notice dialog modally and start the program through the platform.
 struct NachnahmePorts {
   std::function<void()> show_notice;
   std::function<bool(const std::string& program, const std::vector<std::string>& args,

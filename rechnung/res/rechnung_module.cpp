@@ -1,0 +1,37 @@
+// The program's resource module: the notice dialog shown when the
+// cash-on-delivery product is missing, its picture and the string tables.
+#include "res/rechnung_module.h"
+
+#include "rechnung_art.h"
+#include "res/strings.h"
+#include "res/strings_einstellungen.h"
+
+namespace {
+
+using plat::ui::ControlKind;
+
+plat::ui::DialogTemplate NachnahmeWerbungTemplate() {
+  plat::ui::DialogTemplate t{IDD_NACHNAHME_WERBUNG, "Porvello nicht gefunden", 262, 112, "MS Sans Serif", 8, 0, {}};
+  t.controls = {
+      {ControlKind::kPicture, -1, "", 7, 7, 40, 40, 0, IDB_NACHNAHME_WERBUNG, 0},
+      {ControlKind::kOwnerDrawButton, IDC_NACHNAHME_TEXT, "<html>", 55, 7, 200, 76, 0, 0, 0},
+      {ControlKind::kDefPushButton, 1, "&Schliessen", 106, 91, 50, 14, plat::ui::kStyleTabStop, 0, 0},
+  };
+  return t;
+}
+
+plat::ui::Module Build() {
+  plat::ui::Module m("rechnung");
+  m.AddDialog(NachnahmeWerbungTemplate());
+  m.AddBitmap(IDB_NACHNAHME_WERBUNG, rechnung_art_porvello_notice_png());
+  AddRechnungStrings(m);
+  AddEinstellungStrings(m);
+  return m;
+}
+
+}  // namespace
+
+const plat::ui::Module& RechnungModule() {
+  static const plat::ui::Module module = Build();
+  return module;
+}
