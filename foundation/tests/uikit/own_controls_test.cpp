@@ -136,6 +136,7 @@ TEST(NewCheckBox, DataExchangeMovesTheCheckedState) {
 
 TEST(NewCheckBox, MissingCheckBitmapIsReportedOnceAfterPainting) {
   uikit_test::RecordingSink sink;
+  const int saved = g_idbChecked;
   g_idbChecked = 0;
   CommandHost host;
   auto* a = host.Add(std::make_unique<CNewCheckBox>(), {0, 0, 100, 14});
@@ -147,6 +148,7 @@ TEST(NewCheckBox, MissingCheckBitmapIsReportedOnceAfterPainting) {
   }
   plat::ui::ProcessPendingEvents();
   EXPECT_EQ(sink.messages, std::vector<std::string>{"CNewCheckCtrl::DrawItem() - IDB_CHECKED not set"});
+  g_idbChecked = saved;
 }
 
 TEST(ImageControl, PicturesShrinkToFitAndAreNeverEnlarged) {

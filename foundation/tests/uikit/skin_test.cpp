@@ -202,7 +202,6 @@ TEST(Skin, DialogPictureAndPanelArePainted) {
 }
 
 TEST(Skin, SkinnedDialogRendersToPng) {
-  g_idbChecked = 0;
   CBgDlg dlg(100, nullptr, SkinModule());
   ASSERT_TRUE(dlg.Create());
   dlg.Child<CFieldCtrl>(1006)->SetValue("nummer", "10042");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/ui/app.h"
+#include "ui/theme.h"
 
 namespace uikit_test {
 namespace {
@@ -16,6 +17,9 @@ class UiEnvironment : public ::testing::Environment {
     static char name[] = "uikit_tests";
     static char* argv[] = {name, nullptr};
     plat::ui::InitApplication(1, argv);
+    // A check-box bitmap that no test module has: boxes draw without images, and
+    // only the test that clears it sees the once-per-process report.
+    g_idbChecked = 9999;
   }
 };
 
