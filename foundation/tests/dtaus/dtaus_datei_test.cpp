@@ -9,20 +9,11 @@
 #include <vector>
 
 #include "core/dtaus_posten.h"
-#include "core/message_sink.h"
+#include "testsupport/recording_sink.h"
 
 namespace {
 
-class Messages : public IMessageSink {
- public:
-  Messages() { SetMessageSink(this); }
-  ~Messages() override { SetMessageSink(nullptr); }
-  int Show(const std::string& text, unsigned) override {
-    texts.push_back(text);
-    return 1;
-  }
-  std::vector<std::string> texts;
-};
+using Messages = testsupport::RecordingSink;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string Zeros(int n) { return std::string(static_cast<std::size_t>(n), '0'); }

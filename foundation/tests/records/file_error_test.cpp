@@ -5,7 +5,7 @@
 #include "core/file_error.h"
 #include "platform/folders.h"
 #include "platform/msgbox_flags.h"
-#include "recording_sink.h"
+#include "testsupport/recording_sink.h"
 
 TEST(DataPath, ProgramDirIsFixedAtFirstCall) {
   const std::string first = GetProgramDir();
@@ -34,7 +34,7 @@ TEST(FileError, CauseTexts) {
 }
 
 TEST(FileError, ShowsWarningWithCauseAndPath) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   ShowFileError("/tmp/x/adress.dat", plat::FileException(plat::FileCause::DiskFull, "/tmp/x/adress.dat"));
   ASSERT_EQ(sink.texts.size(), 1u);
   EXPECT_EQ(sink.texts[0], "Der folgende Fehler ist aufgetreten:\nFestplatte voll\n/tmp/x/adress.dat");

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "recording_sink.h"
+#include "testsupport/recording_sink.h"
 #include "test_store.h"
 
 TEST(MultiProcess, FourWritersAppendWithoutLoss) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   std::string command;
   for (int w = 0; w < 4; ++w)

@@ -9,7 +9,7 @@
 #include "core/progress.h"
 #include "core/record_filter.h"
 #include "core/record_store.h"
-#include "recording_sink.h"
+#include "testsupport/recording_sink.h"
 #include "test_store.h"
 
 namespace {
@@ -37,7 +37,7 @@ class StoreTest : public ::testing::Test {
   }
   std::vector<unsigned char> Bytes() { return FileBytes(store.GetPath()); }
 
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   ItemStore store{dir.path()};
 };
@@ -108,7 +108,7 @@ TEST_F(StoreTest, ExternFillsTheFirstGap) {
 }
 
 TEST(StoreModes, AppendAtEndKeepsNumbers) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   ItemStore store(dir.path(), "log.dat", 1, 1);
   Item it(&store);
@@ -126,7 +126,7 @@ TEST(StoreModes, AppendAtEndKeepsNumbers) {
 }
 
 TEST(StoreModes, KeepExternOnly) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   ItemStore store(dir.path());
   store.SetKeepExtern(1);
@@ -292,7 +292,7 @@ TEST_F(StoreTest, LockIsWaitedForUntilTheLimit) {
 }
 
 TEST(StoreSetup, SizeMismatchWarnsAndUnusableSizesAreRefused) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   FolderStore store(dir.path());
   store.SetControlSize(60);
@@ -384,7 +384,7 @@ TEST_F(StoreTest, SubstitutedRecordsRoundTrip) {
 }
 
 TEST(StoreErrors, OpenFailureIsShown) {
-  RecordingSink sink;
+  testsupport::RecordingSink sink;
   TempDir dir;
   ItemStore store(dir.File("fehlt"));
   Item it(&store);

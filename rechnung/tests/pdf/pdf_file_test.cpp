@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/message_sink.h"
+#include "testsupport/recording_sink.h"
 #include "output/pdf_document.h"
 #include "pdf_test_util.h"
 
@@ -36,18 +36,7 @@ bool FakeLoader(const std::string& path, PdfPicture* out) {
   return false;
 }
 
-class RecordingSink : public IMessageSink {
- public:
-  RecordingSink() { SetMessageSink(this); }
-  ~RecordingSink() override { SetMessageSink(nullptr); }
-  int Show(const std::string& text, unsigned flags) override {
-    texts.push_back(text);
-    this->flags = flags;
-    return plat::kIdOk;
-  }
-  std::vector<std::string> texts;
-  unsigned flags = 99;
-};
+using testsupport::RecordingSink;
 
 struct Page {
   std::vector<std::string> pictures;  // drawn on the page, each added anew
@@ -154,7 +143,7 @@ TEST(PdfFile, PictureThatCannotBeLoaded) {
   EXPECT_EQ(pdf.WriteDocument(), 0);
   ASSERT_EQ(sink.texts.size(), 1u);
   EXPECT_EQ(sink.texts[0], "Die Grafikdatei:\n" + missing + "\nkonnte nicht geladen werden");
-  EXPECT_EQ(sink.flags, plat::kMbOk);
+  EXPECT_EQ(sink.last_flags, plat::kMbOk);
   EXPECT_EQ(pdf.Buffer().find("/Font"), std::string::npos) << "stops before the resources";
 
   CPdfDocument no_loader;

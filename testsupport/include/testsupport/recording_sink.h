@@ -1,11 +1,13 @@
-// A message sink for tests: records every message instead of showing it and
-// answers with a chosen result.
+// Test support: a message sink that installs itself while it lives, records every
+// message with its flags instead of showing it, and answers with a chosen result.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/message_sink.h"
+
+namespace testsupport {
 
 class RecordingSink : public IMessageSink {
  public:
@@ -18,5 +20,7 @@ class RecordingSink : public IMessageSink {
   }
   std::vector<std::string> texts;
   unsigned last_flags = 0;
-  int answer = 1;
+  int answer = plat::kIdOk;
 };
+
+}  // namespace testsupport
