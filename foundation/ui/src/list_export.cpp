@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "core/whole_file.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 #include "ui/markup_list_cells.h"
 
 namespace ui {
@@ -179,16 +179,6 @@ std::string BuildCsvExport(const ListSnapshot& list) {
   return out.Bytes();
 }
 
-bool WriteExportFile(const std::string& path, const std::string& bytes) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate)) return false;
-  try {
-    file.Write(bytes.data(), bytes.size());
-    file.Flush();
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
+bool WriteExportFile(const std::string& path, const std::string& bytes) { return WriteFileWhole(path, bytes); }
 
 }  // namespace ui

@@ -31,8 +31,9 @@ class CDtausDatei {
   int AddPosten(CDtausPosten& item);
   CRecordList& GetPosten() { return m_Posten; }
 
-  // Builds the file and replaces the file at the path with it; 1 on success. 0 when
-  // the content cannot be built (see WriteDtaus) or the file cannot be written.
+  // Builds the file and replaces the file at the path with it whole; 1 on success.
+  // 0 when the content cannot be built (see WriteDtaus) or the file cannot be
+  // written; the old file then stays as it was.
   int Write(const std::string& path);
   // Builds the file's bytes. 0 (out empty) when an item cannot be read from the list
   // or would not be written as it stands: an amount of 0 or less, a bank code of more
