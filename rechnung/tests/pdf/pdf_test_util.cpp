@@ -1,6 +1,7 @@
 // Helpers of the PDF writer tests.
 #include "pdf_test_util.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +24,68 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadFile(const std::string& path) { return ReadPictureFile(path).value_or(""); }
+
+std::string MakeTransparentGif() {
+  // Four colours (index 0 transparent, 1 red); the LZW codes clear, 1, 0, end
+  // in 3 bits each.
+  return std::string("GIF89a\x02\x00\x01\x00\x81\x00\x00", 13) + std::string("\0\0\0\xFF\0\0\0\0\0\0\0\0", 12) +
+         std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8) +
+         std::string("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10) + std::string("\x02\x02\x0C\x0A\x00\x3B", 6);
+}
+
+namespace {
+
+void Be32(std::string& b, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>(v >> shift & 0xFF);
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+  }
+  return ~crc;
+}
+
+void Chunk(std::string& png, const std::string& type, const std::string& data) {
+  Be32(png, static_cast<std::uint32_t>(data.size()));
+  png += type + data;
+  Be32(png, Crc32(type + data));
+}
+
+// A zlib stream of one stored block.
+std::string Stored(const std::string& raw) {
+  std::string z = "\x78\x01\x01";
+  const auto n = static_cast<std::uint16_t>(raw.size());
+  z += {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8), static_cast<char>(~n & 0xFF),
+        static_cast<char>((~n >> 8) & 0xFF)};
+  z += raw;
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  Be32(z, b << 16 | a);
+  return z;
+}
+
+}  // namespace
+
+std::string MakePng(int width, int height, const std::string& rgba) {
+  std::string png = "\x89PNG\r\n\x1A\n";
+  std::string header;
+  Be32(header, static_cast<std::uint32_t>(width));
+  Be32(header, static_cast<std::uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
+  Chunk(png, "IHDR", header);
+  std::string raw;
+  const auto row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) raw += '\0' + rgba.substr(static_cast<std::size_t>(y) * row, row);
+  Chunk(png, "IDAT", Stored(raw));
+  Chunk(png, "IEND", "");
+  return png;
+}
 
 // A genuine baseline JPEG of one flat colour: every block has DC difference 0
 // and an immediate end of block, each coded with the one-bit Huffman code "0".

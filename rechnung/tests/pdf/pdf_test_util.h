@@ -16,6 +16,11 @@ std::string ReadFile(const std::string& path);
 std::string MakeJpeg(int width, int height, int components, bool adobe, int frame_marker = 0xC0,
                      int precision = 8);
 
+// A GIF file of 2 x 1 pixels: red, then the transparent colour.
+std::string MakeTransparentGif();
+// A PNG file of width x height straight-alpha pixels, 4 bytes red, green, blue, alpha each.
+std::string MakePng(int width, int height, const std::string& rgba);
+
 // Every cross-reference entry points at its object, startxref at "xref", /Size
 // equals the number of entries; *size receives it.
 testing::AssertionResult XrefIsConsistent(const std::string& pdf, int* size);
