@@ -11,6 +11,7 @@
 #include "data/rechnung.h"
 #include "dialogs/nachnahme_werbung_dlg.h"
 #include "output/document_number.h"
+#include "output/document_totals.h"
 #include "platform/codec.h"
 #include "res/strings.h"
 #include "ui/desktop_message_box.h"
@@ -87,6 +88,8 @@ void CRechnung::ExportNachnahme(const CAdresse& kunde) {
     Ports().show_notice();
     return;
   }
+  CRechnungSummen sums;
+  if (!DocumentTotals(*this, sums, "an den Porvello \xC3\xBC" "bergeben")) return;
   const std::string path = GetDataPath("nachnahme.txt");
   const std::string text = NachnahmeText(*this, kunde);
   if (!WriteFileWhole(path, text)) {

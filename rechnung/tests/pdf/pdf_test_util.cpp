@@ -10,7 +10,11 @@
 
 std::string OutputPath(const std::string& name) {
   static const std::string dir = [] {
-    auto d = std::filesystem::current_path() / "pdf_test_output";
+#ifdef TEST_OUTPUT_DIR
+    const std::filesystem::path d = TEST_OUTPUT_DIR;
+#else
+    const auto d = std::filesystem::current_path() / "pdf_test_output";
+#endif
     std::filesystem::create_directories(d);
     return d.string();
   }();
@@ -25,12 +29,50 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 std::string ReadFile(const std::string& path) { return ReadPictureFile(path).value_or(""); }
 
+std::string MakeGif(int width, int height, const std::string& indices, const std::string& palette, int transparent) {
+  std::string gif = "GIF89a";
+  auto le16 = [&](int v) {
+    gif += static_cast<char>(v & 0xFF);
+    gif += static_cast<char>(v >> 8);
+  };
+  le16(width);
+  le16(height);
+  gif += std::string("\x81\x00\x00", 3) + palette;
+  if (transparent >= 0) gif += std::string("\x21\xF9\x04\x01\x00\x00", 6) + static_cast<char>(transparent) + '\0';
+  gif += '\x2C';
+  le16(0);
+  le16(0);
+  le16(width);
+  le16(height);
+  gif += std::string("\x00\x02", 2);
+  // Every pixel follows a clear code, so the codes stay 3 bits wide.
+  std::string data;
+  unsigned bits = 0, count = 0;
+  auto code = [&](unsigned c) {
+    bits |= c << count;
+    count += 3;
+    while (count >= 8) {
+      data += static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  for (char index : indices) {
+    code(4);
+    code(static_cast<unsigned char>(index));
+  }
+  code(5);
+  if (count > 0) data += static_cast<char>(bits & 0xFF);
+  for (std::size_t pos = 0; pos < data.size(); pos += 255) {
+    const std::string block = data.substr(pos, 255);
+    gif += static_cast<char>(block.size());
+    gif += block;
+  }
+  return gif + std::string("\x00\x3B", 2);
+}
+
 std::string MakeTransparentGif() {
-  // Four colours (index 0 transparent, 1 red); the LZW codes clear, 1, 0, end
-  // in 3 bits each.
-  return std::string("GIF89a\x02\x00\x01\x00\x81\x00\x00", 13) + std::string("\0\0\0\xFF\0\0\0\0\0\0\0\0", 12) +
-         std::string("\x21\xF9\x04\x01\x00\x00\x00\x00", 8) +
-         std::string("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10) + std::string("\x02\x02\x0C\x0A\x00\x3B", 6);
+  return MakeGif(2, 1, std::string("\x01\x00", 2), std::string("\0\0\0\xFF\0\0\0\0\0\0\0\0", 12), 0);
 }
 
 namespace {
