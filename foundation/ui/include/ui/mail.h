@@ -1,7 +1,8 @@
 // Mail from the program: a new message in the user's mail program (with its
 // compose window), and silent sending for mass mail (`CMail`), both through the
-// platform's mail hand-off. Addresses with line breaks or a leading "-" are
-// refused before they reach a command line or SMTP.
+// platform's mail hand-off. Addresses that no mail address holds (blanks, line
+// breaks, ",", ";", "<", ">", no "@", a leading "-") are refused with a German
+// message naming them before they reach a command line or SMTP.
 #pragma once
 
 #include <string>
@@ -23,8 +24,13 @@ class IMailHandOff {
 void SetMailHandOff(IMailHandOff* hand_off);
 
 // The recipients of "a;b;..." (empty parts skipped, at most 20), each with the
-// display name; false when an address is unsafe.
-bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to);
+// display name; false when an address is unsafe (plat::IsSafeMailAddress), which
+// *refused receives.
+bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to,
+                     std::string* refused = nullptr);
+
+// Shows the German message that the address cannot be used for a mail.
+void ShowRefusedMailAddress(const std::string& address);
 
 }  // namespace ui
 
