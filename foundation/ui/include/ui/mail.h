@@ -41,6 +41,12 @@ int MailTo(const std::string& addresses, const std::string& name = {});
 int MailWithAttachment(const std::string& name, const std::string& addresses, const std::string& subject,
                        const std::string& text, const std::string& file, int show_dialog);
 
+// The message when the desktop's mail system cannot be reached (no mail program
+// or no account for sending), for the callers that report it.
+inline constexpr const char* kNoMailSystemMessage =
+    "<strong>Keine Verbindung zum Mailsystem</strong><br>Es konnte keine Verbindung zum Mailsystem des Desktops "
+    "(z.B. dem E-Mail-Programm) hergestellt werden.";
+
 // A mail session for mass mail: one mail per call, no window, no attachment.
 class CMail {
  public:
