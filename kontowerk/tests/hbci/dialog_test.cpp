@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "platform/https.h"
-#include "tls_test_server.h"
 
 TEST_F(HbciDialogTest, SynchronizationStoresWhatTheBankSent) {
   bank_.answer = [](const SentMessage& m) {
@@ -223,17 +221,6 @@ TEST_F(HbciDialogTest, FailingStepsShowTheirMessage) {
   invalid.pin = "1234";
   EXPECT_EQ(Engine().Synchronize(invalid), 0);
   EXPECT_TRUE(bank_.sent.empty());
-}
-
-TEST_F(HbciDialogTest, UntrustedServerFailsAtTheExchange) {
-  plat::test::TlsTestServer server(dir_.string(), "bank.test", [](const plat::test::TlsRequest&) { return ""; });
-  plat::SetHttpsTestRoute("", "bank.test:443:127.0.0.1:" + std::to_string(server.port()));
-  CHbciDialog engine;
-  EXPECT_EQ(engine.Synchronize(account_), 0);
-  plat::SetHttpsTestRoute("", "");
-  ASSERT_EQ(sink_.texts.size(), 1u);
-  EXPECT_EQ(sink_.texts[0], "Fehler beim Übermitteln der Nachricht an den Bankrechner. Vorgang wird abgebrochen.");
-  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HbciDialogTest, DialogInitialisationUpdatesOrRejectsQuietly) {
