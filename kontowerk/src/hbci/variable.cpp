@@ -49,12 +49,6 @@ int32_t HbciTextToInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-void WipeString(std::string& s) {
-  s.resize(s.capacity());
-  WipeMemory(s.data(), s.size());
-  s.clear();
-}
-
 WipedBytes HbciEscape1252(std::string_view utf8) {
   std::string bytes = plat::ToCp1252(utf8);
   WipedBytes out;

@@ -17,8 +17,6 @@ std::string HbciUnescape(std::string_view text);
 // The leading integer of a text, as atoi reads it (0 when there is none; clamped
 // to the int32 range).
 int32_t HbciTextToInt(std::string_view text);
-// Overwrites the bytes before the string is emptied, for PINs and TANs.
-void WipeString(std::string& s);
 // The text in Windows-1252 with the release character before each separator. The
 // conversion comes first, so that the "?" standing for a character 1252 lacks is
 // escaped like any other and never releases the separator after it.

@@ -1,6 +1,7 @@
-// A byte string for secrets in the clear (PIN, TAN and every message that carries
-// them): each buffer it gives back to the heap is overwritten first, and so is its
-// own storage, the short-string space included, when it is emptied or destroyed.
+// Wiping of secrets in the clear (PIN, TAN and every message that carries them):
+// the one overwrite primitive, the wipe of a plain string, and WipedBytes, a byte
+// string that overwrites each buffer it gives back to the heap and, when emptied or
+// destroyed, its own storage, the short-string space included.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,14 @@
 inline void WipeMemory(void* p, std::size_t n) {
   volatile unsigned char* bytes = static_cast<volatile unsigned char*>(p);
   for (std::size_t i = 0; i < n; ++i) bytes[i] = 0;
+}
+
+// Overwrites a plain string's whole storage before it is emptied: for a PIN or
+// TAN that arrives as std::string.
+inline void WipeString(std::string& s) {
+  s.resize(s.capacity());
+  WipeMemory(s.data(), s.size());
+  s.clear();
 }
 
 template <class T>
