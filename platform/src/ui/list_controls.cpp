@@ -58,8 +58,15 @@ class ComboFocusWatch : public QObject {
   Window* combo_;
 };
 
+// As the system's list boxes: scroll bars only with their styles, shown when needed.
+void ApplyListScrolling(QListWidget* l, std::uint32_t style) {
+  l->setVerticalScrollBarPolicy(style & kStyleVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy(style & kStyleHScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 QListWidget* MakeList(std::uint32_t style) {
   auto* l = new QListWidget;
+  ApplyListScrolling(l, style);
   l->setSelectionMode(style & kListMultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
   return l;
@@ -231,6 +238,7 @@ ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeL
   impl().style |= style;
   QListWidget* l = ListOf(*this);
   SetUpOwnerDraw(*this, l, style, kListOwnerDrawFixed);
+  impl().adopt_style = [this, l] { ApplyListScrolling(l, Style()); };
   impl().Watch(l->viewport());
   impl().set_text = [](const std::string&) {};
   QObject::connect(l, &QListWidget::itemSelectionChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });
