@@ -41,6 +41,7 @@ QWidget* MakeCombo(Window* owner, std::uint32_t style) {
   auto* c = new DropCombo(owner);
   c->setEditable(!(style & kComboDropDownList));
   c->setInsertPolicy(QComboBox::NoInsert);
+  if (c->isEditable()) c->setCompleter(nullptr);  // the system's combo boxes complete nothing
   return c;
 }
 
@@ -155,6 +156,7 @@ int ListControl::FindExact(std::string_view text) const {
 }
 
 int ListControl::Selection() const {
+  if (auto* simple = dynamic_cast<SimpleComboWidget*>(impl().widget.data())) return simple->Selection();
   if (auto* c = ComboOf(*this)) return c->currentIndex();
   if (auto* l = ListOf(*this)) {
     auto sel = l->selectedItems();

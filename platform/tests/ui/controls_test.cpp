@@ -2,6 +2,7 @@
 // requests of a window with its own scroll bar, owner-drawn combo items.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -116,6 +117,15 @@ TEST(ComboBox, SimpleListOpenBelowTheEditTellsClicksDoubleClicksAndLeaving) {
   EXPECT_EQ(combo->Selection(), 1);
   EXPECT_EQ(combo->Text(), "Müller");
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+  // Typing selects the first item that begins with the text; the text stays as typed.
+  auto* typed = WidgetOf(*combo)->findChild<QLineEdit*>();
+  ASSERT_NE(typed, nullptr);
+  typed->clear();
+  QTest::keyClicks(typed, "sch");
+  EXPECT_EQ(combo->Selection(), 2);
+  EXPECT_EQ(combo->Text(), "sch");
+  QTest::keyClicks(typed, "x");
+  EXPECT_EQ(combo->Selection(), -1);
   other->SetFocus();
   // The edit that takes the focus tells kSetFocus after the combo box's kEditLeft.
   EXPECT_EQ(host.heard, (std::vector<Notify>{Notify::kSelChange, Notify::kDoubleClicked, Notify::kEditLeft, Notify::kSetFocus}));
