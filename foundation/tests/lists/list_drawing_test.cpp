@@ -2,7 +2,9 @@
 // their fill colours in a snapshot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/ui/color.h"
 #include "platform/ui/snapshot.h"
@@ -11,6 +13,11 @@
 #include "ui/markup_list_ctrl.h"
 
 namespace {
+
+void Save(const plat::ui::Image& shot, const std::string& name) {
+  std::filesystem::create_directories(UIKIT_SCREENS_DIR);
+  EXPECT_TRUE(shot.SavePng(std::string(UIKIT_SCREENS_DIR) + "/" + name)) << name;
+}
 
 bool Has(const plat::ui::Image& image, plat::ui::Color colour) {
   for (int y = 0; y < image.Height(); ++y)
@@ -32,12 +39,14 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
   list->InsertItem("<b>Meier", 2);
   list->SetItemText(1, 1, "<red>-5.00");
   list->InsertItem("<line>", 3);
-  list->FitColumnsToClient(-1, -1);
+  list->FitColumnsToContent(0);
   footer->SetColors(0x000000, 0xC0FFC0);
   footer->SetFlat(true);
-  footer->SetColumnText(1, "Summe", false);
+  footer->SetColumnText(0, "Summe", false);
+  footer->SetColumnText(1, "-5.00", false);
   parent.Show(true);
   const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  Save(shot, "markup_list_sum_row.png");
   EXPECT_TRUE(Has(shot, ui::kMarkupGroup));
   EXPECT_TRUE(Has(shot, 0xC0FFC0));
   EXPECT_EQ(list->GetDisplayText(0, 0), "Januar");
@@ -52,6 +61,7 @@ TEST(ListDrawing, BarChartRowsAlternate) {
   chart->Recalc();
   parent.Show(true);
   const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  Save(shot, "bar_chart.png");
   EXPECT_TRUE(Has(shot, 0xE0E0E0));
 }
 
