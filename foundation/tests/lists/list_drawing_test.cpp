@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/color.h"
 #include "platform/ui/snapshot.h"
 #include "ui/bar_chart_list.h"
 #include "ui/markup_list_cells.h"
 #include "ui/markup_list_ctrl.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -55,9 +59,23 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
 TEST(ListDrawing, BarChartRowsAlternate) {
   plat::ui::CustomWindow parent;
   parent.Move({0, 0, 300, 120});
+  // A strip of two 8 pixel bar pieces, blue and orange, as bitmap 1.
+  plat::ui::ImageCanvas strip(16, 14, 0x800080);
+  strip.FillRect({0, 1, 8, 13}, 0xC08040);
+  strip.FillRect({8, 1, 16, 13}, 0x3080F0);
+  const std::string png = (std::filesystem::temp_directory_path() / "lists_bar_strip.png").string();
+  ASSERT_TRUE(strip.TakeImage().SavePng(png));
+  std::ifstream in(png, std::ios::binary);
+  static std::vector<unsigned char> bytes;
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  plat::ui::Module module("bars");
+  module.AddBitmap(1, bytes);
+  ui::SetResourceModule(&module);
   auto* chart = parent.Add(std::make_unique<CBarChartListBox>(), {0, 0, 300, 120});
-  chart->InsertValue(0, "A", 50, 0, 0);
-  chart->InsertValue(1, "B", 100, 0, 0);
+  chart->SetImages(1, 8);
+  ui::SetResourceModule(nullptr);
+  chart->InsertValue(0, "Januar", 50, 0, 0);
+  chart->InsertValue(1, "Februar", 100, 1, 0);
   chart->Recalc();
   parent.Show(true);
   const plat::ui::Image shot = plat::ui::Snapshot(parent);
