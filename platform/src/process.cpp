@@ -57,4 +57,6 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
   return true;
 }
 
+bool IsSuperUser() { return ::geteuid() == 0; }
+
 }  // namespace plat

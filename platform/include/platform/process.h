@@ -20,4 +20,7 @@ struct ProcessOptions {
 bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                   const ProcessOptions& options, int* exit_code = nullptr, std::string* error = nullptr);
 
+// Whether the program runs with the administrator's (root's) rights.
+bool IsSuperUser();
+
 }  // namespace plat
