@@ -78,7 +78,8 @@ int CreateFolderPath(const std::string& path) {
 int IsFolderWritable(const std::string& folder) {
   fs::path probe_dir = ToLinuxPath(folder);
   std::error_code ec;
-  while (!probe_dir.empty() && !fs::is_directory(probe_dir, ec) && probe_dir.has_parent_path() &&
+  // A folder still to be made is judged by the nearest existing one above it.
+  while (!fs::exists(fs::symlink_status(probe_dir, ec)) && probe_dir.has_parent_path() &&
          probe_dir.parent_path() != probe_dir)
     probe_dir = probe_dir.parent_path();
   if (!fs::is_directory(probe_dir, ec)) return 0;

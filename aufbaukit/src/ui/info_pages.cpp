@@ -232,7 +232,7 @@ bool CInfoPage2::OnCommand(int id) {
 }
 
 CSetupInfoSheet::CSetupInfoSheet(CSetupInfoEdit& edit, pui::Window* parent)
-    : PropertySheet(setup_text::kEditSheetCaption, parent, 0), page0_(edit), page1_(edit), page2_(edit) {
+    : CInfoSheetPages(edit), PropertySheet(setup_text::kEditSheetCaption, parent, 0) {
   AddPage(&page0_);
   AddPage(&page1_);
   AddPage(&page2_);

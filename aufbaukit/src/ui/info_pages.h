@@ -74,17 +74,20 @@ class CInfoPage2 : public plat::ui::PropertyPage {
   CImageControl* preview_ = nullptr;
 };
 
-class CSetupInfoSheet : public plat::ui::PropertySheet {
+// The pages come first so that they outlive the sheet's window.
+struct CInfoSheetPages {
+  explicit CInfoSheetPages(CSetupInfoEdit& edit) : page0_(edit), page1_(edit), page2_(edit) {}
+  CInfoPage0 page0_;
+  CInfoPage1 page1_;
+  CInfoPage2 page2_;
+};
+
+class CSetupInfoSheet : private CInfoSheetPages, public plat::ui::PropertySheet {
  public:
   CSetupInfoSheet(CSetupInfoEdit& edit, plat::ui::Window* parent);
   CInfoPage0& Page0() { return page0_; }
   CInfoPage1& Page1() { return page1_; }
   CInfoPage2& Page2() { return page2_; }
-
- private:
-  CInfoPage0 page0_;
-  CInfoPage1 page1_;
-  CInfoPage2 page2_;
 };
 
 // Runs the sheet over the record; true on OK, with the record holding the edited fields.

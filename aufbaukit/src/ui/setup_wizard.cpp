@@ -114,7 +114,7 @@ bool CSetupPage3::OnWizardFinish() {
 }
 
 CSetupWizard::CSetupWizard(CSetupWizardModel& model, const std::string& header_picture)
-    : PropertySheet(model.Caption(), nullptr, 0), terms_(model), folder_(model), closing_(model) {
+    : CSetupWizardPages(model), PropertySheet(model.Caption(), nullptr, 0) {
   SetWizardMode(true);
   AddPage(&terms_);
   AddPage(&folder_);

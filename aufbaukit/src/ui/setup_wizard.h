@@ -52,7 +52,15 @@ class CSetupPage3 : public plat::ui::PropertyPage {
   CSetupWizardModel& model_;
 };
 
-class CSetupWizard : public plat::ui::PropertySheet {
+// The pages come first so that they outlive the sheet's window.
+struct CSetupWizardPages {
+  explicit CSetupWizardPages(CSetupWizardModel& model) : terms_(model), folder_(model), closing_(model) {}
+  CSetupPage0 terms_;
+  CSetupPage1 folder_;
+  CSetupPage3 closing_;
+};
+
+class CSetupWizard : private CSetupWizardPages, public plat::ui::PropertySheet {
  public:
   // header_picture: the package's picture file; none when it cannot be loaded.
   CSetupWizard(CSetupWizardModel& model, const std::string& header_picture);
@@ -60,9 +68,4 @@ class CSetupWizard : public plat::ui::PropertySheet {
   CSetupPage0& Terms() { return terms_; }
   CSetupPage1& Folder() { return folder_; }
   CSetupPage3& Closing() { return closing_; }
-
- private:
-  CSetupPage0 terms_;
-  CSetupPage1 folder_;
-  CSetupPage3 closing_;
 };
