@@ -56,7 +56,6 @@ inline constexpr const char kAskDelete[] =                                // 107
 inline constexpr const char kBuilt[] = "Das Projekt %s wurde erfolgreich im Ordner %s erstellt.";  // 116
 inline constexpr const char kWindowsFolderName[] = "Windows-Verzeichnis";  // 123
 inline constexpr const char kSystemFolderName[] = "System-Verzeichnis";    // 124
-inline constexpr const char kAboutLine[] = "aufbaukit Version 1.0";
 inline constexpr const char kCommandFailed[] = "Der Befehl %s ist mit dem Fehlercode %d beendet worden.";
 inline constexpr const char kCommandNotStarted[] = "Der Befehl %s konnte nicht gestartet werden.";
 inline constexpr const char kDeleteFailed[] = "Die alte Datei %s konnte nicht gelöscht werden.";

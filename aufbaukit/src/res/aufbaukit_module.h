@@ -5,7 +5,6 @@
 #include "platform/ui/resources.h"
 
 enum AufbaukitResourceId : int {
-  IDD_ABOUTBOX = 100,
   IDD_SETUPCREATOR = 102,
   IDR_MAINFRAME = 128,  // the program icon
   IDB_LISTIMAGES = 129,

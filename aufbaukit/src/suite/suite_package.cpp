@@ -57,6 +57,8 @@ CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std:
   const std::string bin = sources.build_dir + "/release/bin/";
   for (const char* file : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "libkontowerk.so"})
     d.Add(bin + file);
+  // The first picture entry is the icon of the desktop entries.
+  d.Add(sources.art_dir + "/veltrano.png");
   const std::string files = sources.files_dir + "/";
   d.Add(files + "bg0.jpg");
   d.Add(files + "handbuch", 0);
@@ -67,6 +69,5 @@ CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std:
     if (!e.is_dir && e.name != "bg0.jpg" && IsArtwork(e.name)) art.push_back(files + e.name);
   std::sort(art.begin(), art.end());
   for (const std::string& a : art) d.Add(a);
-  d.Add(sources.art_dir + "/veltrano.png");
   return info;
 }

@@ -127,7 +127,7 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
     const std::string text = ReadFile(entry);
     EXPECT_NE(text.find("Exec=" + folder + "/rechnung"), std::string::npos) << text;
     EXPECT_NE(text.find("Path=" + folder + "/\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Icon=" + folder + "/logo.png\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Icon=" + folder + "/veltrano.png\n"), std::string::npos) << text;
   }
   EXPECT_EQ(MenuEntryPath(info_), home + "/.local/share/applications/Veltrano/Veltrano-Rechnung.desktop");
   EXPECT_EQ(DesktopLinkPath(info_), home + "/Desktop/Veltrano-Rechnung.desktop");
