@@ -66,7 +66,7 @@ void AddCreatorDialogs(pui::Module& m) {
                {C(ControlKind::kStaticText, -1, "Dateiname:", 7, 9, 60, 10),
                 C(ControlKind::kEdit, IDC_FIELD, "", 70, 7, 183, 13, kTab | pui::kStyleBorder | pui::kEditAutoHScroll, 199),
                 C(ControlKind::kStaticText, -1, "Zielverzeichnis:", 7, 27, 60, 10),
-                C(ControlKind::kComboBox, IDC_COMBO, "", 70, 25, 183, 14, kTab | pui::kComboDropDownList),
+                C(ControlKind::kComboBox, IDC_COMBO, "", 70, 25, 183, 120, kTab | pui::kComboDropDownList),
                 C(ControlKind::kAutoThreeState, IDC_CHECK1, "Überschreiben", 70, 44, 183, 12, kTab),
                 C(ControlKind::kAutoThreeState, IDC_CHECK2, "Nur falls keine neuere Datei vorhanden", 70, 58, 183, 12, kTab),
                 C(ControlKind::kDefPushButton, plat::kIdOk, "OK", 149, 79, 50, 14, kTab),
@@ -82,7 +82,8 @@ void AddInfoPages(pui::Module& m) {
                     C(ControlKind::kStaticText, -1, "Installationsverzeichnis:", 7, 45, 85, 10),
                     C(ControlKind::kEdit, IDC_FIELD3, "", 95, 43, 218, 13, kTab | pui::kStyleBorder | pui::kEditAutoHScroll, 199),
                     C(ControlKind::kStaticText, -1, "Unterverzeichnisse:", 7, 63, 85, 10),
-                    C(ControlKind::kListBox, IDC_LIST, "", 95, 61, 160, 80, kTab | pui::kStyleBorder | pui::kListOwnerDrawFixed),
+                    C(ControlKind::kListBox, IDC_LIST, "", 95, 61, 160, 80,
+                      kTab | pui::kStyleBorder | pui::kStyleVScroll | pui::kListOwnerDrawFixed),
                     C(ControlKind::kPushButton, IDC_TEXT2, "&Bearbeiten", 263, 61, 50, 14, kTab),
                     C(ControlKind::kPushButton, IDC_BUTTON6, "&Löschen", 263, 79, 50, 14, kTab)},
                    320, 150));
