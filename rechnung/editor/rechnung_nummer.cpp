@@ -9,15 +9,14 @@
 #include "res/editor_strings.h"
 
 bool IsRechnungsnummerVergeben(std::int32_t nummer, const CRechnung& self) {
+  // The scan runs to its end: a stopped scan would end only at the next read.
   CRechnung work;
+  bool vergeben = false;
   while (work.ReadNext(nullptr, 0)) {
     if (self.Belegt == 1 && work.Dnr == self.Dnr) continue;
-    if (work.Typ != CRechnung::kAngebot && work.Extern == nummer) {
-      work.StopScan();
-      return true;
-    }
+    if (work.Typ != CRechnung::kAngebot && work.Extern == nummer) vergeben = true;
   }
-  return false;
+  return vergeben;
 }
 
 int AppendNeueRechnung(CRechnung& rechnung) {
