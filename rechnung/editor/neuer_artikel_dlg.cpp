@@ -5,6 +5,7 @@
 #include "data/artikel.h"
 #include "data/settings_cache.h"
 #include "data/text_liste_fill.h"
+#include "editor/drop_down.h"
 #include "editor/field_exchange.h"
 #include "platform/codec.h"
 #include "platform/ui/controls.h"
@@ -37,6 +38,7 @@ CNeuerArtikelDlg::CNeuerArtikelDlg(CArtikel& artikel, plat::ui::Window* parent)
 
 bool CNeuerArtikelDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
+  FitDropDowns(*this, {IDC_ITEM_MWST});
   if (auto* mwst = Child<plat::ui::ComboBox>(IDC_ITEM_MWST)) {
     ComboFill fill(*mwst);
     FillMwstCombo(fill);

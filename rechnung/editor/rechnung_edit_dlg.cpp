@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/value_text.h"
 #include "data/rechnung.h"
+#include "editor/drop_down.h"
 #include "editor/field_exchange.h"
 #include "editor/rechnung_edit_model.h"
 #include "platform/ui/canvas.h"
@@ -44,6 +45,7 @@ bool CRechnungEditDlg::OnInitDialog() {
     hinweis->SetText(model_.PreisHinweis());
     hinweis->Show(!model_.PreisHinweis().empty());
   }
+  FitDropDowns(*this, {IDC_RE_TYP, IDC_RE_BRIEFPAPIER, IDC_RE_SCHLUSS});
   FillCombos();
   SetUpList();
   FillList();
@@ -140,6 +142,19 @@ void CRechnungEditDlg::ReadRabattPorto() {
   ShowTotals();
 }
 
+// Leaving a date field: the three dates are read again and shown as dates.
+void CRechnungEditDlg::ReadDates() {
+  CRechnung& r = model_.Rechnung();
+  const std::pair<int, CDatum*> dates[] = {
+      {IDC_RE_AUFTRAGSDATUM, &r.AuftragDate}, {IDC_RE_DATUM, &r.Date}, {IDC_RE_LIEFERDATUM, &r.LieferDate}};
+  for (const auto& [id, date] : dates) {
+    plat::ui::Window* w = FindChild(id);
+    if (!w) continue;
+    DateFromText(w->Text(), date);
+    w->SetText(date->Format());
+  }
+}
+
 std::vector<int> CRechnungEditDlg::SelectedSlots() const {
   std::vector<int> slots;
   if (!list_) return slots;
@@ -200,6 +215,10 @@ bool CRechnungEditDlg::OnNotify(plat::ui::Notification& n) {
   }
   if (n.code == Notify::kEditLeft && (n.id == IDC_RE_RABATT || n.id == IDC_RE_PORTO)) {
     ReadRabattPorto();
+    return true;
+  }
+  if (n.code == Notify::kEditLeft && (n.id == IDC_RE_DATUM || n.id == IDC_RE_AUFTRAGSDATUM || n.id == IDC_RE_LIEFERDATUM)) {
+    ReadDates();
     return true;
   }
   if (n.code == Notify::kItemDoubleClick && n.id == IDC_RE_POSTEN && n.item >= 0) {

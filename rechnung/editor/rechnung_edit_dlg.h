@@ -38,6 +38,7 @@ class CRechnungEditDlg : public CBgDlg {
   void ShowOptionalFields();
   void ColourPanelLabels();
   void ReadRabattPorto();
+  void ReadDates();
   void NumberReplaced();
   std::vector<int> SelectedSlots() const;
   int SelectedSlot() const;

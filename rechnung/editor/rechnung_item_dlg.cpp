@@ -2,6 +2,7 @@
 #include "editor/rechnung_item_dlg.h"
 
 #include "core/money.h"
+#include "editor/drop_down.h"
 #include "editor/field_exchange.h"
 #include "editor/rechnung_item_model.h"
 #include "platform/ui/controls.h"
@@ -14,6 +15,7 @@ CRechnungItemDlg::CRechnungItemDlg(CRechnungItemModel& model, plat::ui::Window* 
 
 bool CRechnungItemDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
+  FitDropDowns(*this, {IDC_ITEM_MWST});
   auto* mwst = Child<plat::ui::ComboBox>(IDC_ITEM_MWST);
   for (const std::string& text : model_.MwstTexts()) mwst->AddItem(text);
   if (plat::ui::Window* b = FindChild(IDC_ITEM_BRUTTO)) b->SetText(model_.BruttoButtonText());

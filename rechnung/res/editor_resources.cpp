@@ -40,47 +40,47 @@ ControlTemplate Head(int id, const char* text, int x, int y, int cx) {
 }
 
 DialogTemplate RechnungEditTemplate() {
-  DialogTemplate t{IDD_RECHNUNG_EDIT, "Rechnung", 420, 292, "MS Sans Serif", 8, 0, {}};
+  DialogTemplate t{IDD_RECHNUNG_EDIT, "Rechnung", 420, 296, "MS Sans Serif", 8, 0, {}};
   t.controls = {
       Combo(IDC_RE_TYP, 7, 7, 80, 60),
       Label(IDC_RE_BRIEFPAPIER_LABEL, "Briefpapier:", 95, 8, 48),
       Combo(IDC_RE_BRIEFPAPIER, 145, 7, 100, 80),
-      {ControlKind::kOwnerDrawButton, IDC_RE_HINWEIS, "<html>", 252, 4, 161, 18, 0, 0, 0},
-      Label(IDC_RE_DATUM_LABEL, "<c>Rechnungsdatum:", 12, 28, 92),
-      EditField(IDC_RE_DATUM, 12, 39, 92),
-      Label(IDC_RE_AUFTRAG_LABEL, "<c>Auftragsdatum", 112, 28, 92),
-      EditField(IDC_RE_AUFTRAGSDATUM, 112, 39, 92),
-      Label(IDC_RE_LIEFER_LABEL, "<c>Lieferdatum", 212, 28, 92),
-      EditField(IDC_RE_LIEFERDATUM, 212, 39, 92),
-      Label(IDC_RE_NUMMER_LABEL, "<c>Rechnungsnummer", 312, 28, 96),
-      EditField(IDC_RE_NUMMER, 312, 39, 96, kTab | plat::ui::kEditRightAlign),
-      {ControlKind::kStaticFrame, IDC_RE_DATUM_PANEL, "", 7, 24, 406, 32, 0, 0, 0},
-      {ControlKind::kListView, IDC_RE_POSTEN, "", 7, 61, 406, 126,
+      {ControlKind::kOwnerDrawButton, IDC_RE_HINWEIS, "<html>", 250, 3, 163, 24, 0, 0, 0},
+      Label(IDC_RE_DATUM_LABEL, "<c>Rechnungsdatum:", 12, 32, 92),
+      EditField(IDC_RE_DATUM, 12, 43, 92),
+      Label(IDC_RE_AUFTRAG_LABEL, "<c>Auftragsdatum", 112, 32, 92),
+      EditField(IDC_RE_AUFTRAGSDATUM, 112, 43, 92),
+      Label(IDC_RE_LIEFER_LABEL, "<c>Lieferdatum", 212, 32, 92),
+      EditField(IDC_RE_LIEFERDATUM, 212, 43, 92),
+      Label(IDC_RE_NUMMER_LABEL, "<c>Rechnungsnummer", 312, 32, 96),
+      EditField(IDC_RE_NUMMER, 312, 43, 96, kTab | plat::ui::kEditRightAlign),
+      {ControlKind::kStaticFrame, IDC_RE_DATUM_PANEL, "", 7, 28, 406, 32, 0, 0, 0},
+      {ControlKind::kListView, IDC_RE_POSTEN, "", 7, 65, 406, 126,
        plat::ui::kListViewShowSelAlways | plat::ui::kStyleBorder | kTab, 0, 0},
-      Label(IDC_RE_ARTNR_LABEL, "Art.Nr.:", 7, 194, 32),
-      EditField(IDC_RE_ARTNR, 41, 193, 70, kTab | plat::ui::kEditAutoHScroll, 19),
-      Push(IDC_RE_HINZUFUEGEN, "&Hinzufügen", 117, 192, 58, ControlKind::kDefPushButton),
-      Push(IDC_RE_TEXTZEILE, "&Textzeile einf.", 179, 192, 66),
-      Push(IDC_RE_AENDERN, "Ä&ndern", 249, 192, 52),
-      Push(IDC_RE_LOESCHEN, "&Löschen", 305, 192, 52),
-      Label(IDC_RE_NETTO_LABEL, "Summe Netto", 12, 218, 62),
-      Display(IDC_RE_NETTO, 110, 218, 80),
-      Label(IDC_RE_RABATT_LABEL, "Rabatt", 12, 232, 62),
-      EditField(IDC_RE_RABATT, 76, 231, 32, kAmount),
-      Display(IDC_RE_RABATT_BETRAG, 110, 232, 80),
-      Label(IDC_RE_PORTO_LABEL, "Porto/Verp.", 12, 246, 62),
-      EditField(IDC_RE_PORTO, 110, 245, 80, kAmount),
-      Label(IDC_RE_MWST1_LABEL, "<c>MwSt", 220, 218, 90),
-      Display(IDC_RE_MWST1, 318, 218, 88),
-      Label(IDC_RE_MWST2_LABEL, "<c>MwSt", 220, 232, 90),
-      Display(IDC_RE_MWST2, 318, 232, 88),
-      Label(IDC_RE_GESAMT_LABEL, "<b>Gesamt", 220, 246, 90),
-      Display(IDC_RE_GESAMT, 318, 246, 88),
-      {ControlKind::kStaticFrame, IDC_RE_SUMMEN_PANEL, "", 7, 213, 406, 48, 0, 0, 0},
-      Combo(IDC_RE_SCHLUSS, 7, 271, 230, 90),
-      Push(IDC_RE_DRUCKEN, "&Drucken", 251, 270, 50),
-      Push(1, "OK", 307, 270, 50),
-      Push(2, "Abbrechen", 363, 270, 50),
+      Label(IDC_RE_ARTNR_LABEL, "Art.Nr.:", 7, 198, 32),
+      EditField(IDC_RE_ARTNR, 41, 197, 70, kTab | plat::ui::kEditAutoHScroll, 19),
+      Push(IDC_RE_HINZUFUEGEN, "&Hinzufügen", 117, 196, 58),
+      Push(IDC_RE_TEXTZEILE, "&Textzeile einf.", 179, 196, 66),
+      Push(IDC_RE_AENDERN, "Ä&ndern", 249, 196, 52),
+      Push(IDC_RE_LOESCHEN, "&Löschen", 305, 196, 52),
+      Label(IDC_RE_NETTO_LABEL, "Summe Netto", 12, 222, 62),
+      Display(IDC_RE_NETTO, 110, 222, 80),
+      Label(IDC_RE_RABATT_LABEL, "Rabatt", 12, 236, 62),
+      EditField(IDC_RE_RABATT, 76, 235, 32, kAmount),
+      Display(IDC_RE_RABATT_BETRAG, 110, 236, 80),
+      Label(IDC_RE_PORTO_LABEL, "Porto/Verp.", 12, 250, 62),
+      EditField(IDC_RE_PORTO, 110, 249, 80, kAmount),
+      Label(IDC_RE_MWST1_LABEL, "<c>MwSt", 220, 222, 90),
+      Display(IDC_RE_MWST1, 318, 222, 88),
+      Label(IDC_RE_MWST2_LABEL, "<c>MwSt", 220, 236, 90),
+      Display(IDC_RE_MWST2, 318, 236, 88),
+      Label(IDC_RE_GESAMT_LABEL, "Gesamt", 220, 250, 90),
+      Display(IDC_RE_GESAMT, 318, 250, 88),
+      {ControlKind::kStaticFrame, IDC_RE_SUMMEN_PANEL, "", 7, 217, 406, 48, 0, 0, 0},
+      Combo(IDC_RE_SCHLUSS, 7, 275, 230, 90),
+      Push(IDC_RE_DRUCKEN, "&Drucken", 251, 274, 50),
+      Push(1, "OK", 307, 274, 50, ControlKind::kDefPushButton),
+      Push(2, "Abbrechen", 363, 274, 50),
   };
   return t;
 }
@@ -118,29 +118,29 @@ DialogTemplate TextzeileTemplate() {
 }
 
 DialogTemplate ArtikelAuswahlTemplate() {
-  DialogTemplate t{IDD_ARTIKEL_AUSWAHL, "Artikelauswahl", 220, 78, "MS Sans Serif", 8, 0, {}};
+  DialogTemplate t{IDD_ARTIKEL_AUSWAHL, "Artikelauswahl", 220, 70, "MS Sans Serif", 8, 0, {}};
   t.controls = {
       Head(-1, "<b> Artikel wählen", 7, 7, 206),
-      Combo(IDC_AUSWAHL_COMBO, 7, 29, 206, 100, kList | plat::ui::kComboOwnerDrawFixed),
-      Push(IDC_AUSWAHL_NEU, "&Neuer Artikel", 7, 58, 64),
-      Push(1, "OK", 109, 58, 50, ControlKind::kDefPushButton),
-      Push(2, "Abbrechen", 163, 58, 50),
+      Combo(IDC_AUSWAHL_COMBO, 7, 28, 206, 100, kList | plat::ui::kComboOwnerDrawFixed),
+      Push(IDC_AUSWAHL_NEU, "&Neuer Artikel", 7, 50, 64),
+      Push(1, "OK", 109, 50, 50, ControlKind::kDefPushButton),
+      Push(2, "Abbrechen", 163, 50, 50),
   };
   return t;
 }
 
 DialogTemplate BruttoEingabeTemplate() {
-  DialogTemplate t{IDD_BRUTTO_EINGABE, "Bruttoeingabe", 200, 98, "MS Sans Serif", 8, 0, {}};
+  DialogTemplate t{IDD_BRUTTO_EINGABE, "Bruttoeingabe", 200, 102, "MS Sans Serif", 8, 0, {}};
   t.controls = {
       Head(IDC_BE_HEAD, "<b> Bruttopreis-Eingabe", 7, 7, 186),
       {ControlKind::kOwnerDrawButton, IDC_BE_PROMPT,
-       "<html>Bitte geben Sie den Preis inklusive der gesetzlichen Mehrwertsteuer ein:", 7, 25, 186, 20, 0, 0, 0},
-      Label(IDC_BE_LABEL, "Bruttopreis:", 7, 52, 52),
-      EditField(IDC_BE_PREIS, 62, 51, 60, kAmount),
-      Static("MwSt.:", 130, 53, 24),
-      Display(IDC_BE_SATZ, 154, 52, 39),
-      Push(1, "OK", 89, 77, 50, ControlKind::kDefPushButton),
-      Push(2, "Abbrechen", 143, 77, 50),
+       "<html>Bitte geben Sie den Preis inklusive der gesetzlichen Mehrwertsteuer ein:", 7, 25, 186, 24, 0, 0, 0},
+      Label(IDC_BE_LABEL, "Bruttopreis:", 7, 56, 52),
+      EditField(IDC_BE_PREIS, 62, 55, 60, kAmount),
+      Static("MwSt.:", 130, 57, 24),
+      Display(IDC_BE_SATZ, 154, 56, 39),
+      Push(1, "OK", 89, 81, 50, ControlKind::kDefPushButton),
+      Push(2, "Abbrechen", 143, 81, 50),
   };
   return t;
 }
