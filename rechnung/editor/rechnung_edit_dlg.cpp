@@ -119,17 +119,22 @@ void CRechnungEditDlg::LayOut() {
 
 void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   CRechnung& r = model_.Rechnung();
-  dx.ComboIndex(IDC_RE_TYP, r.Typ);
-  int papier = r.Briefpapier + 1;
+  // A combo without a selection (a value its list lacks) keeps the value.
+  int typ = r.Typ, papier = r.Briefpapier + 1, schluss = r.Schluss;
+  dx.ComboIndex(IDC_RE_TYP, typ);
   dx.ComboIndex(IDC_RE_BRIEFPAPIER, papier);
-  if (dx.Saving()) r.Briefpapier = papier - 1;
+  dx.ComboIndex(IDC_RE_SCHLUSS, schluss);
+  if (dx.Saving()) {
+    if (typ >= 0) r.Typ = typ;
+    if (papier >= 0) r.Briefpapier = papier - 1;
+    if (schluss >= 0) r.Schluss = schluss;
+  }
   ExchangeDate(dx, IDC_RE_AUFTRAGSDATUM, r.AuftragDate);
   ExchangeDate(dx, IDC_RE_DATUM, r.Date);
   ExchangeDate(dx, IDC_RE_LIEFERDATUM, r.LieferDate);
   dx.Int(IDC_RE_NUMMER, r.Extern);
   ExchangeCents(dx, IDC_RE_RABATT, r.Rabatt, "%");
   ExchangeCents(dx, IDC_RE_PORTO, r.Porto, CurrencySuffix());
-  dx.ComboIndex(IDC_RE_SCHLUSS, r.Schluss);
   dx.Text(IDC_RE_ARTNR, artikelnummer_);
 }
 

@@ -28,7 +28,9 @@ void CRechnungItemDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   dx.Text(IDC_ITEM_ARTNR, w.artikelnummer);
   dx.Text(IDC_ITEM_NAME, w.name);
   ExchangeCents(dx, IDC_ITEM_PREIS, w.preis, CurrencySuffix());
-  dx.ComboIndex(IDC_ITEM_MWST, w.mwst);
+  int mwst = w.mwst;
+  dx.ComboIndex(IDC_ITEM_MWST, mwst);
+  if (mwst >= 0) w.mwst = mwst;
   ExchangeCents(dx, IDC_ITEM_ANZAHL, w.anzahl, EditorString(IDS_STUECK));
 }
 
