@@ -2,7 +2,6 @@
 #include "editor/artikel_auswahl_dlg.h"
 
 #include "editor/artikel_auswahl.h"
-#include "editor/drop_down.h"
 #include "res/editor_resources.h"
 #include "res/rechnung_module.h"
 #include "ui/image_lists.h"
@@ -14,7 +13,6 @@ CArtikelAuswahlDlg::CArtikelAuswahlDlg(CArtikelAuswahl& auswahl, plat::ui::Windo
 bool CArtikelAuswahlDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
   combo_ = ui::SubclassDlgItem(*this, IDC_AUSWAHL_COMBO, std::make_unique<CImageCombo>());
-  FitDropDowns(*this, {IDC_AUSWAHL_COMBO});
   if (combo_) combo_->LoadImages(IDB_ARTIKEL_SYMBOLE, 24);
   FillCombo();
   return result;

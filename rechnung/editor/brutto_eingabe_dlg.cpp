@@ -5,10 +5,10 @@
 #include "core/money.h"
 #include "core/value_text.h"
 #include "editor/brutto_eingabe.h"
-#include "editor/field_exchange.h"
 #include "platform/msgbox_flags.h"
 #include "res/editor_resources.h"
 #include "res/rechnung_module.h"
+#include "ui/value_exchange.h"
 
 CBruttoEingabeDlg::CBruttoEingabeDlg(CBruttoEingabe& eingabe, plat::ui::Window* parent)
     : CBgDlg(IDD_BRUTTO_EINGABE, parent, RechnungModule()), eingabe_(eingabe) {}
@@ -26,7 +26,7 @@ bool CBruttoEingabeDlg::OnInitDialog() {
 }
 
 void CBruttoEingabeDlg::DoDataExchange(plat::ui::DataExchange& dx) {
-  ExchangeCents(dx, IDC_BE_PREIS, entered_, CurrencySuffix());
+  DDX_Cents(dx, IDC_BE_PREIS, entered_, CurrencySuffix());
   if (dx.Saving() && !eingabe_.SetEntered(entered_)) {
     ShowStandardMessage(kInvalidAmountMessage, plat::kMbOk);
     dx.Fail(IDC_BE_PREIS);

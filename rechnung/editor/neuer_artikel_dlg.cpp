@@ -5,13 +5,12 @@
 #include "data/artikel.h"
 #include "data/settings_cache.h"
 #include "data/text_liste_fill.h"
-#include "editor/drop_down.h"
-#include "editor/field_exchange.h"
 #include "platform/codec.h"
 #include "platform/ui/controls.h"
 #include "res/editor_resources.h"
 #include "res/editor_strings.h"
 #include "res/rechnung_module.h"
+#include "ui/value_exchange.h"
 
 namespace {
 
@@ -38,7 +37,6 @@ CNeuerArtikelDlg::CNeuerArtikelDlg(CArtikel& artikel, plat::ui::Window* parent)
 
 bool CNeuerArtikelDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
-  FitDropDowns(*this, {IDC_ITEM_MWST});
   if (auto* mwst = Child<plat::ui::ComboBox>(IDC_ITEM_MWST)) {
     ComboFill fill(*mwst);
     FillMwstCombo(fill);
@@ -51,10 +49,10 @@ void CNeuerArtikelDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   std::string name = artikel_.GetName();
   dx.Text(IDC_ITEM_ARTNR, artikel_.Artikelnummer);
   dx.Text(IDC_ITEM_NAME, name);
-  ExchangeCents(dx, IDC_ITEM_PREIS, artikel_.Preis[0], CurrencySuffix());
+  DDX_Cents(dx, IDC_ITEM_PREIS, artikel_.Preis[0], CurrencySuffix());
   int mwst = artikel_.Mwst;
   dx.ComboIndex(IDC_ITEM_MWST, mwst);
-  ExchangeCents(dx, IDC_ITEM_LAGER, artikel_.Lager, EditorString(IDS_STUECK));
+  DDX_Cents(dx, IDC_ITEM_LAGER, artikel_.Lager, EditorString(IDS_STUECK));
   if (!dx.Saving()) return;
   artikel_.Artikelnummer = plat::CutChars(artikel_.Artikelnummer, CArtikel::kArtikelnummerSize - 1);
   artikel_.SetName(name);

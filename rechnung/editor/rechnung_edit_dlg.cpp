@@ -4,8 +4,6 @@
 #include "core/money.h"
 #include "core/value_text.h"
 #include "data/rechnung.h"
-#include "editor/drop_down.h"
-#include "editor/field_exchange.h"
 #include "editor/rechnung_edit_model.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -14,6 +12,7 @@
 #include "ui/html_text_ctrl.h"
 #include "ui/label_ctrl.h"
 #include "ui/list_ctrl_ex.h"
+#include "ui/value_exchange.h"
 
 namespace {
 
@@ -41,11 +40,12 @@ bool CRechnungEditDlg::OnInitDialog() {
   for (int id : kPanels)
     if (plat::ui::Window* w = FindChild(id)) w->Show(false);
   ColourPanelLabels();
+  for (int id : kDisplays)
+    if (plat::ui::Window* w = FindChild(id)) w->SetControlColors(0x000000, kDisplayColor);
   if (auto* hinweis = Child<CHtmlTextCtrl>(IDC_RE_HINWEIS)) {
     hinweis->SetText(model_.PreisHinweis());
     hinweis->Show(!model_.PreisHinweis().empty());
   }
-  FitDropDowns(*this, {IDC_RE_TYP, IDC_RE_BRIEFPAPIER, IDC_RE_SCHLUSS});
   FillCombos();
   SetUpList();
   FillList();
@@ -129,12 +129,12 @@ void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
     if (papier >= 0) r.Briefpapier = papier - 1;
     if (schluss >= 0) r.Schluss = schluss;
   }
-  ExchangeDate(dx, IDC_RE_AUFTRAGSDATUM, r.AuftragDate);
-  ExchangeDate(dx, IDC_RE_DATUM, r.Date);
-  ExchangeDate(dx, IDC_RE_LIEFERDATUM, r.LieferDate);
+  DDX_DateText(dx, IDC_RE_AUFTRAGSDATUM, r.AuftragDate);
+  DDX_DateText(dx, IDC_RE_DATUM, r.Date);
+  DDX_DateText(dx, IDC_RE_LIEFERDATUM, r.LieferDate);
   dx.Int(IDC_RE_NUMMER, r.Extern);
-  ExchangeCents(dx, IDC_RE_RABATT, r.Rabatt, "%");
-  ExchangeCents(dx, IDC_RE_PORTO, r.Porto, CurrencySuffix());
+  DDX_Cents(dx, IDC_RE_RABATT, r.Rabatt, "%");
+  DDX_Cents(dx, IDC_RE_PORTO, r.Porto, CurrencySuffix());
   dx.Text(IDC_RE_ARTNR, artikelnummer_);
 }
 

@@ -2,20 +2,18 @@
 #include "editor/rechnung_item_dlg.h"
 
 #include "core/money.h"
-#include "editor/drop_down.h"
-#include "editor/field_exchange.h"
 #include "editor/rechnung_item_model.h"
 #include "platform/ui/controls.h"
 #include "res/editor_resources.h"
 #include "res/editor_strings.h"
 #include "res/rechnung_module.h"
+#include "ui/value_exchange.h"
 
 CRechnungItemDlg::CRechnungItemDlg(CRechnungItemModel& model, plat::ui::Window* parent)
     : CBgDlg(IDD_RECHNUNG_ITEM, parent, RechnungModule()), model_(model) {}
 
 bool CRechnungItemDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
-  FitDropDowns(*this, {IDC_ITEM_MWST});
   auto* mwst = Child<plat::ui::ComboBox>(IDC_ITEM_MWST);
   for (const std::string& text : model_.MwstTexts()) mwst->AddItem(text);
   if (plat::ui::Window* b = FindChild(IDC_ITEM_BRUTTO)) b->SetText(model_.BruttoButtonText());
@@ -27,11 +25,11 @@ void CRechnungItemDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   CRechnungItemWerte& w = model_.Werte();
   dx.Text(IDC_ITEM_ARTNR, w.artikelnummer);
   dx.Text(IDC_ITEM_NAME, w.name);
-  ExchangeCents(dx, IDC_ITEM_PREIS, w.preis, CurrencySuffix());
+  DDX_Cents(dx, IDC_ITEM_PREIS, w.preis, CurrencySuffix());
   int mwst = w.mwst;
   dx.ComboIndex(IDC_ITEM_MWST, mwst);
   if (mwst >= 0) w.mwst = mwst;
-  ExchangeCents(dx, IDC_ITEM_ANZAHL, w.anzahl, EditorString(IDS_STUECK));
+  DDX_Cents(dx, IDC_ITEM_ANZAHL, w.anzahl, EditorString(IDS_STUECK));
 }
 
 bool CRechnungItemDlg::OnCommand(int id) {

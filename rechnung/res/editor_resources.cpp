@@ -14,7 +14,7 @@ using plat::ui::DialogTemplate;
 
 constexpr std::uint32_t kTab = plat::ui::kStyleTabStop;
 constexpr std::uint32_t kList = plat::ui::kComboDropDownList | plat::ui::kStyleVScroll | kTab;
-constexpr std::uint32_t kDisplay = plat::ui::kEditReadOnly | plat::ui::kEditRightAlign;
+constexpr std::uint32_t kDisplay = plat::ui::kEditReadOnly | plat::ui::kEditRightAlign | plat::ui::kEditNoBorder;
 constexpr std::uint32_t kAmount = plat::ui::kEditRightAlign | plat::ui::kEditAutoHScroll | kTab;
 
 ControlTemplate Label(int id, const char* text, int x, int y, int cx, int cy = 10) {
