@@ -89,6 +89,11 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
+void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+  utf8.clear();
+  for (char c : cp1252) Encode(ToCodePoint(static_cast<unsigned char>(c)), utf8);
+}
+
 std::size_t CharCount(std::string_view utf8) {
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++n) Decode(utf8, pos);

@@ -28,6 +28,7 @@ void CNumberedRecord::Init() {
   CRecord::Init();
   Nummer = 0;
   Extern = 0;
+  slot_mark = SlotMark();
 }
 
 void CNumberedRecord::Serialize(CRecordStream& stream) {
@@ -110,5 +111,7 @@ int CopyRecord(CRecord& dest, CRecord& source, int size) {
   dest.Init();
   dest.Serialize(stream);
   dest.Dnr = source.Dnr;
+  if (dest.IsNumbered() && source.IsNumbered())
+    static_cast<CNumberedRecord&>(dest).slot_mark = static_cast<CNumberedRecord&>(source).slot_mark;
   return 1;
 }

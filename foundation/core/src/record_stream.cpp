@@ -1,6 +1,7 @@
 // Field encodings of the record stream.
 #include "core/record_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -50,7 +51,9 @@ std::int32_t SaturatedInt32(double v) {
 CRecordStream::CRecordStream(int capacity, int direction) : direction_(direction) {
   if (capacity <= 0) return;
   buffer_.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(capacity)]());
-  if (buffer_) capacity_ = capacity;
+  if (!buffer_) return;
+  own_capacity_ = capacity_ = capacity;
+  data_ = buffer_.get();
 }
 
 void CRecordStream::Restart(int direction) {
@@ -58,13 +61,25 @@ void CRecordStream::Restart(int direction) {
   position_ = 0;
 }
 
+void CRecordStream::View(unsigned char* data, int size, int direction) {
+  data_ = size > 0 ? data : nullptr;
+  capacity_ = data_ ? size : 0;
+  Restart(direction);
+}
+
+void CRecordStream::Own(int direction) {
+  data_ = buffer_.get();
+  capacity_ = own_capacity_;
+  Restart(direction);
+}
+
 void CRecordStream::Put(const unsigned char* bytes, int width) {
-  std::memcpy(buffer_.get() + position_, bytes, static_cast<std::size_t>(width));
+  std::memcpy(data_ + position_, bytes, static_cast<std::size_t>(width));
   position_ += width;
 }
 
 void CRecordStream::Get(unsigned char* bytes, int width) {
-  std::memcpy(bytes, buffer_.get() + position_, static_cast<std::size_t>(width));
+  std::memcpy(bytes, data_ + position_, static_cast<std::size_t>(width));
   position_ += width;
 }
 
@@ -128,12 +143,12 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
   if (n <= 0 || !Fits(n)) return;
   if (IsStoring()) {
     const std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(n - 1));
-    std::memset(buffer_.get() + position_, 0, static_cast<std::size_t>(n));
-    std::memcpy(buffer_.get() + position_, bytes.data(), bytes.size());
+    std::memset(data_ + position_, 0, static_cast<std::size_t>(n));
+    std::memcpy(data_ + position_, bytes.data(), bytes.size());
     position_ += n;
     return;
   }
-  const char* start = reinterpret_cast<const char*>(buffer_.get() + position_);
+  const char* start = reinterpret_cast<const char*>(data_ + position_);
   const void* zero = std::memchr(start, 0, static_cast<std::size_t>(n));
   const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start)
                                : static_cast<std::size_t>(n);
@@ -141,7 +156,7 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
   // Plain ASCII reads the same in 1252 and UTF-8: copy it into the string's
   // existing storage, which scans do for every text of every record.
   if (IsAscii(start, len)) text.assign(start, len);
-  else text = plat::FromCp1252(std::string_view(start, len));
+  else plat::AssignFromCp1252(text, std::string_view(start, len));
 }
 
 void CRecordStream::ExchangeDate(CDatum& date) {
@@ -154,13 +169,18 @@ void CRecordStream::ExchangeDate(CDatum& date) {
 void CRecordStream::ExchangeBits(int* flags, int n) {
   const int width = (n + 7) / 8;
   if (n <= 0 || !Fits(width)) return;
-  unsigned char* bytes = buffer_.get() + position_;
+  unsigned char* bytes = data_ + position_;
   if (IsStoring()) {
     std::memset(bytes, 0, static_cast<std::size_t>(width));
     for (int i = 0; i < n; ++i)
       if (flags[i]) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (1u << (i % 8)));
   } else {
-    for (int i = 0; i < n; ++i) flags[i] = (bytes[i / 8] >> (i % 8)) & 1;
+    for (int byte = 0; byte < width; ++byte) {
+      const unsigned b = bytes[byte];
+      const int end = std::min(8, n - byte * 8);
+      int* out = flags + byte * 8;
+      for (int bit = 0; bit < end; ++bit) out[bit] = static_cast<int>((b >> bit) & 1u);
+    }
   }
   position_ += width;
 }
@@ -185,7 +205,7 @@ void CRecordStream::ExchangeFlags3(int& a, int& b, int& c) {
 }
 
 void CRecordStream::Scramble() {
-  unsigned char* bytes = buffer_.get();
+  unsigned char* bytes = data_;
   for (int i = 0; i < position_; ++i) bytes[i] = kScrambleTable[i % 8][bytes[i]];
   scrambled_ = true;
 }
@@ -193,7 +213,7 @@ void CRecordStream::Scramble() {
 void CRecordStream::Unscramble(int n) {
   if (n > capacity_) n = capacity_;
   const auto& inverse = Inverse();
-  unsigned char* bytes = buffer_.get();
+  unsigned char* bytes = data_;
   for (int i = 0; i < n; ++i) bytes[i] = inverse[static_cast<std::size_t>(i % 8)][bytes[i]];
   scrambled_ = false;
 }
