@@ -212,7 +212,7 @@ void BM_CodecCompress(benchmark::State& state) {
   std::uint64_t fresh_size = 0, zlib_size = 0, old_size = 0;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
-      fresh_size = zlib_size = old_size = 0;
+      fresh_size = zlib_size = 0;
       fresh_s.push_back(Timed([&] {
         for (const Bytes& f : corpus) {
           Bytes out;

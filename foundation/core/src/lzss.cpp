@@ -13,7 +13,7 @@ namespace {
 constexpr int kMask = CLzss::kRingSize - 1;
 constexpr int kMinCopy = 4;
 constexpr std::size_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
-constexpr int kMaxChain = 48;  // candidates tried per position
+constexpr int kMaxChain = 32;  // candidates tried per position
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -66,17 +66,26 @@ void PutLiteral(std::vector<std::uint8_t>& out, std::uint8_t c) {
 
 }  // namespace
 
+// Only the bytes a copy covers count (4..15, then 32, then 64), so a candidate is
+// looked at only when it reaches the next of these lengths; that one byte is
+// compared first.
 int CLzss::Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const {
-  int best = 0;
+  int best = 0, covered = 0;
+  int best_possible = 0;
+  CopyCode(length, &best_possible);
   std::int32_t candidate = head_[Hash(Load32(data + at))];
   for (int tries = 0; candidate >= 0 && tries < kMaxChain; ++tries) {
     const std::size_t source = static_cast<std::size_t>(candidate);
     if (at - source > kWindow) break;
-    const int n = MatchLength(data + source, data + at, length);
-    if (n > best) {
-      best = n;
-      *from = candidate;
-      if (n >= length) break;
+    const int need = std::min(length, covered < kMinCopy ? kMinCopy : covered < 15 ? covered + 1 : covered < 32 ? 32 : 64);
+    if (data[source + static_cast<std::size_t>(need) - 1] == data[at + static_cast<std::size_t>(need) - 1]) {
+      const int n = MatchLength(data + source, data + at, length);
+      if (n >= need && n > best) {
+        best = n;
+        *from = candidate;
+        if (best >= kMinCopy) CopyCode(best, &covered);
+        if (covered >= best_possible) break;
+      }
     }
     const std::int32_t older = prev_[source & kMask];
     if (older >= candidate) break;

@@ -77,8 +77,9 @@ void CNamedRecord::Serialize(CRecordStream& stream) {
 }
 
 int CNamedRecord::IsValid() const {
-  return CNumberedRecord::IsValid() && plat::CharCount(Name) < kNameBytes && Typ >= 0 && Symbol >= -1 &&
-         Symbol <= 999;
+  // A name of fewer bytes than the field has fewer characters too.
+  return CNumberedRecord::IsValid() && (Name.size() < kNameBytes || plat::CharCount(Name) < kNameBytes) && Typ >= 0 &&
+         Symbol >= -1 && Symbol <= 999;
 }
 
 int CNamedRecord::Repair() {

@@ -241,10 +241,15 @@ CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot) {
   return mark;
 }
 
-bool CDatenDatei::PutRecord(CRecord& record) {
+bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written) {
   CRecordStream stream(record_size_, CRecordStream::kStore);
   if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) return false;
   record.Serialize(stream);
+  if (written) {
+    const unsigned char* bytes = stream.GetBuffer();
+    written->known = stream.GetPosition() >= kBaseBytes;
+    if (written->known) *written = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
+  }
   if (scrambled_) stream.Scramble();
   file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
   file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));

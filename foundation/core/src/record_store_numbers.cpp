@@ -130,8 +130,9 @@ int CDatenDatei::AppendNumbered(CRecord& record) {
       const CNumberedRecord::SlotMark now = PeekSlot(slot);
       const CNumberCache::Slot known = slot < numbers_->Slots() ? numbers_->At(slot) : CNumberCache::Slot{};
       stale = slot < numbers_->Slots() && !(CNumberCache::Slot{now.belegt, now.nummer, now.ext} == known);
-      if (!stale && PutRecord(record)) {
-        const CNumberedRecord::SlotMark put = PeekSlot(slot);
+      CNumberedRecord::SlotMark put;
+      if (!stale && PutRecord(record, &put)) {
+        if (!put.known) put = PeekSlot(slot);
         numbers_->Set(slot, {put.belegt, put.nummer, put.ext});
         numbers_->SetStamp(file_.Stamp());
         written = 1;

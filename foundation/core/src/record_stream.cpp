@@ -27,17 +27,32 @@ const std::array<std::array<unsigned char, 256>, 8>& Inverse() {
   return inverse;
 }
 
-// Whether every byte is below 0x80, eight at a time.
-bool IsAscii(const char* p, std::size_t n) {
+// The length of a zero-terminated text of at most n bytes (n without a zero), and
+// whether its bytes are all below 0x80; eight bytes at a time.
+std::size_t TextLength(const char* p, std::size_t n, bool* ascii) {
+  constexpr std::uint64_t kLow = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  std::uint64_t high = 0;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    if (word & 0x8080808080808080ull) return false;
+    if (((word - kLow) & ~word & kHigh) != 0) break;  // a zero byte in this word
+    high |= word;
   }
-  for (; i < n; ++i)
-    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-  return true;
+  for (; i < n && p[i] != 0; ++i) high |= static_cast<unsigned char>(p[i]);
+  *ascii = (high & kHigh) == 0;
+  return i;
+}
+
+// Bit k of byte b as the k-th of eight ints.
+const std::array<std::array<int, 8>, 256>& BitTable() {
+  static const auto table = [] {
+    std::array<std::array<int, 8>, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b)
+      for (std::size_t k = 0; k < 8; ++k) t[b][k] = static_cast<int>((b >> k) & 1u);
+    return t;
+  }();
+  return table;
 }
 
 std::int32_t SaturatedInt32(double v) {
@@ -149,13 +164,16 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
     return;
   }
   const char* start = reinterpret_cast<const char*>(data_ + position_);
-  const void* zero = std::memchr(start, 0, static_cast<std::size_t>(n));
-  const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start)
-                               : static_cast<std::size_t>(n);
   position_ += n;
-  // Plain ASCII reads the same in 1252 and UTF-8: copy it into the string's
-  // existing storage, which scans do for every text of every record.
-  if (IsAscii(start, len)) text.assign(start, len);
+  if (*start == 0) {
+    text.clear();
+    return;
+  }
+  bool ascii = false;
+  const std::size_t len = TextLength(start, static_cast<std::size_t>(n), &ascii);
+  // Plain ASCII reads the same in 1252 and UTF-8. Either way the text goes into
+  // the string's existing storage, which scans do for every text of every record.
+  if (ascii) text.assign(start, len);
   else plat::AssignFromCp1252(text, std::string_view(start, len));
 }
 
@@ -175,11 +193,10 @@ void CRecordStream::ExchangeBits(int* flags, int n) {
     for (int i = 0; i < n; ++i)
       if (flags[i]) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (1u << (i % 8)));
   } else {
+    const auto& table = BitTable();
     for (int byte = 0; byte < width; ++byte) {
-      const unsigned b = bytes[byte];
-      const int end = std::min(8, n - byte * 8);
-      int* out = flags + byte * 8;
-      for (int bit = 0; bit < end; ++bit) out[bit] = static_cast<int>((b >> bit) & 1u);
+      const int count = std::min(8, n - byte * 8);
+      std::memcpy(flags + byte * 8, table[bytes[byte]].data(), static_cast<std::size_t>(count) * sizeof(int));
     }
   }
   position_ += width;

@@ -152,9 +152,10 @@ class CDatenDatei {
   // The slot's lock is held. Throws plat::FileException.
   CNumberedRecord::SlotMark PeekSlot(int slot);
   // Serializes the record (substituted when on) and writes it at its Dnr, whose
-  // lock is held; the written bytes give the record's slot mark. Throws
+  // lock is held; the written bytes give the record's slot mark, and *written
+  // when given (not known when fewer than the base bytes were written). Throws
   // plat::FileException; false when the record must not be written.
-  bool PutRecord(CRecord& record);
+  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr);
   // Write: a plain write when check is false (new and moved records), else the
   // slot-mark check first.
   int WriteRecord(CRecord& record, bool check);
