@@ -13,7 +13,8 @@ namespace {
 constexpr int kMask = CLzss::kRingSize - 1;
 constexpr int kMinCopy = 4;
 constexpr std::size_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
-constexpr int kMaxChain = 32;  // candidates tried per position
+constexpr int kMaxChain = 20;       // candidates tried per position for eight bytes and more
+constexpr int kMaxShortChain = 8;  // and for four to seven
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -50,7 +51,11 @@ int MatchLength(const std::uint8_t* a, const std::uint8_t* b, int n) {
   return i;
 }
 
-std::uint32_t Hash(std::uint32_t four) { return (four * 2654435761u) >> (32 - CLzss::kHashBits); }
+std::uint32_t Hash4(const std::uint8_t* p) { return (Load32(p) * 2654435761u) >> (32 - CLzss::kHashBits); }
+
+std::uint32_t Hash8(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>((Load64(p) * 0x9E3779B97F4A7C15ull) >> (64 - CLzss::kHashBits));
+}
 
 void PutToken(std::vector<std::uint8_t>& out, int position, int code) {
   const int value = position << 4 | code;
@@ -68,40 +73,55 @@ void PutLiteral(std::vector<std::uint8_t>& out, std::uint8_t c) {
 
 // Only the bytes a copy covers count (4..15, then 32, then 64), so a candidate is
 // looked at only when it reaches the next of these lengths; that one byte is
-// compared first.
-int CLzss::Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const {
-  int best = 0, covered = 0;
+// compared first. Candidates come from one chain (the positions sharing the first
+// eight or the first four bytes), newest first.
+void CLzss::Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length,
+                 int tries, Match& match) const {
   int best_possible = 0;
   CopyCode(length, &best_possible);
-  std::int32_t candidate = head_[Hash(Load32(data + at))];
-  for (int tries = 0; candidate >= 0 && tries < kMaxChain; ++tries) {
+  std::int32_t candidate = chain.head[hash];
+  for (; candidate >= 0 && tries > 0 && match.covered < best_possible; --tries) {
     const std::size_t source = static_cast<std::size_t>(candidate);
     if (at - source > kWindow) break;
-    const int need = std::min(length, covered < kMinCopy ? kMinCopy : covered < 15 ? covered + 1 : covered < 32 ? 32 : 64);
+    const int c = match.covered;
+    const int need = std::min(length, c < kMinCopy ? kMinCopy : c < 15 ? c + 1 : c < 32 ? 32 : 64);
     if (data[source + static_cast<std::size_t>(need) - 1] == data[at + static_cast<std::size_t>(need) - 1]) {
       const int n = MatchLength(data + source, data + at, length);
-      if (n >= need && n > best) {
-        best = n;
-        *from = candidate;
-        if (best >= kMinCopy) CopyCode(best, &covered);
-        if (covered >= best_possible) break;
+      if (n >= need && n > match.length) {
+        match.length = n;
+        match.from = candidate;
+        CopyCode(n, &match.covered);
       }
     }
-    const std::int32_t older = prev_[source & kMask];
+    const std::int32_t older = chain.prev[source & kMask];
     if (older >= candidate) break;
     candidate = older;
   }
-  return best;
 }
 
-void CLzss::Insert(const std::uint8_t* data, std::size_t at) {
-  std::int32_t& head = head_[Hash(Load32(data + at))];
-  prev_[at & kMask] = head;
-  head = static_cast<std::int32_t>(at);
+// Every match of eight bytes or more shares the first eight with its source, so
+// the shorter chain of those is walked first; the four-byte chain only when no
+// such match was found.
+int CLzss::Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const {
+  Match match;
+  if (length >= 8) Walk(long_, Hash8(data + at), data, at, length, kMaxChain, match);
+  if (match.length < 8) Walk(short_, Hash4(data + at), data, at, std::min(length, 7), kMaxShortChain, match);
+  *from = match.from;
+  return match.length;
+}
+
+void CLzss::Insert(const std::uint8_t* data, std::size_t at, int length) {
+  auto link = [at](Chain& chain, std::uint32_t hash) {
+    chain.prev[at & kMask] = chain.head[hash];
+    chain.head[hash] = static_cast<std::int32_t>(at);
+  };
+  link(short_, Hash4(data + at));
+  if (length >= 8) link(long_, Hash8(data + at));
 }
 
 void CLzss::Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uint8_t>& out) {
-  std::fill(std::begin(head_), std::end(head_), -1);
+  std::fill(std::begin(short_.head), std::end(short_.head), -1);
+  std::fill(std::begin(long_.head), std::end(long_.head), -1);
   out.reserve(out.size() + n + n / 64 + 16);
   if (n > 0) PutLiteral(out, data[0]);  // the first byte has no earlier source
   for (std::size_t at = 1; at < n;) {
@@ -109,7 +129,7 @@ void CLzss::Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uin
     int best = 0, from = 0;
     if (length >= kMinCopy) {
       best = Longest(data, at, length, &from);
-      if ((at & kMask) != 0) Insert(data, at);
+      if ((at & kMask) != 0) Insert(data, at, length);
     }
     if (best < kMinCopy) {
       PutLiteral(out, data[at]);

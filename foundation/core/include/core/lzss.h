@@ -44,11 +44,23 @@ class CLzss {
   LzssResult Decode(CByteSource& in, CByteSink& out, std::int64_t limit);
 
  private:
-  int Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const;
-  void Insert(const std::uint8_t* data, std::size_t at);
+  // Earlier token starts with the same first bytes: head by hash, prev by position
+  // in the ring; -1 ends a chain.
+  struct Chain {
+    std::int32_t head[1 << kHashBits];
+    std::int32_t prev[kRingSize];
+  };
+  struct Match {
+    int length = 0;
+    int covered = 0;  // the bytes a copy of that length covers
+    std::int32_t from = 0;
+  };
 
-  // Chains of earlier token starts with the same first four bytes: head_ by hash,
-  // prev_ by position in the ring; -1 ends a chain.
-  std::int32_t head_[1 << kHashBits];
-  std::int32_t prev_[kRingSize];
+  void Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length, int tries,
+            Match& match) const;
+  int Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const;
+  void Insert(const std::uint8_t* data, std::size_t at, int length);
+
+  Chain short_;  // first four bytes
+  Chain long_;   // first eight bytes
 };
