@@ -1,9 +1,12 @@
-// Record store speed: a filtered scan of 200,000 records of 1464 bytes against
+// Record store speed, each figure beside its reference in the same run as the
+// median of paired runs: a filtered scan of 200,000 records of 1464 bytes against
 // reading the same file in 256 KB blocks (target: scan at least half as fast as
-// raw), 10,000 appends with number assignment, and search by number with and
+// raw), 10,000 appends with number assignment against the same appends at the end
+// without numbering (target: at most 0.5 s), and search by number with and
 // without the number index.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -60,9 +63,10 @@ class Folder {
 
 class Store : public CDatenDatei {
  public:
-  Store(const std::string& folder, CRecord& proto, int size, const std::string& name) : folder_(folder) {
+  Store(const std::string& folder, CRecord& proto, int size, const std::string& name, int at_end = 0)
+      : folder_(folder) {
     SetControlSize(size);
-    Setup(proto, 4096, name, 0, 0);
+    Setup(proto, 4096, name, at_end, at_end);
   }
   std::string GetPath() const override { return folder_ + "/" + GetFileName(); }
 
@@ -99,52 +103,75 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+constexpr int kRuns = 5;  // paired runs per figure
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 void BM_ScanAgainstRaw(benchmark::State& state) {
   constexpr int kRecords = 200000;
   Folder folder;
   Wide proto;
   Store store(folder.path, proto, Wide::kSize, "wide.dat");
   Fill(store, kRecords);
-  double scan_s = 0, raw_s = 0;
+  std::vector<double> scan_s, raw_s;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    plat::File f;
-    f.Open(store.GetPath(), plat::File::Access::Read);
-    std::vector<unsigned char> block(262144);
-    std::size_t total = 0;
-    while (std::size_t got = f.Read(block.data(), block.size())) total += got;
-    benchmark::DoNotOptimize(total);
-    raw_s += Seconds(start);
+    for (int run = 0; run < kRuns; ++run) {
+      auto start = std::chrono::steady_clock::now();
+      plat::File f;
+      f.Open(store.GetPath(), plat::File::Access::Read);
+      std::vector<unsigned char> block(262144);
+      std::size_t total = 0;
+      while (std::size_t got = f.Read(block.data(), block.size())) total += got;
+      benchmark::DoNotOptimize(total);
+      raw_s.push_back(Seconds(start));
 
-    start = std::chrono::steady_clock::now();
-    CRecordFilter filter;
-    filter.Add(kFieldTyp, 1);
-    Wide r(&store);
-    int hits = 0;
-    while (store.ScanNext(r, &filter, 0)) ++hits;
-    benchmark::DoNotOptimize(hits);
-    scan_s += Seconds(start);
-  }
-  const double n = static_cast<double>(kRecords) * static_cast<double>(state.iterations());
-  state.counters["scan_records_per_s"] = n / scan_s;
-  state.counters["raw_records_per_s"] = n / raw_s;
-  state.counters["scan_to_raw"] = raw_s / scan_s;
-}
-BENCHMARK(BM_ScanAgainstRaw)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void BM_Append10000(benchmark::State& state) {
-  for (auto _ : state) {
-    Folder folder;
-    Wide proto;
-    Store store(folder.path, proto, Wide::kSize, "append.dat");
-    Wide r(&store);
-    for (int i = 0; i < 10000; ++i) {
-      r.Init();
-      if (!r.Append()) state.SkipWithError("append failed");
+      start = std::chrono::steady_clock::now();
+      CRecordFilter filter;
+      filter.Add(kFieldTyp, 1);
+      Wide r(&store);
+      int hits = 0;
+      while (store.ScanNext(r, &filter, 0)) ++hits;
+      benchmark::DoNotOptimize(hits);
+      scan_s.push_back(Seconds(start));
+      if (hits != kRecords / 4) state.SkipWithError("wrong hits");
     }
   }
-  state.counters["appends_per_s"] = benchmark::Counter(10000.0 * static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+  state.counters["scan_ms"] = Median(scan_s) * 1000;
+  state.counters["raw_ms"] = Median(raw_s) * 1000;
+  state.counters["scan_to_raw"] = Median(raw_s) / Median(scan_s);
+}
+BENCHMARK(BM_ScanAgainstRaw)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Seconds for 10,000 appends to a new file of a store, numbered or at the end.
+double Appends(int at_end) {
+  Folder folder;
+  Wide proto;
+  Store store(folder.path, proto, Wide::kSize, "append.dat", at_end);
+  Wide r(&store);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10000; ++i) {
+    r.Init();
+    r.Nummer = i + 1;
+    if (!r.Append()) return -1;
+  }
+  return Seconds(start);
+}
+
+void BM_Append10000(benchmark::State& state) {
+  std::vector<double> numbered, at_end;
+  for (auto _ : state) {
+    for (int run = 0; run < kRuns; ++run) {
+      numbered.push_back(Appends(0));
+      at_end.push_back(Appends(1));
+    }
+  }
+  if (*std::min_element(numbered.begin(), numbered.end()) < 0 || *std::min_element(at_end.begin(), at_end.end()) < 0)
+    state.SkipWithError("append failed");
+  state.counters["numbered_s"] = Median(numbered);
+  state.counters["at_end_s"] = Median(at_end);
 }
 BENCHMARK(BM_Append10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -164,6 +191,12 @@ void BM_FindByNumber(benchmark::State& state) {
     if (!store.FindByNummer(wanted, &r)) state.SkipWithError("not found");
   }
 }
-BENCHMARK(BM_FindByNumber)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindByNumber)
+    ->ArgName("index")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

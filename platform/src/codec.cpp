@@ -89,6 +89,25 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
+void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+  utf8.resize(cp1252.size() * 3);  // each byte gives at most three
+  char* out = utf8.data();
+  for (char c : cp1252) {
+    const char32_t cp = ToCodePoint(static_cast<unsigned char>(c));
+    if (cp < 0x80) {
+      *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (cp >> 6));
+      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *out++ = static_cast<char>(0xE0 | (cp >> 12));
+      *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  utf8.resize(static_cast<std::size_t>(out - utf8.data()));
+}
+
 std::size_t CharCount(std::string_view utf8) {
   std::size_t n = 0;
   for (std::size_t pos = 0; pos < utf8.size(); ++n) Decode(utf8, pos);

@@ -153,6 +153,13 @@ void File::SetLength(std::int64_t length) {
   if (::ftruncate(fd_, length) != 0) Fail(errno);
 }
 
+FileStamp File::Stamp() const {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  return {st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 void File::Flush() {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   if (::fdatasync(fd_) != 0 && errno != EINVAL) Fail(errno);

@@ -3,6 +3,7 @@
 // is written under a temporary name and renamed when complete.
 #include "core/backup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -15,7 +16,6 @@
 #include "core/lzss.h"
 #include "core/message_sink.h"
 #include "core/progress.h"
-#include "platform/folders.h"
 
 namespace {
 
@@ -85,17 +85,58 @@ int CBackup::Create(const std::string& folder, const std::string& backup_path, s
   return ok ? 1 : 0;
 }
 
+namespace {
+
+struct WalkEntry {
+  std::string name;
+  enum Kind { kFile, kFolder, kLink, kOther } kind = kOther;
+};
+
+// The entries of a folder sorted by name, links not followed; false (with the
+// cause) when the folder cannot be read.
+bool ListFolder(const std::string& folder, std::vector<WalkEntry>* entries, plat::FileCause* cause) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    WalkEntry entry;
+    entry.name = it->path().filename().string();
+    const std::filesystem::file_status status = it->symlink_status(ec);
+    if (ec) break;
+    if (std::filesystem::is_symlink(status)) entry.kind = WalkEntry::kLink;
+    else if (std::filesystem::is_directory(status)) entry.kind = WalkEntry::kFolder;
+    else if (std::filesystem::is_regular_file(status)) entry.kind = WalkEntry::kFile;
+    entries->push_back(std::move(entry));
+  }
+  std::sort(entries->begin(), entries->end(), [](const WalkEntry& a, const WalkEntry& b) { return a.name < b.name; });
+  if (ec) *cause = plat::CauseFromErrno(ec.value());
+  return !ec;
+}
+
+}  // namespace
+
 // Walks folder (with a trailing "/"); prefix is the relative path of folder.
-// Counts only while count_only_ is set; else stores each file into out.
+// Counts only while count_only_ is set; else stores each file into out. Links
+// are not followed (a link to a folder outside would come back as a real
+// folder); an unreadable folder fails the backup.
 bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out) {
-  for (const plat::DirEntry& entry : plat::ListDir(folder)) {
+  std::vector<WalkEntry> entries;
+  plat::FileCause cause = plat::FileCause::None;
+  if (!ListFolder(folder, &entries, &cause)) {
+    if (!count_only_) ShowFileError(folder, cause);
+    return false;
+  }
+  for (const WalkEntry& entry : entries) {
     const std::string path = folder + entry.name;
     const std::string relative = prefix.empty() ? entry.name : prefix + "/" + entry.name;
-    if (entry.is_dir) {
+    if (entry.kind == WalkEntry::kLink) {
+      if (!count_only_) ShowStandardMessage("Die Verknüpfung wurde nicht gesichert:\n" + path, plat::kMbOk);
+      continue;
+    }
+    if (entry.kind == WalkEntry::kFolder) {
       if (!AddDirectory(path + "/", relative, out)) return false;
       continue;
     }
-    if (IsBackupFile(path)) continue;
+    if (entry.kind != WalkEntry::kFile || IsBackupFile(path)) continue;
     if (count_only_) {
       total_ += SizeOf(path);
       continue;
@@ -131,9 +172,9 @@ bool CBackup::AddFile(const std::string& path, const std::string& relative, plat
   try {
     const BackupEntryBytes bytes = PackBackupEntry(entry);
     out->Write(bytes.data(), bytes.size());
-    CMemorySource source(data);
-    CFileSink sink(*out);
-    lzss_->Encode(source, sink);
+    packed_.clear();
+    lzss_->Encode(data.data(), data.size(), packed_);
+    out->Write(packed_.data(), packed_.size());
   } catch (const plat::FileException& e) {
     ShowFileError(e.path(), e);
     return false;

@@ -69,6 +69,7 @@ bool UnpackBackupEntry(const BackupEntryBytes& bytes, CBackupEntry* entry) {
 
 bool EntryNameFromPath(const std::string& relative, std::string* name) {
   std::string out = plat::ToCp1252(relative);
+  if (plat::FromCp1252(out) != relative) return false;  // a character that 1252 lacks
   for (char& c : out) {
     if (c == '/') c = '\\';
   }

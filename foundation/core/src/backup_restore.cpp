@@ -1,10 +1,13 @@
 // Reading a backup: the header alone, or a restore in two passes. The first
-// pass decodes every entry without writing, checking names, lengths and sums;
-// only a backup that passed is written, each file in place so other running
-// copies see the restored data.
+// pass decodes every entry into memory once, checking names, lengths and sums;
+// only a backup that passed is written, each file whole beside its target and
+// renamed over it.
 #include "core/backup.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "backup_paths.h"
 #include "core/backup_format.h"
@@ -66,32 +69,37 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
   std::int32_t date = 0;
   std::int32_t data_version = 0;
   bool ok = OpenBackup(backup_path, &in, &date, &data_version);
-  int began = 0;
+  std::vector<std::uint8_t> backup;
   if (ok) {
     try {
       backup_length_ = in.Length();
+      backup.resize(static_cast<std::size_t>(backup_length_));
+      in.Seek(0);
+      backup.resize(in.Read(backup.data(), backup.size()));
     } catch (const plat::FileException& e) {
       ShowFileError(backup_path, e);
       ok = false;
     }
   }
-  if (ok) {
-    // One bar over both passes.
-    began = BeginProgress(static_cast<int>(backup_length_ * 2 / 1024), 0);
-    std::vector<Planned> plan;
-    ok = CheckEntries(in, root, &plan) && WriteEntries(in, plan);
-  }
   in.Close();
+  int began = 0;
+  if (ok) {
+    // One bar over checking and writing.
+    began = BeginProgress(static_cast<int>(backup_length_ * 2 / 1024), 0);
+    std::vector<Restored> plan;
+    ok = CheckEntries(backup, root, &plan) && WriteEntries(plan);
+  }
   if (began) EndProgress();
   if (status) status->SetText("");
   return ok ? 1 : 0;
 }
 
-bool CBackup::CheckEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan) {
-  std::int64_t pos = kBackupHeaderSize;
+bool CBackup::CheckEntries(const std::vector<std::uint8_t>& backup, const std::string& root,
+                           std::vector<Restored>* plan) {
+  std::size_t pos = kBackupHeaderSize;
   try {
-    while (pos < backup_length_) {
-      if (!CheckEntry(in, root, &pos, plan)) return false;
+    while (pos < backup.size()) {
+      if (!CheckEntry(backup, root, &pos, plan)) return false;
       StepProgress(static_cast<int>(pos / 1024));
     }
   } catch (const plat::FileException& e) {
@@ -101,13 +109,14 @@ bool CBackup::CheckEntries(plat::File& in, const std::string& root, std::vector<
   return true;
 }
 
-// Decodes the entry at *pos without writing it and moves *pos behind it.
-bool CBackup::CheckEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan) {
-  BackupEntryBytes bytes{};
-  in.Seek(*pos);
-  if (in.Read(bytes.data(), bytes.size()) < bytes.size()) {
+// Decodes the entry at *pos into memory, checks it and moves *pos behind it.
+bool CBackup::CheckEntry(const std::vector<std::uint8_t>& backup, const std::string& root, std::size_t* pos,
+                         std::vector<Restored>* plan) {
+  if (backup.size() - *pos < static_cast<std::size_t>(kBackupEntrySize)) {
     throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
   }
+  BackupEntryBytes bytes{};
+  std::copy_n(backup.begin() + static_cast<std::ptrdiff_t>(*pos), bytes.size(), bytes.begin());
   CBackupEntry entry;
   UnpackBackupEntry(bytes, &entry);
   if (entry.version != kBackupEntryVersion) {
@@ -125,56 +134,91 @@ bool CBackup::CheckEntry(plat::File& in, const std::string& root, std::int64_t* 
     ShowFileError(path, plat::FileCause::SharingViolation);
     return false;
   }
-  CFileSource source(in);
-  CSumSink sink;
-  const LzssResult result = lzss_->Decode(source, sink, entry.length);
+  const std::size_t start = *pos + kBackupEntrySize;
+  Restored restored{path, {}};
+  const LzssResult result =
+      lzss_->Decode(backup.data() + start, backup.size() - start, restored.data, entry.length);
   if (result.status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
   if (result.status == LzssStatus::TooLong || result.produced != entry.length) {
     ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + path,
                         plat::kMbOk);
     return false;
   }
-  if (sink.sum != entry.sum) {
-    const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + path + " (" + std::to_string(sink.sum) +
+  const std::uint8_t sum = ByteSum(restored.data.data(), restored.data.size());
+  if (sum != entry.sum) {
+    const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + path + " (" + std::to_string(sum) +
                              " != " + std::to_string(entry.sum) + ")\n\nTrotzdem fortsetzen?";
     if (ShowStandardMessage(text, plat::kMbOkCancel) != plat::kIdOk) return false;
   }
-  const std::int64_t offset = *pos + kBackupEntrySize;
-  plan->push_back({path, offset, entry.length});
-  *pos = offset + result.consumed;
+  plan->push_back(std::move(restored));
+  *pos = start + static_cast<std::size_t>(result.consumed);
   return true;
 }
 
-bool CBackup::WriteEntries(plat::File& in, const std::vector<Planned>& plan) {
-  for (const Planned& entry : plan) {
-    if (!WriteEntry(in, entry)) return false;
-    StepProgress(static_cast<int>((backup_length_ + entry.offset) / 1024));
+// The second half of the bar moves with the bytes written.
+bool CBackup::WriteEntries(const std::vector<Restored>& plan) {
+  std::int64_t total = 1, done = 0;
+  for (const Restored& entry : plan) total += static_cast<std::int64_t>(entry.data.size());
+  for (const Restored& entry : plan) {
+    if (!WriteEntry(entry)) return false;
+    done += static_cast<std::int64_t>(entry.data.size());
+    StepProgress(static_cast<int>((backup_length_ + done * backup_length_ / total) / 1024));
   }
   return true;
 }
 
-bool CBackup::WriteEntry(plat::File& in, const Planned& entry) {
+// Takes the whole-file lock that keeps running copies out while the file is
+// replaced; other copies hold their record locks only for moments.
+bool CBackup::LockWhole(plat::File& file) {
+  bool locked = file.TryLock(0, kWholeFile);
+  for (int i = 1; !locked && i < lock_tries_; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(lock_interval_ms_));
+    locked = file.TryLock(0, kWholeFile);
+  }
+  return locked;
+}
+
+// Writes the file beside its target and renames it over the target, under the
+// old file's whole-file lock.
+bool CBackup::WriteEntry(const Restored& entry) {
   const std::string folder = ParentOf(entry.path);
   if (!plat::DirectoryExists(folder) && !plat::CreatePath(folder)) {
     ShowFileError(entry.path, plat::FileCause::BadPath);
     return false;
   }
-  plat::File out;
+  plat::File old;
   plat::FileCause cause = plat::FileCause::None;
-  if (!out.TryOpen(entry.path, plat::File::Access::ReadWrite, plat::File::Create::Truncate, &cause)) {
+  try {
+    if (plat::FileExists(entry.path)) {
+      if (!old.TryOpen(entry.path, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
+        ShowFileError(entry.path, cause);
+        return false;
+      }
+      if (!LockWhole(old)) throw plat::FileException(plat::FileCause::SharingViolation, entry.path);
+    }
+  } catch (const plat::FileException& e) {
+    ShowFileError(entry.path, e);
+    return false;
+  }
+  const std::string temp = entry.path + ".tmp";
+  plat::File out;
+  if (!out.TryOpen(temp, plat::File::Access::ReadWrite, plat::File::Create::Truncate, &cause)) {
     ShowFileError(entry.path, cause);
     return false;
   }
   try {
-    in.Seek(entry.offset);
-    CFileSource source(in);
-    CFileSink sink(out);
-    const LzssResult result = lzss_->Decode(source, sink, entry.length);
-    if (result.status != LzssStatus::Ok || result.produced != entry.length) {
-      throw plat::FileException(plat::FileCause::InvalidFile, backup_path_);
-    }
+    out.Write(entry.data.data(), entry.data.size());
+    out.Flush();
   } catch (const plat::FileException& e) {
-    ShowFileError(e.path(), e);
+    out.Close();
+    plat::RemoveFile(temp);
+    ShowFileError(entry.path, e.cause());
+    return false;
+  }
+  out.Close();
+  if (!plat::RenameFile(temp, entry.path, &cause)) {
+    plat::RemoveFile(temp);
+    ShowFileError(entry.path, cause);
     return false;
   }
   return true;

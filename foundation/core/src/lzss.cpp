@@ -1,14 +1,20 @@
-// The LZSS coder of the backup file. The encoder keeps the token start positions
-// of the last 4032 bytes in a binary search tree ordered by the bytes that follow
-// them, so finding the longest earlier match costs one walk down the tree.
+// The LZSS coder of the backup file. Only token start positions are sources, as
+// in every backup written so far, and only those of the last 4032 bytes (the ring
+// less the look-ahead); ring position 0 never is one. Matches are compared eight
+// bytes at a time.
 #include "core/lzss.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
 constexpr int kMask = CLzss::kRingSize - 1;
 constexpr int kMinCopy = 4;
+constexpr std::size_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
+constexpr int kMaxChain = 20;       // candidates tried per position for eight bytes and more
+constexpr int kMaxShortChain = 8;  // and for four to seven
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -22,205 +28,212 @@ int CopyCode(int length, int* covered) {
 
 int CopyLength(int code) { return code <= 13 ? code + 2 : code == 14 ? 32 : 64; }
 
+std::uint32_t Load32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+std::uint64_t Load64(const std::uint8_t* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Common prefix of a and b, at most n bytes.
+int MatchLength(const std::uint8_t* a, const std::uint8_t* b, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const std::uint64_t diff = Load64(a + i) ^ Load64(b + i);
+    if (diff != 0) return i + std::countr_zero(diff) / 8;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+std::uint32_t Hash4(const std::uint8_t* p) { return (Load32(p) * 2654435761u) >> (32 - CLzss::kHashBits); }
+
+std::uint32_t Hash8(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>((Load64(p) * 0x9E3779B97F4A7C15ull) >> (64 - CLzss::kHashBits));
+}
+
+void PutToken(std::vector<std::uint8_t>& out, int position, int code) {
+  const int value = position << 4 | code;
+  out.push_back(kEscape);
+  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void PutLiteral(std::vector<std::uint8_t>& out, std::uint8_t c) {
+  if (c == kEscape) PutToken(out, 0, 1);
+  else out.push_back(c);
+}
+
 }  // namespace
 
-void CLzss::InitTree() {
-  std::fill(std::begin(parent_), std::end(parent_), kNone);
-  std::fill(std::begin(left_), std::end(left_), kNone);
-  std::fill(std::begin(right_), std::end(right_), kNone);
-}
-
-void CLzss::PutRing(int pos, std::uint8_t c) {
-  ring_[pos] = c;
-  if (pos < kLookAhead) ring_[pos + kRingSize] = c;
-}
-
-void CLzss::Link(int node, int parent) {
-  if (node != kNone) parent_[node] = static_cast<std::int16_t>(parent);
-}
-
-// Inserts position r and leaves the longest match of its next length bytes among
-// the positions already in the tree in match_position_/match_length_. Position 0
-// is never taken as a source. A node whose bytes equal r's for all length bytes
-// is replaced by r, the newer of the two.
-void CLzss::InsertNode(int r, int length) {
-  const std::uint8_t* key = &ring_[r];
-  match_length_ = 0;
-  left_[r] = right_[r] = kNone;
-  int p = kRoot;
-  int cmp = 1;
-  for (;;) {
-    std::int16_t* child = cmp >= 0 ? &right_[p] : &left_[p];
-    if (*child == kNone) {
-      *child = static_cast<std::int16_t>(r);
-      parent_[r] = static_cast<std::int16_t>(p);
-      return;
+// Only the bytes a copy covers count (4..15, then 32, then 64), so a candidate is
+// looked at only when it reaches the next of these lengths; that one byte is
+// compared first. Candidates come from one chain (the positions sharing the first
+// eight or the first four bytes), newest first.
+void CLzss::Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length,
+                 int tries, Match& match) const {
+  int best_possible = 0;
+  CopyCode(length, &best_possible);
+  std::int32_t candidate = chain.head[hash];
+  for (; candidate >= 0 && tries > 0 && match.covered < best_possible; --tries) {
+    const std::size_t source = static_cast<std::size_t>(candidate);
+    if (at - source > kWindow) break;
+    const int c = match.covered;
+    const int need = std::min(length, c < kMinCopy ? kMinCopy : c < 15 ? c + 1 : c < 32 ? 32 : 64);
+    if (data[source + static_cast<std::size_t>(need) - 1] == data[at + static_cast<std::size_t>(need) - 1]) {
+      const int n = MatchLength(data + source, data + at, length);
+      if (n >= need && n > match.length) {
+        match.length = n;
+        match.from = candidate;
+        CopyCode(n, &match.covered);
+      }
     }
-    p = *child;
-    int i = 0;
-    while (i < length && (cmp = key[i] - ring_[p + i]) == 0) ++i;
-    if (i > match_length_ && p != 0) {
-      match_position_ = p;
-      match_length_ = i;
-      if (i >= length) break;
+    const std::int32_t older = chain.prev[source & kMask];
+    if (older >= candidate) break;
+    candidate = older;
+  }
+}
+
+// Every match of eight bytes or more shares the first eight with its source, so
+// the shorter chain of those is walked first; the four-byte chain only when no
+// such match was found.
+int CLzss::Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const {
+  Match match;
+  if (length >= 8) Walk(long_, Hash8(data + at), data, at, length, kMaxChain, match);
+  if (match.length < 8) Walk(short_, Hash4(data + at), data, at, std::min(length, 7), kMaxShortChain, match);
+  *from = match.from;
+  return match.length;
+}
+
+void CLzss::Insert(const std::uint8_t* data, std::size_t at, int length) {
+  auto link = [at](Chain& chain, std::uint32_t hash) {
+    chain.prev[at & kMask] = chain.head[hash];
+    chain.head[hash] = static_cast<std::int32_t>(at);
+  };
+  link(short_, Hash4(data + at));
+  if (length >= 8) link(long_, Hash8(data + at));
+}
+
+void CLzss::Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uint8_t>& out) {
+  std::fill(std::begin(short_.head), std::end(short_.head), -1);
+  std::fill(std::begin(long_.head), std::end(long_.head), -1);
+  out.reserve(out.size() + n + n / 64 + 16);
+  if (n > 0) PutLiteral(out, data[0]);  // the first byte has no earlier source
+  for (std::size_t at = 1; at < n;) {
+    const int length = static_cast<int>(std::min<std::size_t>(kLookAhead, n - at));
+    int best = 0, from = 0;
+    if (length >= kMinCopy) {
+      best = Longest(data, at, length, &from);
+      if ((at & kMask) != 0) Insert(data, at, length);
     }
-  }
-  parent_[r] = parent_[p];
-  left_[r] = left_[p];
-  right_[r] = right_[p];
-  Link(left_[p], r);
-  Link(right_[p], r);
-  std::int16_t* from = right_[parent_[p]] == p ? &right_[parent_[p]] : &left_[parent_[p]];
-  *from = static_cast<std::int16_t>(r);
-  parent_[p] = kNone;
-}
-
-void CLzss::DeleteNode(int p) {
-  if (parent_[p] == kNone) return;
-  int q;
-  if (right_[p] == kNone) {
-    q = left_[p];
-  } else if (left_[p] == kNone) {
-    q = right_[p];
-  } else {
-    q = left_[p];
-    if (right_[q] != kNone) {
-      while (right_[q] != kNone) q = right_[q];
-      right_[parent_[q]] = left_[q];
-      Link(left_[q], parent_[q]);
-      left_[q] = left_[p];
-      Link(left_[p], q);
+    if (best < kMinCopy) {
+      PutLiteral(out, data[at]);
+      ++at;
+      continue;
     }
-    right_[q] = right_[p];
-    Link(right_[p], q);
+    int covered = 0;
+    PutToken(out, from & kMask, CopyCode(best, &covered));
+    at += static_cast<std::size_t>(covered);
   }
-  Link(q, parent_[p]);
-  std::int16_t* from = right_[parent_[p]] == p ? &right_[parent_[p]] : &left_[parent_[p]];
-  *from = static_cast<std::int16_t>(q);
-  parent_[p] = kNone;
-}
-
-int CLzss::GetByte() {
-  if (in_pos_ == in_end_) {
-    in_end_ = in_->Read(in_buffer_, kBufferSize);
-    in_pos_ = 0;
-    if (in_end_ == 0) return -1;
-  }
-  return in_buffer_[in_pos_++];
-}
-
-void CLzss::PutByte(std::uint8_t c) {
-  if (out_pos_ == kBufferSize) Flush();
-  out_buffer_[out_pos_++] = c;
-}
-
-void CLzss::Flush() {
-  if (out_pos_ > 0) out_->Write(out_buffer_, out_pos_);
-  out_pos_ = 0;
-}
-
-void CLzss::PutToken(int position, int code) {
-  const int value = position << 4 | code;
-  PutByte(kEscape);
-  PutByte(static_cast<std::uint8_t>(value & 0xFF));
-  PutByte(static_cast<std::uint8_t>(value >> 8));
-}
-
-void CLzss::PutLiteral(std::uint8_t c) {
-  if (c == kEscape) {
-    PutToken(0, 1);
-  } else {
-    PutByte(c);
-  }
+  PutToken(out, 0, 0);
 }
 
 void CLzss::Encode(CByteSource& in, CByteSink& out) {
-  in_ = &in;
-  out_ = &out;
-  in_pos_ = in_end_ = out_pos_ = 0;
-  InitTree();
-  // One byte to send and up to kLookAhead behind it.
-  int length = 0;
-  for (int c; length <= kLookAhead && (c = GetByte()) >= 0; ++length) PutRing(length, static_cast<std::uint8_t>(c));
-  if (length > 0) {
-    PutLiteral(ring_[0]);
-    --length;
-  }
-  int r = 1;
-  while (length > 0) {
-    InsertNode(r, length);
-    int consumed = 1;
-    if (match_length_ < kMinCopy) {
-      PutLiteral(ring_[r]);
-    } else {
-      PutToken(match_position_, CopyCode(match_length_, &consumed));
-    }
-    for (int i = 0; i < consumed; ++i) {
-      const int s = (r + kLookAhead) & kMask;
-      DeleteNode(s);
-      const int c = GetByte();
-      if (c >= 0) {
-        PutRing(s, static_cast<std::uint8_t>(c));
-      } else {
-        --length;
-      }
-      r = (r + 1) & kMask;
-    }
-  }
-  PutToken(0, 0);
-  Flush();
+  std::vector<std::uint8_t> data;
+  std::uint8_t block[65536];
+  while (std::size_t got = in.Read(block, sizeof block)) data.insert(data.end(), block, block + got);
+  std::vector<std::uint8_t> packed;
+  Encode(data.data(), data.size(), packed);
+  out.Write(packed.data(), packed.size());
 }
 
-// Writes one produced byte to the ring and the output; false when that would
-// pass the limit.
-bool CLzss::Emit(std::uint8_t c, LzssResult& result, std::int64_t limit, int& pos) {
-  if (result.produced >= limit) {
-    result.status = LzssStatus::TooLong;
-    return false;
-  }
-  ring_[pos] = c;
-  pos = (pos + 1) & kMask;
-  PutByte(c);
-  ++result.produced;
-  return true;
-}
-
-LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) {
-  in_ = &in;
-  out_ = &out;
-  in_pos_ = in_end_ = out_pos_ = 0;
-  std::fill(std::begin(ring_), std::end(ring_), std::uint8_t{0});
+LzssResult CLzss::Decode(const std::uint8_t* in, std::size_t n, std::vector<std::uint8_t>& out, std::int64_t limit) {
   LzssResult result;
   result.status = LzssStatus::Truncated;
-  int pos = 0;
-  for (;;) {
-    const int c = GetByte();
-    if (c < 0) break;
-    ++result.consumed;
-    if (c != kEscape) {
-      if (!Emit(static_cast<std::uint8_t>(c), result, limit, pos)) break;
+  if (limit < 0) limit = 0;
+  // Three bytes give at most 64: the output's bound, whatever the limit says.
+  const std::int64_t bound = std::min<std::int64_t>(limit, static_cast<std::int64_t>(n / 3 * 64 + n % 3 + 64));
+  const std::size_t base = out.size();
+  out.resize(base + static_cast<std::size_t>(bound));
+  std::uint8_t* o = out.data() + base;
+  std::int64_t done = 0;
+  std::size_t pos = 0;
+  while (pos < n) {
+    if (in[pos] != kEscape) {
+      // A run of literals up to the next escape.
+      const void* escape = std::memchr(in + pos, kEscape, n - pos);
+      const std::size_t end = escape ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(escape) - in) : n;
+      std::size_t run = end - pos;
+      const bool fits = static_cast<std::int64_t>(run) <= limit - done;
+      if (!fits) run = static_cast<std::size_t>(limit - done);
+      std::memcpy(o + done, in + pos, run);
+      done += static_cast<std::int64_t>(run);
+      pos += run;
+      if (!fits) {
+        ++pos;  // the literal that did not fit
+        result.status = LzssStatus::TooLong;
+        break;
+      }
       continue;
     }
-    const int low = GetByte();
-    const int high = low < 0 ? -1 : GetByte();
-    if (high < 0) break;
-    result.consumed += 2;
-    const int value = low | high << 8;
+    if (pos + 2 >= n) {
+      ++pos;  // the escape; a cut-off code does not count
+      break;
+    }
+    const int value = in[pos + 1] | in[pos + 2] << 8;
+    pos += 3;
     const int code = value & 15;
     if (code == 0) {
       result.status = LzssStatus::Ok;
       break;
     }
     if (code == 1) {
-      if (!Emit(kEscape, result, limit, pos)) break;
+      if (done >= limit) {
+        result.status = LzssStatus::TooLong;
+        break;
+      }
+      o[done++] = kEscape;
       continue;
     }
-    const int from = value >> 4;
-    const int n = CopyLength(code);
-    bool fits = true;
-    for (int i = 0; i < n && fits; ++i) fits = Emit(ring_[(from + i) & kMask], result, limit, pos);
-    if (!fits) break;
+    // The ring position names the latest byte at that position; before the start
+    // the ring holds zeros.
+    int length = CopyLength(code);
+    const bool fits = length <= limit - done;
+    if (!fits) length = static_cast<int>(limit - done);
+    std::int64_t distance = (done - (value >> 4)) & kMask;
+    if (distance == 0) distance = CLzss::kRingSize;
+    std::uint8_t* dest = o + done;
+    if (done >= distance && distance >= length) {
+      std::memcpy(dest, dest - distance, static_cast<std::size_t>(length));
+    } else {
+      for (int i = 0; i < length; ++i) {
+        const std::int64_t at = done + i;
+        dest[i] = at >= distance ? o[at - distance] : 0;
+      }
+    }
+    done += length;
+    if (!fits) {
+      result.status = LzssStatus::TooLong;
+      break;
+    }
   }
-  Flush();
+  out.resize(base + static_cast<std::size_t>(done));
+  result.produced = done;
+  result.consumed = static_cast<std::int64_t>(pos);
+  return result;
+}
+
+LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) {
+  std::vector<std::uint8_t> packed;
+  std::uint8_t block[65536];
+  while (std::size_t got = in.Read(block, sizeof block)) packed.insert(packed.end(), block, block + got);
+  std::vector<std::uint8_t> data;
+  const LzssResult result = Decode(packed.data(), packed.size(), data, limit);
+  out.Write(data.data(), data.size());
   return result;
 }

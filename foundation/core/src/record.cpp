@@ -28,6 +28,7 @@ void CNumberedRecord::Init() {
   CRecord::Init();
   Nummer = 0;
   Extern = 0;
+  slot_mark = SlotMark();
 }
 
 void CNumberedRecord::Serialize(CRecordStream& stream) {
@@ -76,8 +77,9 @@ void CNamedRecord::Serialize(CRecordStream& stream) {
 }
 
 int CNamedRecord::IsValid() const {
-  return CNumberedRecord::IsValid() && plat::CharCount(Name) < kNameBytes && Typ >= 0 && Symbol >= -1 &&
-         Symbol <= 999;
+  // A name of fewer bytes than the field has fewer characters too.
+  return CNumberedRecord::IsValid() && (Name.size() < kNameBytes || plat::CharCount(Name) < kNameBytes) && Typ >= 0 &&
+         Symbol >= -1 && Symbol <= 999;
 }
 
 int CNamedRecord::Repair() {
@@ -110,5 +112,7 @@ int CopyRecord(CRecord& dest, CRecord& source, int size) {
   dest.Init();
   dest.Serialize(stream);
   dest.Dnr = source.Dnr;
+  if (dest.IsNumbered() && source.IsNumbered())
+    static_cast<CNumberedRecord&>(dest).slot_mark = static_cast<CNumberedRecord&>(source).slot_mark;
   return 1;
 }

@@ -4,6 +4,7 @@
 int CRecordFilter::Push(const CFilterCondition& c) {
   if (count_ >= kMaxConditions) return 0;
   conditions_[static_cast<std::size_t>(count_++)] = c;
+  named_ |= c.field >= 0 && c.field < 32 ? 1u << c.field : ~0u;
   return 1;
 }
 
@@ -28,7 +29,7 @@ int CRecordFilter::AddRange(int field, int lower, int upper) {
 
 template <class Holds>
 int CRecordFilter::Match(int field, Holds holds) const {
-  if (count_ == 0) return 1;
+  if (count_ == 0 || (field >= 0 && field < 32 && !(named_ & (1u << field)))) return 1;
   bool named = false;
   for (int i = 0; i < count_; ++i) {
     const CFilterCondition& c = conditions_[static_cast<std::size_t>(i)];

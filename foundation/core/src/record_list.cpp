@@ -30,6 +30,8 @@ int CRecordList::Read(CRecord& record, int i) {
               static_cast<std::size_t>(record_size_));
   record.Serialize(stream);
   record.Dnr = i;
+  // A list index is no slot of a store file: nothing to check when it is saved.
+  if (record.IsNumbered()) static_cast<CNumberedRecord&>(record).slot_mark = CNumberedRecord::SlotMark();
   return 1;
 }
 

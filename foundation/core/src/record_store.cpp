@@ -1,8 +1,7 @@
 // Record store: binding, opening, locking, reading and writing single records.
 #include "core/record_store.h"
 
-#include <chrono>
-#include <thread>
+#include <cstring>
 
 #include "core/data_path.h"
 #include "core/file_error.h"
@@ -10,6 +9,7 @@
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
+#include "record_number_cache.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -17,10 +17,21 @@ namespace {
 int g_default_retry_ms = 500;
 int g_default_limit_ms = 5000;
 
+constexpr int kBaseBytes = 9;  // Belegt, Nummer, Extern
+
+std::int32_t GetInt(const unsigned char* p) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+  return static_cast<std::int32_t>(v);
+}
+
 }  // namespace
 
 CDatenDatei::CDatenDatei()
-    : scan_(std::make_unique<Scan>()), retry_ms_(g_default_retry_ms), limit_ms_(g_default_limit_ms) {}
+    : scan_(std::make_unique<Scan>()),
+      numbers_(std::make_unique<CNumberCache>()),
+      retry_ms_(g_default_retry_ms),
+      limit_ms_(g_default_limit_ms) {}
 
 CDatenDatei::~CDatenDatei() { file_.Close(); }
 
@@ -43,6 +54,7 @@ void CDatenDatei::Setup(CRecord& prototype, int buffer_size, const std::string& 
   record_size_ = stream.GetPosition();
   keep_nummer_ = keep_extern_ = keep != 0;
   append_at_end_ = append_at_end != 0;
+  numbers_->Clear();
   CheckControlSize(record_size_);
 }
 
@@ -57,7 +69,12 @@ int CDatenDatei::CheckControlSize(int measured) {
 
 void CDatenDatei::EnableNumberIndex(int on) {
   index_on_ = on != 0;
-  if (!index_on_) index_.clear();
+  if (!index_on_) ClearIndex();
+}
+
+void CDatenDatei::ClearIndex() {
+  index_.clear();
+  index_slot_.clear();
 }
 
 std::string CDatenDatei::GetPath() const { return GetDataPath(file_name_); }
@@ -92,22 +109,22 @@ void CDatenDatei::Reset() {
   file_.Close();
   open_count_ = 0;
   guard_depth_ = 0;
-  index_.clear();
+  ClearIndex();
+  numbers_->Clear();
   *scan_ = Scan();
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    try {
-      if (file_.TryLock(pos, count)) return 1;
-    } catch (const plat::FileException&) {
-      // Treated like a lock held elsewhere: retried until the limit.
-    }
-    const auto waited = std::chrono::steady_clock::now() - start;
-    if (waited >= std::chrono::milliseconds(limit_ms_)) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(retry_ms_));
+  try {
+    if (file_.LockWait(pos, count, limit_ms_, retry_ms_)) return 1;
+  } catch (const plat::FileException& e) {
+    ShowError(e);
+    return 0;
   }
+  ShowStandardMessage("Zeitüberschreitung: Die Datei ist von einem anderen Programm gesperrt.\n" + GetPath() +
+                          "\nBitte versuchen Sie es gleich noch einmal.",
+                      plat::kMbOk);
+  return 0;
 }
 
 int CDatenDatei::UnlockRange(std::int64_t pos, std::int64_t count) {
@@ -137,7 +154,9 @@ int CDatenDatei::GetRecordCount() {
   return static_cast<int>((length + record_size_ - 1) / record_size_);
 }
 
-int CDatenDatei::Read(int slot, CRecord& record) {
+int CDatenDatei::Read(int slot, CRecord& record) { return ReadSlot(slot, record, nullptr) == 1 ? 1 : 0; }
+
+int CDatenDatei::ReadSlot(int slot, CRecord& record, const std::int32_t* expect) {
   if (!Open()) return 0;
   if (slot < 0 || slot >= GetRecordCount()) {
     Close();
@@ -149,32 +168,42 @@ int CDatenDatei::Read(int slot, CRecord& record) {
     Close();
     return 0;
   }
+  bool repaired = false;
   try {
     file_.Seek(pos);
-    file_.Read(stream.GetBuffer(), static_cast<std::size_t>(record_size_));
+    const bool torn = file_.Read(stream.GetBuffer(), static_cast<std::size_t>(record_size_)) <
+                      static_cast<std::size_t>(record_size_);
     if (scrambled_) stream.Unscramble(record_size_);
+    if (expect) {
+      CNumberedRecord base;
+      base.Serialize(stream);
+      stream.Restart(CRecordStream::kLoad);
+      if (torn || base.Belegt != 1 || base.Nummer != *expect) {
+        const int unlocked = UnlockRange(pos, record_size_);
+        Close();
+        base.Dnr = slot;
+        if (torn) base.Belegt = 0;
+        SetIndexEntry(base);
+        return unlocked ? -1 : 0;
+      }
+    }
     record.Dnr = slot;
     record.Serialize(stream);
-    const bool repaired = !record.IsValid();
+    if (torn) record.Belegt = 0;
+    if (record.IsNumbered()) {
+      auto& numbered = static_cast<CNumberedRecord&>(record);
+      numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
+    }
+    repaired = !record.IsValid();
     if (repaired && !record.Repair()) {
       UnlockRange(pos, record_size_);
       Close();
       return 0;
     }
-    if ((repaired || record.NeedsRewrite()) && !read_only_) {
-      stream.Restart(CRecordStream::kStore);
-      record.Serialize(stream);
-      if (scrambled_) stream.Scramble();
-      file_.Seek(pos);
-      file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
-    }
+    if ((repaired || record.NeedsRewrite()) && !torn && !read_only_) PutRecord(record);
   } catch (const plat::FileException& e) {
     return FailRecordAccess(pos, e);
   }
-  return EndRecordAccess(record, pos);
-}
-
-int CDatenDatei::EndRecordAccess(const CRecord& record, std::int64_t pos) {
   const int unlocked = UnlockRange(pos, record_size_);
   Close();
   if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
@@ -188,28 +217,120 @@ int CDatenDatei::FailRecordAccess(std::int64_t pos, const plat::FileException& e
   return 0;
 }
 
-int CDatenDatei::Write(CRecord& record) {
+CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot) {
+  unsigned char bytes[kBaseBytes] = {};
+  const std::int64_t pos = static_cast<std::int64_t>(slot) * record_size_;
+  const std::int64_t length = file_.Length();
+  const int width = record_size_ < kBaseBytes ? record_size_ : kBaseBytes;
+  if (pos < length) {
+    file_.Seek(pos);
+    file_.Read(bytes, static_cast<std::size_t>(width));
+  }
+  if (scrambled_) {
+    CRecordStream stream(width, CRecordStream::kLoad);
+    std::memcpy(stream.GetBuffer(), bytes, static_cast<std::size_t>(width));
+    stream.Unscramble(width);
+    std::memcpy(bytes, stream.GetBuffer(), static_cast<std::size_t>(width));
+  }
+  CNumberedRecord::SlotMark mark;
+  mark.known = true;
+  // Past the end or torn: not in use, as Read delivers it.
+  mark.belegt = pos + record_size_ > length ? 0 : static_cast<std::int8_t>(bytes[0]);
+  if (width == kBaseBytes) {
+    mark.nummer = GetInt(bytes + 1);
+    mark.ext = GetInt(bytes + 5);
+  }
+  return mark;
+}
+
+bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written) {
+  CRecordStream stream(record_size_, CRecordStream::kStore);
+  if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) return false;
+  record.Serialize(stream);
+  if (written) {
+    const unsigned char* bytes = stream.GetBuffer();
+    written->known = stream.GetPosition() >= kBaseBytes;
+    if (written->known) *written = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
+  }
+  if (scrambled_) stream.Scramble();
+  file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
+  file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
+  if (record.IsNumbered()) {
+    auto& numbered = static_cast<CNumberedRecord&>(record);
+    numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
+  }
+  return true;
+}
+
+int CDatenDatei::Write(CRecord& record) { return WriteRecord(record, true); }
+
+int CDatenDatei::WriteRecord(CRecord& record, bool check) {
   if (read_only_ || record.Dnr < 0 || !Open()) return 0;
+  if (check && record.IsNumbered() && static_cast<CNumberedRecord&>(record).slot_mark.known) {
+    const int ok = WriteChecked(static_cast<CNumberedRecord&>(record));
+    Close();
+    return ok;
+  }
   const std::int64_t pos = static_cast<std::int64_t>(record.Dnr) * record_size_;
   if (!LockRange(pos, record_size_)) {
     Close();
     return 0;
   }
-  CRecordStream stream(record_size_, CRecordStream::kStore);
-  if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) {
-    UnlockRange(pos, record_size_);
-    Close();
-    return 0;
-  }
-  record.Serialize(stream);
-  if (scrambled_) stream.Scramble();
   try {
-    file_.Seek(pos);
-    file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
+    if (!PutRecord(record)) {
+      UnlockRange(pos, record_size_);
+      Close();
+      return 0;
+    }
   } catch (const plat::FileException& e) {
     return FailRecordAccess(pos, e);
   }
-  return EndRecordAccess(record, pos);
+  const int unlocked = UnlockRange(pos, record_size_);
+  Close();
+  NoteWrite(record);
+  return unlocked;
+}
+
+// Writes a record the store read or wrote before only where its slot still
+// holds it as it was then. A record that another copy moved while compacting the
+// file is found again by its numbers.
+int CDatenDatei::WriteChecked(CNumberedRecord& record) {
+  const CNumberedRecord::SlotMark mark = record.slot_mark;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::int64_t pos = static_cast<std::int64_t>(record.Dnr) * record_size_;
+    if (!LockRange(pos, record_size_)) return 0;
+    bool same = false;
+    try {
+      const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr);
+      same = now.belegt == mark.belegt && now.nummer == mark.nummer && now.ext == mark.ext;
+      if (same && !PutRecord(record)) {
+        UnlockRange(pos, record_size_);
+        return 0;
+      }
+    } catch (const plat::FileException& e) {
+      UnlockRange(pos, record_size_);
+      ShowError(e);
+      return 0;
+    }
+    if (!UnlockRange(pos, record_size_)) return 0;
+    if (same) {
+      NoteWrite(record);
+      return 1;
+    }
+    const int moved = mark.belegt == 1 ? ScanForMark(mark.nummer, mark.ext) : -1;
+    if (moved < 0) break;
+    record.Dnr = moved;
+  }
+  ShowStandardMessage("Der Datensatz Nr. " + std::to_string(mark.nummer) +
+                          " wurde inzwischen von einem anderen Programm gelöscht und kann nicht gespeichert "
+                          "werden.\n" + GetPath(),
+                      plat::kMbOk);
+  return 0;
+}
+
+// Keeps the number index in step with a record written outside a scan.
+void CDatenDatei::NoteWrite(const CRecord& record) {
+  if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
 }
 
 int CDatenDatei::Truncate(int slots) {
@@ -226,17 +347,23 @@ int CDatenDatei::Truncate(int slots) {
 }
 
 int CDatenDatei::DeleteAll() {
-  index_.clear();
+  ClearIndex();
+  numbers_->Clear();
   if (read_only_) return 0;
   if (!IsOpen() && !plat::FileExists(GetPath())) return 1;
   if (!Open()) return 0;
+  if (!LockGuard()) {
+    Close();
+    return 0;
+  }
+  int ok = 1;
   try {
     file_.SetLength(0);
   } catch (const plat::FileException& e) {
-    Close();
     ShowStandardMessage(std::string(e.what()).substr(0, 199), plat::kMbOk);
-    return 0;
+    ok = 0;
   }
+  UnlockGuard();
   Close();
-  return 1;
+  return ok;
 }

@@ -1,18 +1,15 @@
-// Record store: slots and numbers for new records, and compaction.
-#include <algorithm>
+// Record store: slots and numbers for new records, and compaction. Number
+// assignment keeps what it learnt of the file (CNumberCache) between appends and
+// scans the file again only when the file changed since: its length or
+// modification time differs from what the store saw after its last scan or own
+// write under the guard. A change within one tick of the clock keeps both, so the
+// chosen slot is checked again under its lock before it is written.
 #include <deque>
 
 #include "core/record.h"
 #include "core/record_store.h"
+#include "record_number_cache.h"
 #include "record_store_scan.h"
-
-namespace {
-
-// Far behind any record: the range that number assignment and the write of a
-// new record hold, so that running copies append one after the other.
-constexpr std::int64_t kGuardPos = std::int64_t{1} << 62;
-
-}  // namespace
 
 // Only the outermost hold locks and unlocks: the range lock itself does not nest.
 int CDatenDatei::LockGuard() {
@@ -39,36 +36,46 @@ void CDatenDatei::ReleaseGuard() {
   Close();
 }
 
-// Scans every slot: the first unused slot, the next Nummer and all Extern values.
-int CDatenDatei::CollectNumbers(std::int32_t* nummer, std::vector<std::int32_t>* externs, int* slot) {
+bool CDatenDatei::NumbersKnown() {
+  plat::FileStamp before;
+  try {
+    before = file_.Stamp();
+  } catch (const plat::FileException& e) {
+    numbers_->Clear();
+    ShowError(e);
+    return false;
+  }
+  if (numbers_->Valid() && numbers_->Stamp() == before) return true;
+  numbers_->Fill(before, kNumberCeiling);
   Scan scan;
   CNumberedRecord work;
-  bool free_found = false;
-  while (ScanStep(scan, work, nullptr, 1)) {
-    if (work.Belegt != 1 && !free_found) {
-      *slot = work.Dnr;
-      free_found = true;
-    }
-    if (work.Nummer < kNumberCeiling && work.Nummer >= *nummer) *nummer = work.Nummer + 1;
-    externs->push_back(work.Extern);
+  while (ScanStep(scan, work, nullptr, 1)) numbers_->Add({work.Belegt, work.Nummer, work.Extern});
+  if (scan.failed) {
+    numbers_->Clear();
+    return false;
   }
-  return scan.failed ? 0 : 1;
+  numbers_->Finish();
+  // A write by another copy during the scan (a save needs no guard): good enough
+  // for this append, but the next one scans again.
+  try {
+    if (!(file_.Stamp() == before)) numbers_->SetStamp(plat::FileStamp());
+  } catch (const plat::FileException&) {
+    numbers_->SetStamp(plat::FileStamp());
+  }
+  return true;
 }
 
 int CDatenDatei::GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot) {
   if (!Open()) return 0;
-  const int count = GetRecordCount();
-  *slot = count;
-  *nummer = count + 1;
   if (*ext < 1) *ext = 1;
-  std::vector<std::int32_t> externs;
-  const int complete = CollectNumbers(nummer, &externs, slot);
+  const bool known = NumbersKnown();
+  if (known) {
+    *slot = numbers_->FirstFree();
+    *nummer = numbers_->NextNummer();
+    *ext = numbers_->FreeExtern(*ext);
+  }
   Close();
-  if (!complete) return 0;
-  std::sort(externs.begin(), externs.end());
-  for (std::int32_t taken : externs)
-    if (taken == *ext) ++*ext;
-  return 1;
+  return known ? 1 : 0;
 }
 
 std::int32_t CDatenDatei::NextFreeExtern(std::int32_t start) {
@@ -91,23 +98,79 @@ int CDatenDatei::Append(CRecord& record) {
     Close();
     return 0;
   }
-  auto* numbered = record.IsNumbered() ? static_cast<CNumberedRecord*>(&record) : nullptr;
-  std::int32_t nummer = numbered ? numbered->Nummer : 0;
-  std::int32_t ext = numbered ? numbered->Extern : 0;
-  int slot = record.Dnr;
-  int ok = 1;
-  if (append_at_end_) slot = GetRecordCount();
-  else ok = GetNextNumbers(&nummer, &ext, &slot);
-  if (ok) {
-    record.Dnr = slot;
-    if (numbered && !append_at_end_ && !keep_nummer_) numbered->Nummer = nummer;
-    if (numbered && !append_at_end_ && !keep_nummer_ && !keep_extern_) numbered->Extern = ext;
-    record.Belegt = 1;
-    ok = Write(record);
+  std::int64_t length = -1;
+  try {
+    length = file_.Length();
+  } catch (const plat::FileException& e) {
+    ShowError(e);
+  }
+  int ok = 0;
+  if (length >= 0) {
+    if (append_at_end_) {
+      record.Dnr = GetRecordCount();
+      record.Belegt = 1;
+      ok = WriteRecord(record, false);
+    } else {
+      ok = AppendNumbered(record);
+    }
+    if (!ok) {
+      // A failed write behind the end (a full disk) leaves no torn record.
+      numbers_->Clear();
+      try {
+        if (file_.Length() > length) file_.SetLength(length);
+      } catch (const plat::FileException&) {
+        // The write's own error has been shown.
+      }
+    }
   }
   UnlockGuard();
   Close();
   return ok;
+}
+
+// Append with number assignment, under the guard. The slot the cache names is
+// checked under its lock: when it holds something else, the cache was stale
+// (changed within one clock tick), so the file is scanned again.
+int CDatenDatei::AppendNumbered(CRecord& record) {
+  auto* numbered = record.IsNumbered() ? static_cast<CNumberedRecord*>(&record) : nullptr;
+  const std::int32_t given_ext = numbered ? numbered->Extern : 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!NumbersKnown()) return 0;
+    const int slot = numbers_->FirstFree();
+    const std::int32_t nummer = numbers_->NextNummer();
+    const std::int32_t ext = numbers_->FreeExtern(given_ext < 1 ? 1 : given_ext);
+    record.Dnr = slot;
+    if (numbered && !keep_nummer_) numbered->Nummer = nummer;
+    if (numbered && !keep_nummer_ && !keep_extern_) numbered->Extern = ext;
+    record.Belegt = 1;
+    const std::int64_t pos = static_cast<std::int64_t>(slot) * record_size_;
+    if (!LockRange(pos, record_size_)) return 0;
+    int written = 0;
+    bool stale = false;
+    try {
+      const CNumberedRecord::SlotMark now = PeekSlot(slot);
+      const CNumberCache::Slot known = slot < numbers_->Slots() ? numbers_->At(slot) : CNumberCache::Slot{};
+      stale = slot < numbers_->Slots() && !(CNumberCache::Slot{now.belegt, now.nummer, now.ext} == known);
+      CNumberedRecord::SlotMark put;
+      if (!stale && PutRecord(record, &put)) {
+        if (!put.known) put = PeekSlot(slot);
+        numbers_->Set(slot, {put.belegt, put.nummer, put.ext});
+        numbers_->SetStamp(file_.Stamp());
+        written = 1;
+      }
+    } catch (const plat::FileException& e) {
+      UnlockRange(pos, record_size_);
+      ShowError(e);
+      return 0;
+    }
+    if (!UnlockRange(pos, record_size_)) return 0;
+    if (!stale) {
+      if (written) NoteWrite(record);
+      return written;
+    }
+    numbers_->Clear();
+  }
+  return 0;
 }
 
 int CDatenDatei::Reorganize(CNumberedRecord& work) {
@@ -116,6 +179,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     Close();
     return 0;
   }
+  numbers_->Clear();
   std::deque<int> free_slots;
   int end = 0;
   bool complete = true;
@@ -133,7 +197,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     const int new_slot = free_slots.front();
     work.OnMove(old_slot, new_slot);
     work.Dnr = new_slot;
-    if (!Write(work)) {
+    if (!WriteRecord(work, false)) {
       complete = false;
       scan.stop = true;
       continue;
@@ -142,7 +206,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     end = new_slot + 1;
     work.Dnr = old_slot;
     work.Belegt = 0;
-    if (!Write(work)) {
+    if (!WriteRecord(work, false)) {
       complete = false;
       scan.stop = true;
       continue;
@@ -151,8 +215,13 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
   }
   if (scan.failed) complete = false;
   if (complete) {
-    complete = Truncate(end) != 0;
-    index_.clear();
+    try {
+      file_.SetLength(static_cast<std::int64_t>(end) * record_size_);
+    } catch (const plat::FileException& e) {
+      ShowError(e);
+      complete = false;
+    }
+    ClearIndex();
   }
   UnlockGuard();
   Close();

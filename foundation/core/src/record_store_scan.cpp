@@ -1,4 +1,7 @@
 // Record store: buffered sequential scans, the number index and search by number.
+// A scan decodes the base fields of each slot straight from its window, tests
+// the filter on them, and decodes the whole record only when it is delivered (or
+// its base fields need a repair).
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +10,23 @@
 #include "core/record_filter.h"
 #include "core/record_store.h"
 #include "record_store_scan.h"
+
+namespace {
+
+// The base class's part of the record, as the base class transfers it.
+void SerializeBase(CRecord& record, CRecordStream& stream) {
+  if (record.IsNamed()) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
+  else if (record.IsNumbered()) static_cast<CNumberedRecord&>(record).CNumberedRecord::Serialize(stream);
+  else record.CRecord::Serialize(stream);
+}
+
+bool BaseIsValid(const CRecord& record) {
+  if (record.IsNamed()) return static_cast<const CNamedRecord&>(record).CNamedRecord::IsValid() != 0;
+  if (record.IsNumbered()) return static_cast<const CNumberedRecord&>(record).CNumberedRecord::IsValid() != 0;
+  return record.CRecord::IsValid() != 0;
+}
+
+}  // namespace
 
 bool CDatenDatei::StartScan(Scan& scan) {
   scan = Scan();
@@ -17,6 +37,8 @@ bool CDatenDatei::StartScan(Scan& scan) {
   scan.running = true;
   scan.window_size = kWindowBytes / record_size_;
   scan.total = GetRecordCount();
+  scan.window = std::make_unique_for_overwrite<unsigned char[]>(
+      static_cast<std::size_t>(scan.window_size) * static_cast<std::size_t>(record_size_));
   scan.stream = std::make_unique<CRecordStream>(record_size_, CRecordStream::kLoad);
   if (!scan.stream->HasBuffer()) scan.failed = true;
   scan.progress = BeginProgress(scan.total, 0) != 0;
@@ -37,29 +59,45 @@ bool CDatenDatei::LoadWindow(Scan& scan) {
   const std::int64_t pos = static_cast<std::int64_t>(scan.current) * record_size_;
   const std::int64_t bytes = static_cast<std::int64_t>(count) * record_size_;
   if (!LockRange(pos, bytes)) return false;
-  scan.cache.assign(static_cast<std::size_t>(bytes), 0);
+  std::size_t got = 0;
   try {
     file_.Seek(pos);
-    file_.Read(scan.cache.data(), scan.cache.size());
+    got = file_.Read(scan.window.get(), static_cast<std::size_t>(bytes));
   } catch (const plat::FileException&) {
     UnlockRange(pos, bytes);
     return false;
   }
   if (!UnlockRange(pos, bytes)) return false;
+  std::memset(scan.window.get() + got, 0, static_cast<std::size_t>(bytes) - got);
+  scan.window_bytes = got;
   scan.window_start = scan.current;
   scan.window_count = count;
   return true;
 }
 
-// Decodes the current slot from the cache into the record.
-void CDatenDatei::Deliver(Scan& scan, CRecord& record) {
+void CDatenDatei::Decode(Scan& scan, CRecord& record, bool all_fields) {
+  const std::size_t offset =
+      static_cast<std::size_t>(scan.current - scan.window_start) * static_cast<std::size_t>(record_size_);
   CRecordStream& stream = *scan.stream;
-  const std::size_t offset = static_cast<std::size_t>(scan.current - scan.window_start) * static_cast<std::size_t>(record_size_);
-  std::memcpy(stream.GetBuffer(), scan.cache.data() + offset, static_cast<std::size_t>(record_size_));
-  stream.Restart(CRecordStream::kLoad);
-  if (scrambled_) stream.Unscramble(record_size_);
+  if (scrambled_) {
+    stream.Own(CRecordStream::kLoad);
+    std::memcpy(stream.GetBuffer(), scan.window.get() + offset, static_cast<std::size_t>(record_size_));
+    stream.Unscramble(record_size_);
+  } else {
+    stream.View(scan.window.get() + offset, record_size_, CRecordStream::kLoad);
+  }
   record.Dnr = scan.current;
-  record.Serialize(stream);
+  if (all_fields) record.Serialize(stream);
+  else SerializeBase(record, stream);
+  // A torn last slot (the file ends inside it) is never in use.
+  if (offset + static_cast<std::size_t>(record_size_) > scan.window_bytes) record.Belegt = 0;
+}
+
+void CDatenDatei::DecodeAndRepair(Scan& scan, CRecord& record) {
+  Decode(scan, record, true);
+  if (record.Belegt != 1) return;
+  const bool repaired = !record.IsValid() && record.Repair();
+  if ((repaired || record.NeedsRewrite()) && !read_only_) Write(record);
 }
 
 int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused) {
@@ -71,13 +109,18 @@ int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filt
         break;
       }
     }
-    Deliver(scan, record);
-    bool deliver = include_unused || record.Belegt == 1;
-    if (record.Belegt == 1) {
-      const bool repaired = !record.IsValid() && record.Repair();
-      if ((repaired || record.NeedsRewrite()) && !read_only_) Write(record);
+    Decode(scan, record, false);
+    if (record.IsNumbered()) {
+      auto& numbered = static_cast<CNumberedRecord&>(record);
+      numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
     }
+    // A record in use whose base fields are out of range is decoded, repaired and
+    // written back before the filter sees it; one that is delivered, before it goes.
+    const bool check_first = record.Belegt == 1 && (!BaseIsValid(record) || record.NeedsRewrite());
+    if (check_first) DecodeAndRepair(scan, record);
+    bool deliver = include_unused || record.Belegt == 1;
     if (deliver && filter && !record.MatchFilter(*filter)) deliver = false;
+    if (deliver && !check_first) DecodeAndRepair(scan, record);
     if (scan.progress) StepProgress(scan.current);
     if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
     ++scan.current;
@@ -104,8 +147,19 @@ int CDatenDatei::SetIndexEntry(const CRecord& record) {
   if (record.Dnr < 0 || record.Dnr > kMaxIndexedSlot || record.Dnr > static_cast<int>(index_.size())) return 0;
   const auto& numbered = static_cast<const CNumberedRecord&>(record);
   const std::int32_t entry = numbered.Belegt == 1 ? numbered.Nummer : 0;
-  if (record.Dnr == static_cast<int>(index_.size())) index_.push_back(entry);
-  else index_[static_cast<std::size_t>(record.Dnr)] = entry;
+  const int slot = record.Dnr;
+  if (slot == static_cast<int>(index_.size())) {
+    index_.push_back(0);
+  } else {
+    const std::int32_t old = index_[static_cast<std::size_t>(slot)];
+    auto it = index_slot_.find(old);
+    if (old != 0 && it != index_slot_.end() && it->second == slot) index_slot_.erase(it);
+  }
+  index_[static_cast<std::size_t>(slot)] = entry;
+  if (entry != 0) {
+    auto [it, added] = index_slot_.emplace(entry, slot);
+    if (!added && it->second > slot) it->second = slot;
+  }
   return 1;
 }
 
@@ -124,16 +178,28 @@ int CDatenDatei::ScanForNumber(std::int32_t value, int mode) {
   return found;
 }
 
+int CDatenDatei::ScanForMark(std::int32_t nummer, std::int32_t ext) {
+  Scan scan;
+  CNumberedRecord work;
+  int found = -1;
+  while (ScanStep(scan, work, nullptr, 0)) {
+    if (work.Nummer == nummer && work.Extern == ext) {
+      found = work.Dnr;
+      scan.stop = true;
+    }
+  }
+  return found;
+}
+
+// With the number index, one read of the slot the index names; a stale entry is
+// mended and the file scanned.
 int CDatenDatei::FindByNumber(std::int32_t value, int mode, CRecord* record) {
   if (index_on_ && mode == kByNummer && !index_.empty()) {
-    for (std::size_t i = 0; i < index_.size(); ++i) {
-      if (index_[i] != value) continue;
-      CNumberedRecord hit;
-      if (Read(static_cast<int>(i), hit) && hit.Belegt == 1 && hit.Nummer == value)
-        return record ? Read(static_cast<int>(i), *record) : 1;
-      hit.Dnr = static_cast<int>(i);
-      SetIndexEntry(hit);
-      break;
+    auto it = index_slot_.find(value);
+    if (it != index_slot_.end()) {
+      CNumberedRecord probe;
+      const int read = ReadSlot(it->second, record ? *record : probe, &value);
+      if (read == 1) return 1;
     }
   }
   const int slot = ScanForNumber(value, mode);

@@ -4,21 +4,21 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "core/record_store.h"
 #include "core/record_stream.h"
 
 struct CDatenDatei::Scan {
   bool running = false;
-  int window_start = 0;  // first slot in the cache
-  int window_count = 0;  // slots in the cache
+  int window_start = 0;  // first slot in the window
+  int window_count = 0;  // slots in the window
   int window_size = 0;   // slots per window
+  std::size_t window_bytes = 0;  // bytes of the window the file held (the rest zero)
   int current = 0;
   int total = 0;
   bool stop = false;
   bool failed = false;    // a window could not be locked or read
   bool progress = false;  // this scan runs the progress bar
-  std::vector<unsigned char> cache;
-  std::unique_ptr<CRecordStream> stream;  // one slot's bytes, reused
+  std::unique_ptr<unsigned char[]> window;  // read into again for every window
+  std::unique_ptr<CRecordStream> stream;    // over the current slot's bytes
 };

@@ -1,6 +1,7 @@
 // Field encodings of the record stream.
 #include "core/record_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -26,17 +27,32 @@ const std::array<std::array<unsigned char, 256>, 8>& Inverse() {
   return inverse;
 }
 
-// Whether every byte is below 0x80, eight at a time.
-bool IsAscii(const char* p, std::size_t n) {
+// The length of a zero-terminated text of at most n bytes (n without a zero), and
+// whether its bytes are all below 0x80; eight bytes at a time.
+std::size_t TextLength(const char* p, std::size_t n, bool* ascii) {
+  constexpr std::uint64_t kLow = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  std::uint64_t high = 0;
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    if (word & 0x8080808080808080ull) return false;
+    if (((word - kLow) & ~word & kHigh) != 0) break;  // a zero byte in this word
+    high |= word;
   }
-  for (; i < n; ++i)
-    if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-  return true;
+  for (; i < n && p[i] != 0; ++i) high |= static_cast<unsigned char>(p[i]);
+  *ascii = (high & kHigh) == 0;
+  return i;
+}
+
+// Bit k of byte b as the k-th of eight ints.
+const std::array<std::array<int, 8>, 256>& BitTable() {
+  static const auto table = [] {
+    std::array<std::array<int, 8>, 256> t{};
+    for (std::size_t b = 0; b < 256; ++b)
+      for (std::size_t k = 0; k < 8; ++k) t[b][k] = static_cast<int>((b >> k) & 1u);
+    return t;
+  }();
+  return table;
 }
 
 std::int32_t SaturatedInt32(double v) {
@@ -50,7 +66,9 @@ std::int32_t SaturatedInt32(double v) {
 CRecordStream::CRecordStream(int capacity, int direction) : direction_(direction) {
   if (capacity <= 0) return;
   buffer_.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(capacity)]());
-  if (buffer_) capacity_ = capacity;
+  if (!buffer_) return;
+  own_capacity_ = capacity_ = capacity;
+  data_ = buffer_.get();
 }
 
 void CRecordStream::Restart(int direction) {
@@ -58,13 +76,25 @@ void CRecordStream::Restart(int direction) {
   position_ = 0;
 }
 
+void CRecordStream::View(unsigned char* data, int size, int direction) {
+  data_ = size > 0 ? data : nullptr;
+  capacity_ = data_ ? size : 0;
+  Restart(direction);
+}
+
+void CRecordStream::Own(int direction) {
+  data_ = buffer_.get();
+  capacity_ = own_capacity_;
+  Restart(direction);
+}
+
 void CRecordStream::Put(const unsigned char* bytes, int width) {
-  std::memcpy(buffer_.get() + position_, bytes, static_cast<std::size_t>(width));
+  std::memcpy(data_ + position_, bytes, static_cast<std::size_t>(width));
   position_ += width;
 }
 
 void CRecordStream::Get(unsigned char* bytes, int width) {
-  std::memcpy(bytes, buffer_.get() + position_, static_cast<std::size_t>(width));
+  std::memcpy(bytes, data_ + position_, static_cast<std::size_t>(width));
   position_ += width;
 }
 
@@ -128,20 +158,23 @@ void CRecordStream::ExchangeText(std::string& text, int n) {
   if (n <= 0 || !Fits(n)) return;
   if (IsStoring()) {
     const std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(n - 1));
-    std::memset(buffer_.get() + position_, 0, static_cast<std::size_t>(n));
-    std::memcpy(buffer_.get() + position_, bytes.data(), bytes.size());
+    std::memset(data_ + position_, 0, static_cast<std::size_t>(n));
+    std::memcpy(data_ + position_, bytes.data(), bytes.size());
     position_ += n;
     return;
   }
-  const char* start = reinterpret_cast<const char*>(buffer_.get() + position_);
-  const void* zero = std::memchr(start, 0, static_cast<std::size_t>(n));
-  const std::size_t len = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start)
-                               : static_cast<std::size_t>(n);
+  const char* start = reinterpret_cast<const char*>(data_ + position_);
   position_ += n;
-  // Plain ASCII reads the same in 1252 and UTF-8: copy it into the string's
-  // existing storage, which scans do for every text of every record.
-  if (IsAscii(start, len)) text.assign(start, len);
-  else text = plat::FromCp1252(std::string_view(start, len));
+  if (*start == 0) {
+    text.clear();
+    return;
+  }
+  bool ascii = false;
+  const std::size_t len = TextLength(start, static_cast<std::size_t>(n), &ascii);
+  // Plain ASCII reads the same in 1252 and UTF-8. Either way the text goes into
+  // the string's existing storage, which scans do for every text of every record.
+  if (ascii) text.assign(start, len);
+  else plat::AssignFromCp1252(text, std::string_view(start, len));
 }
 
 void CRecordStream::ExchangeDate(CDatum& date) {
@@ -154,13 +187,17 @@ void CRecordStream::ExchangeDate(CDatum& date) {
 void CRecordStream::ExchangeBits(int* flags, int n) {
   const int width = (n + 7) / 8;
   if (n <= 0 || !Fits(width)) return;
-  unsigned char* bytes = buffer_.get() + position_;
+  unsigned char* bytes = data_ + position_;
   if (IsStoring()) {
     std::memset(bytes, 0, static_cast<std::size_t>(width));
     for (int i = 0; i < n; ++i)
       if (flags[i]) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (1u << (i % 8)));
   } else {
-    for (int i = 0; i < n; ++i) flags[i] = (bytes[i / 8] >> (i % 8)) & 1;
+    const auto& table = BitTable();
+    for (int byte = 0; byte < width; ++byte) {
+      const int count = std::min(8, n - byte * 8);
+      std::memcpy(flags + byte * 8, table[bytes[byte]].data(), static_cast<std::size_t>(count) * sizeof(int));
+    }
   }
   position_ += width;
 }
@@ -185,7 +222,7 @@ void CRecordStream::ExchangeFlags3(int& a, int& b, int& c) {
 }
 
 void CRecordStream::Scramble() {
-  unsigned char* bytes = buffer_.get();
+  unsigned char* bytes = data_;
   for (int i = 0; i < position_; ++i) bytes[i] = kScrambleTable[i % 8][bytes[i]];
   scrambled_ = true;
 }
@@ -193,7 +230,7 @@ void CRecordStream::Scramble() {
 void CRecordStream::Unscramble(int n) {
   if (n > capacity_) n = capacity_;
   const auto& inverse = Inverse();
-  unsigned char* bytes = buffer_.get();
+  unsigned char* bytes = data_;
   for (int i = 0; i < n; ++i) bytes[i] = inverse[static_cast<std::size_t>(i % 8)][bytes[i]];
   scrambled_ = false;
 }

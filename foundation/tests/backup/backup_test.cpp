@@ -143,7 +143,7 @@ TEST_F(BackupTest, RoundTripsAFolderWithSubfolderAndEmptyFile) {
   EXPECT_EQ(version, 8);
   EXPECT_EQ(date.Pack(), CDatum(14, 3, 2026).Pack());
 
-  // A file restored over an open one is written in place: the open handle sees it.
+  // A file restored over an open one replaces it whole: the handle keeps the old file.
   WriteFile(root_ / "ziel" / "lastschrift.dat", Text("Auftrag von heute"));
   plat::File open_handle;
   open_handle.Open((root_ / "ziel" / "lastschrift.dat").string(), plat::File::Access::Read);
@@ -152,7 +152,8 @@ TEST_F(BackupTest, RoundTripsAFolderWithSubfolderAndEmptyFile) {
   EXPECT_TRUE(sink_.texts.empty());
   EXPECT_EQ(ReadFile(root_ / "ziel" / "kunden.dat"), records);
   EXPECT_EQ(ReadFile(root_ / "ziel" / "briefe" / "Müller.txt"), Text("Sehr geehrter Herr M\x01ller"));
-  EXPECT_EQ(open_handle.Length(), 0);
+  EXPECT_EQ(open_handle.Length(), 17);
+  EXPECT_EQ(fs::file_size(root_ / "ziel" / "lastschrift.dat"), 0u);
   EXPECT_EQ(CountFiles(root_ / "ziel"), 3u);
 }
 
@@ -307,6 +308,35 @@ TEST_F(BackupTest, DrivesTheProgressBarAndClearsTheStatusText) {
   EXPECT_EQ(progress.destroyed, 2);
   EXPECT_FALSE(progress.positions.empty());
   EXPECT_EQ(progress.texts, std::vector<std::string>{""});
+}
+
+TEST_F(BackupTest, LinksAreSkippedWithAMessageEach) {
+  WriteFile(root_ / "daten" / "a.dat", Text("abc"));
+  WriteFile(root_ / "draussen" / "geheim.dat", Text("nicht sichern"));
+  fs::create_directory_symlink(root_ / "draussen", root_ / "daten" / "link");
+  fs::create_directories(root_ / "daten" / "sub");
+  fs::create_directory_symlink(root_ / "daten", root_ / "daten" / "sub" / "loop");
+  fs::create_symlink(root_ / "daten" / "a.dat", root_ / "daten" / "b.dat");
+
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  const std::string skipped = "Die Verknüpfung wurde nicht gesichert:\n" + Data() + "/";
+  EXPECT_EQ(sink_.texts, (std::vector<std::string>{skipped + "b.dat", skipped + "link", skipped + "sub/loop"}));
+  sink_.texts.clear();
+  ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
+  EXPECT_EQ(CountFiles(Target()), 1u);
+  EXPECT_TRUE(sink_.texts.empty());
+}
+
+TEST_F(BackupTest, ANameThatWindows1252LacksIsRefused) {
+  WriteFile(root_ / "daten" / "\xE2\x82\xAC Preise \xC3\xA4.dat", Text("ok"));  // euro sign and umlaut: in 1252
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  const std::string greek = Data() + "/\xCE\xA9.dat";
+  WriteFile(greek, Text("omega"));
+  WriteFile(BackupPath(), Text("alte Sicherung"));
+  EXPECT_EQ(CBackup().Create(Data(), BackupPath(), 8), 0);
+  EXPECT_EQ(sink_.texts, (std::vector<std::string>{"Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + greek,
+                                                   "Fehler beim Komprimieren der Datei " + greek + "."}));
+  EXPECT_EQ(ReadFile(BackupPath()), Text("alte Sicherung"));
 }
 
 TEST_F(BackupTest, AnUnwritableBackupPathFailsWithTheFileError) {

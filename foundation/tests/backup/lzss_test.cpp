@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lzss_reference.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -134,6 +136,93 @@ TEST(LzssTest, StopsAtTheEndMarkAndReportsDamage) {
   result = Decode({'a', 0x01, 0x1F, 0x00, 0x01, 0x00, 0x00}, &back, 10);
   EXPECT_EQ(result.status, LzssStatus::TooLong);
   EXPECT_EQ(result.produced, 10);
+}
+
+Bytes ReferenceEncode(const Bytes& data) {
+  CMemorySource in(data);
+  CMemorySink out;
+  CLzssReference().Encode(in, out);
+  return out.bytes;
+}
+
+LzssResult ReferenceDecode(const Bytes& packed, Bytes* data) {
+  CMemorySource in(packed);
+  CMemorySink out;
+  LzssResult result = CLzssReference().Decode(in, out, 1 << 30);
+  *data = out.bytes;
+  return result;
+}
+
+// Fixed-size records as the data files hold them: texts padded with zeros, ints.
+Bytes RecordFile(std::size_t size, unsigned seed) {
+  const char* names[] = {"Meier", "Schulze", "Becker", "Kr\xFCger", "Wagner"};
+  std::mt19937 gen(seed);
+  Bytes data;
+  while (data.size() < size) {
+    Bytes record(952, 0);
+    const std::string name = std::string(names[gen() % 5]) + " " + std::to_string(gen() % 1000);
+    std::copy(name.begin(), name.end(), record.begin() + 9);
+    for (int i = 0; i < 8; ++i) record[static_cast<std::size_t>(100 + i)] = static_cast<std::uint8_t>(gen() % 3);
+    record[0] = 1;
+    record[1] = static_cast<std::uint8_t>(data.size() / 952);
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  data.resize(size);
+  return data;
+}
+
+TEST(LzssTest, AgreesWithTheReferenceCoderBothWays) {
+  const RoundTripCase corpus[] = {
+      {"empty", {}},
+      {"escapes", Bytes(300, 0x01)},
+      {"100 equal bytes", Bytes(100, 'a')},
+      {"record-like text", RecordLike(300000, 5)},
+      {"record file", RecordFile(400000, 6)},
+      {"random data", Random(50000, 7)},
+      {"zeros across many rings", Bytes(70000, 0)},
+      {"short periods", [] {
+         Bytes b;
+         for (int i = 0; i < 20000; ++i) b.push_back(static_cast<std::uint8_t>("abcabd\x01"[i % 7]));
+         return b;
+       }()},
+  };
+  std::size_t new_total = 0, old_total = 0;
+  for (const auto& c : corpus) {
+    SCOPED_TRACE(c.name);
+    const Bytes fresh = Encode(c.data);
+    const Bytes old = ReferenceEncode(c.data);
+    Bytes back;
+    EXPECT_EQ(ReferenceDecode(fresh, &back).status, LzssStatus::Ok);
+    EXPECT_TRUE(back == c.data) << "new stream, old decoder";
+    const LzssResult result = Decode(old, &back);
+    EXPECT_EQ(result.status, LzssStatus::Ok);
+    EXPECT_EQ(result.consumed, static_cast<std::int64_t>(old.size()));
+    EXPECT_TRUE(back == c.data) << "old stream, new decoder";
+    EXPECT_LE(fresh.size(), old.size() + old.size() / 50 + 3);
+    new_total += fresh.size();
+    old_total += old.size();
+  }
+  EXPECT_LE(new_total, old_total + old_total / 50);
+}
+
+TEST(LzssTest, DamagedStreamsDecodeLikeTheReference) {
+  std::mt19937 gen(8);
+  const Bytes good = Encode(RecordLike(5000, 9));
+  for (int round = 0; round < 300; ++round) {
+    Bytes packed = good;
+    for (int i = 0; i < 4; ++i) packed[gen() % packed.size()] = static_cast<std::uint8_t>(gen());
+    packed.resize(gen() % packed.size() + 1);
+    Bytes fresh, old;
+    const std::int64_t limit = 1 + gen() % 8000;
+    CMemorySource in(packed);
+    CMemorySink out;
+    const LzssResult expected = CLzssReference().Decode(in, out, limit);
+    const LzssResult result = Decode(packed, &fresh, limit);
+    EXPECT_EQ(result.status, expected.status) << round;
+    EXPECT_EQ(result.consumed, expected.consumed) << round;
+    EXPECT_EQ(result.produced, expected.produced) << round;
+    EXPECT_TRUE(fresh == out.bytes) << round;
+  }
 }
 
 }  // namespace

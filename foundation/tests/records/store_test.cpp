@@ -288,7 +288,10 @@ TEST_F(StoreTest, LockIsWaitedForUntilTheLimit) {
   store.SetLockTiming(5, 100);
   EXPECT_EQ(it.Load(0), 0);  // held beyond the limit
   EXPECT_EQ(it.Save(), 0);
-  EXPECT_TRUE(sink.texts.empty());
+  ASSERT_EQ(sink.texts.size(), 2u);  // each time-out says so
+  for (const std::string& text : sink.texts)
+    EXPECT_EQ(text, "Zeitüberschreitung: Die Datei ist von einem anderen Programm gesperrt.\n" + store.GetPath() +
+                        "\nBitte versuchen Sie es gleich noch einmal.");
 }
 
 TEST_F(StoreTest, HeldGuardKeepsAnotherCopysAppendOutAcrossNestedNumbering) {
@@ -435,4 +438,75 @@ TEST_F(StoreTest, ScanDrivesTheProgressBar) {
   EXPECT_EQ(progress.positions.back(), 19);  // slot 39 of 40
   EXPECT_EQ(BeginProgress(1, 0), 1);          // the bar was released
   EndProgress();
+}
+
+TEST_F(StoreTest, SaveFollowsARecordThatAnotherCopyMovedAndRefusesOneItDeleted) {
+  for (int i = 0; i < 4; ++i) Add(10 + i, 0, ("r" + std::to_string(i)).c_str());
+  Item edited = Slot(3);
+  Item deleted = Slot(2);
+  ItemStore other(dir.path());  // another running copy compacts the file
+  Item o(&other);
+  ASSERT_EQ(o.Load(0), 1);
+  ASSERT_EQ(o.Delete(-1), 1);
+  ASSERT_EQ(o.Reorganize(), 1);
+  ASSERT_EQ(o.Load(1), 1);
+  ASSERT_EQ(o.GetName(), "r2");
+  ASSERT_EQ(o.Delete(-1), 1);
+
+  edited.Betrag = 777;
+  edited.Extern = 99;  // changed in the editor before saving
+  ASSERT_EQ(edited.Save(), 1);
+  EXPECT_EQ(edited.Dnr, 2);
+  EXPECT_EQ(store.GetRecordCount(), 3);
+  std::vector<std::string> names;
+  for (int i = 0; i < 3; ++i) names.push_back(Slot(i).GetName() + (Slot(i).Belegt ? "" : "-"));
+  EXPECT_EQ(names, (std::vector<std::string>{"r1", "r2-", "r3"}));
+  EXPECT_EQ(Slot(2).Betrag, 777);
+  EXPECT_EQ(Slot(2).Extern, 99);
+  EXPECT_TRUE(sink.texts.empty());
+
+  const auto before = Bytes();
+  deleted.Betrag = 5;
+  EXPECT_EQ(deleted.Save(), 0);
+  EXPECT_EQ(Bytes(), before);
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0], "Der Datensatz Nr. 3 wurde inzwischen von einem anderen Programm gelöscht und kann nicht "
+                           "gespeichert werden.\n" + store.GetPath());
+}
+
+TEST_F(StoreTest, TornLastSlotIsNeverInUse) {
+  Add(0, 0, "ganz");
+  Add(0, 0, "ganz");
+  {
+    auto bytes = Bytes();
+    bytes.insert(bytes.end(), bytes.begin(), bytes.begin() + 20);  // Belegt 1 and a cut-off name
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+  }
+  store.Reset();
+  EXPECT_EQ(store.GetRecordCount(), 3);
+  Item it(&store);
+  int used = 0;
+  while (it.ReadNext(nullptr, 0)) ++used;
+  EXPECT_EQ(used, 2);
+  ASSERT_EQ(it.Load(2), 1);
+  EXPECT_EQ(it.Belegt, 0);
+  EXPECT_EQ(Add(0, 0, "neu"), 2);  // the torn slot is free for the next record
+  EXPECT_EQ(Bytes().size(), static_cast<std::size_t>(3 * Item::kSize));
+  EXPECT_EQ(Slot(2).GetName(), "neu");
+}
+
+TEST_F(StoreTest, DeleteAllWaitsForTheGuard) {
+  Add();
+  plat::File other;
+  other.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(other.TryLock(CDatenDatei::kGuardPos, 1));  // another copy is appending
+  Item it(&store);
+  EXPECT_EQ(it.DeleteAll(), 0);
+  EXPECT_EQ(other.Length(), Item::kSize);
+  EXPECT_EQ(sink.texts.size(), 1u);
+  other.Unlock(CDatenDatei::kGuardPos, 1);
+  EXPECT_EQ(it.DeleteAll(), 1);
+  EXPECT_EQ(other.Length(), 0);
 }

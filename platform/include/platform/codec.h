@@ -15,6 +15,8 @@ std::string ToCp1252(std::string_view utf8);
 // Windows-1252 -> UTF-8. The five bytes 1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the C1 control characters of the same value.
 std::string FromCp1252(std::string_view cp1252);
+// The same into an existing string, reusing its storage.
+void AssignFromCp1252(std::string& utf8, std::string_view cp1252);
 
 // Number of characters (code points; an invalid byte counts as one), which is the
 // length the text has in 1252.

@@ -48,6 +48,13 @@ class FileException : public std::exception {
   std::string message_;
 };
 
+// Length and last modification time of a file, to tell whether it changed.
+struct FileStamp {
+  std::int64_t length = -1;
+  std::int64_t mtime_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 class File {
  public:
   enum class Access { Read, ReadWrite };
@@ -82,6 +89,7 @@ class File {
   std::int64_t Position() const { return pos_; }
   std::int64_t Length() const;
   void SetLength(std::int64_t length);
+  FileStamp Stamp() const;
   // Writes the file's data through to the disk.
   void Flush();
 
@@ -90,6 +98,9 @@ class File {
   // per handle, so two handles of one process conflict. A handle opened for reading
   // only takes a shared lock, which still conflicts with every exclusive one.
   bool TryLock(std::int64_t pos, std::int64_t count);
+  // As TryLock, but waits for the range until it is free, at most timeout_ms; false
+  // when it stayed locked. The wait checks its limit every tick_ms.
+  bool LockWait(std::int64_t pos, std::int64_t count, int timeout_ms, int tick_ms = 20);
   void Unlock(std::int64_t pos, std::int64_t count);
 
   const std::string& path() const { return path_; }

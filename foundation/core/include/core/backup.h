@@ -29,9 +29,12 @@ class CBackup {
   // is written under a temporary name and takes its name only when complete.
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
-  // Checks the whole backup, then restores every entry into target_folder,
-  // creating missing subfolders; 1 when all entries were restored. Nothing is
-  // written when the backup is damaged or a question about it is cancelled.
+  // Decodes and checks the whole backup in memory, then restores every entry into
+  // target_folder, creating missing subfolders; 1 when all entries were restored.
+  // Nothing is written when the backup is damaged or a question about it is
+  // cancelled. Each file is written beside its target and renamed over it while
+  // the old file is locked whole, so it is either restored complete or left as it
+  // was; a failure names the file.
   int Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status);
 
   // Reads the header only: 1 with the caller's data version and the backup date.
@@ -45,10 +48,9 @@ class CBackup {
   int GetLastLength() const { return last_length_; }
 
  private:
-  struct Planned {
-    std::string path;         // target file
-    std::int64_t offset = 0;  // of the compressed data in the backup file
-    std::int32_t length = 0;
+  struct Restored {
+    std::string path;  // target file
+    std::vector<std::uint8_t> data;
   };
 
   bool AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out);
@@ -57,16 +59,19 @@ class CBackup {
   bool IsBackupFile(const std::string& path) const;
 
   bool OpenBackup(const std::string& path, plat::File* file, std::int32_t* date, std::int32_t* data_version);
-  bool CheckEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan);
-  bool CheckEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan);
-  bool WriteEntries(plat::File& in, const std::vector<Planned>& plan);
-  bool WriteEntry(plat::File& in, const Planned& entry);
+  bool CheckEntries(const std::vector<std::uint8_t>& backup, const std::string& root, std::vector<Restored>* plan);
+  bool CheckEntry(const std::vector<std::uint8_t>& backup, const std::string& root, std::size_t* pos,
+                  std::vector<Restored>* plan);
+  bool WriteEntries(const std::vector<Restored>& plan);
+  bool WriteEntry(const Restored& entry);
+  bool LockWhole(plat::File& file);
 
   std::uint64_t total_ = 0;  // running byte total of the walk
   int last_length_ = 0;
   int count_only_ = 0;
 
   std::unique_ptr<CLzss> lzss_;
+  std::vector<std::uint8_t> packed_;  // one file's compressed bytes
   std::vector<std::string> skip_;  // the backup file and its temporary name, canonical
   std::string backup_path_;
   std::int64_t backup_length_ = 0;

@@ -40,7 +40,7 @@ BackupEntryBytes PackBackupEntry(const CBackupEntry& entry);
 bool UnpackBackupEntry(const BackupEntryBytes& bytes, CBackupEntry* entry);
 
 // The entry name of a "/"-separated relative UTF-8 path; false when it does not
-// fit the name field.
+// fit the name field or has a character that Windows-1252 lacks.
 bool EntryNameFromPath(const std::string& relative, std::string* name);
 
 // The "/"-separated relative UTF-8 path of an entry name. False for a name that

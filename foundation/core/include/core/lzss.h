@@ -1,10 +1,14 @@
-// The backup's own LZSS coder: a ring of 4096 bytes with 64 bytes of look-ahead,
-// a binary search tree over the token start positions, and three-byte tokens
-// introduced by 0x01 (end mark, a literal 0x01, copies of 4-15, 32 or 64 bytes).
+// The backup's own LZSS coder: a ring of 4096 bytes with 64 bytes of look-ahead
+// and three-byte tokens introduced by 0x01 (end mark, a literal 0x01, copies of
+// 4-15, 32 or 64 bytes from a ring position). The encoder finds the longest
+// earlier match among the token start positions of the last 4032 bytes through
+// hash chains over the block in memory; the decoder copies literal runs and
+// matches in bulk.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/lzss_stream.h"
 
@@ -24,50 +28,39 @@ class CLzss {
  public:
   static constexpr int kRingSize = 4096;
   static constexpr int kLookAhead = 64;
-  static constexpr std::size_t kBufferSize = 10000;
+  static constexpr int kHashBits = 14;  // of the encoder's chain heads
 
-  // Compresses all of in to out, ending with the end mark. File errors of either
-  // side throw plat::FileException.
+  // Compresses n bytes and appends them to out, ending with the end mark.
+  void Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uint8_t>& out);
+  // Compresses all of in to out. File errors of either side throw
+  // plat::FileException.
   void Encode(CByteSource& in, CByteSink& out);
 
-  // Decodes one stream from in up to its end mark, producing at most limit bytes.
-  // Reads in through its buffer, so in may be left past the stream's end: the
-  // caller positions it by the consumed count.
+  // Decodes one stream from the n bytes at in up to its end mark, appending at
+  // most limit bytes to out.
+  LzssResult Decode(const std::uint8_t* in, std::size_t n, std::vector<std::uint8_t>& out, std::int64_t limit);
+  // Decodes one stream from in to out. Reads in ahead, so in may be left past the
+  // stream's end: the caller positions it by the consumed count.
   LzssResult Decode(CByteSource& in, CByteSink& out, std::int64_t limit);
 
  private:
-  static constexpr int kNone = -1;
-  static constexpr int kRoot = kRingSize;
+  // Earlier token starts with the same first bytes: head by hash, prev by position
+  // in the ring; -1 ends a chain.
+  struct Chain {
+    std::int32_t head[1 << kHashBits];
+    std::int32_t prev[kRingSize];
+  };
+  struct Match {
+    int length = 0;
+    int covered = 0;  // the bytes a copy of that length covers
+    std::int32_t from = 0;
+  };
 
-  void InitTree();
-  void InsertNode(int r, int length);
-  void DeleteNode(int p);
-  void Link(int node, int parent);
-  void PutRing(int pos, std::uint8_t c);
+  void Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length, int tries,
+            Match& match) const;
+  int Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const;
+  void Insert(const std::uint8_t* data, std::size_t at, int length);
 
-  int GetByte();
-  void PutByte(std::uint8_t c);
-  void PutToken(int position, int code);
-  void PutLiteral(std::uint8_t c);
-  void Flush();
-  bool Emit(std::uint8_t c, LzssResult& result, std::int64_t limit, int& pos);
-
-  // Search tree: node i is ring position i, node kRoot the root.
-  std::int16_t parent_[kRingSize + 1];
-  std::int16_t left_[kRingSize + 1];
-  std::int16_t right_[kRingSize + 1];
-  int match_position_ = 0;
-  int match_length_ = 0;
-
-  // The ring; its first kLookAhead bytes repeat behind its end so a comparison
-  // never has to wrap.
-  std::uint8_t ring_[kRingSize + kLookAhead];
-
-  CByteSource* in_ = nullptr;
-  std::uint8_t in_buffer_[kBufferSize];
-  std::size_t in_pos_ = 0;
-  std::size_t in_end_ = 0;
-  CByteSink* out_ = nullptr;
-  std::uint8_t out_buffer_[kBufferSize];
-  std::size_t out_pos_ = 0;
+  Chain short_;  // first four bytes
+  Chain long_;   // first eight bytes
 };

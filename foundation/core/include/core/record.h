@@ -35,6 +35,8 @@ class CRecord {
   virtual int Repair();
   // Non-zero makes the store write a record in use straight back after reading.
   virtual int NeedsRewrite() const { return 0; }
+  // Tests the base fields only: a scan decodes the rest of a record after the
+  // filter passed it.
   virtual int MatchFilter(const CRecordFilter& filter) const;
   virtual int IsNumbered() const { return 0; }
   virtual int IsNamed() const { return 0; }
@@ -87,6 +89,17 @@ class CNumberedRecord : public CRecord {
 
   std::int32_t Nummer;  // internal record number, 0 or more
   std::int32_t Extern;  // external number -1..999999 (-1 = none)
+
+  // What the slot at Dnr held when the store last read or wrote this record
+  // there; a Save checks that the slot still holds it (another running copy may
+  // have moved or deleted the record meanwhile). Never stored.
+  struct SlotMark {
+    bool known = false;
+    int belegt = 0;
+    std::int32_t nummer = 0;
+    std::int32_t ext = 0;
+  };
+  SlotMark slot_mark;
 };
 
 class CNamedRecord : public CNumberedRecord {

@@ -52,4 +52,5 @@ class CRecordFilter {
 
   std::array<CFilterCondition, kMaxConditions> conditions_{};
   int count_ = 0;
+  unsigned named_ = 0;  // bit f: a condition names field id f (ids below 32)
 };

@@ -4,15 +4,21 @@
 // work on one data folder; each read and write locks the record's byte range,
 // each scan window its range, and number assignment plus the write of a new
 // record hold a fixed guard range, so two copies never get the same slot or number.
+// A lock is waited for up to a limit; a time-out is shown. Saving a record that
+// another copy has moved (Reorganize) goes to its new slot; one it deleted is
+// not saved.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/record.h"
 #include "platform/file.h"
 
+class CNumberCache;
 class CNumberedRecord;
 class CRecord;
 class CRecordFilter;
@@ -24,6 +30,9 @@ class CDatenDatei {
   static constexpr int kMaxIndexedSlot = 99999;
   static constexpr std::int32_t kNumberCeiling = 30000000;  // larger Nummer values do not count
   static constexpr int kMaxFreeSlots = 10000;                // free slots that Reorganize tracks
+  // Far behind any record: the byte that number assignment and the write of a new
+  // record, compaction and emptying hold, so that running copies take turns.
+  static constexpr std::int64_t kGuardPos = std::int64_t{1} << 62;
 
   enum FindMode : int { kByNummer = 0, kByExtern = 1 };
 
@@ -51,7 +60,8 @@ class CDatenDatei {
   // Read-only: never creates the file and never writes (repaired records are
   // delivered but not written back; Write, Append, DeleteAll, Reorganize fail).
   void SetReadOnly(int on) { read_only_ = on != 0; }
-  // How long a lock is retried (every retry_ms, at most limit_ms).
+  // How long a lock is waited for: at most limit_ms, checking the limit every
+  // retry_ms.
   void SetLockTiming(int retry_ms, int limit_ms);
   // The timing that stores made from now on start with (500 ms, 5000 ms).
   static void SetDefaultLockTiming(int retry_ms, int limit_ms);
@@ -71,13 +81,18 @@ class CDatenDatei {
   int LockRange(std::int64_t pos, std::int64_t count);
   int UnlockRange(std::int64_t pos, std::int64_t count);
 
-  // Slots of the file, ceil(length / size): a partial last record counts.
+  // Slots of the file, ceil(length / size): a partial last record counts (as a
+  // slot not in use: a torn record is never delivered as one in use).
   int GetRecordCount();
   // Reads slot i, used or not (the caller looks at Belegt).
   int Read(int slot, CRecord& record);
-  // Writes the record at its Dnr; a Dnr at or beyond the end extends the file.
+  // Writes the record at its Dnr; a Dnr at or beyond the end extends the file. A
+  // numbered record that the store read or wrote before is written only while its
+  // slot still holds it as it was then; when it moved, to the slot that holds it
+  // now (Dnr changes); when it is gone, nothing is written and a message says so.
   int Write(CRecord& record);
-  // New slot and numbers (unless kept), Belegt 1, written.
+  // New slot and numbers (unless kept), Belegt 1, written. A failed write leaves
+  // the file as long as it was.
   int Append(CRecord& record);
   // Slot, Nummer and Extern that Append would give; 0 when the file could not be
   // scanned to its end.
@@ -110,7 +125,8 @@ class CDatenDatei {
   int SetIndexEntry(const CRecord& record);
 
   int Truncate(int slots);
-  // Empties the file in place (other handles stay valid); a missing file is done.
+  // Empties the file in place (other handles stay valid) under the guard; a
+  // missing file is done.
   int DeleteAll();
   // Moves the records in use into the first free slots, keeping their order, and
   // cuts the file behind the last one. Nothing is cut when the scan ended early.
@@ -125,15 +141,39 @@ class CDatenDatei {
   int ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused);
   void EndScan(Scan& scan);
   bool LoadWindow(Scan& scan);
-  void Deliver(Scan& scan, CRecord& record);
+  // Decodes the current slot's base fields into the record; with all_fields, the
+  // whole record.
+  void Decode(Scan& scan, CRecord& record, bool all_fields);
+  // The whole record; one in use that is out of range is repaired and written.
+  void DecodeAndRepair(Scan& scan, CRecord& record);
   int ScanForNumber(std::int32_t value, int mode);
-  int CollectNumbers(std::int32_t* nummer, std::vector<std::int32_t>* externs, int* slot);
+  // Slot of the record in use with that Nummer and Extern; -1 when there is none.
+  int ScanForMark(std::int32_t nummer, std::int32_t ext);
   int LockGuard();
   void UnlockGuard();
   void ShowError(const plat::FileException& e) const;
-  // Ends a locked access to the record at pos: unlocks, closes and updates the
-  // number index; the result of the unlock.
-  int EndRecordAccess(const CRecord& record, std::int64_t pos);
+  // Reads slot i under its lock. With expect, the record is decoded only when
+  // the slot is in use with that Nummer; -1 when it is not (the index entry is
+  // mended), 0 on failure, 1 when read.
+  int ReadSlot(int slot, CRecord& record, const std::int32_t* expect);
+  // The base bytes the slot holds now (a slot past the end or torn: unused).
+  // The slot's lock is held. Throws plat::FileException.
+  CNumberedRecord::SlotMark PeekSlot(int slot);
+  // Serializes the record (substituted when on) and writes it at its Dnr, whose
+  // lock is held; the written bytes give the record's slot mark, and *written
+  // when given (not known when fewer than the base bytes were written). Throws
+  // plat::FileException; false when the record must not be written.
+  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr);
+  // Write: a plain write when check is false (new and moved records), else the
+  // slot-mark check first.
+  int WriteRecord(CRecord& record, bool check);
+  int WriteChecked(CNumberedRecord& record);
+  // Number assignment: trusts the cache while the file's stamp is unchanged, else
+  // fills it by a scan of every slot; false when the scan could not finish.
+  bool NumbersKnown();
+  int AppendNumbered(CRecord& record);
+  void NoteWrite(const CRecord& record);
+  void ClearIndex();
   // A locked access that failed: unlocks, closes, shows the error; 0.
   int FailRecordAccess(std::int64_t pos, const plat::FileException& e);
 
@@ -148,7 +188,9 @@ class CDatenDatei {
   bool read_only_ = false;
   bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
+  std::unique_ptr<CNumberCache> numbers_;
   std::vector<std::int32_t> index_;
+  std::unordered_map<std::int32_t, int> index_slot_;  // Nummer -> first slot in the index
   bool index_on_ = false;
   int control_size_ = 0;
   int retry_ms_;

@@ -18,9 +18,15 @@ class CRecordStream {
   // has no buffer (capacity 0) and transfers nothing.
   CRecordStream(int capacity, int direction);
 
-  bool HasBuffer() const { return buffer_ != nullptr; }
-  unsigned char* GetBuffer() { return buffer_.get(); }
-  const unsigned char* GetBuffer() const { return buffer_.get(); }
+  // Reads (or writes) size bytes of someone else's memory from its first byte, in
+  // place of the own buffer, until the next View or Own.
+  void View(unsigned char* data, int size, int direction);
+  // Back to the own buffer, from its first byte.
+  void Own(int direction);
+
+  bool HasBuffer() const { return data_ != nullptr; }
+  unsigned char* GetBuffer() { return data_; }
+  const unsigned char* GetBuffer() const { return data_; }
   int GetCapacity() const { return capacity_; }
   // Bytes transferred so far: after a Serialize, the record's stored length.
   int GetPosition() const { return position_; }
@@ -65,13 +71,13 @@ class CRecordStream {
   bool IsScrambled() const { return scrambled_; }
 
  private:
-  bool Fits(int width) const { return buffer_ && position_ + width <= capacity_; }
+  bool Fits(int width) const { return data_ && position_ + width <= capacity_; }
   void Put(const unsigned char* bytes, int width);
   void Get(unsigned char* bytes, int width);
   // Moves the low width bytes of value, little-endian; false when they do not fit.
   bool Transfer(std::uint32_t& value, int width) {
     if (!Fits(width)) return false;
-    unsigned char* p = buffer_.get() + position_;
+    unsigned char* p = data_ + position_;
     if (IsStoring()) {
       for (int i = 0; i < width; ++i) p[i] = static_cast<unsigned char>(value >> (8 * i));
     } else {
@@ -83,6 +89,8 @@ class CRecordStream {
   }
 
   std::unique_ptr<unsigned char[]> buffer_;
+  int own_capacity_ = 0;
+  unsigned char* data_ = nullptr;  // the own buffer or the viewed memory
   int capacity_ = 0;
   int position_ = 0;
   int direction_ = kLoad;

@@ -1,0 +1,62 @@
+// What number assignment knows of a record file between two appends: Belegt,
+// Nummer and Extern of every slot, the free slots, the largest Nummer and the
+// Extern values in use, so that a new record's slot and numbers cost a few
+// lookups instead of a scan of the whole file. The store trusts it only while the
+// file is unchanged since it was filled or last written under the store's guard.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/file.h"
+
+class CNumberCache {
+ public:
+  struct Slot {
+    int belegt = 0;
+    std::int32_t nummer = 0;
+    std::int32_t ext = 0;
+    bool operator==(const Slot&) const = default;
+  };
+
+  // Forgets everything; Valid() is false until Fill and Finish.
+  void Clear();
+  // Starts over with no slots: Add slot 0, 1, ... in order, then Finish. Nummer
+  // values from ceiling on do not count.
+  void Fill(const plat::FileStamp& stamp, std::int32_t ceiling);
+  void Add(const Slot& value);
+  void Finish();
+  bool Valid() const { return valid_; }
+  const plat::FileStamp& Stamp() const { return stamp_; }
+  void SetStamp(const plat::FileStamp& stamp) { stamp_ = stamp; }
+
+  int Slots() const { return static_cast<int>(slots_.size()); }
+  const Slot& At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+  // Replaces slot i, or adds it when i is the slot count.
+  void Set(int slot, const Slot& value);
+
+  // The first slot not in use, or the slot count.
+  int FirstFree() const;
+  // max(slot count + 1, 1 + the largest Nummer below the ceiling).
+  std::int32_t NextNummer() const;
+  // The smallest value at or above start that no slot carries as its Extern.
+  std::int32_t FreeExtern(std::int32_t start) const;
+
+ private:
+  void AddExtern(std::int32_t v);
+  void RemoveExtern(std::int32_t v);
+  void AddRun(std::int64_t v);
+  void FindLargest();
+
+  bool valid_ = false;
+  plat::FileStamp stamp_;
+  std::int32_t ceiling_ = 0;
+  std::vector<Slot> slots_;
+  std::set<int> free_;
+  std::int64_t largest_ = -1;         // largest Nummer below the ceiling, -1 for none
+  std::vector<std::int32_t> externs_;  // every slot's Extern, sorted once filled
+  // Runs of consecutive Extern values in use: first value -> last value.
+  std::map<std::int64_t, std::int64_t> runs_;
+};
