@@ -6,7 +6,6 @@
 
 #include "platform/codec.h"
 #include "platform/ui/controls.h"
-#include "res/rechnung_module.h"
 #include "ui/caption_ctrl.h"
 #include "ui/skin.h"
 
@@ -21,8 +20,8 @@ class CScaleDlg::HandlerScope {
   CScaleDlg& v_;
 };
 
-CScaleDlg::CScaleDlg(int template_id, int menu, int toolbar, plat::ui::Window& frame)
-    : plat::ui::Dialog(RechnungModule(), template_id, &frame) {
+CScaleDlg::CScaleDlg(int template_id, int menu, int toolbar, plat::ui::Window& frame, const plat::ui::Module& module)
+    : plat::ui::Dialog(module, template_id, &frame) {
   this->template_id = template_id;
   menu_id = menu;
   toolbar_id = toolbar;

@@ -5,13 +5,15 @@
 #pragma once
 
 #include "platform/ui/dialog.h"
+#include "res/rechnung_module.h"
 #include "ui/main_child_frame.h"
 #include "views/view_layout.h"
 
 class CScaleDlg : public plat::ui::Dialog, public ui::CFrameView {
  public:
   // The view is made for the frame that will host it; the template must be a child template.
-  CScaleDlg(int template_id, int menu_id, int toolbar_id, plat::ui::Window& frame);
+  CScaleDlg(int template_id, int menu_id, int toolbar_id, plat::ui::Window& frame,
+            const plat::ui::Module& module = RechnungModule());
   ~CScaleDlg() override;
 
   int CreateView(int template_id, int menu_id, plat::ui::Window& frame) override;
