@@ -105,7 +105,7 @@ void CMainFrame::DropView() {
 void CMainFrame::Exit() {
   exit_requested_ = true;
   DropView();
-  plat::ui::QuitApplication(0);
+  ShellQuit();
 }
 
 void CMainFrame::Restore() {

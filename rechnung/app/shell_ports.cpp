@@ -3,6 +3,7 @@
 
 #include "app/password_dlgs.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
 
@@ -33,4 +34,9 @@ bool ShellAskPassword(plat::ui::Window* parent) {
   if (Ports().ask_password) return Ports().ask_password(parent);
   CPinDlg dlg(parent);
   return dlg.DoModal() == plat::kIdOk;
+}
+
+void ShellQuit() {
+  if (Ports().quit) Ports().quit();
+  else plat::ui::QuitApplication(0);
 }

@@ -16,6 +16,8 @@ struct ShellPorts {
   std::function<int(const std::string& text, unsigned flags)> message;
   // Runs the password prompt over the window; true when it ended with OK.
   std::function<bool(plat::ui::Window* parent)> ask_password;
+  // Ends the event loop (the program then ends).
+  std::function<void()> quit;
 };
 // Replaces the ports; empty members keep their defaults.
 void SetShellPorts(ShellPorts ports);
@@ -24,3 +26,4 @@ void SetShellPorts(ShellPorts ports);
 std::string ShellText(int string_id, const std::string& arg = {});
 int ShellMessage(int string_id, unsigned flags, const std::string& arg = {});
 bool ShellAskPassword(plat::ui::Window* parent);
+void ShellQuit();

@@ -31,19 +31,19 @@ convert i0.png i1.png i2.png i3.png i4.png i5.png i6.png i7.png i8.png i9.png i1
   +append -type TrueColor start_icons.png
 rm -f i[0-9]*.png
 
-convert -size 430x400 gradient:'#fff3ea'-'#f3d9c6' -fill '#8a5a44' -stroke none \
-  -draw 'roundrectangle 40,60 390,300 24,24' -fill '#fff3ea' \
-  -draw 'roundrectangle 52,72 378,288 18,18' -fill '#8a5a44' -font "$BOLD" -pointsize 44 \
+convert -size 430x400 gradient:'#eaf3ff'-'#d2e0f5' -fill '#3a5a8a' -stroke none \
+  -draw 'roundrectangle 40,60 390,300 24,24' -fill '#f4f8ff' \
+  -draw 'roundrectangle 52,72 378,288 18,18' -fill '#2c4a78' -font "$BOLD" -pointsize 44 \
   -gravity north -annotate +0+110 'Rechnung' -font "$FONT" -pointsize 20 \
   -annotate +0+175 'Rechnungen · Kunden · Artikel' -annotate +0+205 'Zahlungen · Mahnungen' \
-  -fill '#a07850' -pointsize 16 -gravity south -annotate +0+40 'Für kleine Unternehmen' \
+  -fill '#50789f' -pointsize 16 -gravity south -annotate +0+40 'Für kleine Unternehmen' \
   -type TrueColor logo.png
 
 tool() {  # tool <out> <colour> <glyph>
   convert -size 22x20 xc:'#ff00ff' -fill "$2" -draw 'roundrectangle 1,1 20,18 4,4' \
     -fill white -font "$FONT" -pointsize 13 -gravity center -annotate +0+0 "$3" "$1"
 }
-convert -size 22x20 xc:'#ff00ff' -fill '#8a5a44' -draw 'roundrectangle 1,1 20,18 4,4' \
+convert -size 22x20 xc:'#ff00ff' -fill '#50789f' -draw 'roundrectangle 1,1 20,18 4,4' \
   -fill white -draw 'rectangle 7,9 15,15' -fill none -stroke white -strokewidth 2 \
   -draw 'arc 7,3 15,13 180,360' tb0.png
 tool tb1.png '#6d7b8d' '⚙'
@@ -61,9 +61,9 @@ convert -size 32x32 xc:none -fill white -stroke black -strokewidth 1 \
 convert -size 32x32 xc:none -fill '#d4a017' -stroke '#6b4f0a' -strokewidth 1 \
   -draw 'circle 10,16 10,8' -draw 'rectangle 16,14 30,18' -draw 'rectangle 24,18 27,23' \
   -fill '#6b4f0a' -draw 'circle 8,16 8,13' -type TrueColorAlpha key_icon.png
-convert -size 48x48 xc:none -fill '#8a5a44' -draw 'roundrectangle 2,2 45,45 8,8' \
-  -fill '#fff3ea' -draw 'rectangle 12,8 36,40' -fill '#8a5a44' \
+convert -size 48x48 xc:none -fill '#3a5a8a' -draw 'roundrectangle 2,2 45,45 8,8' \
+  -fill '#f4f8ff' -draw 'rectangle 12,8 36,40' -fill '#3a5a8a' \
   -draw 'rectangle 16,14 32,16' -draw 'rectangle 16,20 32,22' -draw 'rectangle 16,26 28,28' \
   -draw 'rectangle 24,33 32,35' -type TrueColorAlpha program_icon.png
 
-convert -size 1280x1024 gradient:'#e8d2c2'-'#b89078' -quality 88 bg0.jpg
+convert -size 1280x1024 gradient:'#dde6f5'-'#98abcc' -quality 88 bg0.jpg

@@ -43,7 +43,8 @@ ShellRecorder::ShellRecorder() {
                  [this](plat::ui::Window*) {
                    ++prompts;
                    return password_answer;
-                 }});
+                 },
+                 [this] { ++quits; }});
 }
 
 ShellRecorder::~ShellRecorder() { SetShellPorts({}); }

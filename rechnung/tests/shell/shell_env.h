@@ -21,6 +21,7 @@ struct ShellRecorder {
   int message_answer = 1;
   int prompts = 0;
   bool password_answer = true;
+  int quits = 0;
 };
 
 // Removes "data.ini" and fixes today at the given day.
