@@ -40,10 +40,29 @@ std::optional<std::string> FromHex(std::string_view hex) {
 }  // namespace
 
 bool IsSafeMailAddress(std::string_view address) {
-  if (address.empty() || address.front() == '-') return false;
+  if (address.find('@') == std::string_view::npos || address.front() == '-') return false;
   for (unsigned char c : address)
-    if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == ',') return false;
+    if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == ',' || c == ';') return false;
   return true;
+}
+
+std::string MailtoUri(const std::vector<MailRecipient>& to) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string uri = "mailto:";
+  for (std::size_t i = 0; i < to.size(); ++i) {
+    if (i > 0) uri += ',';
+    for (unsigned char c : to[i].address) {
+      const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      if (alnum || c == '-' || c == '.' || c == '_' || c == '~' || c == '@') {
+        uri += static_cast<char>(c);
+      } else {
+        uri += '%';
+        uri += digits[c >> 4];
+        uri += digits[c & 15];
+      }
+    }
+  }
+  return uri;
 }
 
 bool ComposerArguments(const MailMessage& message, std::vector<std::string>* args) {
@@ -54,7 +73,7 @@ bool ComposerArguments(const MailMessage& message, std::vector<std::string>* arg
   if (!message.subject.empty()) args->insert(args->end(), {"--subject", message.subject});
   if (!message.body.empty()) args->insert(args->end(), {"--body", message.body});
   if (!message.attachment.empty()) args->insert(args->end(), {"--attach", message.attachment});
-  for (const MailRecipient& r : message.to) args->push_back(r.address);
+  if (!message.to.empty()) args->push_back(MailtoUri(message.to));
   return true;
 }
 

@@ -126,12 +126,15 @@ int ComputeTotals(CRechnung& rechnung, CRechnungSummen& summen) {
   const std::int64_t brutto = gross ? sums[0] + sums[1] + sums[2] - rabatt_brutto + rechnung.Porto
                                     : netto - rabatt + mwst[1] + mwst[2] + porto_mwst + rechnung.Porto;
   const std::int64_t mwst2 = mwst[2] + porto_mwst;
-  if (!Fits32(netto) || !Fits32(rabatt) || !Fits32(mwst[1]) || !Fits32(mwst2) || !Fits32(brutto)) return 0;
+  if (!Fits32(netto) || !Fits32(rabatt) || !Fits32(mwst[1]) || !Fits32(mwst2) || !Fits32(brutto) ||
+      !Fits32(porto_mwst))
+    return 0;
   summen.netto = static_cast<std::int32_t>(netto);
   summen.rabatt = static_cast<std::int32_t>(rabatt);
   summen.mwst1 = static_cast<std::int32_t>(mwst[1]);
   summen.mwst2 = static_cast<std::int32_t>(mwst2);
   summen.brutto = static_cast<std::int32_t>(brutto);
+  summen.porto_mwst = static_cast<std::int32_t>(porto_mwst);
   return 1;
 }
 

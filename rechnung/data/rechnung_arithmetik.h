@@ -35,6 +35,7 @@ struct CRechnungSummen {
   std::int32_t mwst1 = 0;   // VAT of class 1
   std::int32_t mwst2 = 0;   // VAT of class 2 plus the VAT on postage
   std::int32_t brutto = 0;  // gross total of the document
+  std::int32_t porto_mwst = 0;  // the VAT on postage inside mwst2 (0 with "portomwst" off)
 };
 
 // The five totals of the document. A price mode not yet fixed takes the current

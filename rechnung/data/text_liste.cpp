@@ -4,6 +4,7 @@
 #include "core/data_path.h"
 #include "core/int_text.h"
 #include "core/split_string.h"
+#include "core/whole_file.h"
 #include "data/land_text.h"
 #include "data/text_liste_fill.h"
 #include "platform/codec.h"
@@ -79,13 +80,7 @@ int CTextListe::Save() {
     std::erase(text, ';');
     bytes += std::to_string(e.picture) + ';' + plat::ToCp1252(text) + ';' + std::to_string(e.value) + "\r\n";
   }
-  try {
-    plat::File file;
-    file.Open(GetDataPath(m_FileName), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
-    file.Write(bytes.data(), bytes.size());
-  } catch (const plat::FileException&) {
-    return 0;
-  }
+  if (!WriteFileWhole(GetDataPath(m_FileName), bytes)) return 0;
   OnChanged();
   return 1;
 }

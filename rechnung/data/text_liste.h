@@ -23,7 +23,8 @@ class CTextListe {
   // 1 when the file was read or the defaults were set; 0 without a file name or
   // when an existing file cannot be opened.
   int Load();
-  // 1 when written; 0 without a file name or when the file cannot be created.
+  // 1 when written whole; 0 without a file name or when the file cannot be
+  // written, the old file then unchanged.
   int Save();
 
   std::string GetText(int i) const;

@@ -14,6 +14,7 @@
 #include "data/text_liste.h"
 #include "output/briefpapier.h"
 #include "output/document_number.h"
+#include "output/document_totals.h"
 #include "output/document_target.h"
 #include "platform/codec.h"
 #include "res/strings.h"
@@ -158,12 +159,12 @@ void Layout::Totals() {
   const bool porto = s_.Get(settings::kPortoDrucken) != 0;
   t_.Cell(0, size_ + 1, cols_, size_ + 1, kLine, kLeft);
   t_.Cell(0, size_ + 3, cols_, size_ + 3, kLine, kLeft);
-  std::int32_t netto = 0, rab = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
-  r_.ComputeTotals(netto, rab, mwst1, mwst2, brutto);
+  CRechnungSummen sums;
+  ComputeTotals(r_, sums);
   if (!rabatt && !porto && mwst_ == 2) {
     t_.SelectFont(DocFont::kBold);
     t_.Cell(0, size_ + 2, cols_ / 2, size_ + 3, Label(16) + ":", kLeft);
-    t_.Cell(cols_ / 2, size_ + 2, cols_ - 1, size_ + 3, FormatCents(brutto), kRight);
+    t_.Cell(cols_ / 2, size_ + 2, cols_ - 1, size_ + 3, FormatCents(sums.brutto), kRight);
   } else {
     const int w = cols_ / 6;
     auto block = [&](int k, const std::string& label, std::int32_t value, bool bold) {
@@ -172,12 +173,12 @@ void Layout::Totals() {
       if (bold) t_.SelectFont(DocFont::kBold);
       t_.Cell(k * w, size_ + 4, (k + 1) * w, size_ + 5, FormatCents(value), kCenter);
     };
-    block(0, Label(11), netto, false);
-    if (rabatt) block(1, Label(12) + " " + FormatCentsWith(r_.Rabatt, "%"), rab, false);
-    if (porto) block(2, Label(13), r_.Porto, false);
-    if (mwst_ == 0) block(3, Label(14) + " " + FormatCentsWith(r_.GetMwstSatz(1), "%"), mwst1, false);
-    if (mwst_ != 2) block(4, Label(15) + " " + FormatCentsWith(r_.GetMwstSatz(2), "%"), mwst2, false);
-    block(5, Label(16), brutto, true);
+    block(0, Label(11), sums.netto, false);
+    if (rabatt) block(1, Label(12) + " " + FormatCentsWith(r_.Rabatt, "%"), sums.rabatt, false);
+    if (porto) block(2, Label(13), PrintedPorto(r_, sums), false);
+    if (mwst_ == 0) block(3, Label(14) + " " + FormatCentsWith(r_.GetMwstSatz(1), "%"), sums.mwst1, false);
+    if (mwst_ != 2) block(4, Label(15) + " " + FormatCentsWith(r_.GetMwstSatz(2), "%"), sums.mwst2, false);
+    block(5, Label(16), sums.brutto, true);
   }
   CEndtextListe endtexte;
   endtexte.Load();

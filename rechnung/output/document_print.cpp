@@ -7,8 +7,10 @@
 #include "data/settings_rechnung.h"
 #include "output/doc_printer.h"
 #include "output/document_layout.h"
+#include "output/document_totals.h"
 #include "output/pdf_document.h"
 #include "output/pdf_target.h"
+#include "output/picture_loader.h"
 #include "output/printer_target.h"
 #include "platform/msgbox_flags.h"
 #include "res/strings.h"
@@ -34,6 +36,8 @@ const CAdresse* DocumentCustomer(const CRechnung& r, const CAdresse* given, CAdr
 }
 
 int PrintDocument(CRechnung& r, const CAdresse& kunde, bool lieferschein, CDocPrinter& printer) {
+  CRechnungSummen sums;
+  if (!lieferschein && !DocumentTotals(r, sums, "gedruckt")) return 0;
   printer.SetCopies(CRechnungSettings().Get(settings::kRechnungExemplare));
   if (!printer.BeginDoc(JobName(r, lieferschein), 0)) return 0;
   if (!printer.NewPage()) return 0;  // the job has abandoned its document
@@ -56,6 +60,9 @@ int CRechnung::Print(const CAdresse* kunde, int lieferschein) {
 
 int CRechnung::RenderPdf(const CAdresse* kunde, int lieferschein, CPdfDocument& pdf) {
   pdf.Reset(595, 842);
+  pdf.SetPictureLoader(LoadPdfPicture);
+  CRechnungSummen sums;
+  if (!lieferschein && !DocumentTotals(*this, sums, "als PDF ausgegeben")) return 0;
   CAdresse loaded;
   const CAdresse* customer = DocumentCustomer(*this, kunde, loaded);
   if (!customer) return 0;

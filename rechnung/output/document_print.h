@@ -11,5 +11,6 @@ class CRechnung;
 const CAdresse* DocumentCustomer(const CRechnung& r, const CAdresse* given, CAdresse& loaded);
 
 // Prints the document as one job of the printer; 1 when printed, 0 when the job
-// or a page could not be started.
+// or a page could not be started, or (after a message) when the document's sums
+// do not fit and it is not printed as a delivery note.
 int PrintDocument(CRechnung& r, const CAdresse& kunde, bool lieferschein, CDocPrinter& printer);

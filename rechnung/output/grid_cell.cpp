@@ -1,15 +1,32 @@
 // Grid cells and rules on the printer and in the PDF writer.
 #include "output/grid_cell.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "data/rechnung.h"
 #include "output/doc_canvas.h"
 #include "output/pdf_document.h"
+#include "platform/codec.h"
 
 plat::ui::Rect GridCellRect(const CRechnung& r, int x0, int y0, int x1, int y1) {
   const plat::ui::Rect& page = r.SeitenRect;
   const int half = r.SpaltenBreite / 2;
   return {page.left + x0 * r.SpaltenBreite + half, page.top + y0 * r.ZeilenHoehe,
           page.left + x1 * r.SpaltenBreite - half, page.top + y1 * r.ZeilenHoehe};
+}
+
+std::string CutToWidth(const CPdfDocument& pdf, const std::string& text, int width) {
+  if (pdf.TextWidth(text) <= width) return text;
+  std::string bytes = plat::ToCp1252(text);
+  std::int64_t sum = 0;
+  std::size_t n = 0;
+  for (; n < bytes.size(); ++n) {
+    sum += CPdfDocument::GetCharWidth(static_cast<unsigned char>(bytes[n]), pdf.Font());
+    if (sum * pdf.FontSize() / 1000 > width) break;
+  }
+  bytes.resize(n);
+  return plat::FromCp1252(bytes);
 }
 
 plat::ui::Rect GridRule(const CRechnung& r, int x0, int y0, int x1, int y1) {
@@ -42,9 +59,18 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
     pdf.Line(line.left, line.top, line.right, line.bottom, 1);
     return 1;
   }
-  plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
-  int flags = format | CPdfDocument::kNoPrefix;
-  if (!(format & CPdfDocument::kWordBreak)) flags |= CPdfDocument::kSingleLine | CPdfDocument::kVCenter;
-  pdf.TextBlock(text, cell, flags);
+  const plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
+  const int width = cell.right - cell.left;
+  std::vector<std::string> lines{text};
+  if (format & CPdfDocument::kWordBreak) pdf.WrapText(text, width, lines, true);
+  // Line by line as the writer's wrapped text is drawn, each cut to the cell.
+  const int step = pdf.FontSize() + pdf.FontSize() * 200 / 1000;
+  const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
+                    CPdfDocument::kVCenter;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    plat::ui::Rect box = cell;
+    box.top += static_cast<int>(i) * step;
+    pdf.TextBlock(CutToWidth(pdf, lines[i], width), box, flags);
+  }
   return 1;
 }

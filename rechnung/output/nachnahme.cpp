@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "core/data_path.h"
+#include "core/whole_file.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
 #include "dialogs/nachnahme_werbung_dlg.h"
 #include "output/document_number.h"
+#include "output/document_totals.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 #include "res/strings.h"
 #include "ui/desktop_message_box.h"
 #include "ui/registry_helpers.h"
@@ -52,17 +53,6 @@ void AddLine(std::string& out, const char* key, const std::string& value) {
   out += "\r\n";
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate)) return false;
-  try {
-    file.Write(bytes.data(), bytes.size());
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string NachnahmeText(CRechnung& r, const CAdresse& kunde) {
@@ -98,9 +88,11 @@ void CRechnung::ExportNachnahme(const CAdresse& kunde) {
     Ports().show_notice();
     return;
   }
+  CRechnungSummen sums;
+  if (!DocumentTotals(*this, sums, "an den Porvello \xC3\xBC" "bergeben")) return;
   const std::string path = GetDataPath("nachnahme.txt");
   const std::string text = NachnahmeText(*this, kunde);
-  if (!WriteFileBytes(path, text)) {
+  if (!WriteFileWhole(path, text)) {
     HtmlMessageBoxId(IDS_NACHNAHME_EXPORTFEHLER, 0);
     return;
   }

@@ -89,7 +89,8 @@ class CPdfDocument {
   int WriteDocument();
   // The file built by WriteDocument.
   const std::string& Buffer() const { return out_; }
-  // Writes the built file; 0 when it cannot be created, written or closed.
+  // Writes the built file whole (core/whole_file.h); 0 when it cannot be
+  // written, and the file that was there stays as it was.
   int SaveToFile(const std::string& path) const;
 
  private:

@@ -4,10 +4,10 @@
 #include <map>
 
 #include "core/message_sink.h"
+#include "core/whole_file.h"
 #include "output/pdf_document.h"
 #include "output/pdf_format.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 
 // A picture ready for its image object: stream data and descriptors.
 struct CPdfDocument::LoadedPicture {
@@ -22,8 +22,6 @@ struct CPdfDocument::LoadedPicture {
 };
 
 namespace {
-
-constexpr std::size_t kBlockSize = 30000;
 
 bool IsJpegPath(const std::string& path) {
   const std::string lower = plat::ToLower(path);
@@ -270,17 +268,4 @@ int CPdfDocument::WriteDocument() {
 }
 
 // Write errors, and errors the disk reports only when the data is flushed, give 0.
-int CPdfDocument::SaveToFile(const std::string& path) const {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate)) return 0;
-  try {
-    for (std::size_t pos = 0; pos < out_.size(); pos += kBlockSize) {
-      file.Write(out_.data() + pos, std::min(kBlockSize, out_.size() - pos));
-    }
-    file.Flush();
-  } catch (const plat::FileException&) {
-    return 0;
-  }
-  file.Close();
-  return 1;
-}
+int CPdfDocument::SaveToFile(const std::string& path) const { return WriteFileWhole(path, out_) ? 1 : 0; }

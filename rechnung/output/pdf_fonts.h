@@ -6,9 +6,8 @@ namespace pdf {
 
 enum : int { kHelvetica = 0, kHelveticaBold = 1 };
 
-// Width of a 1252 character code in thousandths of the font size: the Type 1
-// metrics for the codes 32 ... 122 (39 and 96 as the single quotes), 500 for
-// every other code.
+// Width of a 1252 character code (0 ... 255) in thousandths of the font size:
+// the Type 1 metrics of the glyph that WinAnsiEncoding gives the code.
 int CharWidth(int code, int font);
 
 }  // namespace pdf

@@ -17,7 +17,8 @@ bool LoadPdfPicture(const std::string& path, PdfPicture* out) {
     for (int x = 0; x < picture.width; ++x) {
       const plat::ui::Color c = image.PixelAt(x, y);
       picture.pixels.push_back(PdfPixel{static_cast<std::uint8_t>(plat::ui::RedOf(c)), static_cast<std::uint8_t>(plat::ui::GreenOf(c)),
-                                        static_cast<std::uint8_t>(plat::ui::BlueOf(c)), 255});
+                                        static_cast<std::uint8_t>(plat::ui::BlueOf(c)),
+                                        static_cast<std::uint8_t>(image.AlphaAt(x, y))});
     }
   }
   IndexFewColours(&picture);

@@ -3,6 +3,7 @@
 
 #include "output/pdf_picture.h"
 
-// Decodes a picture file for CPdfDocument::SetPictureLoader; pictures of at most
-// 256 colours come out paletted.
+// Decodes a picture file for CPdfDocument::SetPictureLoader with its alpha (a
+// GIF's transparent colour, a PNG's alpha channel), which the writer composes
+// over white; pictures of at most 256 colours after that come out paletted.
 bool LoadPdfPicture(const std::string& path, PdfPicture* out);

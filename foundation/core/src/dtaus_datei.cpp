@@ -1,15 +1,14 @@
 // The DTAUS payment file: checking the items, building the bytes and writing them.
 #include "core/dtaus_datei.h"
 
-#include <algorithm>
 
 #include "core/dtaus_format.h"
 #include "core/dtaus_posten.h"
 #include "core/message_sink.h"
 #include "core/money.h"
+#include "core/whole_file.h"
 #include "dtaus_records.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 
 namespace {
 
@@ -48,6 +47,17 @@ void CDtausDatei::Reset() {
 }
 
 int CDtausDatei::AddPosten(CDtausPosten& item) { return m_Posten.Add(item); }
+
+int CDtausDatei::GetPosten(int i, CDtausPosten& out) {
+  if (i < 0 || i >= GetPostenCount()) return 0;
+  return m_Posten.Read(out, i);
+}
+
+int CDtausDatei::SetPosten(int i, CDtausPosten& payment) {
+  if (i < 0 || i >= GetPostenCount()) return 0;
+  payment.Dnr = i;
+  return m_Posten.Write(payment);
+}
 
 bool CDtausDatei::IsEuro() const { return plat::EqualsNoCase(m_Currency, "EUR"); }
 
@@ -131,15 +141,5 @@ int CDtausDatei::WriteDtaus(std::string& out) {
 
 int CDtausDatei::Write(const std::string& path) {
   std::string bytes;
-  if (!WriteDtaus(bytes)) return 0;
-  try {
-    plat::File file;
-    file.Open(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
-    constexpr std::size_t kBlock = 30000;
-    for (std::size_t pos = 0; pos < bytes.size(); pos += kBlock)
-      file.Write(bytes.data() + pos, std::min(kBlock, bytes.size() - pos));
-    return 1;
-  } catch (const plat::FileException&) {
-    return 0;
-  }
+  return WriteDtaus(bytes) && WriteFileWhole(path, bytes) ? 1 : 0;
 }

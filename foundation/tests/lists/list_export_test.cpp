@@ -99,12 +99,13 @@ TEST(ListExport, HtmlIsByteExactAndEscaped) {
   EXPECT_EQ(ui::BuildHtmlExport(Sample(), "Umsätze <2026>"), expected);
 }
 
-TEST(ListExport, TextTurnsSemicolonsIntoCommas) {
+TEST(ListExport, TextTurnsSemicolonsIntoCommasAndLineBreaksIntoBlanks) {
   ui::ListSnapshot s;
   s.titles = {"Name;Vorname", "Betrag"};
   s.aligns = {ColumnAlign::kLeft, ColumnAlign::kRight};
-  s.rows = {{"<b>Meier; Hans", "<red>-1.00"}, {"<group>Jänner", "x"}, {"<line>", ""}};
-  EXPECT_EQ(ui::BuildTextExport(s), Cp("Name,Vorname;Betrag\r\nMeier, Hans;-1.00\r\nJänner;x\r\n;\r\n"));
+  s.rows = {{"<b>Meier; Hans", "<red>-1.00"}, {"<group>Jänner", "x"}, {"<line>", ""}, {"Zeile\r\nzwei", "a\nb"}};
+  EXPECT_EQ(ui::BuildTextExport(s),
+            Cp("Name,Vorname;Betrag\r\nMeier, Hans;-1.00\r\nJänner;x\r\n;\r\nZeile  zwei;a b\r\n"));
 }
 
 TEST(ListExport, CsvQuotesOnlyWhatNeedsIt) {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/scroll_metrics.h"
+#include "testsupport/recording_sink.h"
 #include "ui/html_text_ctrl.h"
 #include "ui/url_opener.h"
 #include "uikit_test_env.h"
@@ -19,13 +20,14 @@ class RecordingOpener : public ui::IUrlOpener {
   ~RecordingOpener() override { ui::SetUrlOpener(nullptr); }
   bool OpenUrl(const std::string& url) override {
     opened.push_back(url);
-    return true;
+    return result;
   }
   bool MailTo(const std::string& addresses) override {
     mailed.push_back(addresses);
     return true;
   }
   std::vector<std::string> opened, mailed;
+  bool result = true;
 };
 
 std::string Lines(int n) {
@@ -160,6 +162,16 @@ TEST(UrlOpener, OnlyWebAndMailAddressesAreHandedOn) {
   EXPECT_FALSE(ui::MailTo("-oProxyCommand=x"));
   EXPECT_TRUE(ui::MailTo("a@example.de;b@example.de"));
   EXPECT_EQ(opener.mailed, (std::vector<std::string>{"a@example.de;b@example.de"}));
+}
+
+TEST(UrlOpener, MissingBrowserIsReported) {
+  RecordingOpener opener;
+  opener.result = false;
+  testsupport::RecordingSink messages;
+  EXPECT_FALSE(ui::OpenUrlInBrowser("https://example.de"));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{
+                                "Der Webbrowser wurde nicht gefunden. Die Funktion kann nur ausgef\xC3\xBChrt werden, "
+                                "wenn auf dem Desktop ein Webbrowser eingerichtet ist."}));
 }
 
 TEST(HtmlCtrlPicture, SampleRendersToPng) {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
+#include "core/whole_file.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 #include "ui/markup_list_cells.h"
 
 namespace ui {
@@ -89,15 +89,19 @@ std::string Join(const std::vector<std::string>& fields) {
   return line;
 }
 
-std::string SemicolonsToCommas(std::string text) {
-  for (char& ch : text)
+// A field of the text export: ";" becomes "," and CR and LF become blanks, so
+// a field can neither split its line nor the row.
+std::string PlainField(std::string text) {
+  for (char& ch : text) {
     if (ch == ';') ch = ',';
+    else if (ch == '\r' || ch == '\n') ch = ' ';
+  }
   return text;
 }
 
-// The text export's cell: ";" to ",", then the row tag, "<b>" and the colour removed.
+// The text export's cell: a plain field, then the row tag, "<b>" and the colour removed.
 std::string PlainCell(const std::string& raw) {
-  std::string text = SemicolonsToCommas(raw);
+  std::string text = PlainField(raw);
   std::string_view v(text);
   if (StartsWithTag(v, "<group>")) v.remove_prefix(7);
   else if (StartsWithTag(v, "<line>")) v.remove_prefix(6);
@@ -152,7 +156,7 @@ std::string BuildHtmlExport(const ListSnapshot& list, const std::string& title) 
 std::string BuildTextExport(const ListSnapshot& list) {
   Lines out;
   std::vector<std::string> fields;
-  for (const std::string& t : list.titles) fields.push_back(SemicolonsToCommas(t));
+  for (const std::string& t : list.titles) fields.push_back(PlainField(t));
   out.Add(Join(fields));
   for (std::size_t r = 0; r < list.rows.size(); ++r) {
     fields.clear();
@@ -179,16 +183,6 @@ std::string BuildCsvExport(const ListSnapshot& list) {
   return out.Bytes();
 }
 
-bool WriteExportFile(const std::string& path, const std::string& bytes) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate)) return false;
-  try {
-    file.Write(bytes.data(), bytes.size());
-    file.Flush();
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
+bool WriteExportFile(const std::string& path, const std::string& bytes) { return WriteFileWhole(path, bytes); }
 
 }  // namespace ui

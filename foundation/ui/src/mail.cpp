@@ -1,6 +1,8 @@
 // Mail through the platform's hand-off: recipients, compose window, silent sending.
 #include "ui/mail.h"
 
+#include "core/message_sink.h"
+
 namespace ui {
 namespace {
 
@@ -28,7 +30,8 @@ std::string Trimmed(const std::string& s) {
 
 void SetMailHandOff(IMailHandOff* hand_off) { g_hand_off = hand_off; }
 
-bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to) {
+bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to,
+                     std::string* refused) {
   constexpr size_t kMaxRecipients = 20;
   to->clear();
   size_t from = 0;
@@ -37,12 +40,23 @@ bool SplitRecipients(const std::string& addresses, const std::string& name, std:
     if (end == std::string::npos) end = addresses.size();
     const std::string address = Trimmed(addresses.substr(from, end - from));
     if (!address.empty()) {
-      if (!plat::IsSafeMailAddress(address)) return false;
+      if (!plat::IsSafeMailAddress(address)) {
+        if (refused) *refused = address;
+        return false;
+      }
       to->push_back({name, address});
     }
     from = end + 1;
   }
   return true;
+}
+
+void ShowRefusedMailAddress(const std::string& address) {
+  ShowStandardMessage("Die E-Mail-Adresse \"" + address +
+                          "\" kann nicht verwendet werden: Eine E-Mail-Adresse enth\xC3\xA4lt ein \"@\" und keine "
+                          "Leerzeichen, Zeilenumbr\xC3\xBC" "che, Kommas, Semikolons oder spitzen Klammern und "
+                          "beginnt nicht mit \"-\".",
+                      plat::kMbOk | plat::kMbIconWarning);
 }
 
 }  // namespace ui
@@ -54,7 +68,11 @@ int MailTo(const std::string& addresses, const std::string& name) {
 int MailWithAttachment(const std::string& name, const std::string& addresses, const std::string& subject,
                        const std::string& text, const std::string& file, int show_dialog) {
   plat::MailMessage message{{}, subject, text, file};
-  if (!ui::SplitRecipients(addresses, name, &message.to)) return 0;
+  std::string refused;
+  if (!ui::SplitRecipients(addresses, name, &message.to, &refused)) {
+    ui::ShowRefusedMailAddress(refused);
+    return 0;
+  }
   if (show_dialog) return ui::HandOff().Compose(message) ? 1 : 0;
   if (message.to.empty()) return 0;
   return ui::HandOff().Send(message) ? 1 : 0;
@@ -68,7 +86,10 @@ int CMail::Open() {
 int CMail::Send(const std::string& address, const std::string& subject, const std::string& text) {
   if (!open_) return 0;
   plat::MailMessage message{{}, subject, text, {}};
-  if (!plat::IsSafeMailAddress(address)) return 0;
+  if (!plat::IsSafeMailAddress(address)) {
+    ui::ShowRefusedMailAddress(address);
+    return 0;
+  }
   message.to.push_back({{}, address});
   return ui::HandOff().Send(message) ? 1 : 0;
 }

@@ -53,8 +53,8 @@ bool OpenUrlInBrowser(std::string_view url) {
   if (!IsOpenableUrl(url)) return false;
   if (UrlOpener().OpenUrl(std::string(url))) return true;
   ShowStandardMessage(
-      "Internet-Explorer wurde nicht gefunden. Die Funktion kann nur ausgef\xC3\xBChrt werden, wenn der Microsoft "
-      "Internet-Explorer installiert ist.",
+      "Der Webbrowser wurde nicht gefunden. Die Funktion kann nur ausgef\xC3\xBChrt werden, wenn auf dem Desktop "
+      "ein Webbrowser eingerichtet ist.",
       plat::kMbOk);
   return false;
 }

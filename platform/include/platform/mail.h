@@ -24,13 +24,20 @@ struct MailMessage {
   std::string attachment;  // path of a file, empty: none
 };
 
-// An address that may reach a command line or an SMTP envelope: not empty, no
-// leading "-", no control characters, blanks, angle brackets or commas.
+// An address that may reach a command line or an SMTP envelope: an "@", no
+// leading "-", no control characters, blanks, angle brackets, commas or
+// semicolons. Nothing else is refused.
 bool IsSafeMailAddress(std::string_view address);
+
+// "mailto:" and the addresses joined by ",", each percent-encoded (all but
+// letters, digits, "-", ".", "_", "~" and "@"), so an address can never add
+// header fields ("?", "&" and "=" stay inside the address).
+std::string MailtoUri(const std::vector<MailRecipient>& to);
 
 // The arguments xdg-email gets for the message: "--utf8", then "--subject",
 // "--body" and "--attach" each followed by its value (when given), then the
-// addresses. False when an address is not safe.
+// mailto URI of the addresses (none without recipients). False when an address
+// is not safe.
 bool ComposerArguments(const MailMessage& message, std::vector<std::string>* args);
 // Opens the desktop's compose window with the message; false when refused or not started.
 bool ComposeMail(const MailMessage& message);

@@ -82,6 +82,11 @@ Color Image::PixelAt(int x, int y) const {
   return FromQColor(QColor::fromRgb(data_->img.pixel(x, y)));
 }
 
+int Image::AlphaAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  return qAlpha(data_->img.pixel(x, y));
+}
+
 QImage& ImageOf(Image& image) { return image.data()->img; }
 const QImage& ImageOf(const Image& image) { return image.data()->img; }
 

@@ -7,6 +7,7 @@
 #include "output/nachnahme.h"
 #include "pdf_test_util.h"
 #include "platform/registry.h"
+#include "testsupport/recording_sink.h"
 
 namespace {
 
@@ -65,6 +66,20 @@ TEST_F(NachnahmeTest, CreditNoteAndEmptyFields) {
   const std::string text = NachnahmeText(r, kunde);
   EXPECT_NE(text.find("\r\nname2=\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nbetrag=-"), std::string::npos) << text;
+}
+
+TEST_F(NachnahmeTest, SumsThatDoNotFitAreNotHandedOver) {
+  testsupport::RecordingSink messages;
+  Install("/opt/porvello");
+  CRechnung r = Invoice();
+  AddLine(r, "Teuer", 100, 2000000000);
+  AddLine(r, "Teuer", 100, 2000000000);
+  r.ExportNachnahme(Customer());
+  EXPECT_FALSE(std::filesystem::exists(GetDataPath("nachnahme.txt")));
+  EXPECT_TRUE(started.empty());
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
+                               "Das Dokument wird nicht an den Porvello \xC3\xBC" "bergeben.");
 }
 
 TEST_F(NachnahmeTest, MissingProductShowsTheNoticeForTheWholeRun) {

@@ -206,4 +206,29 @@ TEST_F(LetterheadTest, PdfWithLogoOnThreePages) {
   EXPECT_NE(text.find("Fußzeile 5 €"), std::string::npos);
 }
 
+TEST_F(LetterheadTest, TransparentPixelsAreWhiteInThePdf) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* palette;  // the written picture's first colours
+  } cases[] = {
+      {"logo.gif", MakeTransparentGif(), "<FF0000 FFFFFF 000000 "},
+      // red, transparent black, half transparent blue, green
+      {"logo.png", MakePng(2, 2, std::string("\xFF\0\0\xFF\0\0\0\0\0\0\xFF\x80\0\xFF\0\xFF", 16)),
+       "<FF0000 FFFFFF 7F7FFF 00FF00 000000 "},
+  };
+  for (const Case& c : cases) {
+    const std::string path = GetDataPath(c.name);
+    WriteFile(path, c.bytes);
+    PdfPicture picture;
+    ASSERT_TRUE(LoadPdfPicture(path, &picture)) << c.name;
+    CPdfDocument pdf;
+    pdf.SetPictureLoader(LoadPdfPicture);
+    pdf.DrawImage(10, 10, 20, 10, pdf.AddImage(path));
+    pdf.EndPage();
+    ASSERT_EQ(pdf.WriteDocument(), 1) << c.name;
+    EXPECT_NE(pdf.Buffer().find(std::string("[ /Indexed /DeviceRGB 255 ") + c.palette), std::string::npos) << c.name;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "testsupport/recording_sink.h"
 #include "output/pdf_document.h"
@@ -192,9 +193,10 @@ TEST(PdfFile, SaveToFileReportsFailures) {
   pdf.EndPage();
   ASSERT_EQ(pdf.WriteDocument(), 1);
   EXPECT_EQ(pdf.SaveToFile(OutputPath("kein/ordner/da.pdf")), 0);
-  EXPECT_EQ(pdf.SaveToFile("/dev/full"), 0);  // every write fails: disk full
+  EXPECT_EQ(pdf.SaveToFile("/dev/full"), 0);  // no regular file: never replaced by one
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
   const std::string path = OutputPath("ok.pdf");
   EXPECT_EQ(pdf.SaveToFile(path), 1);
-  EXPECT_EQ(pdf.SaveToFile(path), 1);  // again: truncated and rewritten
+  EXPECT_EQ(pdf.SaveToFile(path), 1);  // again: replaced
   EXPECT_EQ(ReadFile(path), pdf.Buffer());
 }

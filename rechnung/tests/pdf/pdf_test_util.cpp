@@ -1,6 +1,7 @@
 // Helpers of the PDF writer tests.
 #include "pdf_test_util.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,7 +10,11 @@
 
 std::string OutputPath(const std::string& name) {
   static const std::string dir = [] {
-    auto d = std::filesystem::current_path() / "pdf_test_output";
+#ifdef TEST_OUTPUT_DIR
+    const std::filesystem::path d = TEST_OUTPUT_DIR;
+#else
+    const auto d = std::filesystem::current_path() / "pdf_test_output";
+#endif
     std::filesystem::create_directories(d);
     return d.string();
   }();
@@ -23,6 +28,106 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadFile(const std::string& path) { return ReadPictureFile(path).value_or(""); }
+
+std::string MakeGif(int width, int height, const std::string& indices, const std::string& palette, int transparent) {
+  std::string gif = "GIF89a";
+  auto le16 = [&](int v) {
+    gif += static_cast<char>(v & 0xFF);
+    gif += static_cast<char>(v >> 8);
+  };
+  le16(width);
+  le16(height);
+  gif += std::string("\x81\x00\x00", 3) + palette;
+  if (transparent >= 0) gif += std::string("\x21\xF9\x04\x01\x00\x00", 6) + static_cast<char>(transparent) + '\0';
+  gif += '\x2C';
+  le16(0);
+  le16(0);
+  le16(width);
+  le16(height);
+  gif += std::string("\x00\x02", 2);
+  // Every pixel follows a clear code, so the codes stay 3 bits wide.
+  std::string data;
+  unsigned bits = 0, count = 0;
+  auto code = [&](unsigned c) {
+    bits |= c << count;
+    count += 3;
+    while (count >= 8) {
+      data += static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  for (char index : indices) {
+    code(4);
+    code(static_cast<unsigned char>(index));
+  }
+  code(5);
+  if (count > 0) data += static_cast<char>(bits & 0xFF);
+  for (std::size_t pos = 0; pos < data.size(); pos += 255) {
+    const std::string block = data.substr(pos, 255);
+    gif += static_cast<char>(block.size());
+    gif += block;
+  }
+  return gif + std::string("\x00\x3B", 2);
+}
+
+std::string MakeTransparentGif() {
+  return MakeGif(2, 1, std::string("\x01\x00", 2), std::string("\0\0\0\xFF\0\0\0\0\0\0\0\0", 12), 0);
+}
+
+namespace {
+
+void Be32(std::string& b, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>(v >> shift & 0xFF);
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+  }
+  return ~crc;
+}
+
+void Chunk(std::string& png, const std::string& type, const std::string& data) {
+  Be32(png, static_cast<std::uint32_t>(data.size()));
+  png += type + data;
+  Be32(png, Crc32(type + data));
+}
+
+// A zlib stream of one stored block.
+std::string Stored(const std::string& raw) {
+  std::string z = "\x78\x01\x01";
+  const auto n = static_cast<std::uint16_t>(raw.size());
+  z += {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8), static_cast<char>(~n & 0xFF),
+        static_cast<char>((~n >> 8) & 0xFF)};
+  z += raw;
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  Be32(z, b << 16 | a);
+  return z;
+}
+
+}  // namespace
+
+std::string MakePng(int width, int height, const std::string& rgba) {
+  std::string png = "\x89PNG\r\n\x1A\n";
+  std::string header;
+  Be32(header, static_cast<std::uint32_t>(width));
+  Be32(header, static_cast<std::uint32_t>(height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA
+  Chunk(png, "IHDR", header);
+  std::string raw;
+  const auto row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) raw += '\0' + rgba.substr(static_cast<std::size_t>(y) * row, row);
+  Chunk(png, "IDAT", Stored(raw));
+  Chunk(png, "IEND", "");
+  return png;
+}
 
 // A genuine baseline JPEG of one flat colour: every block has DC difference 0
 // and an immediate end of block, each coded with the one-bit Huffman code "0".

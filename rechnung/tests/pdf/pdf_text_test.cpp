@@ -14,11 +14,15 @@ TEST(PdfText, TextWidthUsesFontMetricsOf1252Characters) {
   } cases[] = {
       {0, 10, "0", 5},        // 556 x 10 / 1000
       {0, 12, "W", 11},       // 944 x 12 / 1000
-      {1, 10, "'", 2},        // right quote in bold: 278
-      {0, 100, "'`", 44},     // both quotes in Helvetica: 222
-      {0, 10, "{", 5},        // above 122: 500
+      {1, 10, "'", 2},        // straight quote in bold: 238
+      {0, 100, "'`", 52},     // straight quote 191 and grave 333 in Helvetica
+      {0, 100, "{", 33},      // 334
       {0, 10, "\xc3\xa4", 5},  // one 1252 character, not two bytes
-      {0, 10, "\xe2\x82\xac", 5},
+      {0, 100, "M\xc3\xbcller", 272},                  // 833 + 556 + 222 + 222 + 556 + 333
+      {1, 100, "M\xc3\xbcller", 294},                  // 833 + 611 + 278 + 278 + 556 + 389
+      {0, 100, "Gr\xc3\xb6\xc3\x9f" "e", 283},        // 778 + 333 + 556 + 611 + 556
+      {0, 100, "\xe2\x82\xac 1.234,56", 472},          // euro 556, blank 278, digits 556, marks 278
+      {0, 100, "\xe2\x80\x9e" "a\xe2\x80\x9c", 122},  // low and high double quotes 333 each
       {1, 10, "Summe", 36},   // 667 + 611 + 889 + 889 + 556
   };
   CPdfDocument pdf;

@@ -45,6 +45,8 @@ class CDatenDatei {
   void SetKeepExtern(int on) { keep_extern_ = on != 0; }
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
+  // A file the store creates gets access for its owner only (0600).
+  void SetPrivate(int on) { private_ = on != 0; }
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
   // delivered but not written back; Write, Append, DeleteAll, Reorganize fail).
@@ -83,6 +85,12 @@ class CDatenDatei {
   // The smallest external number at or above start that no slot carries; -1 when
   // the file could not be scanned.
   std::int32_t NextFreeExtern(std::int32_t start);
+  // Holds the guard range (and keeps the file open) across several calls, so that
+  // a check of the numbers and the Append after it cannot be split by another
+  // copy's Append. Nested with the store's own use of the guard; every successful
+  // HoldGuard needs one ReleaseGuard. 0 when the guard could not be taken.
+  int HoldGuard();
+  void ReleaseGuard();
 
   // The first record in use whose Nummer (or Extern) equals the value, read into
   // the record when one is given.
@@ -138,10 +146,12 @@ class CDatenDatei {
   bool append_at_end_ = false;
   bool scrambled_ = false;
   bool read_only_ = false;
+  bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::vector<std::int32_t> index_;
   bool index_on_ = false;
   int control_size_ = 0;
   int retry_ms_;
   int limit_ms_;
+  int guard_depth_ = 0;  // nested holds of the guard range
 };

@@ -28,7 +28,8 @@ std::string BuildHtmlExport(const ListSnapshot& list, const std::string& title);
 std::string BuildTextExport(const ListSnapshot& list);
 std::string BuildCsvExport(const ListSnapshot& list);
 
-// Writes the bytes to a new (or emptied) file; false when it cannot be created or written.
+// Writes the file whole (core/whole_file.h); false when it cannot be written,
+// and a file that was there stays as it was.
 bool WriteExportFile(const std::string& path, const std::string& bytes);
 
 }  // namespace ui

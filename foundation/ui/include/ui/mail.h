@@ -1,7 +1,8 @@
 // Mail from the program: a new message in the user's mail program (with its
 // compose window), and silent sending for mass mail (`CMail`), both through the
-// platform's mail hand-off. Addresses with line breaks or a leading "-" are
-// refused before they reach a command line or SMTP.
+// platform's mail hand-off. Addresses that no mail address holds (blanks, line
+// breaks, ",", ";", "<", ">", no "@", a leading "-") are refused with a German
+// message naming them before they reach a command line or SMTP.
 #pragma once
 
 #include <string>
@@ -23,8 +24,13 @@ class IMailHandOff {
 void SetMailHandOff(IMailHandOff* hand_off);
 
 // The recipients of "a;b;..." (empty parts skipped, at most 20), each with the
-// display name; false when an address is unsafe.
-bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to);
+// display name; false when an address is unsafe (plat::IsSafeMailAddress), which
+// *refused receives.
+bool SplitRecipients(const std::string& addresses, const std::string& name, std::vector<plat::MailRecipient>* to,
+                     std::string* refused = nullptr);
+
+// Shows the German message that the address cannot be used for a mail.
+void ShowRefusedMailAddress(const std::string& address);
 
 }  // namespace ui
 
@@ -34,6 +40,12 @@ int MailTo(const std::string& addresses, const std::string& name = {});
 // with show_dialog 0 it is sent without a window. 1 when handed over, else 0.
 int MailWithAttachment(const std::string& name, const std::string& addresses, const std::string& subject,
                        const std::string& text, const std::string& file, int show_dialog);
+
+// The message when the desktop's mail system cannot be reached (no mail program
+// or no account for sending), for the callers that report it.
+inline constexpr const char* kNoMailSystemMessage =
+    "<strong>Keine Verbindung zum Mailsystem</strong><br>Es konnte keine Verbindung zum Mailsystem des Desktops "
+    "(z.B. dem E-Mail-Programm) hergestellt werden.";
 
 // A mail session for mass mail: one mail per call, no window, no attachment.
 class CMail {

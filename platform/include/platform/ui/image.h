@@ -34,6 +34,9 @@ class Image {
   int BitsPerPixel() const;          // of the file it came from
   std::vector<Color> Palette() const;  // empty for true-colour pictures
   Color PixelAt(int x, int y) const;
+  // Opacity of a pixel: 0 transparent ... 255 opaque (as the file gives it: a
+  // GIF's transparent colour, a PNG's alpha channel); 0 outside the picture.
+  int AlphaAt(int x, int y) const;
 
   struct Data;
   const Data* data() const { return data_.get(); }
