@@ -1,7 +1,10 @@
 // The views built into the program, one line each.
+#include "app/main_frame.h"
 #include "app/module_table.h"
+#include "import/kelmar_dlg.h"
 #include "views/hauptmenue_dlg.h"
 
 void RegisterModuleViews() {
+  RegisterFrameCommand(ID_DATENUEBERNAHME, [](CMainFrame& f) { CKelmarDlg(&f).DoModal(); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
 }
