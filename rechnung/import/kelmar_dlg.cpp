@@ -31,7 +31,7 @@ void CKelmarDlg::OnOK() {
   KelmarPorts ports = ports_;
   ports.status = [this](const std::string& text) {
     if (plat::ui::Window* label = FindChild(IDC_KELMAR_STATUS)) {
-      label->SetText("<text>" + text);
+      label->SetText(text);
       label->Invalidate();
     }
   };
