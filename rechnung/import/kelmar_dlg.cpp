@@ -1,7 +1,8 @@
 // The take-over dialog: binds the folder edit and the status line to the run.
 #include "import/kelmar_dlg.h"
 
-#include "platform/folders.h"
+#include <cstdlib>
+
 #include "platform/ui/resources.h"
 #include "res/rechnung_module.h"
 
