@@ -1,7 +1,14 @@
 // The views built into the program, one line each.
+#include "app/main_frame.h"
 #include "app/module_table.h"
+#include "import/kelmar_dlg.h"
+#include "views/admin/admin_dlg.h"
 #include "views/hauptmenue_dlg.h"
+#include "views/kundenliste/liste_dlg.h"
 
 void RegisterModuleViews() {
+  RegisterFrameCommand(ID_DATENUEBERNAHME, [](CMainFrame& f) { CKelmarDlg(&f).DoModal(); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
+  RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
+  RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });
 }

@@ -3,6 +3,7 @@
 #include "res/rechnung_module.h"
 
 #include "rechnung_art.h"
+#include "import/import_admin_liste_resources.h"
 #include "res/editor_resources.h"
 #include "res/shell_resources.h"
 #include "res/strings.h"
@@ -30,6 +31,7 @@ plat::ui::Module Build() {
   AddEinstellungStrings(m);
   AddEditorResources(m);
   AddShellResources(m);
+  AddListeAdminImportResources(m);
   return m;
 }
 

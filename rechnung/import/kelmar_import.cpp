@@ -1,0 +1,167 @@
+// The take-over from the older program's files into the current data folder.
+#include "import/kelmar_import.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/message_sink.h"
+#include "core/money.h"
+#include "data/adresse.h"
+#include "data/rechnung.h"
+#include "data/tables.h"
+#include "import/kelmar_records.h"
+#include "platform/codec.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr const char* kWrongFolder = "Das angegebene Verzeichnis stimmt nicht. Trotzdem weiter?";
+constexpr const char* kConfirm =
+    "ACHTUNG, es werden alle aktuellen Daten im Rechnungsprogramm gelöscht, bevor die Daten übernommen "
+    "werden.\n\nDaten jetzt übernehmen?";
+
+// x rounded to the nearest integer; 0 for a value no int32 holds.
+std::int32_t Nearest(double x) {
+  if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<std::int32_t>::max()) return 0;
+  return static_cast<std::int32_t>(std::lround(x));
+}
+
+// Cents of an amount in currency units: rounded at the hundredths, then cut.
+std::int32_t Cents(double units) {
+  const double cents = RoundCents(units * 100.0);
+  if (!std::isfinite(cents) || std::fabs(cents) > std::numeric_limits<std::int32_t>::max()) return 0;
+  return static_cast<std::int32_t>(cents);
+}
+
+std::string Cut(const std::string& text, std::size_t n) { return plat::CutChars(text, n); }
+
+int Ask(const KelmarPorts& ports, const std::string& text, unsigned flags) {
+  return ports.ask ? ports.ask(text, flags) : ShowStandardMessage(text, flags);
+}
+
+void Status(const KelmarPorts& ports, const std::string& text) {
+  if (ports.status) ports.status(text);
+}
+
+void ImportKunden(CKelmarDatei& store) {
+  CAdresse kunde;
+  kunde.DeleteAll();
+  CKelmarKunde old;
+  int count = 0;
+  while (store.ScanNext(old, nullptr, 1)) {
+    if (old.InUse != 1) continue;
+    TakeOverKunde(old, count, kunde);
+    kunde.Save();
+    ++count;
+  }
+}
+
+void ImportRechnungen(CKelmarDatei& store) {
+  CRechnung rechnung;
+  rechnung.DeleteAll();
+  CKelmarRechnung old;
+  int count = 0;
+  while (store.ScanNext(old, nullptr, 1)) {
+    if (old.InUse != 1) continue;
+    TakeOverRechnung(old, count, rechnung);
+    rechnung.Save();
+    ++count;
+  }
+}
+
+}  // namespace
+
+std::string KelmarPath(const std::string& folder, const std::string& file_name) {
+  if (!folder.empty() && folder.back() == '/') return folder + file_name;
+  return folder + "/" + file_name;
+}
+
+std::int32_t KelmarRabatt(const CKelmarRechnung& old) {
+  const double d = old.Rabatt;
+  if (d == 0 || old.RabattIstBetrag == 0) return Nearest(d * 100.0);
+  double sum = 0;
+  for (const CKelmarRechnung::Posten& p : old.posten)
+    if (p.Anzahl > 0) sum += p.Anzahl * p.Preis;
+  if (sum == 0) return 0;
+  return Nearest(RoundCents(d / sum * 100.0) * 100.0);
+}
+
+void TakeOverKunde(const CKelmarKunde& old, int slot, CAdresse& kunde) {
+  kunde.Clear();
+  kunde.Belegt = 1;
+  kunde.Dnr = slot;
+  kunde.Nummer = old.Nummer;
+  kunde.Extern = old.Extern;
+  kunde.SetName(old.Name);
+  kunde.Kundennummer = Cut(std::to_string(old.Extern), CAdresse::kKundennummerSize - 1);
+  kunde.Anrede = old.Anrede;
+  kunde.Strasse = Cut(old.Strasse, 39);
+  kunde.Stadt = Cut(old.Stadt, 39);
+  kunde.kontakt[0] = old.Telefon1;
+  kunde.kontakt[1] = old.Telefon2;
+  kunde.kontakt[3] = old.Handy;
+  kunde.kontakt[2] = old.Fax;
+  kunde.Memo = Cut(old.Memo, CAdresse::kMemoSize - 1);
+  kunde.Anrede2 = old.Anrede2;
+  kunde.Name2 = Cut(old.Name2, 39);
+  kunde.Konto.SetKto(old.Kto);
+  kunde.Konto.SetBlz(old.Blz);
+  kunde.Konto.Inhaber = Cut(old.Inhaber, 29);
+  kunde.Konto.Bank = Cut(old.Bank, 27);
+}
+
+void TakeOverRechnung(const CKelmarRechnung& old, int slot, CRechnung& rechnung) {
+  rechnung.Clear();
+  rechnung.Belegt = 1;
+  rechnung.Dnr = slot;
+  rechnung.Nummer = old.Nummer;
+  rechnung.Extern = old.Extern;
+  rechnung.Date = old.Date;
+  rechnung.AuftragDate = old.AuftragDate;
+  rechnung.LieferDate = old.LieferDate;
+  rechnung.iKundennummer = old.iKundennummer;
+  rechnung.Bezahlt = Cents(old.Bezahlt);
+  rechnung.Porto = Cents(old.Porto);
+  int next = 0;
+  for (const CKelmarRechnung::Posten& p : old.posten) {
+    if (p.Anzahl <= 0) continue;
+    CRechnungPosten& line = rechnung.Posten[next++];
+    line.Typ = CRechnungPosten::kArtikel;
+    line.Name = Cut(p.Text, 38);
+    line.Artikelnummer = Cut(std::to_string(p.Artikel), CRechnungPosten::kArtikelnummerSize - 1);
+    line.iArtikelnummer = p.Artikel;
+    line.Anzahl = p.Anzahl * 100;
+    line.Geliefert = 0;
+    line.Preis = Cents(p.Preis);
+    line.Mwst = 2;
+  }
+  rechnung.Rabatt = KelmarRabatt(old);
+}
+
+int RunKelmarImport(const std::string& folder, const KelmarPorts& ports) {
+  if (!plat::FileExists(KelmarPath(folder, "kelmar.exe")) &&
+      Ask(ports, kWrongFolder, plat::kMbOkCancel) != plat::kIdOk)
+    return 0;
+  if (Ask(ports, kConfirm, plat::kMbOkCancel | plat::kMbDefButton2) != plat::kIdOk) return 0;
+  // Both older files must be readable before anything current is emptied.
+  CKelmarDatei kunden, rechnungen;
+  CKelmarDatei::SetupKunden(kunden, KelmarPath(folder, "kunden.dat"));
+  CKelmarDatei::SetupRechnungen(rechnungen, KelmarPath(folder, "rechnung.dat"));
+  if (!kunden.Open()) return 0;
+  if (!rechnungen.Open()) {
+    kunden.Close();
+    return 0;
+  }
+  Status(ports, "Übernehme Kundendaten...");
+  ImportKunden(kunden);
+  // Payments, orders and deliveries name customers and documents by number.
+  g_KundenZahlungDatei.DeleteAll();
+  g_EinzugDatei.DeleteAll();
+  g_LieferungDatei.DeleteAll();
+  Status(ports, "Übernehme Rechnungen...");
+  ImportRechnungen(rechnungen);
+  kunden.Close();
+  rechnungen.Close();
+  Status(ports, "Datenübernahme abgeschlossen.");
+  return 1;
+}

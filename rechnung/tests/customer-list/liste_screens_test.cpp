@@ -1,0 +1,115 @@
+// The customer-list view with customers, its list options and the mass-mail
+// dialog: what they show and a picture of each under views-screens/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/data_path.h"
+#include "data/adresse.h"
+#include "data/tables.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
+#include "res/rechnung_module.h"
+#include "ui/list_footer_ctrl.h"
+#include "ui/markup_list_ctrl.h"
+#include "ui/theme.h"
+#include "views/kundenliste/liste_dlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pui = plat::ui;
+
+void SavePicture(pui::Window& w, const std::string& file) {
+  fs::create_directories(LIST_SCREENS_DIR);
+  EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(LIST_SCREENS_DIR "/") + file));
+}
+
+template <class Dlg>
+int ShowModal(Dlg& dlg, const std::string& file, const std::function<void(Dlg&)>& act) {
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &dlg) return false;
+    SavePicture(dlg, file);
+    act(dlg);
+    return true;
+  });
+  return dlg.DoModal();
+}
+
+TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static char name[] = "rechnung_customer_list_tests";
+  static char* argv[] = {name, nullptr};
+  pui::InitApplication(1, argv);
+  ui::SetResourceModule(&RechnungModule());
+  g_AdressDatei.Reset();
+  fs::remove(GetDataPath("adress.dat"));
+  fs::remove(GetDataPath("data.ini"));
+  const struct {
+    const char* nr;
+    const char* name;
+    const char* strasse;
+    const char* stadt;
+    const char* mail;
+  } kunden[] = {{"10001", "Bäckerei Müller", "Hauptstraße 5", "80331 München", "info@baeckerei-mueller.de"},
+                {"10002", "Gärtnerei Öztürk", "Blumenweg 12", "50667 Köln", ""},
+                {"10003", "Schlüsseldienst Weiß", "Äußere Ringstraße 101", "90402 Nürnberg", "weiss@example.org"}};
+  for (const auto& k : kunden) {
+    CAdresse a;
+    a.Kundennummer = k.nr;
+    a.SetName(k.name);
+    a.Strasse = k.strasse;
+    a.Stadt = k.stadt;
+    a.kontakt[0] = "0911 123456";
+    a.kontakt[4] = k.mail;
+    ASSERT_TRUE(a.Append());
+  }
+
+  pui::CustomWindow host;
+  host.Move({0, 0, 1000, 640});
+  host.Show(true);
+  auto* view = new CListeDlg(host);
+  ASSERT_EQ(view->CreateView(IDD_LISTE, IDR_LISTE_MENU, host), 1);
+  view->Move({0, 0, 1000, 640});
+  ASSERT_NE(view->List(), nullptr);
+  EXPECT_EQ(view->List()->ItemCount(), 3);
+  EXPECT_EQ(view->List()->GetColumnTitle(1), "Firma/Name");
+  EXPECT_EQ(view->List()->GetCellText(0, 1), "Bäckerei Müller");
+  ASSERT_NE(view->Footer(), nullptr);
+  EXPECT_EQ(view->Footer()->GetColumnText(0), "3 Kunde(n)");
+  pui::ProcessPendingEvents();
+  SavePicture(*view, "liste_view.png");
+
+  CListenOptionDlg options(view->Model().Optionen(), view->Model().Laender(), view);
+  EXPECT_EQ(ShowModal<CListenOptionDlg>(options, "liste_optionen_dlg.png",
+                                        [](CListenOptionDlg& d) {
+                                          auto* spalten = d.Child<pui::CheckListBox>(IDC_LO_SPALTEN);
+                                          ASSERT_NE(spalten, nullptr);
+                                          EXPECT_EQ(spalten->Count(), 18);
+                                          spalten->SetCheckState(0, 0);
+                                          d.OnCommand(plat::kIdOk);
+                                        }),
+            plat::kIdOk);
+  EXPECT_EQ(options.Optionen().spalten[0], 0);
+  EXPECT_EQ(options.Optionen().spalten[2], 1);
+
+  CRundmailDlg mail({"Neue Öffnungszeiten", "<ANREDE>,\n\nab Januar öffnen wir schon um 7 Uhr.", 0}, view);
+  EXPECT_EQ(ShowModal<CRundmailDlg>(mail, "liste_rundmail_dlg.png",
+                                    [](CRundmailDlg& d) {
+                                      auto* text = d.Child<pui::Edit>(IDC_RM_TEXT);
+                                      ASSERT_NE(text, nullptr);
+                                      text->SetSelection(0, 0);
+                                      d.OnCommand(IDC_RM_ANREDE);
+                                      d.OnCommand(::Rundmail::kNurSpeichern);
+                                    }),
+            ::Rundmail::kNurSpeichern);
+  EXPECT_EQ(mail.Mail().text.rfind("<HALLO><ANREDE>,", 0), 0u) << mail.Mail().text;
+  view->CloseView();
+  pui::ProcessPendingEvents();
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The take-over dialog shown modally: the folder goes from its edit into the
+// run, the status line ends with the final text, the dialog stays open; and its
+// picture under views-screens/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/data_path.h"
+#include "import/kelmar_dlg.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
+#include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
+#include "res/rechnung_module.h"
+#include "ui/theme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace pui = plat::ui;
+
+void SavePicture(pui::Window& w, const std::string& file) {
+  fs::create_directories(IMPORT_SCREENS_DIR);
+  EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(IMPORT_SCREENS_DIR "/") + file));
+}
+
+TEST(KelmarDlg, RunsFromTheTypedFolderAndStaysOpen) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static char name[] = "rechnung_import_tests";
+  static char* argv[] = {name, nullptr};
+  pui::InitApplication(1, argv);
+  ui::SetResourceModule(&RechnungModule());
+  const std::string old = GetProgramDir() + "Kelmar-Ordner";
+  fs::create_directories(old);
+  for (const char* f : {"kunden.dat", "rechnung.dat", "kelmar.exe"}) std::ofstream(old + "/" + f, std::ios::binary);
+
+  CKelmarDlg dlg(nullptr);
+  std::vector<std::string> asked;
+  dlg.SetPorts({[&asked](const std::string& text, unsigned) {
+                  asked.push_back(text);
+                  return plat::kIdOk;
+                },
+                {}});
+  std::string status;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &dlg) return false;
+    SavePicture(dlg, "import_kelmar_dlg.png");
+    dlg.FindChild(IDC_KELMAR_FOLDER)->SetText(old);
+    dlg.OnCommand(plat::kIdOk);
+    status = dlg.FindChild(IDC_KELMAR_STATUS)->Text();
+    EXPECT_TRUE(dlg.IsVisible());
+    SavePicture(dlg, "import_kelmar_dlg_done.png");
+    dlg.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_EQ(dlg.DoModal(), plat::kIdCancel);
+  EXPECT_EQ(dlg.Folder(), old);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(status, "Datenübernahme abgeschlossen.");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The list options and the mass-mail dialog of the customer list.
+#include "core/data_path.h"
+#include "data/text_liste.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/std_dialogs.h"
+#include "views/kundenliste/liste_dlg.h"
+
+CListenOptionDlg::CListenOptionDlg(ListeOptionen optionen, const CLaenderListe& laender, plat::ui::Window* parent)
+    : CBgDlg(IDD_LISTEN_OPTION, parent, RechnungModule()), optionen_(optionen), laender_(laender) {}
+
+bool CListenOptionDlg::OnInitDialog() {
+  CBgDlg::OnInitDialog();
+  if (auto* land = Child<plat::ui::ComboBox>(IDC_LO_LAND)) {
+    land->AddItem("Alle Länder");
+    for (int i = 0; i < laender_.GetCount(); ++i) land->AddItem(laender_.GetText(i));
+    land->SetSelection(optionen_.land + 1);
+  }
+  if (auto* gruppen = Child<plat::ui::CheckListBox>(IDC_LO_GRUPPEN)) {
+    CGruppenListe namen;
+    namen.Load();
+    for (int g = 0; g < kListeGruppen; ++g) {
+      const std::string name = namen.GetText(g);
+      gruppen->AddItem(name.empty() ? "Gruppe " + std::to_string(g + 1) : name);
+      gruppen->SetCheckState(g, optionen_.gruppen[static_cast<std::size_t>(g)] ? 1 : 0);
+    }
+  }
+  if (auto* spalten = Child<plat::ui::CheckListBox>(IDC_LO_SPALTEN)) {
+    for (int f = 0; f < kListeFelder; ++f) {
+      spalten->AddItem(ListeFeldTitel(f));
+      spalten->SetCheckState(f, optionen_.spalten[static_cast<std::size_t>(f)] ? 1 : 0);
+    }
+  }
+  if (auto* filter = Child<plat::ui::Button>(IDC_LO_FILTER)) filter->SetCheck(optionen_.filter_gruppen ? 1 : 0);
+  return true;
+}
+
+void CListenOptionDlg::OnOK() {
+  if (auto* filter = Child<plat::ui::Button>(IDC_LO_FILTER)) optionen_.filter_gruppen = filter->Check() ? 1 : 0;
+  if (auto* land = Child<plat::ui::ComboBox>(IDC_LO_LAND)) optionen_.land = land->Selection() - 1;
+  if (auto* gruppen = Child<plat::ui::CheckListBox>(IDC_LO_GRUPPEN))
+    for (int g = 0; g < kListeGruppen; ++g) optionen_.gruppen[static_cast<std::size_t>(g)] = gruppen->CheckState(g) ? 1 : 0;
+  if (auto* spalten = Child<plat::ui::CheckListBox>(IDC_LO_SPALTEN))
+    for (int f = 0; f < kListeFelder; ++f) optionen_.spalten[static_cast<std::size_t>(f)] = spalten->CheckState(f) ? 1 : 0;
+  EndDialog(1);
+}
+
+CRundmailDlg::CRundmailDlg(::Rundmail mail, plat::ui::Window* parent)
+    : CBgDlg(IDD_RUNDMAIL, parent, RechnungModule()), mail_(std::move(mail)) {}
+
+bool CRundmailDlg::OnInitDialog() {
+  CBgDlg::OnInitDialog();
+  if (auto* art = Child<plat::ui::ComboBox>(IDC_RM_ART)) {
+    art->AddItem("Hallo Herr/Frau...");
+    art->AddItem("Sehr geehrte...");
+  }
+  UpdateData(false);
+  return true;
+}
+
+void CRundmailDlg::DoDataExchange(plat::ui::DataExchange& dx) {
+  dx.Text(IDC_RM_BETREFF, mail_.subject);
+  dx.Text(IDC_RM_TEXT, mail_.text);
+  dx.ComboIndex(IDC_RM_ART, mail_.anrede_art);
+}
+
+// The placeholder goes to the clipboard and from there into the text at the caret.
+void CRundmailDlg::InsertPlaceholder() {
+  if (!UpdateData(true)) return;
+  plat::ui::SetClipboardText(mail_.Placeholder());
+  if (auto* text = Child<plat::ui::Edit>(IDC_RM_TEXT)) text->ReplaceSelection(plat::ui::ClipboardText());
+}
+
+bool CRundmailDlg::OnCommand(int id) {
+  switch (id) {
+    case IDC_RM_ANREDE: InsertPlaceholder(); return true;
+    case ::Rundmail::kVersenden:
+    case ::Rundmail::kNurSpeichern:
+      if (UpdateData(true)) EndDialog(id);
+      return true;
+    default: return CBgDlg::OnCommand(id);
+  }
+}

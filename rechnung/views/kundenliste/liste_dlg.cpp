@@ -1,0 +1,93 @@
+// The customer-list view: commands, list and row count.
+#include "views/kundenliste/liste_dlg.h"
+
+#include "app/main_frame.h"
+#include "ui/list_footer_ctrl.h"
+#include "ui/markup_list_ctrl.h"
+#include "ui/skin.h"
+#include "views/view_theme.h"
+
+CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_MENU, IDR_LISTE_MENU, frame) {
+  g_clrViewPanel = 0xF7DFD6;
+  ListePorts ports;
+  ports.show_customer = [&frame](std::int32_t nummer) {
+    for (plat::ui::Window* w = &frame; w; w = w->Parent())
+      if (auto* main = dynamic_cast<CMainFrame*>(w)) return main->ShowCustomer(nummer, 11);
+  };
+  model_.SetPorts(std::move(ports));
+}
+
+bool CListeDlg::OnInitDialog() {
+  CBgViewDlg::OnInitDialog();
+  RegisterDropDownMenu(ID_LISTE_DROPDOWN, IDR_LISTE_EXPORT);
+  list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_LISTE_LIST);
+  footer_ = ui::SubclassDlgItem(*this, IDC_LISTE_FOOTER, std::make_unique<CListFooterCtrl>());
+  if (list_) {
+    list_->SetContextMenu(IDR_LISTE_KONTEXT, Parent());
+    list_->SetFooterBar(footer_);
+  }
+  model_.SetupColumns();
+  model_.FillList();
+  ShowRows();
+  return true;
+}
+
+void CListeDlg::ShowRows() {
+  if (!list_) return;
+  list_->DeleteAllItems();
+  const std::vector<std::string> titles = model_.Titles();
+  list_->SetColumnCount(static_cast<int>(titles.size()));
+  for (std::size_t c = 0; c < titles.size(); ++c)
+    list_->SetColumn(static_cast<int>(c), titles[c], plat::ui::ColumnAlign::kLeft, 0);
+  for (const ListeRow& row : model_.Rows()) {
+    const int item = list_->InsertItem(row.cells.empty() ? "" : row.cells[0], row.nummer);
+    for (std::size_t c = 1; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells[c], -1);
+  }
+  list_->FitColumnsToContent(-1);
+  if (footer_ && !titles.empty()) footer_->SetColumnText(0, model_.CountText(), true);
+}
+
+int CListeDlg::SelectedRow() const { return list_ ? list_->NextSelected(-1) : -1; }
+
+void CListeDlg::Optionen() {
+  CListenOptionDlg dlg(model_.Optionen(), model_.Laender(), this);
+  if (dlg.DoModal() != 1) return;
+  model_.ApplyOptionen(dlg.Optionen());
+  ShowRows();
+}
+
+void CListeDlg::Rundmail() {
+  CRundmailDlg dlg(::Rundmail::Load(), this);
+  const int end = dlg.DoModal();
+  model_.FinishRundmail(end, dlg.Mail());
+}
+
+bool CListeDlg::OnViewCommand(int id) {
+  switch (id) {
+    case ID_LISTE_OPTIONEN: Optionen(); return true;
+    case ID_LISTE_BEARBEITEN: model_.Edit(SelectedRow()); ShowRows(); return true;
+    case ID_LISTE_ANZEIGEN: model_.ShowCustomer(SelectedRow()); return true;
+    case ID_LISTE_RUNDMAIL: Rundmail(); return true;
+    case ID_LISTE_DRUCKEN:
+      if (list_) list_->Print("Kundenliste", 0, 10, 10, 10, 10, 10);
+      return true;
+    case ID_LISTE_HTML: model_.ExportHtml(); return true;
+    case ID_LISTE_TEXT: model_.ExportText(); return true;
+    case ID_LISTE_CSV: model_.ExportCsv(); return true;
+    default: return false;
+  }
+}
+
+bool CListeDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
+  if (id != ID_LISTE_BEARBEITEN && id != ID_LISTE_ANZEIGEN) return false;
+  state.enabled = model_.IsEnabled(id, SelectedRow());
+  return true;
+}
+
+bool CListeDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (n.id == IDC_LISTE_LIST && n.code == plat::ui::Notify::kItemDoubleClick) {
+    OnViewCommand(ID_LISTE_BEARBEITEN);
+    return true;
+  }
+  return CBgViewDlg::OnViewNotify(n);
+}
