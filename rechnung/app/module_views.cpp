@@ -1,7 +1,13 @@
 // The views built into the program, one line each.
 #include "app/module_table.h"
+#include "views/artikel/artikel_dlg.h"
 #include "views/hauptmenue_dlg.h"
+#include "views/statistik/statistik_dlg.h"
+#include "views/zahlungen/zahlungen_dlg.h"
 
 void RegisterModuleViews() {
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
+  RegisterModuleView(2, [](plat::ui::Window& f, int) { return std::make_unique<CArtikelDlg>(f); });
+  RegisterModuleView(5, [](plat::ui::Window& f, int) { return std::make_unique<CZahlungenDlg>(f); });
+  RegisterModuleView(7, [](plat::ui::Window& f, int) { return std::make_unique<CStatistikDlg>(f); });
 }

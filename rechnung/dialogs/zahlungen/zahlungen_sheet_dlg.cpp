@@ -34,9 +34,9 @@ enum : int {
 }  // namespace
 
 int RunZahlungenSheet(CZahlungenSheet& sheet, plat::ui::Window* parent, int start_page) {
-  CBgPropertySheet dlg(IDS_ZAHLUNGEN, parent, start_page, RechnungModule());
-  CZahlungListPage zahlungen(sheet);
+  CZahlungListPage zahlungen(sheet);  // the pages outlive the sheet's window
   CMahnungPage mahnung(sheet.mahnung);
+  CBgPropertySheet dlg(IDS_ZAHLUNGEN, parent, start_page, RechnungModule());
   dlg.AddPage(&zahlungen);
   dlg.AddPage(&mahnung);
   return dlg.DoModal() == 1 ? 1 : 0;
@@ -63,8 +63,9 @@ void CZahlungListPage::ShowRows() {
 }
 
 int CZahlungListPage::Selected() const {
-  int cursor = -1;
-  return list_ ? list_->FindNextSelected(&cursor) : -1;
+  if (!list_) return -1;
+  const std::vector<int> rows = views::SelectedRows(*list_, sheet_.zahlungen.List());
+  return rows.empty() ? -1 : rows.front();
 }
 
 void CZahlungListPage::UpdateButtons() {
@@ -92,8 +93,8 @@ bool CZahlungListPage::OnCommand(int id) {
 }
 
 bool CZahlungListPage::OnNotify(plat::ui::Notification& n) {
-  if (n.id == IDC_ZL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && n.item >= 0) {
-    if (sheet_.zahlungen.Bearbeiten(n.item, this)) ShowRows();
+  if (n.id == IDC_ZL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && list_) {
+    if (sheet_.zahlungen.Bearbeiten(views::ModelRow(*list_, sheet_.zahlungen.List(), n.item), this)) ShowRows();
     return true;
   }
   return plat::ui::PropertyPage::OnNotify(n);

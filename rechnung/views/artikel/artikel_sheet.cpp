@@ -66,9 +66,9 @@ bool Reshow(plat::ui::PropertyPage& page) {
 
 bool EditArtikelProperties(CArtikel& artikel, plat::ui::Window* parent) {
   CArtikelSheetModel model(artikel);
-  CBgPropertySheet sheet(IDS_ARTIKEL, parent, 0, RechnungModule());
-  CArtikelNamePage name(model);
+  CArtikelNamePage name(model);  // the pages outlive the sheet's window
   CArtikelPreisPage preis(model);
+  CBgPropertySheet sheet(IDS_ARTIKEL, parent, 0, RechnungModule());
   sheet.AddPage(&name);
   sheet.AddPage(&preis);
   if (sheet.DoModal() != 1) return false;

@@ -8,6 +8,8 @@
 
 namespace {
 
+#include "views/ressourcen/balken_png.inc"
+
 using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
@@ -235,4 +237,7 @@ void AddListenResources(plat::ui::Module& m) {
   m.AddToolbar({4, 128, 22, 20, {32773, 32793, 32776, 32795, 32826}});
   m.AddToolbar({133, 128, 22, 20, {32773, 32810, 32872, 32776, 32795, 32880, 32826}});
   m.AddToolbar({166, 128, 22, 20, {32773, 32894, 32895, 32826}});
+  m.AddBitmap(186, kBalkenPng);
+  m.AddString(146, "Artikel");
+  m.AddString(170, "Zahlungen");
 }
