@@ -65,4 +65,6 @@ bool DisableCoreDumps() {
   return ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && limited;
 }
 
+bool IsSuperUser() { return ::geteuid() == 0; }
+
 }  // namespace plat

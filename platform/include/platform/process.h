@@ -25,4 +25,7 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
 // call it first thing at start. False when the system refused.
 bool DisableCoreDumps();
 
+// Whether the program runs with the administrator's (root's) rights.
+bool IsSuperUser();
+
 }  // namespace plat
