@@ -48,6 +48,8 @@ TEST_F(StatistikScreensTest, ViewShowsThreeChartsWithTotals) {
   view->OnNotify(step);
   EXPECT_EQ(view->FindChild(1117)->Text(), "<b>Statistik für den Monat November 2026");
   EXPECT_EQ(view->Chart(1)->Count(), 30);
+  ASSERT_EQ(view->Chart(2)->Count(), 1);
+  EXPECT_DOUBLE_EQ(view->Chart(2)->Fraction(0), 1.0);  // the year's values are gone
   SaveScreenshot(*view, "statistik_186_monat.png");
   view->CloseView();
 }
