@@ -14,6 +14,7 @@ class ListenFolder : public testsupport::ProgramFolderEnvironment {
   ListenFolder() : ProgramFolderEnvironment("listen-") {}
   void SetUp() override {
     ProgramFolderEnvironment::SetUp();
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static char name[] = "rechnung_listen_tests";
     static char* argv[] = {name, nullptr};
     plat::ui::InitApplication(1, argv);
