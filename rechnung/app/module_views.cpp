@@ -3,12 +3,18 @@
 #include "app/module_table.h"
 #include "import/kelmar_dlg.h"
 #include "views/admin/admin_dlg.h"
+#include "views/artikel/artikel_dlg.h"
 #include "views/hauptmenue_dlg.h"
 #include "views/kundenliste/liste_dlg.h"
+#include "views/statistik/statistik_dlg.h"
+#include "views/zahlungen/zahlungen_dlg.h"
 
 void RegisterModuleViews() {
   RegisterFrameCommand(ID_DATENUEBERNAHME, [](CMainFrame& f) { CKelmarDlg(&f).DoModal(); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
   RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
   RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });
+  RegisterModuleView(2, [](plat::ui::Window& f, int) { return std::make_unique<CArtikelDlg>(f); });
+  RegisterModuleView(5, [](plat::ui::Window& f, int) { return std::make_unique<CZahlungenDlg>(f); });
+  RegisterModuleView(7, [](plat::ui::Window& f, int) { return std::make_unique<CStatistikDlg>(f); });
 }

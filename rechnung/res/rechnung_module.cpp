@@ -8,6 +8,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "views/ressourcen/listen_resources.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ plat::ui::Module Build() {
   AddEditorResources(m);
   AddShellResources(m);
   AddListeAdminImportResources(m);
+  AddListenResources(m);
   return m;
 }
 

@@ -29,6 +29,14 @@ void CBarChartListBox::InsertValue(int index, std::string_view label, double val
   SetItemData(at, data);
 }
 
+void CBarChartListBox::Clear() {
+  plat::ui::ListBox::Clear();
+  values_.fill(0.0);
+  fractions_.fill(0.0);
+  image_index_.fill(0);
+  recalc_ = true;
+}
+
 void CBarChartListBox::Recalc() {
   recalc_ = false;
   const std::vector<double> f = ui::BarFractions(std::vector<double>(values_.begin(), values_.end()));

@@ -20,6 +20,8 @@ class CBarChartListBox : public plat::ui::ListBox {
   void SetImages(int bitmap_id, int image_width);
   void SetOverlapBars(bool overlap) { overlap_ = overlap; }
   void SetWholeNumbers(bool whole) { whole_ = whole; }
+  // Removes every row with its value, so a refill starts from zero.
+  void Clear();
   // Rows at 0..499 only; callers insert in ascending order (the values are not shifted).
   void InsertValue(int index, std::string_view label, double value, int image, std::intptr_t data);
   void Recalc();

@@ -1,0 +1,25 @@
+// Shows a view model's rows in a report list and its sum row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "views/liste/view_list.h"
+
+class CListCtrlEx;
+
+namespace views {
+
+// Columns with titles, alignments and sort types; widths from the sample texts
+// (empty: from the titles) with the stretch column taking the rest.
+void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std::string>& samples, int stretch);
+// Replaces the items by the model's rows and writes the sum row, keeping the
+// selection by item data.
+void ShowRows(CListCtrlEx& list, const ViewList& model);
+// The model rows of the items selected in the list (found by item data, so a
+// list sorted by a column click still names the right rows).
+std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model);
+// The model row of a list item; -1 when none.
+int ModelRow(const CListCtrlEx& list, const ViewList& model, int item);
+
+}  // namespace views
