@@ -3,6 +3,7 @@
 #include "res/rechnung_module.h"
 
 #include "rechnung_art.h"
+#include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 
@@ -26,6 +27,7 @@ plat::ui::Module Build() {
   m.AddBitmap(IDB_NACHNAHME_WERBUNG, rechnung_art_porvello_notice_png());
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
+  AddShellResources(m);
   return m;
 }
 

@@ -26,7 +26,10 @@ CListCtrlEx::CListCtrlEx(std::uint32_t style) : plat::ui::ListView(style) {}
 
 void CListCtrlEx::ApplyReportStyles() { AddStyle(plat::ui::kListViewShowSelAlways); }
 
-void CListCtrlEx::EnableOneClickActivate() { AddStyle(plat::ui::kListViewOneClick); }
+void CListCtrlEx::EnableOneClickActivate() {
+  AddStyle(plat::ui::kListViewOneClick);
+  SetHotTracking(true);
+}
 
 void CListCtrlEx::SetColumnCount(int n) {
   n = std::max(n, 0);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "image_data.h"
+#include "list_view_icons.h"
 #include "owner_draw_delegate.h"
 #include "platform/ui/list_view.h"
 #include "qt_glue.h"
@@ -30,6 +31,7 @@ struct ListView::Model : QObject {
   QListView* icons = new QListView;
   QItemSelectionModel* selection = nullptr;
   OwnerDrawDelegate* delegate = nullptr;
+  IconItemDelegate* icon_delegate = nullptr;
   ImageList small_images;
   ImageList large_images;
   int selection_mark = -1;
@@ -38,13 +40,24 @@ struct ListView::Model : QObject {
   QAbstractItemView* View() const { return icon_mode ? static_cast<QAbstractItemView*>(icons) : report; }
   QModelIndex Index(int row, int col = 0) const { return items->index(row, col); }
   QPixmap Pixmap(int image) const {
-    const ImageList& list = icon_mode ? large_images : small_images;
+    const ImageList& list = Images();
     if (image < 0 || image >= list.Count()) return {};
     return QPixmap::fromImage(ImageOf(list.At(image)));
   }
+  const ImageList& Images() const { return icon_mode ? large_images : small_images; }
+  // The first cell of every row keeps the icon area while the list has images,
+  // so that the texts of rows without one line up with the others.
   void Decorate(QStandardItem* item) const {
     const QVariant v = item->data(kImageRole);
-    item->setData(v.isValid() ? QVariant(Pixmap(v.toInt())) : QVariant(), Qt::DecorationRole);
+    if (v.isValid()) {
+      item->setData(Pixmap(v.toInt()), Qt::DecorationRole);
+    } else if (item->column() == 0 && Images().Count() > 0) {
+      QPixmap blank(Images().ImageSize().cx, Images().ImageSize().cy);
+      blank.fill(Qt::transparent);
+      item->setData(blank, Qt::DecorationRole);
+    } else {
+      item->setData(QVariant(), Qt::DecorationRole);
+    }
   }
   void DecorateAll() const {
     for (int r = 0; r < items->rowCount(); ++r)
@@ -90,8 +103,8 @@ ListView::ListView(std::uint32_t style)
   m.icons->setViewMode(QListView::IconMode);
   m.icons->setMovement(QListView::Static);
   m.icons->setResizeMode(QListView::Adjust);
-  m.icons->setIconSize(QSize(32, 32));
   m.icons->setWordWrap(true);
+  m.icon_delegate = new IconItemDelegate(m.icons);
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m.report), static_cast<QAbstractItemView*>(m.icons)}) {
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,6 +171,7 @@ void ListView::ApplyStyle() {
   model_->report->setHeaderHidden(style & kListViewNoHeader);
   if ((style & kListViewOwnerDraw) && !model_->delegate) SetOwnerDraw(true);
   if (style & kListViewIcon) SetIconMode(true);
+  if (style & kListViewOneClick) SetHotTracking(true);
 }
 
 int ListView::InsertColumn(int index, std::string_view title, ColumnAlign align, int width) {
@@ -205,8 +219,8 @@ int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, 
   row[0]->setText(ToQ(text));
   row[0]->setData(QVariant::fromValue<qlonglong>(param), kParamRole);
   if (image >= 0) row[0]->setData(image, kImageRole);
-  model_->Decorate(row[0]);
   items->insertRow(index, row);
+  model_->Decorate(row[0]);
   return index;
 }
 
@@ -254,7 +268,7 @@ void ListView::SetSmallImages(const ImageList& images) {
 
 void ListView::SetLargeImages(const ImageList& images) {
   model_->large_images = images;
-  if (images.Count() > 0) model_->icons->setIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
+  if (images.Count() > 0) model_->icon_delegate->SetIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
   model_->DecorateAll();
 }
 
@@ -311,10 +325,10 @@ CellRects ListView::CellRectsOf(int item, int column) const {
   CellRects out;
   out.cell = FromQRect(cell);
   out.label = out.cell;
-  if (ItemImage(item, column) >= 0) {
-    out.icon = Rect::FromSize(cell.left() + 2, cell.top() + (cell.height() - 16) / 2, 16, 16);
-    out.label.left = out.icon.right + 2;
-  }
+  const Size size = model_->small_images.Count() > 0 ? model_->small_images.ImageSize() : Size{16, 16};
+  const Rect icon = Rect::FromSize(cell.left() + 2, cell.top() + (cell.height() - size.cy) / 2, size.cx, size.cy);
+  if (ItemImage(item, column) >= 0) out.icon = icon;
+  if (ItemImage(item, column) >= 0 || (column == 0 && model_->small_images.Count() > 0)) out.label.left = icon.right + 2;
   return out;
 }
 
@@ -355,6 +369,9 @@ void ListView::ArrangeTop() {
   model_->icons->setWrapping(true);
   model_->icons->doItemsLayout();
 }
+
+void ListView::SetHotTracking(bool on) { model_->icon_delegate->SetHotTracking(on); }
+int ListView::HotItem() const { return model_->icon_delegate->HotRow(); }
 
 int ListView::HorizontalScroll() const { return model_->report->horizontalScrollBar()->value(); }
 void ListView::SetHorizontalScroll(int pixels) { model_->report->horizontalScrollBar()->setValue(pixels); }

@@ -1,0 +1,30 @@
+// The themed base of every concrete module view: the view colours and picture
+// behind a framed panel, and the caption-tag skin with the view colours.
+#pragma once
+
+#include "ui/background.h"
+#include "views/scale_dlg.h"
+
+class CBgViewDlg : public CScaleDlg {
+ public:
+  using CScaleDlg::CScaleDlg;
+
+  bool OnEraseBackground(plat::ui::Canvas& canvas) override;
+  void OnDestroy() override;
+
+ protected:
+  // The base's initialisation (layout capture first), then the skin.
+  bool OnInitDialog() override;
+
+ private:
+  ui::BackgroundPicture picture_;
+};
+
+namespace views {
+
+// Paints the view background: the view colour outlined in the panel colour, the
+// picture centred or stretched, and the panel (empty: none) filled in the panel colour.
+void PaintViewBackground(plat::ui::Canvas& canvas, const plat::ui::Rect& client, const plat::ui::Image* picture,
+                         const plat::ui::Rect& panel);
+
+}  // namespace views
