@@ -26,6 +26,9 @@ class CPdfDocument;
 namespace ui {
 class CPrintJob;
 }
+namespace plat::ui {
+class Window;
+}
 
 class CRechnung : public CNamedRecord {
  public:
@@ -67,6 +70,11 @@ class CRechnung : public CNamedRecord {
   std::int32_t GetGesamtbetrag();
   std::int32_t GetOffen();
   std::int32_t GetOffenGesamt();
+
+  // The document editor (defined in rechnung/editor/): numbering of a new
+  // document, the dialog, and the stock booking after OK. 1 for OK, 0 when
+  // cancelled (the document may then hold changes; callers discard it).
+  int Edit(plat::ui::Window* parent);
 
   // Output of the document (defined in rechnung/output/): grid cells and rules,
   // letterheads, printing, PDF rendering, dunning letters, text variables and

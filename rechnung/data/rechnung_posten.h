@@ -12,6 +12,9 @@
 class CArtikel;
 class CFieldList;
 class CRecordStream;
+namespace plat::ui {
+class Window;
+}
 
 class CRechnungPosten {
  public:
@@ -44,6 +47,10 @@ class CRechnungPosten {
   void FromArtikel(const CArtikel& artikel);
   // The line total in cents (64 bits; rechnung_arithmetik.h).
   std::int64_t GetBetrag() const;
+  // Edits the line (defined in rechnung/editor/): a text line in the text line
+  // dialog, any other in the article line dialog priced with the price mode and
+  // the two rates given (a mode below 0: the current settings). 1 when confirmed.
+  int Edit(plat::ui::Window* parent, int bruttopreise, std::int32_t mwst1, std::int32_t mwst2);
 
   int Typ;
   std::int32_t iArtikelnummer;  // Nummer of the article; 0 when none

@@ -90,6 +90,7 @@ void CDatenDatei::Close() {
 void CDatenDatei::Reset() {
   file_.Close();
   open_count_ = 0;
+  guard_depth_ = 0;
   index_.clear();
   *scan_ = Scan();
 }

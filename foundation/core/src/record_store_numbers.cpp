@@ -14,9 +14,30 @@ constexpr std::int64_t kGuardPos = std::int64_t{1} << 62;
 
 }  // namespace
 
-int CDatenDatei::LockGuard() { return LockRange(kGuardPos, 1); }
+// Only the outermost hold locks and unlocks: the range lock itself does not nest.
+int CDatenDatei::LockGuard() {
+  if (guard_depth_ > 0 || LockRange(kGuardPos, 1)) {
+    ++guard_depth_;
+    return 1;
+  }
+  return 0;
+}
 
-void CDatenDatei::UnlockGuard() { UnlockRange(kGuardPos, 1); }
+void CDatenDatei::UnlockGuard() {
+  if (guard_depth_ > 0 && --guard_depth_ == 0) UnlockRange(kGuardPos, 1);
+}
+
+int CDatenDatei::HoldGuard() {
+  if (!Open()) return 0;
+  if (LockGuard()) return 1;
+  Close();
+  return 0;
+}
+
+void CDatenDatei::ReleaseGuard() {
+  UnlockGuard();
+  Close();
+}
 
 // Scans every slot: the first unused slot, the next Nummer and all Extern values.
 int CDatenDatei::CollectNumbers(std::int32_t* nummer, std::vector<std::int32_t>* externs, int* slot) {

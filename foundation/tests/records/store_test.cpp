@@ -291,6 +291,20 @@ TEST_F(StoreTest, LockIsWaitedForUntilTheLimit) {
   EXPECT_TRUE(sink.texts.empty());
 }
 
+TEST_F(StoreTest, HeldGuardKeepsAnotherCopysAppendOutAcrossNestedNumbering) {
+  ItemStore other(dir.path());
+  other.SetLockTiming(5, 100);
+  Item theirs(&other);
+  ASSERT_EQ(store.HoldGuard(), 1);
+  EXPECT_EQ(store.NextFreeExtern(1), 1);
+  Add(1);  // the store's own numbering nests inside the hold
+  EXPECT_EQ(theirs.Append(), 0);
+  store.ReleaseGuard();
+  EXPECT_FALSE(store.IsOpen());
+  EXPECT_EQ(theirs.Append(), 1);
+  EXPECT_EQ(theirs.Dnr, 1);
+}
+
 TEST(StoreSetup, SizeMismatchWarnsAndUnusableSizesAreRefused) {
   testsupport::RecordingSink sink;
   TempDir dir;

@@ -200,6 +200,12 @@ void Edit::ApplyStyle(std::uint32_t style) {
     if (style & kEditRightAlign) le->setAlignment(Qt::AlignRight);
   }
   if (style & kEditReadOnly) SetReadOnly(true);
+  if (style & kEditNoBorder) SetBorder(false);
+}
+
+void Edit::SetBorder(bool border) {
+  if (auto* le = qobject_cast<QLineEdit*>(impl().widget)) le->setFrame(border);
+  else if (auto* te = qobject_cast<QPlainTextEdit*>(impl().widget)) te->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
 void Edit::SetLimit(int chars) {

@@ -5,13 +5,13 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QTabBar>
 
 #include <functional>
 
 #include "canvas_state.h"
 #include "platform/ui/controls.h"
 #include "qt_glue.h"
+#include "tab_widget.h"
 #include "window_impl.h"
 
 namespace plat::ui {
@@ -60,47 +60,6 @@ class UpDownWidget : public QWidget {
   bool horizontal_;
 };
 
-class TabWidget : public QTabBar {
- public:
-  TabWidget() {
-    setFocusPolicy(Qt::NoFocus);
-    setDrawBase(false);
-    setExpanding(false);
-  }
-  Window* owner = nullptr;
-  bool owner_draw = false;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    if (!owner_draw) {
-      QTabBar::paintEvent(e);
-      return;
-    }
-    QPainter p(this);
-    Canvas canvas(PainterCanvasState(&p, rect(), 96));
-    owner->OnEraseBackground(canvas);
-    for (int i = 0; i < count(); ++i) {
-      DrawItemInfo info;
-      info.item = i;
-      info.rect = FromQRect(tabRect(i));
-      info.selected = i == currentIndex();
-      info.disabled = !isEnabled();
-      canvas.Save();
-      owner->OnDrawItem(canvas, info);
-      canvas.Restore();
-    }
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    const int idx = tabAt(e->position().toPoint());
-    if (idx >= 0 && idx != currentIndex()) {
-      Notification n{Notify::kTabChanging};
-      n.item = idx;
-      if (NotifyParent(*owner, n).veto) return;
-    }
-    QTabBar::mousePressEvent(e);
-  }
-};
-
 TabWidget* TabsOf(const Window& w) { return static_cast<TabWidget*>(w.impl().widget.data()); }
 
 }  // namespace
@@ -143,6 +102,56 @@ void ScrollBar::SetRange(int min, int max, int page) {
 }
 void ScrollBar::SetPos(int pos) { static_cast<QScrollBar*>(impl().widget.data())->setValue(pos); }
 int ScrollBar::Pos() const { return static_cast<QScrollBar*>(impl().widget.data())->value(); }
+
+TabWidget::TabWidget() {
+  setFocusPolicy(Qt::NoFocus);
+  setDrawBase(false);
+  setExpanding(false);
+}
+
+void TabWidget::paintEvent(QPaintEvent* e) {
+  if (!owner_draw && !painter) {
+    QTabBar::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  Canvas canvas(PainterCanvasState(&p, rect(), 96));
+  if (painter) painter->EraseTabs(canvas, *owner);
+  else owner->OnEraseBackground(canvas);
+  // The selected tab last, so that its frame lies over its neighbours'.
+  for (int i = 0; i < count(); ++i)
+    if (i != currentIndex()) DrawTab(p, canvas, i);
+  if (currentIndex() >= 0) DrawTab(p, canvas, currentIndex());
+}
+
+// The frame from the style, then the inside from the owner: the tab's rectangle
+// within its frame (the selected tab stands higher than the others).
+void TabWidget::DrawTab(QStylePainter& p, Canvas& canvas, int index) {
+  QStyleOptionTab opt;
+  initStyleOption(&opt, index);
+  opt.text.clear();
+  p.drawControl(QStyle::CE_TabBarTabShape, opt);
+  const bool selected = index == currentIndex();
+  DrawItemInfo info;
+  info.item = index;
+  info.rect = FromQRect(opt.rect.adjusted(2, selected ? 2 : 4, -2, selected ? 0 : -1));
+  info.selected = selected;
+  info.disabled = !isEnabled();
+  canvas.Save();
+  if (painter) painter->DrawTab(canvas, *owner, info);
+  else owner->OnDrawItem(canvas, info);
+  canvas.Restore();
+}
+
+void TabWidget::mousePressEvent(QMouseEvent* e) {
+  const int idx = tabAt(e->position().toPoint());
+  if (idx >= 0 && idx != currentIndex()) {
+    Notification n{Notify::kTabChanging};
+    n.item = idx;
+    if (NotifyParent(*owner, n).veto) return;
+  }
+  QTabBar::mousePressEvent(e);
+}
 
 TabControl::TabControl(std::uint32_t style) : Window(WindowKind::kTabControl, new TabWidget) {
   impl().style |= style;

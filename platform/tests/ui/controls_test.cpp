@@ -2,6 +2,7 @@
 // requests of a window with its own scroll bar, owner-drawn combo items.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +83,80 @@ TEST(OwnerDraw, ComboItemsAreDrawnByTheControlWithTheirHeightAndData) {
   box->hidePopup();
   EXPECT_EQ(combo.drawn[0], (std::pair<int, std::intptr_t>{0, 3 | (77 << 8)}));
   EXPECT_EQ(box->view()->sizeHintForRow(0), 18);
+}
+
+class ComboHost : public CustomWindow {
+ public:
+  std::vector<Notify> heard;
+  bool OnNotify(Notification& n) override {
+    if (n.code != Notify::kEditChange) heard.push_back(n.code);
+    return true;
+  }
+};
+
+TEST(ComboBox, SimpleListOpenBelowTheEditTellsClicksDoubleClicksAndLeaving) {
+  ComboHost host;
+  WidgetOf(host)->resize(200, 200);
+  auto* combo = host.Add(std::make_unique<ComboBox>(0), {10, 10, 150, 120});
+  auto* other = host.Add(std::make_unique<Edit>(), {10, 150, 100, 170});
+  for (const char* s : {"Meier", "Müller", "Schulz"}) combo->AddItem(s);
+  WidgetOf(host)->show();
+  WidgetOf(host)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(host)));
+  EXPECT_EQ(combo->Geometry(), (Rect{10, 10, 150, 120}));  // a simple combo box keeps its height
+  auto* list = WidgetOf(*combo)->findChild<QListView*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_GT(list->geometry().top(), 10);
+  const QPoint second = list->visualRect(list->model()->index(1, 0)).center();
+  combo->SetFocus();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(combo->Selection(), 1);
+  EXPECT_EQ(combo->Text(), "Müller");
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+  other->SetFocus();
+  // The edit that takes the focus tells kSetFocus after the combo box's kEditLeft.
+  EXPECT_EQ(host.heard, (std::vector<Notify>{Notify::kSelChange, Notify::kDoubleClicked, Notify::kEditLeft, Notify::kSetFocus}));
+}
+
+TEST(ComboBox, DropDownsShowTheirFieldAndOpenToTheHeightAskedFor) {
+  for (std::uint32_t style : {static_cast<std::uint32_t>(kComboDropDown), static_cast<std::uint32_t>(kComboDropDownList)}) {
+    ComboHost host;
+    WidgetOf(host)->resize(200, 300);
+    auto* combo = host.Add(std::make_unique<ComboBox>(style), {10, 10, 150, 200});
+    for (int i = 0; i < 30; ++i) combo->AddItem("Eintrag " + std::to_string(i));
+    const Rect field = combo->Geometry();
+    EXPECT_LT(field.Height(), 30) << style;
+    EXPECT_GT(field.Height(), WidgetOf(*combo)->fontMetrics().height()) << style;
+    combo->Move({20, 20, 170, 100});  // as with the system: the height is the open list's
+    EXPECT_EQ(combo->Geometry(), (Rect{20, 20, 170, 20 + field.Height()})) << style;
+    auto* box = static_cast<QComboBox*>(WidgetOf(*combo));
+    WidgetOf(host)->show();
+    box->showPopup();
+    const int rows = box->maxVisibleItems();
+    box->hidePopup();
+    EXPECT_EQ(rows, (80 - field.Height()) / box->view()->sizeHintForRow(0)) << style;
+  }
+}
+
+TEST(Controls, OwnColoursAndBorderlessEdits) {
+  CustomWindow host;
+  WidgetOf(host)->resize(200, 80);
+  auto* shown = host.Add(std::make_unique<Edit>(kEditReadOnly | kEditNoBorder), {0, 0, 100, 20});
+  auto* label = host.Add(std::make_unique<Static>(), {0, 30, 100, 50});
+  shown->SetText("12.50 EUR");
+  shown->SetControlColors(Rgb(0, 0, 128), Rgb(224, 224, 224));
+  label->SetControlColors(kSystemColor, Rgb(255, 255, 0));
+  WidgetOf(host)->show();
+  const QImage shot = WidgetOf(host)->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(1, 1), QColor(224, 224, 224));  // no frame at the edge
+  EXPECT_EQ(shot.pixelColor(90, 10), QColor(224, 224, 224));
+  EXPECT_EQ(shot.pixelColor(50, 45), QColor(255, 255, 0));
+  Font bold;
+  bold.weight = 700;
+  label->SetFont(bold);
+  EXPECT_EQ(label->GetFont().weight, 700);
+  EXPECT_EQ(shown->GetFont().weight, 400);
 }
 
 TEST(MultiLineEdit, EnterGoesToTheDialogUnlessTheEditWantsIt) {

@@ -83,6 +83,12 @@ class CDatenDatei {
   // The smallest external number at or above start that no slot carries; -1 when
   // the file could not be scanned.
   std::int32_t NextFreeExtern(std::int32_t start);
+  // Holds the guard range (and keeps the file open) across several calls, so that
+  // a check of the numbers and the Append after it cannot be split by another
+  // copy's Append. Nested with the store's own use of the guard; every successful
+  // HoldGuard needs one ReleaseGuard. 0 when the guard could not be taken.
+  int HoldGuard();
+  void ReleaseGuard();
 
   // The first record in use whose Nummer (or Extern) equals the value, read into
   // the record when one is given.
@@ -144,4 +150,5 @@ class CDatenDatei {
   int control_size_ = 0;
   int retry_ms_;
   int limit_ms_;
+  int guard_depth_ = 0;  // nested holds of the guard range
 };

@@ -52,6 +52,8 @@ class Edit : public Window {
   void ApplyStyle(std::uint32_t style);
   void SetLimit(int chars);  // 0: no limit
   void SetReadOnly(bool read_only);
+  // Framed (the default) or without any border (display fields).
+  void SetBorder(bool border);
   int CaretPos() const;      // in characters
   void SetSelection(int start, int end);
   void ReplaceSelection(std::string_view text);
@@ -78,9 +80,19 @@ class ListControl : public Window {
   ListControl(WindowKind kind, void* widget);
 };
 
+// Without kComboDropDown or kComboDropDownList the combo box is simple: its
+// list is always open below the edit, and a double click on an item tells
+// kDoubleClicked. A drop-down's window is its closed field, as high as its
+// font needs; the height asked for (template, Move) is the height of the
+// dropped list, field included. Leaving the combo box tells kEditLeft.
+// Owner-drawn drop-down lists draw their closed field through OnDrawItem too.
 class ComboBox : public ListControl {
  public:
   explicit ComboBox(std::uint32_t style = kComboDropDownList);
+  bool IsSimple() const;
+
+ private:
+  void SetUpSimpleList();
 };
 
 class ListBox : public ListControl {
@@ -93,7 +105,10 @@ class ListBox : public ListControl {
 
 class CheckListBox : public ListBox {
  public:
-  CheckListBox();
+  // With kListOwnerDrawFixed the layer draws each item's check box in a column
+  // of kCheckColumnWidth pixels; OnDrawItem draws the item to its right.
+  static constexpr int kCheckColumnWidth = 20;
+  explicit CheckListBox(std::uint32_t style = 0);
   int CheckState(int index) const;
   void SetCheckState(int index, int state);
   bool IsItemEnabled(int index) const;

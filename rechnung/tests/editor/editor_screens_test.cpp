@@ -1,0 +1,173 @@
+// The editor's dialogs shown modally with realistic data: what they show, a few
+// of their commands, and a screenshot of each under editor-screens/.
+#include <filesystem>
+
+#include "editor/artikel_auswahl.h"
+#include "editor/artikel_auswahl_dlg.h"
+#include "editor/brutto_eingabe.h"
+#include "editor/brutto_eingabe_dlg.h"
+#include "editor/rechnung_edit_dlg.h"
+#include "editor/rechnung_item_dlg.h"
+#include "editor/rechnung_item_model.h"
+#include "editor_env.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
+#include "res/editor_resources.h"
+#include "ui/list_ctrl_ex.h"
+
+namespace {
+
+namespace pui = plat::ui;
+
+class EditorScreensTest : public EditorTest {
+ protected:
+  // Shows the dialog modally, saves its picture as it opened, runs the check on
+  // it and cancels it unless the check closed it (returned true).
+  template <class Dlg, class Value>
+  static int Show(Value& value, const std::string& file, const std::function<bool(Dlg&)>& check) {
+    Dlg dlg(value, nullptr);
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (m.window != &dlg) return false;
+      Save(dlg, file);
+      if (!check(dlg)) dlg.OnCommand(plat::kIdCancel);
+      return true;
+    });
+    return dlg.DoModal();
+  }
+  static void Save(pui::Window& dlg, const std::string& file) {
+    std::filesystem::create_directories(EDITOR_SCREENS_DIR);
+    EXPECT_TRUE(pui::Snapshot(dlg).SavePng(std::string(EDITOR_SCREENS_DIR "/") + file));
+  }
+  static std::string TextOf(pui::Window& dlg, int id) { return dlg.FindChild(id)->Text(); }
+  static bool Shown(pui::Window& dlg, int id) { return dlg.FindChild(id)->IsVisible(); }
+
+  // An invoice of four lines for a customer, with discount and postage.
+  CRechnung Beispiel() {
+    CAdresse kunde;
+    kunde.SetName("Bäckerei Müller");
+    EXPECT_EQ(kunde.Append(), 1);
+    CRechnung r = Neu();
+    r.iKundennummer = kunde.Nummer;
+    r.Extern = 1042;
+    r.Date = CDatum(15, 12, 2026);
+    r.Rabatt = 300;
+    r.Porto = 490;
+    const struct {
+      const char* nummer;
+      const char* name;
+      std::int32_t anzahl, preis;
+      int mwst;
+    } lines[] = {{"K-100", "Kaffeemaschine Größe L", 100, 24990, 2},
+                 {"F-7", "Filtertüten (100 Stück)", 1200, 295, 1},
+                 {"S-12", "Süßstoff-Spender", 250, 1250, 2}};
+    for (const auto& l : lines) {
+      AddLine(r, AddArtikel(l.nummer, l.name, l.preis, l.mwst), l.anzahl, l.preis);
+    }
+    for (int i = 0; i < 3; ++i) {
+      r.Posten[i].Artikelnummer = lines[i].nummer;
+      r.Posten[i].Name = lines[i].name;
+      r.Posten[i].Mwst = lines[i].mwst;
+    }
+    r.Posten[3].Typ = CRechnungPosten::kText;
+    r.Posten[3].Name = "Lieferung frei Haus, Aufbau inklusive";
+    return r;
+  }
+};
+
+TEST_F(EditorScreensTest, DocumentEditorShowsLinesTotalsAndLayoutByKind) {
+  Set("Multipapier", 1);
+  Set("Bruttopreise", 1);  // the document is net: the notice shows
+  AddDokument(7);
+  CRechnung r = Beispiel();
+  CRechnungEditModel model(r);
+  int rows = 0;
+  std::string netto, gesamt, mwst1_label, hinweis;
+  bool number_after_quote = true, replaced_kept_open = false;
+  std::string replaced_number;
+  const int result = Show<CRechnungEditDlg>(model, "rechnung_151.png", [&](CRechnungEditDlg& dlg) {
+    rows = dlg.Lines()->ItemCount();
+    netto = TextOf(dlg, IDC_RE_NETTO);
+    gesamt = TextOf(dlg, IDC_RE_GESAMT);
+    mwst1_label = TextOf(dlg, IDC_RE_MWST1_LABEL);
+    EXPECT_TRUE(Shown(dlg, IDC_RE_BRIEFPAPIER));
+    EXPECT_TRUE(Shown(dlg, IDC_RE_HINWEIS));
+    // A taken number keeps the dialog open and shows the next free one.
+    dlg.FindChild(IDC_RE_NUMMER)->SetText("7");
+    dlg.OnCommand(plat::kIdOk);
+    replaced_kept_open = dlg.IsModal();
+    replaced_number = TextOf(dlg, IDC_RE_NUMMER);
+    // A quote hides number and dates.
+    dlg.Child<pui::ComboBox>(IDC_RE_TYP)->SetSelection(CRechnung::kAngebot);
+    pui::Notification n;
+    n.code = pui::Notify::kSelChange;
+    n.id = IDC_RE_TYP;
+    dlg.OnNotify(n);
+    number_after_quote = Shown(dlg, IDC_RE_NUMMER);
+    EXPECT_EQ(TextOf(dlg, IDC_RE_DATUM_LABEL), "<c>Angebotsdatum:");
+    Save(dlg, "rechnung_151_angebot.png");
+    return false;
+  });
+  EXPECT_EQ(result, plat::kIdCancel);
+  EXPECT_EQ(rows, 4);
+  EXPECT_EQ(netto, "316.55 EUR");
+  EXPECT_EQ(mwst1_label, "<c>MwSt 7.00 %");
+  EXPECT_FALSE(gesamt.empty());
+  EXPECT_TRUE(replaced_kept_open);
+  EXPECT_EQ(replaced_number, "8");
+  EXPECT_FALSE(number_after_quote);
+}
+
+TEST_F(EditorScreensTest, LineDialogShowsTheValuesAndTakesTheGrossEntry) {
+  GetEditorPorts().brutto_eingabe = DefaultEditorPorts().brutto_eingabe;
+  CRechnungItemWerte w{"K-100", "Kaffeemaschine Größe L", 24990, 2, 150, 0, {700, 1600}};
+  CRechnungItemModel model(w);
+  std::string preis, anzahl, klasse, gross_shown, rate_shown;
+  Show<CRechnungItemDlg>(model, "artikel_149.png", [&](CRechnungItemDlg& dlg) {
+    preis = TextOf(dlg, IDC_ITEM_PREIS);
+    anzahl = TextOf(dlg, IDC_ITEM_ANZAHL);
+    auto* combo = dlg.Child<pui::ComboBox>(IDC_ITEM_MWST);
+    klasse = combo->ItemText(combo->Selection());
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      auto* be = dynamic_cast<CBruttoEingabeDlg*>(m.window);
+      if (!be) return false;
+      gross_shown = TextOf(*be, IDC_BE_PREIS);
+      rate_shown = TextOf(*be, IDC_BE_SATZ);
+      Save(*be, "bruttoeingabe_182.png");
+      be->FindChild(IDC_BE_PREIS)->SetText("116,00");
+      be->OnCommand(plat::kIdOk);
+      return true;
+    });
+    dlg.OnCommand(IDC_ITEM_BRUTTO);
+    return false;
+  });
+  EXPECT_EQ(preis, "249.90 EUR");
+  EXPECT_EQ(anzahl, "1.50 Stück");
+  EXPECT_EQ(klasse, "16.00 %");
+  EXPECT_EQ(gross_shown, "289.88 EUR");
+  EXPECT_EQ(rate_shown, "16.00 %");
+  EXPECT_EQ(model.Werte().preis, 10000);
+}
+
+TEST_F(EditorScreensTest, PickerListsTheMatchesAndChoosesOnOk) {
+  AddArtikel("K-100", "Kaffeemaschine Größe L", 24990);
+  AddArtikel("K-101", "Kaffeemühle Edelstahl", 5990);
+  AddArtikel("K-200", "Kännchen für Milch", 1290);
+  CArtikelAuswahl auswahl;
+  auswahl.Suchen("k");
+  std::vector<std::string> items;
+  const int result = Show<CArtikelAuswahlDlg>(auswahl, "artikelauswahl_148.png", [&](CArtikelAuswahlDlg& dlg) {
+    auto* combo = dlg.Child<pui::ComboBox>(IDC_AUSWAHL_COMBO);
+    for (int i = 0; i < combo->Count(); ++i) items.push_back(combo->ItemText(i));
+    combo->SetSelection(2);
+    dlg.OnCommand(plat::kIdOk);
+    return true;
+  });
+  EXPECT_EQ(result, plat::kIdOk);
+  EXPECT_EQ(items, (std::vector<std::string>{"K-100 Kaffeemaschine Größe L", "K-101 Kaffeemühle Edelstahl",
+                                             "K-200 Kännchen für Milch"}));
+  EXPECT_EQ(auswahl.Gewaehlt(), auswahl.Eintraege()[2].nummer);
+}
+
+}  // namespace
