@@ -7,6 +7,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "views/adressen/adress_resources.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ plat::ui::Module Build() {
   AddEinstellungStrings(m);
   AddShellResources(m);
   AddEditorResources(m);
+  AddAdressResources(m);
   return m;
 }
 
