@@ -42,7 +42,7 @@ class AddressTest : public ::testing::Test {
     IsBruttopreise(1);
     GetMwstSatz(1, 1);
     AdressPorts p;
-    p.message = [this](const std::string& text, unsigned flags) {
+    p.message = [this](const std::string& text, unsigned flags) -> int {
       messages.push_back(text);
       flag_log.push_back(flags);
       if (answers.empty()) return plat::kIdOk;

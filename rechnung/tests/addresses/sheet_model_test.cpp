@@ -113,7 +113,7 @@ TEST_F(SheetModelTest, ApplyCutsFieldsAndWritesKnr) {
   struct Case {
     const char* nummer;
     std::int32_t knr;
-  } cases[] = {{"0042", 42}, {"K-7", 0}, {"123456789012345678901", 0}};
+  } cases[] = {{"0042", 42}, {"K-7", 0}, {"123456789012345678901", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nummer);
     CAdresse a;
@@ -130,7 +130,9 @@ TEST_F(SheetModelTest, ApplyCutsFieldsAndWritesKnr) {
     EXPECT_EQ(a.Konto.Blz, "37050198");
     EXPECT_EQ(a.Memo.size(), 399U);
     EXPECT_TRUE(a.IsInGruppe(5));
-    if (c.knr >= 0 && std::string(c.nummer).size() < 19) EXPECT_EQ(CIniSettings().GetInt("knr", -1), c.knr);
+    if (std::string(c.nummer).size() < 19) {
+      EXPECT_EQ(CIniSettings().GetInt("knr", -1), c.knr);
+    }
   }
 }
 

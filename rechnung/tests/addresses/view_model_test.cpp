@@ -140,6 +140,7 @@ TEST_F(ViewModelTest, DocumentRowsOfEachKindAndTheSumRow) {
   AddDokument(k, 18, -3000, CRechnung::kGutschrift);
   AddDokument(other, 19, 99900);
   CAdressViewModel m;
+  m.Preselect(k);
   m.Start();
   ASSERT_EQ(m.Rows().size(), 3U);
   const auto& r = m.Rows();

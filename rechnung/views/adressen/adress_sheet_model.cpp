@@ -11,6 +11,7 @@
 #include "platform/msgbox_flags.h"
 #include "views/adressen/adress_ports.h"
 #include "views/adressen/adress_strings.h"
+#include "views/adressen/scan_stop.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool CAdressSheetModel::CheckKundennummer() {
   CAdresse other;
   while (other.ReadNext(nullptr, 0)) {
     if (other.Dnr == slot || !KundennummernGleich(other.Kundennummer, values.Kundennummer)) continue;
-    other.StopScan();
+    EndScanEarly(other);
     AdressMessage(AdressString(199), plat::kMbOk);
     return false;
   }
@@ -67,7 +68,7 @@ void CAdressSheetModel::NameLeft(const std::string& text) {
   CAdresse other;
   while (other.ReadNext(nullptr, 0)) {
     if (ReduceName(other.GetName()) != term && ReduceName(other.Name2) != term) continue;
-    other.StopScan();
+    EndScanEarly(other);
     warned = true;
     const std::string name = other.GetName() + (other.Name2.empty() ? "" : "<br>" + other.Name2);
     AdressMessage(Fill(AdressString(264), {other.Kundennummer, name, other.Strasse, other.Stadt}), plat::kMbOk);

@@ -7,6 +7,7 @@
 #include "data/adresse.h"
 #include "data/rechnung.h"
 #include "platform/codec.h"
+#include "views/adressen/scan_stop.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<KundenTreffer> KundeDerRechnung(std::int32_t nummer) {
   while (r.ReadNext(nullptr, 0)) {
     if (r.Extern != nummer) continue;
     found = 1;
-    r.StopScan();
+    EndScanEarly(r);
     break;
   }
   CAdresse kunde;
@@ -47,7 +48,7 @@ std::int32_t FindKundeByText(const std::string& text) {
   CAdresse a;
   while (a.ReadNext(nullptr, 0)) {
     if (plat::EqualsNoCase(a.Kundennummer, text) || plat::EqualsNoCase(a.GetName(), text)) {
-      a.StopScan();
+      EndScanEarly(a);
       return a.Nummer;
     }
   }
