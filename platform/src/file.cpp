@@ -64,7 +64,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
   int flags = O_CLOEXEC | (access == Access::ReadWrite ? O_RDWR : O_RDONLY);
   if (create != Create::No) flags |= O_CREAT;
   if (create == Create::Truncate) flags |= O_TRUNC;
-  int fd = ::open(path.c_str(), flags, 0644);
+  int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0644);
   if (fd < 0) {
     if (cause) *cause = CauseFromErrno(errno);
     return false;

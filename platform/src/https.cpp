@@ -1,27 +1,39 @@
 // HTTPS session on libcurl. One easy handle per connected server keeps its
-// connection alive between the requests of one dialog.
+// connection alive between the requests of one dialog. The test route is compiled
+// only into builds with the test hooks.
 #include "platform/https.h"
 
 #include <curl/curl.h>
 
 #include <mutex>
 
+#ifdef PLAT_TEST_HOOKS
+#include "platform/https_test_route.h"
+#endif
+
 namespace plat {
 
 namespace {
 
+#ifdef PLAT_TEST_HOOKS
 std::mutex g_route_mutex;
 std::string g_test_ca_file;
 std::string g_test_connect_to;
+#endif
 
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Collects the answer body; a body beyond the limit stops the transfer (curl
+// fails it when fewer bytes than offered are taken).
 std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<std::string*>(user);
+  const std::size_t n = size * count;
+  if (n > HttpsSession::kMaxAnswerBytes - body->size()) return 0;
+  body->append(data, n);
+  return n;
 }
 
 HttpsError ErrorFromCurl(CURLcode code) {
@@ -77,6 +89,8 @@ struct HttpsSession::Impl {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpsSession::kMaxAnswerBytes));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 60L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 30L);
@@ -86,12 +100,14 @@ struct HttpsSession::Impl {
     headers = curl_slist_append(headers, "Accept:");
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+#ifdef PLAT_TEST_HOOKS
     std::lock_guard<std::mutex> lock(g_route_mutex);
     if (!g_test_ca_file.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, g_test_ca_file.c_str());
     if (!g_test_connect_to.empty()) {
       connect_to = curl_slist_append(connect_to, g_test_connect_to.c_str());
       curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connect_to);
     }
+#endif
   }
 };
 
@@ -152,10 +168,12 @@ void HttpsSession::Close() {
   impl_->open = false;
 }
 
+#ifdef PLAT_TEST_HOOKS
 void SetHttpsTestRoute(const std::string& ca_file, const std::string& connect_to) {
   std::lock_guard<std::mutex> lock(g_route_mutex);
   g_test_ca_file = ca_file;
   g_test_connect_to = connect_to;
 }
+#endif
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 #include "platform/process.h"
 
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,5 +58,13 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
   if (exit_code) *exit_code = code;
   return true;
 }
+
+bool DisableCoreDumps() {
+  const rlimit none{0, 0};
+  const bool limited = ::setrlimit(RLIMIT_CORE, &none) == 0;
+  return ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && limited;
+}
+
+bool IsSuperUser() { return ::geteuid() == 0; }
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include "app/shell_ports.h"
 #include "core/backup.h"
 #include "platform/ui/app.h"
+#include "res/rechnung_module.h"
 #include "ui/desktop_open.h"
 #include "ui/main_child_frame.h"
 #include "ui/progress_pane.h"
@@ -29,17 +30,11 @@ std::map<int, FrameCommand>& FrameCommands() {
   return commands;
 }
 
-// Pane widths from the right: Scroll Lock, Num Lock, Caps Lock, progress.
-constexpr int kIndicatorWidth = 44;
-constexpr int kProgressWidth = 100;
-constexpr int kPaneCount = 5;
-constexpr int kProgressPaneIndex = 1;
-
 // The restore's status text goes to the message pane.
 class MessagePaneText : public IStatusText {
  public:
   explicit MessagePaneText(plat::ui::StatusBar& bar) : bar_(bar) {}
-  void SetText(const std::string& text) override { bar_.SetPaneText(0, text); }
+  void SetText(const std::string& text) override { bar_.ShowMessage(text); }
 
  private:
   plat::ui::StatusBar& bar_;
@@ -54,31 +49,24 @@ CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() {
   DropView();
   if (views::CommandWindow() == this) views::SetCommandWindow(nullptr);
+  if (plat::ui::CurrentMainWindow() == this) plat::ui::SetCurrentMainWindow(nullptr);
 }
 
 bool CMainFrame::OnCreate() {
-  auto pane = std::make_unique<CProgressPane>();
-  pane->SetId(CProgressPane::kId);
-  progress_ = Status().Add(std::move(pane), {});
-  progress_->Show(true);
-  SetProgressTarget(progress_);
-  LayOutPanes(ClientRect().Width());
+  auto own = std::make_unique<CProgressStatusBar>();
+  own->SetIndicators({CProgressStatusBar::kMessagePane, CProgressStatusBar::kProgressPaneId,
+                      CProgressStatusBar::kCapsLockId, CProgressStatusBar::kNumLockId,
+                      CProgressStatusBar::kScrollLockId});
+  auto* bar = static_cast<CProgressStatusBar*>(SetStatusBar(std::move(own)));
+  bar->CreateProgressPane(bar->PaneIndexOf(CProgressStatusBar::kProgressPaneId));
+  status_ = bar;
+  SetPromptModule(&RechnungModule());
   child_ = CMainChildFrame::CreateFrame(*this);
   if (!child_) return false;
+  plat::ui::SetCurrentMainWindow(this);
   views::SetCommandWindow(this);
   return true;
 }
-
-// The message pane takes what the four panes on the right leave.
-void CMainFrame::LayOutPanes(int width) {
-  const int right = width - 2;
-  const int progress = right - 3 * kIndicatorWidth;
-  const int message = std::max(0, progress - kProgressWidth);
-  Status().SetPanes({message, progress, progress + kIndicatorWidth, progress + 2 * kIndicatorWidth, -1});
-  if (progress_) progress_->Move(Status().PaneRect(kProgressPaneIndex).Inflate(-1, -1));
-}
-
-void CMainFrame::OnSize(int cx, int) { LayOutPanes(cx); }
 
 int CMainFrame::ShowModule(int n, int record_id) {
   if (n == current_module_) return 1;
@@ -136,10 +124,6 @@ bool CMainFrame::OnCommand(int id) {
     case ID_BILDSCHIRMLOGO:
       if (RunScreenLogoCommand(this)) plat::ui::PostCommand(*this, ID_APP_EXIT);
       return true;
-    case ID_VIEW_TOOLBAR:
-      if (plat::ui::Toolbar* bar = CurrentToolbar()) bar->Show(!bar->IsVisible());
-      return true;
-    case ID_VIEW_STATUS_BAR: Status().Show(!Status().IsVisible()); return true;
     case ID_APP_EXIT: Exit(); return true;
     default: return false;
   }
@@ -152,8 +136,6 @@ bool CMainFrame::OnUpdateCommand(int id, plat::ui::CommandState& state) {
   }
   switch (id) {
     case ID_EINSTELLUNGEN: case ID_DATENUEBERNAHME: state.enabled = FrameCommands().count(id) != 0; return true;
-    case ID_VIEW_TOOLBAR: state.checked = CurrentToolbar() && CurrentToolbar()->IsVisible(); return true;
-    case ID_VIEW_STATUS_BAR: state.checked = Status().IsVisible(); return true;
     default: return false;
   }
 }

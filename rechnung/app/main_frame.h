@@ -1,5 +1,5 @@
 // The main window of the program: toolbar band, status bar with the message
-// pane, the progress pane and the key-lock indicators, the child frame hosting
+// pane, the progress pane and the lock-key indicators, the child frame hosting
 // one module view, the module switching with its "&Zurück" path, and the
 // program-wide commands of menu 128.
 #pragma once
@@ -9,7 +9,7 @@
 #include "platform/ui/main_window.h"
 
 class CMainChildFrame;
-class CProgressPane;
+class CProgressStatusBar;
 
 enum MainFrameCommand : int {
   ID_ZURUECK = 32773,
@@ -21,9 +21,6 @@ enum MainFrameCommand : int {
   ID_BILDSCHIRMLOGO = 32985,
   ID_DATENUEBERNAHME = 32875,
   ID_APP_EXIT = 57665,
-  ID_VIEW_TOOLBAR = 59392,
-  ID_VIEW_STATUS_BAR = 59393,
-  ID_INDICATOR_PROGRESS = 59142,
 };
 
 class CMainFrame : public plat::ui::MainWindow {
@@ -46,24 +43,22 @@ class CMainFrame : public plat::ui::MainWindow {
   int CurrentModule() const { return current_module_; }
   int ReturnModule() const { return return_module_; }
   CMainChildFrame* ChildFrame() const { return child_; }
-  CProgressPane* ProgressPane() const { return progress_; }
+  CProgressStatusBar* StatusPanes() const { return status_; }
   // Whether the exit command has run (the program then ends).
   bool ExitRequested() const { return exit_requested_; }
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, plat::ui::CommandState& state) override;
   bool OnNotify(plat::ui::Notification& n) override;
-  void OnSize(int cx, int cy) override;
   bool OnClose() override;
 
  private:
-  void LayOutPanes(int width);
   void DropView();
   void Exit();
   void Restore();
 
   CMainChildFrame* child_ = nullptr;
-  CProgressPane* progress_ = nullptr;
+  CProgressStatusBar* status_ = nullptr;
   int current_module_ = 0;
   int return_module_ = 0;
   bool exit_requested_ = false;

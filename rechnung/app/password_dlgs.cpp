@@ -20,6 +20,13 @@ void FocusControl(plat::ui::Window& dlg, int id) {
 
 CPinDlg::CPinDlg(plat::ui::Window* parent) : CBgDlg(IDD_PIN, parent, RechnungModule()) {}
 
+// The entry gets the focus, so the user can type at once.
+bool CPinDlg::OnInitDialog() {
+  CBgDlg::OnInitDialog();
+  FocusControl(*this, IDC_PASSWORT);
+  return false;
+}
+
 void CPinDlg::DoDataExchange(plat::ui::DataExchange& dx) { dx.Text(IDC_PASSWORT, m_strPin); }
 
 void CPinDlg::OnOK() {
@@ -33,6 +40,12 @@ void CPinDlg::OnOK() {
 }
 
 CPasswortEditDlg::CPasswortEditDlg(plat::ui::Window* parent) : CBgDlg(IDD_PASSWORT_EDIT, parent, RechnungModule()) {}
+
+bool CPasswortEditDlg::OnInitDialog() {
+  CBgDlg::OnInitDialog();
+  FocusControl(*this, IDC_PASSWORT);
+  return false;
+}
 
 void CPasswortEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   dx.Text(IDC_PASSWORT, m_strPasswort);

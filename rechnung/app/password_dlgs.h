@@ -22,6 +22,7 @@ class CPinDlg : public CBgDlg {
   std::string m_strPin;
 
  protected:
+  bool OnInitDialog() override;
   void DoDataExchange(plat::ui::DataExchange& dx) override;
   void OnOK() override;
 };
@@ -35,6 +36,7 @@ class CPasswortEditDlg : public CBgDlg {
   std::string m_strWiederholung;
 
  protected:
+  bool OnInitDialog() override;
   void DoDataExchange(plat::ui::DataExchange& dx) override;
   void OnOK() override;
 };

@@ -23,8 +23,14 @@ enum : int {
   kStrVersion = 101,
   kStrTitle = 128,
   kAccelMain = 128,
+  kIconMain = 128,
   kModuleAddresses = 1,
 };
+
+// Alt+F4 closes the main window also where no window manager takes the key.
+bool IsCloseKey(const plat::ui::KeyPress& key) {
+  return key.key == plat::ui::kKeyF1 + 3 && key.modifiers == plat::ui::kModAlt;
+}
 
 }  // namespace
 
@@ -61,9 +67,11 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   SetTheme();
   PrimeSettings();
 
+  main_->SetIcon(RechnungModule().LoadIcon(kIconMain));
+  // The whole screen first, for desktops without a window manager to maximise it.
   const plat::ui::Size screen = plat::ui::ScreenSize();
   main_->Move({0, 0, screen.cx, screen.cy});
-  main_->Show(true);
+  main_->ShowMaximized();
   main_->UpdateNow();
   main_->ShowModule(kModuleStartScreen);
 
@@ -116,7 +124,12 @@ void CRechnungApp::OnIdle() {
 // window, and a key is taken only when a handler took its command, so edit
 // fields keep the keys nobody handles.
 bool CRechnungApp::PreTranslateMessage(const plat::ui::KeyPress& key) {
-  if (!main_ || main_->CurrentModule() != kModuleAddresses) return false;
+  if (!main_) return false;
+  if (IsCloseKey(key) && main_->IsInActiveWindow()) {
+    plat::ui::PostCommand(*main_, ID_APP_EXIT);
+    return true;
+  }
+  if (main_->CurrentModule() != kModuleAddresses) return false;
   CMainChildFrame* frame = main_->ChildFrame();
   if (!frame || !frame->IsViewInActiveWindow()) return false;
   const std::vector<plat::ui::Accelerator>* table = RechnungModule().FindAccelerators(kAccelMain);

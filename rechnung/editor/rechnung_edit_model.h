@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/datum.h"
 #include "data/adresse.h"
 
 class CRechnung;

@@ -29,8 +29,8 @@ plat::ui::Module Build() {
   m.AddBitmap(IDB_NACHNAHME_WERBUNG, rechnung_art_porvello_notice_png());
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
-  AddShellResources(m);
   AddEditorResources(m);
+  AddShellResources(m);
   AddAdressResources(m);
   return m;
 }

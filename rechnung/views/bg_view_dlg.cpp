@@ -31,11 +31,10 @@ bool CBgViewDlg::OnInitDialog() {
 
 namespace views {
 
-void PaintViewBackground(plat::ui::Canvas& canvas, const plat::ui::Rect& client, const plat::ui::Image* picture,
-                         const plat::ui::Rect& panel) {
+plat::ui::Image ComposeViewBackground(const plat::ui::Rect& client, const plat::ui::Image* picture,
+                                      const plat::ui::Rect& panel) {
   const int w = client.Width();
   const int h = client.Height();
-  if (w <= 0 || h <= 0) return;
   plat::ui::ImageCanvas off(w, h, g_clrViewBk);
   off.SetPen({g_clrViewPanel, 1, false});
   off.SetBrush({g_clrViewBk, false});
@@ -50,20 +49,27 @@ void PaintViewBackground(plat::ui::Canvas& canvas, const plat::ui::Rect& client,
     off.SetBrush({g_clrViewPanel, false});
     off.Rectangle(panel);
   }
-  canvas.DrawImage(off.TakeImage(), 0, 0);
+  return off.TakeImage();
 }
 
 }  // namespace views
 
-// The panel is read at every paint, so a later view's panel colour shows too.
+// The panel and its colour are read at every paint, so a later view's panel
+// colour shows too; the composed picture is kept while neither changes.
 bool CBgViewDlg::OnEraseBackground(plat::ui::Canvas& canvas) {
-  plat::ui::Rect panel{};
-  if (plat::ui::Window* p = FindChild(kPanelId)) panel = p->Geometry();
-  views::PaintViewBackground(canvas, ClientRect(), picture_.Get(g_strViewPicture), panel);
+  BackgroundKey key{ClientRect(), {}, g_clrViewBk, g_clrViewPanel};
+  if (key.client.Width() <= 0 || key.client.Height() <= 0) return true;
+  if (plat::ui::Window* p = FindChild(kPanelId)) key.panel = p->Geometry();
+  if (background_.IsNull() || !(key == background_key_)) {
+    background_ = views::ComposeViewBackground(key.client, picture_.Get(g_strViewPicture), key.panel);
+    background_key_ = key;
+  }
+  canvas.DrawImage(background_, 0, 0);
   return true;
 }
 
 void CBgViewDlg::OnDestroy() {
   picture_.Free();
+  background_.Clear();
   CScaleDlg::OnDestroy();
 }

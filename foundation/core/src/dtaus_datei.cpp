@@ -48,6 +48,17 @@ void CDtausDatei::Reset() {
 
 int CDtausDatei::AddPosten(CDtausPosten& item) { return m_Posten.Add(item); }
 
+int CDtausDatei::GetPosten(int i, CDtausPosten& out) {
+  if (i < 0 || i >= GetPostenCount()) return 0;
+  return m_Posten.Read(out, i);
+}
+
+int CDtausDatei::SetPosten(int i, CDtausPosten& payment) {
+  if (i < 0 || i >= GetPostenCount()) return 0;
+  payment.Dnr = i;
+  return m_Posten.Write(payment);
+}
+
 bool CDtausDatei::IsEuro() const { return plat::EqualsNoCase(m_Currency, "EUR"); }
 
 std::string CDtausDatei::TextKeyForItems() const {

@@ -72,8 +72,9 @@ int CDatenDatei::Open() {
   if (!Usable()) return 0;
   const std::string path = GetPath();
   plat::FileCause cause = plat::FileCause::None;
+  const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
   const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
-                             : file_.TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::Keep, &cause);
+                             : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
   if (!ok) {
     ShowFileError(path, cause);
     return 0;

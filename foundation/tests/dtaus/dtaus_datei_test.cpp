@@ -144,6 +144,29 @@ TEST_F(Dtaus, ItemsRoundTripThroughTheList) {
   EXPECT_EQ(back.GetText(), "Zweck");
 }
 
+TEST_F(Dtaus, PaymentsByIndex) {
+  AddTwo();
+  EXPECT_EQ(file.GetPostenCount(), 2);
+  CDtausPosten p = Item("30040050", "3", "Schmidt", 5.0, "Neu");
+  p.Dnr = 7;
+  ASSERT_EQ(file.SetPosten(1, p), 1);
+  EXPECT_EQ(p.Dnr, 1);
+  CDtausPosten back;
+  ASSERT_EQ(file.GetPosten(1, back), 1);
+  EXPECT_EQ(back.Konto.GetInhaber(), "Schmidt");
+  EXPECT_EQ(back.Dnr, 1);
+  ASSERT_EQ(file.GetPosten(0, back), 1);
+  EXPECT_EQ(back.Konto.GetBlz(), "10020030");
+  back.Konto.Inhaber = "unverändert";
+  for (int i : {-1, 2}) {
+    EXPECT_EQ(file.GetPosten(i, back), 0) << i;
+    EXPECT_EQ(back.Konto.GetInhaber(), "unverändert") << i;
+    EXPECT_EQ(file.SetPosten(i, p), 0) << i;
+  }
+  EXPECT_EQ(file.GetPostenCount(), 2);
+  EXPECT_EQ(p.Dnr, 1);
+}
+
 TEST_F(Dtaus, RefusesItemsThatWouldBeWrittenWrongly) {
   const struct { CDtausPosten item; const char* reason; } cases[] = {
       {Item("10020030", "2", "Null", 0.0, "a"), "größer als 0"},

@@ -7,6 +7,7 @@
 CKontenDatei::CKontenDatei() {
   SetControlSize(CKonto::kSize);
   SetScrambled(1);
+  SetPrivate(1);
   CKonto prototype;
   Setup(prototype, 1752, "konten.dat", 0, 0);
 }
@@ -14,6 +15,7 @@ CKontenDatei::CKontenDatei() {
 CUmsatzDatei::CUmsatzDatei() {
   SetControlSize(CUmsatz::kSize);
   SetScrambled(1);
+  SetPrivate(1);
   CUmsatz prototype;
   Setup(prototype, 556, "umsatz.dat", 0, 1);
 }

@@ -1,5 +1,5 @@
 // The table objects of the account manager's two files in the data folder. Both
-// keep their records substituted on disk.
+// keep their records substituted on disk and are created for their owner only.
 #pragma once
 
 #include "core/record_store.h"

@@ -75,8 +75,8 @@ void CKonto::Serialize(CRecordStream& stream) {
   ExchangePin(stream, field, area);
   ExchangeReserved(stream, kReservedTail);
   Migrate(stream.IsStoring());
-  WipeBytes(field.data(), field.size());
-  WipeBytes(area.data(), area.size());
+  WipeMemory(field.data(), field.size());
+  WipeMemory(area.data(), area.size());
 }
 
 // Writing seals the PIN into the area. Reading takes a readable PIN of the field
@@ -86,7 +86,7 @@ void CKonto::ExchangePin(CRecordStream& stream, PinBytes& field, PinArea& area) 
   if (stream.IsStoring()) {
     PinBytes plain = PinToBytes(Pin);
     SealPin(plain, Blz, Kontonummer, area);
-    WipeBytes(plain.data(), plain.size());
+    WipeMemory(plain.data(), plain.size());
     readable_pin_ = 0;
     stream.ExchangeBytes(area.data(), kPinAreaBytes);
     return;
@@ -97,7 +97,7 @@ void CKonto::ExchangePin(CRecordStream& stream, PinBytes& field, PinArea& area) 
   if (!PinUmgestellt) ShiftPinLeft(bytes);
   WipeString(Pin);
   Pin = PinFromBytes(bytes);
-  WipeBytes(bytes.data(), bytes.size());
+  WipeMemory(bytes.data(), bytes.size());
 }
 
 // Brings records of earlier versions into the current layout; reading already
@@ -113,7 +113,7 @@ void CKonto::Migrate(bool storing) {
       ShiftPinLeft(bytes);
       WipeString(Pin);
       Pin = PinFromBytes(bytes);
-      WipeBytes(bytes.data(), bytes.size());
+      WipeMemory(bytes.data(), bytes.size());
     }
     PinUmgestellt = 1;
   }

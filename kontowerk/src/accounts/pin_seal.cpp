@@ -22,23 +22,14 @@ std::string Associated(const std::string& blz, const std::string& konto) {
   return ad;
 }
 
-void Wipe(std::string& s) {
-  WipeBytes(s.data(), s.size());
-  s.clear();
-}
 
 }  // namespace
-
-void WipeBytes(void* bytes, std::size_t n) {
-  volatile unsigned char* p = static_cast<unsigned char*>(bytes);
-  for (std::size_t i = 0; i < n; ++i) p[i] = 0;
-}
 
 PinBytes PinToBytes(const std::string& pin) {
   PinBytes bytes{};
   std::string cut = plat::ToCp1252Cut(pin, kPlainBytes);
   std::copy(cut.begin(), cut.end(), bytes.begin());
-  Wipe(cut);
+  WipeString(cut);
   return bytes;
 }
 
@@ -46,7 +37,7 @@ std::string PinFromBytes(const PinBytes& bytes) {
   const auto end = std::find(bytes.begin(), bytes.end(), 0);
   std::string raw(bytes.begin(), end);
   std::string pin = plat::FromCp1252(raw);
-  Wipe(raw);
+  WipeString(raw);
   return pin;
 }
 
@@ -59,7 +50,7 @@ bool SealPin(const PinBytes& pin, const std::string& blz, const std::string& kon
   if (!HasPinBytes(pin)) return true;
   std::string plain(pin.begin(), pin.begin() + kPlainBytes);
   std::optional<std::string> sealed = plat::ProtectData(plain, Associated(blz, konto));
-  Wipe(plain);
+  WipeString(plain);
   if (!sealed || sealed->size() + 1 > area.size()) return false;
   area[0] = static_cast<unsigned char>(sealed->size());
   std::copy(sealed->begin(), sealed->end(), area.begin() + 1);
@@ -74,6 +65,6 @@ PinBytes OpenPin(const PinArea& area, const std::string& blz, const std::string&
   std::optional<std::string> plain = plat::UnprotectData(sealed, Associated(blz, konto));
   if (!plain) return bytes;
   std::copy_n(plain->begin(), std::min(plain->size(), kPlainBytes), bytes.begin());
-  Wipe(*plain);
+  WipeString(*plain);
   return bytes;
 }

@@ -7,15 +7,14 @@
 #include <cstddef>
 #include <string>
 
+#include "hbci/wiped_bytes.h"
+
 // The PIN field's bytes: at most 6 characters of 1252 and a terminating zero.
 using PinBytes = std::array<unsigned char, 7>;
 
 // Length byte plus the sealed 6 PIN bytes (format byte, nonce, cipher text, tag).
 constexpr int kPinAreaBytes = 48;
 using PinArea = std::array<unsigned char, kPinAreaBytes>;
-
-// Overwrites bytes that held a PIN.
-void WipeBytes(void* bytes, std::size_t n);
 
 // The field bytes of a PIN (cut to 6 characters) and the PIN of field bytes (up
 // to the first zero).

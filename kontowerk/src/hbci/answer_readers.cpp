@@ -10,7 +10,6 @@
 #include "hbci/envelope.h"
 #include "hbci/mem_file.h"
 #include "hbci/protocol_log.h"
-#include "hbci/return_code.h"
 #include "hbci/segment_reader.h"
 #include "hbci/variable_store.h"
 #include "platform/codec.h"
@@ -47,10 +46,13 @@ const CHbciSegment* OrderReturn(const CHbciMessage& message, CHbciVariableStore&
 
 int FirstCode(const CHbciSegment& hirms) { return hirms.GetElement(1, 1).IntValue(); }
 
-bool IsClass9(const CHbciSegment& hirms) {
-  CHbciReturnCode code;
-  code.Parse(hirms.GetElement(1, 1).Text(), "");
-  return code.klass == 9;
+// The return-code element (1..19) of the segment that holds the code; 0 when none.
+int CodeElement(const CHbciSegment* returns, std::string_view code) {
+  if (!returns) return 0;
+  for (int d = 1; d <= 19 && returns->HasElement(d, 1); ++d) {
+    if (returns->GetElement(d, 1).Text() == code) return d;
+  }
+  return 0;
 }
 
 bool MessageCodeStartsWith(CHbciVariableStore& store, char digit) {
@@ -102,11 +104,8 @@ int EvaluateInitCode(const CHbciMessage& message, CHbciVariableStore& store) {
   const std::string& system_id = store.Find("kundensystemid").Text();
   if (!system_id.empty() && system_id != "0") return 1;
   if (!hisyn) return 0;
-  if (sync_return && IsClass9(*sync_return)) {
-    TakeErrorText(*sync_return, store);
-    return 1;
-  }
-  store.Get("kundensystemid").SetText(hisyn->GetElement(1, 1).Text());
+  // No customer system id: the bank's text for the synchronisation says why.
+  if (sync_return) TakeErrorText(*sync_return, store);
   return 1;
 }
 
@@ -186,14 +185,18 @@ int ParseStatementAnswer(MemFile& answer, CHbciVariableStore& store) {
     TakeOrderError(message, store, "HKKAZ");
     return 1;
   }
+  // The continuation point comes with code 3040, wherever it stands among the
+  // order's codes and whatever the message-level class.
   const CHbciSegment* hirms = OrderReturn(message, store, "HKKAZ");
-  std::string point;
-  if (MessageCodeStartsWith(store, '3') && hirms && hirms->GetElement(1, 1).Text() == "3040") {
-    point = hirms->GetElement(1, 4).Text();
-  }
-  store.Get("aufsetzpunkt").SetText(point);
+  const int more = CodeElement(hirms, "3040");
+  store.Get("aufsetzpunkt").SetText(more ? hirms->GetElement(more, 4).Text() : "");
   const CHbciSegment* hikaz = message.Find("HIKAZ", store.Find("HKKAZ").IntValue());
-  if (!hikaz) return 0;
+  if (!hikaz) {
+    // 3010: the bank has no entries for the period, which is an answer too.
+    if (!CodeElement(hirms, "3010") && !CodeElement(message.Find("HIRMG"), "3010")) return 0;
+    store.Get("umsatz").SetText("");
+    return 1;
+  }
   const CHbciVariable& booked = hikaz->GetElement(1, 1);
   if (booked.Kind() == CHbciVariable::kBinary) store.Get("umsatz").SetBinary(booked.Binary());
   else store.Get("umsatz").SetText("");

@@ -19,8 +19,11 @@ int SextetOf(unsigned char c) {
 }  // namespace
 
 std::string EncodeBase64Lines(std::string_view bytes) {
+  // Reserved exactly, so that no partial copy of a secret is left behind in a
+  // buffer the string outgrew.
+  const std::size_t chars = (bytes.size() + 2) / 3 * 4;
   std::string out;
-  out.reserve(bytes.size() / 3 * 4 + bytes.size() / 57 * 2 + 4);
+  out.reserve(chars + (chars == 0 ? 0 : (chars - 1) / 76 * 2));
   std::size_t column = 0;
   auto put = [&](char c) {
     if (column == 76) {

@@ -9,20 +9,22 @@
 #include "hbci/hbci_dialog.h"
 #include "hbci/mem_file.h"
 #include "hbci/message_builders.h"
+#include "hbci/order_checks.h"
 #include "hbci/return_code.h"
 #include "hbci/variable_store.h"
 #include "platform/clock.h"
 
 namespace {
 
-struct MessageSpec {
+// How one kind of message is built and its answer read.
+struct MessageSteps {
   int (*build)(CHbciVariableStore&, MemFile&);
   int (*read)(MemFile&, CHbciVariableStore&);
   const char* build_error;
 };
 
-const MessageSpec& SpecOf(CHbciDialog::Message kind) {
-  static const std::array<MessageSpec, 9> specs = {{
+const MessageSteps& StepsOf(CHbciDialog::Message kind) {
+  static const std::array<MessageSteps, 9> steps = {{
       {BuildSynchronization, ParseInitAnswer, "Fehler beim Erstellen der Synchronisations-Nachricht."},
       {BuildDialogInit, ParseInitAnswer, "Fehler beim Erstellen der Synchronisations-Nachricht."},
       {BuildDialogEnd, ParseDialogEndAnswer, "Fehler beim Erstellen der Dialogende-Nachricht."},
@@ -34,7 +36,7 @@ const MessageSpec& SpecOf(CHbciDialog::Message kind) {
        "Fehler beim Erstellen der Sammelüberweisungs-Nachricht."},
       {BuildCollectiveDebit, ParseCollectiveDebitAnswer, "Fehler beim Erstellen der Sammellastschrift-Nachricht."},
   }};
-  return specs[static_cast<std::size_t>(kind)];
+  return steps[static_cast<std::size_t>(kind)];
 }
 
 void ShowError(const char* text) { ShowStandardMessage(text, plat::kMbOk | plat::kMbIconError); }
@@ -69,6 +71,7 @@ const char* UpdVersionFor(const std::string& bank_code) {
 CHbciDialog::CHbciDialog() : factory_([] { return std::make_unique<CHbciHttpClient>(); }) {}
 
 bool CHbciDialog::Prepare(CHbciKonto& account, CHbciVariableStore& store) {
+  if (!SecretFits(account.pin, "PIN")) return false;
   if (account.server.empty()) {
     std::string address;
     if (!LookUpBankServer(account.bankleitzahl, &address)) {
@@ -99,10 +102,10 @@ bool CHbciDialog::Prepare(CHbciKonto& account, CHbciVariableStore& store) {
 
 bool CHbciDialog::Exchange(Message kind, IHbciTransport& transport, CHbciVariableStore& store,
                            const std::string* server) {
-  const MessageSpec& spec = SpecOf(kind);
+  const MessageSteps& steps = StepsOf(kind);
   MemFile request;
-  if (!spec.build(store, request)) {
-    ShowError(spec.build_error);
+  if (!steps.build(store, request)) {
+    ShowError(steps.build_error);
     if (!server) CloseAll(transport);
     return false;
   }
@@ -123,7 +126,7 @@ bool CHbciDialog::Exchange(Message kind, IHbciTransport& transport, CHbciVariabl
     CloseAll(transport);
     return false;
   }
-  if (!spec.read(answer, store)) {
+  if (!steps.read(answer, store)) {
     ShowError(
         "Fehler beim Auswerten der Antwortnachricht, eventuell sind Fehler bei der Übertragung aufgetreten. "
         "Vorgang wird abgebrochen.");

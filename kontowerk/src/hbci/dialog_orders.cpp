@@ -4,7 +4,9 @@
 
 #include "core/message_sink.h"
 #include "hbci/hbci_dialog.h"
+#include "hbci/hbci_konto.h"
 #include "hbci/mem_file.h"
+#include "hbci/order_checks.h"
 #include "hbci/return_code.h"
 #include "hbci/variable_store.h"
 
@@ -85,6 +87,19 @@ int CHbciDialog::FetchStatements(CHbciKonto& account, MemFile& out, const CDatum
   return EndDialog(*transport, store);
 }
 
+namespace {
+
+// Appends one page of statement data; pages are joined with CR LF, so that the end
+// mark of one page and the first field of the next stay apart.
+void AppendPage(const CHbciVariable& page, MemFile& out) {
+  if (page.Kind() != CHbciVariable::kBinary || page.Binary().empty()) return;
+  out.SeekToEnd();
+  if (out.Length() > 0) out.Write("\r\n");
+  page.WriteBinary(out);
+}
+
+}  // namespace
+
 // Requests pages while the bank names a continuation point. A point that comes
 // back unchanged, or more than 100 pages, would never end: the download stops.
 bool CHbciDialog::FetchStatementPages(IHbciTransport& transport, CHbciVariableStore& store, MemFile& out) {
@@ -97,8 +112,7 @@ bool CHbciDialog::FetchStatementPages(IHbciTransport& transport, CHbciVariableSt
       return false;
     }
     store.Get("nachrichtnr").AddInt(1);
-    out.SeekToEnd();
-    store.Find("umsatz").WriteBinary(out);
+    AppendPage(store.Find("umsatz"), out);
     const std::string point = Text(store, "aufsetzpunkt");
     if (point.empty()) return true;
     const char* stop = nullptr;
@@ -125,6 +139,8 @@ int CHbciDialog::SendDebit(CHbciKonto& own, const CHbciKonto& counterparty, CHbc
 
 int CHbciDialog::SendPayment(Message kind, CHbciKonto& own, const CHbciKonto& counterparty, CHbciZahlung& payment) {
   error_text_.clear();
+  payment.status = CHbciZahlung::kNotExecuted;
+  if (!PaymentAcceptable(counterparty, payment)) return 0;
   CHbciVariableStore store;
   store.Get("empfaengerkto").SetText(counterparty.kontonummer);
   store.Get("empfaengerblz").SetText(counterparty.bankleitzahl);
@@ -135,7 +151,6 @@ int CHbciDialog::SendPayment(Message kind, CHbciKonto& own, const CHbciKonto& co
   store.Get("verwendung1").SetText(payment.verwendung1);
   store.Get("verwendung2").SetText(payment.verwendung2);
   store.Get("tan").SetText(payment.tan);
-  payment.status = CHbciZahlung::kNotExecuted;
   std::unique_ptr<IHbciTransport> transport = factory_();
   if (!OpenDialog(own, *transport, store)) return 0;
   if (!Exchange(kind, *transport, store, nullptr)) return 0;
@@ -155,10 +170,17 @@ int CHbciDialog::SendCollectiveDebit(CHbciKonto& account, const MemFile& dtaus, 
   return SendCollective(Message::kCollectiveDebit, account, dtaus, tan, status, status_text, failed_items);
 }
 
+// The outputs are optional: a null pointer is not written.
 int CHbciDialog::SendCollective(Message kind, CHbciKonto& account, const MemFile& dtaus, const std::string& tan,
                                 std::int32_t* status, std::string* status_text, std::string* failed_items) {
   error_text_.clear();
+  std::int32_t ignored_status = 0;
+  std::string ignored_text, ignored_items;
+  if (!status) status = &ignored_status;
+  if (!status_text) status_text = &ignored_text;
+  if (!failed_items) failed_items = &ignored_items;
   *status = 2;
+  if (!SecretFits(tan, "TAN") || !CollectiveAcceptable(dtaus)) return 0;
   CHbciVariableStore store;
   store.Get("tan").SetText(tan);
   store.Get("dtaus").SetBinary(dtaus.Bytes());

@@ -61,6 +61,13 @@ bool TakeNewFunction(CHbciVariableStore& store, CHbciKonto& account) {
   return true;
 }
 
+// A synchronisation succeeded only when the bank gave a customer system id; "0" is
+// the placeholder the request itself sends.
+bool HasSystemId(CHbciVariableStore& store) {
+  const std::string& id = store.Find("kundensystemid").Text();
+  return !id.empty() && id != "0";
+}
+
 }  // namespace
 
 int CHbciDialog::IsSynchronized(CHbciKonto& account) {
@@ -90,6 +97,11 @@ int CHbciDialog::Synchronize(CHbciKonto& account) {
     if (!TakeNewFunction(store, account)) {
       CheckReturnCode(store.Find("rueckmeldungcode").Text(), store.Find("rueckmeldungtext").Text(), true);
     }
+    TakeBankError(store);
+    CloseAll(*transport);
+    return 0;
+  }
+  if (!HasSystemId(store)) {
     TakeBankError(store);
     CloseAll(*transport);
     return 0;

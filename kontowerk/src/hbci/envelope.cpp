@@ -24,7 +24,7 @@ std::string Pad12(long long value) {
 }
 
 std::string Value(CHbciVariableStore& store, const char* name) {
-  return plat::ToCp1252(store.Find(name).GetEscaped());
+  return std::string(store.Find(name).GetEscaped().View());
 }
 
 int IntValue(CHbciVariableStore& store, const char* name) { return store.Find(name).IntValue(); }
@@ -41,9 +41,12 @@ std::string HeadFor(std::size_t body_length, CHbciVariableStore& store) {
   return Head(static_cast<long long>(head_length + body_length), store);
 }
 
-std::string EncryptedPart(const std::string& inner, CHbciVariableStore& store) {
-  std::string part = "HNVSK:998:2+998+1+1::" + Value(store, "kundensystemid") + "+1+2:2:13:@8@";
-  part.append(8, '\0');
+// The inner message carries the PIN and TAN, so the part is built in wiped bytes.
+WipedBytes EncryptedPart(std::string_view inner, CHbciVariableStore& store) {
+  WipedBytes part;
+  part.Reserve(inner.size() + 160);
+  part += "HNVSK:998:2+998+1+1::" + Value(store, "kundensystemid") + "+1+2:2:13:@8@";
+  part.Append(8, '\0');
   part += ":5:1+280:" + Value(store, "bankleitzahl") + ":" + Value(store, "benutzerkennung") + ":V:0:0+0'";
   part += "HNVSD:999:1+@" + Num(static_cast<long long>(inner.size())) + "@";
   part += inner;
@@ -54,7 +57,7 @@ std::string EncryptedPart(const std::string& inner, CHbciVariableStore& store) {
 }  // namespace
 
 int WrapMessage(const MemFile& inner, CHbciVariableStore& store, MemFile& out) {
-  const std::string& body = inner.Bytes();
+  std::string_view body = inner.Bytes();
   std::string trailer =
       "HNHBS:" + Num(IntValue(store, "segmentnr")) + ":1+" + Num(IntValue(store, "nachrichtnr")) + "'";
   std::string plain_head = HeadFor(body.size() + trailer.size(), store);
@@ -64,10 +67,10 @@ int WrapMessage(const MemFile& inner, CHbciVariableStore& store, MemFile& out) {
   LogMessage(inner, store.Find("pin").Text(), store.Find("tan").Text());
   LogLine(trailer);
 
-  std::string encrypted = EncryptedPart(body, store);
+  WipedBytes encrypted = EncryptedPart(body, store);
   out.Clear();
   out.Write(HeadFor(encrypted.size() + trailer.size(), store));
-  out.Write(encrypted);
+  out.Write(encrypted.View());
   out.Write(trailer);
   return 1;
 }

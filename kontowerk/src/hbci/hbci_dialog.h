@@ -29,6 +29,8 @@ class CHbciDialog {
   // A parameter record with a customer system id, used within six months. Takes
   // the record's limits, flags and security function into the account.
   int IsSynchronized(CHbciKonto& account);
+  // Fails, with the bank's text in the error text, when the bank gave no customer
+  // system id ("" or "0").
   int Synchronize(CHbciKonto& account);
   // 1 when the bank accepted the initialisation; the transport stays connected.
   int OpenDialog(CHbciKonto& account, IHbciTransport& transport, CHbciVariableStore& store);
@@ -36,10 +38,15 @@ class CHbciDialog {
   int EndDialog(IHbciTransport& transport, CHbciVariableStore& store);
 
   int FetchBalance(CHbciKonto& account);
-  // Appends the statement data of every answer page to out (emptied first).
+  // Appends the statement data of every answer page to out (emptied first), the
+  // pages joined with CR LF; an answer "no entries" (3010) gives no data and 1.
   int FetchStatements(CHbciKonto& account, MemFile& out, const CDatum& from, const CDatum& to);
+  // Single payments are checked first (amount above 0, the payment's and the
+  // recipient's checks, texts that 1252 can carry); a refusal is shown and 0.
   int SendTransfer(CHbciKonto& own, const CHbciKonto& counterparty, CHbciZahlung& payment);
   int SendDebit(CHbciKonto& own, const CHbciKonto& counterparty, CHbciZahlung& payment);
+  // Collective orders check every item of the DTAUS file first. status,
+  // status_text and failed_items may each be null.
   int SendCollectiveTransfer(CHbciKonto& account, const MemFile& dtaus, const std::string& tan,
                              std::int32_t* status, std::string* status_text, std::string* failed_items);
   int SendCollectiveDebit(CHbciKonto& account, const MemFile& dtaus, const std::string& tan, std::int32_t* status,

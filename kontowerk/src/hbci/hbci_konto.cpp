@@ -46,11 +46,13 @@ bool CHbciZahlung::IsValid() const {
 }
 
 std::string CHbciZahlung::GetBetragText() const {
-  char buf[16];
-  auto res = std::to_chars(buf, buf + sizeof buf, betrag);
+  // The digits of the magnitude; a sign goes in front of the whole text.
+  const std::int64_t magnitude = betrag < 0 ? -std::int64_t{betrag} : std::int64_t{betrag};
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
   std::string digits(buf, res.ptr);
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   digits.insert(digits.size() - 2, ",");
   while (digits.back() == '0') digits.pop_back();
-  return digits;
+  return betrag < 0 ? "-" + digits : digits;
 }

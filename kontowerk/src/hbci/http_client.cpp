@@ -3,6 +3,7 @@
 
 #include "hbci/base64.h"
 #include "hbci/mem_file.h"
+#include "hbci/variable.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ bool CHbciHttpClient::Connect(const std::string& address) {
 bool CHbciHttpClient::Exchange(MemFile& request, MemFile& answer) {
   if (!session_.IsConnected()) return false;
   std::string body;
-  if (!session_.Post(path_, EncodeRequest(request), &body)) return false;
-  return DecodeAnswer(body, answer);
+  // The request carries the PIN and TAN: its Base64 text is wiped once sent.
+  std::string encoded = EncodeRequest(request);
+  const bool sent = session_.Post(path_, encoded, &body);
+  WipeString(encoded);
+  return sent && DecodeAnswer(body, answer);
 }
 
 std::string CHbciHttpClient::EncodeRequest(const MemFile& request) { return EncodeBase64Lines(request.Bytes()); }

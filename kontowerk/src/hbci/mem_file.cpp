@@ -6,10 +6,10 @@
 
 void MemFile::Write(std::string_view bytes) {
   if (pos_ == data_.size()) {
-    data_.append(bytes);
+    data_.Append(bytes);
   } else {
     std::size_t overlap = std::min(bytes.size(), data_.size() - pos_);
-    data_.replace(pos_, overlap, bytes);
+    data_.Replace(pos_, overlap, bytes);
   }
   pos_ += bytes.size();
 }
@@ -23,6 +23,6 @@ std::size_t MemFile::Read(void* buffer, std::size_t n) {
 
 bool MemFile::ReadByte(unsigned char* c) {
   if (pos_ >= data_.size()) return false;
-  *c = static_cast<unsigned char>(data_[pos_++]);
+  *c = static_cast<unsigned char>(data_.data()[pos_++]);
   return true;
 }

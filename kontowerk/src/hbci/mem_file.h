@@ -1,16 +1,17 @@
 // A growable in-memory byte file with one read/write position: the form in which
 // messages, answers, statement data and payment files travel through the banking
-// library.
+// library. Messages carry the PIN and TAN, so every buffer it drops is wiped.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "hbci/wiped_bytes.h"
 
 class MemFile {
  public:
   MemFile() = default;
-  explicit MemFile(std::string bytes) : data_(std::move(bytes)) {}
+  explicit MemFile(std::string_view bytes) : data_(bytes) {}
 
   // Writes at the position, overwriting and extending; the position moves on.
   void Write(std::string_view bytes);
@@ -25,12 +26,15 @@ class MemFile {
   std::size_t Position() const { return pos_; }
   std::size_t Length() const { return data_.size(); }
   std::size_t Remaining() const { return data_.size() - pos_; }
-  // Empties the file and sets the position to 0.
-  void Clear() { data_.clear(); pos_ = 0; }
+  // Empties the file (wiping its bytes) and sets the position to 0.
+  void Clear() {
+    data_.Clear();
+    pos_ = 0;
+  }
 
-  const std::string& Bytes() const { return data_; }
+  std::string_view Bytes() const { return data_.View(); }
 
  private:
-  std::string data_;
+  WipedBytes data_;
   std::size_t pos_ = 0;
 };

@@ -73,13 +73,15 @@ SecretRanges FindSignatureSecrets(std::string_view raw) {
   return found;
 }
 
-std::string MaskSecrets(std::string_view raw, std::string_view pin, std::string_view tan) {
+// The message as sent (in 1252, escaped) with the PIN and TAN elements replaced;
+// the PIN's mask has one "P" per byte the PIN has in 1252.
+WipedBytes MaskSecrets(std::string_view raw, std::string_view pin, std::string_view tan) {
   SecretRanges r = FindSignatureSecrets(raw);
-  std::string out(raw);
+  WipedBytes out(raw);
   // The TAN follows the PIN, so replacing it first keeps the PIN's range valid.
-  if (!tan.empty() && !r.tan.Empty()) out.replace(r.tan.begin, r.tan.end - r.tan.begin, "TTTTTT");
+  if (!tan.empty() && !r.tan.Empty()) out.Replace(r.tan.begin, r.tan.end - r.tan.begin, "TTTTTT");
   if (!pin.empty() && !r.pin.Empty()) {
-    out.replace(r.pin.begin, r.pin.end - r.pin.begin, std::string(plat::CharCount(pin), 'P'));
+    out.Replace(r.pin.begin, r.pin.end - r.pin.begin, std::string(plat::CharCount(pin), 'P'));
   }
   return out;
 }
@@ -103,10 +105,10 @@ void LogLine(std::string_view text) {
 }
 
 void LogMessage(const MemFile& message, std::string_view pin, std::string_view tan) {
-  std::string masked = MaskSecrets(message.Bytes(), pin, tan);
+  WipedBytes masked = MaskSecrets(message.Bytes(), pin, tan);
   std::string text;
   text.reserve(masked.size() + masked.size() / 8);
-  for (char ch : masked) {
+  for (char ch : masked.View()) {
     auto c = static_cast<unsigned char>(ch);
     text += (c < 0x20 || c > 0x7F) ? '.' : ch;
     if (ch == '\'') text += '\n';

@@ -1,4 +1,5 @@
-// Template expansion. Texts are UTF-8 in the store and Windows-1252 in messages.
+// Template expansion. Texts are UTF-8 in the store and Windows-1252 in messages:
+// each value is converted, then escaped.
 #include "hbci/template_expand.h"
 
 #include <string>
@@ -22,7 +23,8 @@ bool WriteVariable(std::string_view name, CHbciVariableStore& store, MemFile& ou
       return true;
     default:
       // The security date and time carries its own separators ("1:date:time").
-      out.Write(plat::ToCp1252(name == "zeitstempel" ? var.Text() : var.GetEscaped()));
+      if (name == "zeitstempel") out.Write(plat::ToCp1252(var.Text()));
+      else out.Write(var.GetEscaped().View());
       return true;
   }
 }

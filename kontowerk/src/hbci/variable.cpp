@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hbci/mem_file.h"
+#include "platform/codec.h"
 
 namespace {
 
@@ -48,10 +49,25 @@ int32_t HbciTextToInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-void WipeString(std::string& s) {
-  volatile char* p = s.data();
-  for (std::size_t i = 0; i < s.size(); ++i) p[i] = 0;
-  s.clear();
+WipedBytes HbciEscape1252(std::string_view utf8) {
+  std::string bytes = plat::ToCp1252(utf8);
+  WipedBytes out;
+  out.Reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    if (IsSpecial(c)) out += '?';
+    out += c;
+  }
+  WipeString(bytes);
+  return out;
+}
+
+bool FitsCp1252(std::string_view utf8) {
+  std::string bytes = plat::ToCp1252(utf8);
+  std::string back = plat::FromCp1252(bytes);
+  const bool same = back == utf8;
+  WipeString(bytes);
+  WipeString(back);
+  return same;
 }
 
 void CHbciVariable::SetText(std::string_view text) {

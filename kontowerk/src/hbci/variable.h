@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "hbci/wiped_bytes.h"
+
 class MemFile;
 
 // HBCI release-character escaping: "?" before each of ? + : ' @.
@@ -15,8 +17,12 @@ std::string HbciUnescape(std::string_view text);
 // The leading integer of a text, as atoi reads it (0 when there is none; clamped
 // to the int32 range).
 int32_t HbciTextToInt(std::string_view text);
-// Overwrites the bytes before the string is emptied, for PINs and TANs.
-void WipeString(std::string& s);
+// The text in Windows-1252 with the release character before each separator. The
+// conversion comes first, so that the "?" standing for a character 1252 lacks is
+// escaped like any other and never releases the separator after it.
+WipedBytes HbciEscape1252(std::string_view utf8);
+// Whether every character of the UTF-8 text exists in Windows-1252.
+bool FitsCp1252(std::string_view utf8);
 
 class CHbciVariable {
  public:
@@ -52,7 +58,8 @@ class CHbciVariable {
   // Empties name, value and element number: a free slot.
   void Free();
 
-  std::string GetEscaped() const { return HbciEscape(text_); }
+  // The text as it goes into a message: in 1252, escaped.
+  WipedBytes GetEscaped() const { return HbciEscape1252(text_); }
   // "@n@" and the bytes when the binary value has at least one byte; 1 then.
   int WriteEncoded(MemFile& file) const;
   void WriteBinary(MemFile& file) const;

@@ -37,15 +37,16 @@ std::string Cut(std::string_view bytes1252, std::size_t chars) {
 
 // Sets the reference text and, when the purpose carries "AP<letter><kind><digits> "
 // from this system's writer, the document type, kind and number.
+// The mark stands only at the head of the purpose: "AP" inside a text ("Gap 1")
+// is part of the text.
 void ReadReference(const std::string& purpose, CDtausPosten& item) {
-  std::string upper = purpose;
-  for (char& c : upper) c = static_cast<char>(plat::Upper1252(static_cast<unsigned char>(c)));
-  const std::size_t k = upper.find("AP");
-  if (k == std::string::npos || k + 2 >= purpose.size()) {
+  const bool marked = purpose.size() > 2 && plat::Upper1252(static_cast<unsigned char>(purpose[0])) == 'A' &&
+                      plat::Upper1252(static_cast<unsigned char>(purpose[1])) == 'P';
+  if (!marked) {
     item.Text = Cut(purpose, kPlainChars);
     return;
   }
-  const std::string_view behind = std::string_view(purpose).substr(k + 2);
+  const std::string_view behind = std::string_view(purpose).substr(2);
   item.Text = Cut(purpose, kReferenceChars);
   if (behind.size() < 4 || behind[1] < '0' || behind[1] > '4') return;
   const std::size_t digits = DigitRunLength(behind.substr(2));

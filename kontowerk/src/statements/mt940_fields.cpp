@@ -54,12 +54,27 @@ CDatum BookingDate(const CDatum& valueDate, std::string_view mmdd) {
   return date;
 }
 
+// Length of the amount at the head of the text: digits with at most one comma.
+std::size_t AmountLength(std::string_view text) {
+  std::size_t n = DigitRunLength(text);
+  if (n < text.size() && text[n] == ',') n += 1 + DigitRunLength(text.substr(n + 1));
+  return n;
+}
+
+// The transaction type after the amount: "N" (a code such as "NTRF"), "S" (a
+// SWIFT message type) or "F" (a first advice); all are real bookings.
+bool IsTypeStart(char c) { return c == 'N' || c == 'S' || c == 'F'; }
+
+// The three-digit business code at the head of field 86, if there is one.
+bool HasBusinessCode(std::string_view value) { return value.size() >= 3 && DigitRunLength(value.substr(0, 3)) == 3; }
+
 }  // namespace
 
 void CMt940Parser::ParseAccount(std::string_view value, std::string* bankCode, std::string* account) {
   const std::size_t slash = value.find('/');
   if (slash == std::string_view::npos || slash == 0 || slash + 1 == value.size()) return;
   std::string_view number = value.substr(slash + 1);
+  number = number.substr(0, DigitRunLength(number));
   while (!number.empty() && number.front() == '0') number.remove_prefix(1);
   *bankCode = plat::FromCp1252(value.substr(0, slash));
   *account = plat::FromCp1252(number);
@@ -130,10 +145,10 @@ bool CMt940Parser::ParseTransaction(std::string_view value, CMt940Entry* entry) 
     credit = negative ? 0 : 1;
   }
   while (!rest.empty() && !IsDigit(rest[0]) && rest[0] != ',') rest.remove_prefix(1);
-  const std::size_t typeCode = rest.find('N');
-  if (typeCode == std::string_view::npos) return false;
+  const std::size_t amountLength = AmountLength(rest);
+  if (amountLength == 0 || amountLength >= rest.size() || !IsTypeStart(rest[amountLength])) return false;
   std::int32_t cents = 0;
-  if (!ParseAmount(rest.substr(0, typeCode), &cents)) return false;
+  if (!ParseAmount(rest.substr(0, amountLength), &cents)) return false;
   entry->date = date;
   entry->credit = credit;
   entry->amount = negative ? -cents : cents;
@@ -156,7 +171,8 @@ bool CMt940Parser::ParseSubfield(std::string_view* text, int* number, std::strin
 
 bool CMt940Parser::ParseDetails(std::string_view value, CMt940Entry* entry) {
   if (value.size() < 3) return false;
-  std::string_view rest = value.substr(3);
+  const bool coded = HasBusinessCode(value);
+  std::string_view rest = coded ? value.substr(3) : value;
   Joined purpose, name;
   std::string posting, bankCode, account;
   if (rest.empty() || rest[0] != '?') {
@@ -179,7 +195,7 @@ bool CMt940Parser::ParseDetails(std::string_view value, CMt940Entry* entry) {
       }
     }
   }
-  entry->businessCode = LeadingDigits(value.substr(0, 3)).value_or(0);
+  entry->businessCode = coded ? LeadingDigits(value.substr(0, 3)).value_or(0) : 0;
   entry->purpose = plat::FromCp1252(purpose.text);
   entry->partnerName = plat::FromCp1252(name.text);
   entry->postingText = plat::FromCp1252(posting);

@@ -15,7 +15,7 @@ class CMt940Parser {
  public:
   // Parses the bytes of a statement file into *entries (replacing its content)
   // and returns the number of entries. Lines end with CR LF, or with "@@" when
-  // the first byte is "@". Nothing is reported: a field that cannot be read ends
+  // the first byte is "@"; a line feed alone ends a line as well. Nothing is reported: a field that cannot be read ends
   // the parse, a malformed transaction is dropped.
   int Parse(std::string_view data, std::vector<CMt940Entry>* entries);
 
@@ -30,14 +30,17 @@ class CMt940Parser {
   bool ReadTag(int* number, std::string* tag, std::string* value);
 
   // Field 25 "bank code/account": both set when the "/" is neither first nor
-  // last, the account without leading zeros; otherwise both stay.
+  // last, the account its digits without leading zeros (a currency suffix such as
+  // "EUR" is dropped); otherwise both stay.
   static void ParseAccount(std::string_view value, std::string* bankCode, std::string* account);
   // Fields 60 and 62: mark, YYMMDD, currency, amount.
   static bool ParseBalance(std::string_view value, CMt940Entry* entry);
-  // Field 61: value date, optional booking date MMDD, mark, amount up to the
-  // type code "N...". Sets the date, the credit flag and the amount.
+  // Field 61: value date, optional booking date MMDD, mark, amount (digits and
+  // one comma), then the transaction type, which starts with "N", "S" or "F".
+  // Sets the date, the credit flag and the amount.
   static bool ParseTransaction(std::string_view value, CMt940Entry* entry);
-  // Field 86: business code and either free text or "?nn" subfields.
+  // Field 86: a business code when the first three characters are digits (else
+  // 0 and the whole value is text), then either free text or "?nn" subfields.
   static bool ParseDetails(std::string_view value, CMt940Entry* entry);
   // Takes the subfield "?nn..." at the head of *text: its number and its text;
   // *text moves on to the next "?". false when no subfield is left.
@@ -49,6 +52,10 @@ class CMt940Parser {
 
  private:
   bool NextByte(char* c);
+  // Whether c, just read, is a line end; its second byte is consumed then.
+  bool EndsLine(char c);
+  // Whether c is the first byte of a line end.
+  bool StartsLineEnd(char c) const;
   void ReadTagPrefix(std::string* collected);
 
   std::string_view data_;

@@ -50,21 +50,23 @@ void CMt940Parser::ReadTagPrefix(std::string* collected) {
   }
 }
 
+bool CMt940Parser::StartsLineEnd(char c) const { return c == lineEnd1_ || (lineEnd1_ == '\r' && c == '\n'); }
+
+bool CMt940Parser::EndsLine(char c) {
+  if (lineEnd1_ == '\r' && c == '\n') return true;
+  if (c != lineEnd1_ || pos_ >= data_.size() || data_[pos_] != lineEnd2_) return false;
+  ++pos_;
+  return true;
+}
+
 bool CMt940Parser::ReadField(std::string* field) {
   field->clear();
   bool any = false;
   char c = 0;
   while (NextByte(&c)) {
     any = true;
-    if (c != lineEnd1_) {
+    if (!EndsLine(c)) {
       *field += c;
-      continue;
-    }
-    char second = 0;
-    if (!NextByte(&second)) break;
-    if (second != lineEnd2_) {
-      *field += c;
-      *field += second;
       continue;
     }
     const std::size_t lineStart = pos_;
@@ -81,7 +83,7 @@ bool CMt940Parser::ReadField(std::string* field) {
     } else if (head == '-') {
       char next = 0;
       // "-" alone on the last line, or followed by a line end, ends the statement.
-      if (!NextByte(&next) || next == lineEnd1_) {
+      if (!NextByte(&next) || StartsLineEnd(next)) {
         pos_ = lineStart;
         break;
       }
@@ -124,6 +126,7 @@ int CMt940Parser::Parse(std::string_view data, std::vector<CMt940Entry>* entries
   std::string ownAccount, ownBankCode;
   std::int32_t statement = 0;
   std::int32_t running = 0;
+  bool pending = false;  // a transaction read from field 61 waits for its field 86
   auto complete = [&](CMt940Entry& entry, CMt940Entry::Type type) {
     entry.ownAccount = ownAccount;
     entry.ownBankCode = ownBankCode;
@@ -138,13 +141,19 @@ int CMt940Parser::Parse(std::string_view data, std::vector<CMt940Entry>* entries
     } else if (number == 28) {
       statement = LeadingDigits(value).value_or(0);
     } else if (number == 60 || number == 62) {
+      pending = false;
+      entry.Reset();
       if (ParseBalance(value, &entry)) {
         running = entry.balance;
         complete(entry, CMt940Entry::kBalance);
       }
     } else if (number == 61) {
-      if (!ParseTransaction(value, &entry)) entry.Reset();
-    } else if (number == 86) {
+      pending = ParseTransaction(value, &entry);
+      if (!pending) entry.Reset();
+    } else if (number == 86 && pending) {
+      // Details belong to the transaction read just before; without one (at
+      // statement level, or after a field 61 that was refused) they are ignored.
+      pending = false;
       ParseDetails(value, &entry);
       const std::int64_t after = static_cast<std::int64_t>(running) + entry.amount;
       if (after > std::numeric_limits<std::int32_t>::max() || after < std::numeric_limits<std::int32_t>::min()) {

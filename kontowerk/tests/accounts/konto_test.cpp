@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "account_fixture.h"
 #include "accounts/konto.h"
@@ -76,6 +77,20 @@ TEST_F(KontoTest, SizesAndSubstitutedRoundTrip) {
   EXPECT_TRUE(back.GetAuszuegeAb().Equals(k.AuszuegeAb));
   EXPECT_EQ(back.Online, 1);
   EXPECT_EQ(back.GetPin(), "");
+}
+
+TEST_F(KontoTest, AccountAndStatementFilesAreCreatedForTheirOwnerOnly) {
+  g_KontenDatei.Reset();
+  g_UmsatzDatei.Reset();
+  std::filesystem::remove(KontenPath());
+  std::filesystem::remove(g_UmsatzDatei.GetPath());
+  CKonto k = MakeKonto("10020030", "1234567", "");
+  ASSERT_EQ(k.Append(), 1);
+  CUmsatz u;
+  ASSERT_EQ(u.Append(), 1);
+  for (const std::string& path : {KontenPath(), g_UmsatzDatei.GetPath()}) {
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600)) << path;
+  }
 }
 
 TEST_F(KontoTest, InitStartsStatementsAtFirstOfMonth) {

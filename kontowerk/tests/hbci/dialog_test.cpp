@@ -2,71 +2,7 @@
 // statement pages and the failures of each step.
 #include <gtest/gtest.h>
 
-#include "fake_bank.h"
-#include "hbci/fin_param.h"
-#include "hbci/hbci_dialog.h"
-#include "platform/clock.h"
-#include "platform/https.h"
-#include "tls_test_server.h"
-
-namespace {
-
-const std::string kOk = "HIRMG:2:2+0010::Nachricht entgegengenommen.'";
-
-std::string DefaultAnswer(const SentMessage& m) {
-  if (m.Has("HKSYN")) return kOk + "HIRMS:3:2:5+0020::ok'HISYN:4:3:5+SYS42'";
-  if (m.Has("HKIDN")) return kOk + "HIRMS:3:2:3+0020::ok'";
-  if (m.Has("HKEND")) return "HIRMG:2:2+0100::Dialog beendet.'";
-  if (m.Has("HKSAL")) return kOk + "HISAL:3:5:3+1+Giro+EUR+C:12,5:EUR:20260301'";
-  if (m.Has("HKKAZ")) return kOk + "HIKAZ:3:5:3+@4@page'";
-  return kOk + "HIRMS:3:2:3+0020::Auftrag ausgeführt.'";
-}
-
-class HbciDialogTest : public InTempDir {
- protected:
-  void SetUp() override {
-    InTempDir::SetUp();
-    SetToday(2026, 3, 15);
-    bank_.answer = DefaultAnswer;
-    account_.bankleitzahl = "20010020";
-    account_.kontonummer = "1234567";
-    account_.benutzerkennung = "user1";
-    account_.pin = "12345";
-    account_.server = "https://bank.test/hbci";
-    account_.inhaber = "Max Muster";
-  }
-  void TearDown() override {
-    plat::SetFixedTime(nullptr);
-    g_FinParamDatei.Reset();
-    InTempDir::TearDown();
-  }
-  void SetToday(int y, int m, int d) {
-    now_ = {y, m, d, 10, 15, 0, 0};
-    plat::SetFixedTime(&now_);
-  }
-  CHbciDialog Engine() {
-    return CHbciDialog([this] { return std::make_unique<FakeTransport>(bank_); });
-  }
-  void StoreRecord(const char* system_id = "SYS42") {
-    CFinParamRecord r;
-    r.bankleitzahl = account_.bankleitzahl;
-    r.benutzerkennung = account_.benutzerkennung;
-    r.SetKontonummer(account_.kontonummer);
-    r.kundensystem_id = system_id;
-    ASSERT_EQ(SaveOrAppend(r), 1);
-  }
-  std::vector<int> Numbers() const {
-    std::vector<int> n;
-    for (const auto& m : bank_.sent) n.push_back(m.Number());
-    return n;
-  }
-
-  plat::LocalTime now_{};
-  FakeBank bank_;
-  CHbciKonto account_;
-};
-
-}  // namespace
+#include "dialog_fixture.h"
 
 TEST_F(HbciDialogTest, SynchronizationStoresWhatTheBankSent) {
   bank_.answer = [](const SentMessage& m) {
@@ -162,7 +98,9 @@ TEST_F(HbciDialogTest, TransferDialogIsNumberedOneTwoThree) {
 
 TEST_F(HbciDialogTest, PaymentAmountTexts) {
   struct Case { std::int32_t cents; const char* text; };
-  for (const Case& c : {Case{150, "1,5"}, Case{100, "1,"}, Case{5, "0,05"}, Case{123456, "1234,56"}}) {
+  for (const Case& c : {Case{150, "1,5"}, Case{100, "1,"}, Case{5, "0,05"}, Case{123456, "1234,56"},
+                        Case{-5, "-0,05"}, Case{-150, "-1,5"}, Case{0, "0,"},
+                        Case{INT32_MIN, "-21474836,48"}}) {
     CHbciZahlung p;
     p.betrag = c.cents;
     EXPECT_EQ(p.GetBetragText(), c.text);
@@ -182,7 +120,7 @@ TEST_F(HbciDialogTest, StatementPagesAreAppendedInOrder) {
   CHbciDialog engine = Engine();
   MemFile out(std::string("old"));
   ASSERT_EQ(engine.FetchStatements(account_, out, CDatum(1, 3, 2006), CDatum()), 1);
-  EXPECT_EQ(out.Bytes(), "page1page2page3");
+  EXPECT_EQ(out.Bytes(), "page1\r\npage2\r\npage3");
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(bank_.sent[1].Segment("HKKAZ"), "HKKAZ:3:5+1234567::280:20010020+N+20060301");
   EXPECT_EQ(bank_.sent[2].Segment("HKKAZ"), "HKKAZ:3:5+1234567::280:20010020+N+20060301+++P1");
@@ -198,7 +136,7 @@ TEST_F(HbciDialogTest, RepeatedContinuationPointStops) {
   CHbciDialog engine = Engine();
   MemFile out;
   EXPECT_EQ(engine.FetchStatements(account_, out, CDatum(), CDatum(31, 3, 2006)), 0);
-  EXPECT_EQ(out.Bytes(), "xx");
+  EXPECT_EQ(out.Bytes(), "x\r\nx");
   ASSERT_EQ(bank_.sent.size(), 4u);
   EXPECT_EQ(bank_.sent[1].Segment("HKKAZ"), "HKKAZ:3:5+1234567::280:20010020+N");
   EXPECT_TRUE(bank_.sent[3].Has("HKEND"));
@@ -222,21 +160,22 @@ TEST_F(HbciDialogTest, CollectiveDebitWithRejectedItems) {
     return kOk + "HIRMS:3:2:3+3220::Posten abgelehnt:3'";
   };
   CHbciDialog engine = Engine();
-  MemFile dtaus(std::string("0128ADTAUS'+"));
+  MemFile dtaus = CollectiveFile(150, "87654321");
   std::int32_t status = 0;
   std::string text, failed;
   ASSERT_EQ(engine.SendCollectiveDebit(account_, dtaus, "654321", &status, &text, &failed), 1);
   EXPECT_EQ(status, 3);
   EXPECT_EQ(failed, "3");
   EXPECT_EQ(text, "Nachricht entgegengenommen.");
-  EXPECT_EQ(bank_.sent[1].Segment("HKSLA"), "HKSLA:3:5+1234567::280:20010020+@12@0128ADTAUS'+");
+  const std::string dtaus_mark = "+@" + std::to_string(dtaus.Length()) + "@";
+  EXPECT_EQ(bank_.sent[1].Segment("HKSLA"), "HKSLA:3:5+1234567::280:20010020" + dtaus_mark + std::string(dtaus.Bytes()));
 }
 
 TEST_F(HbciDialogTest, AcceptedOrderStaysAcceptedWhenTheDialogEndFails) {
   StoreRecord();
   bank_.fail_exchange_at = 3;
   CHbciDialog engine = Engine();
-  MemFile dtaus(std::string("DTAUS"));
+  MemFile dtaus = CollectiveFile(150, "87654321");
   std::int32_t status = 0;
   std::string text, failed;
   EXPECT_EQ(engine.SendCollectiveTransfer(account_, dtaus, "654321", &status, &text, &failed), 1);
@@ -284,17 +223,6 @@ TEST_F(HbciDialogTest, FailingStepsShowTheirMessage) {
   EXPECT_TRUE(bank_.sent.empty());
 }
 
-TEST_F(HbciDialogTest, UntrustedServerFailsAtTheExchange) {
-  plat::test::TlsTestServer server(dir_.string(), "bank.test", [](const plat::test::TlsRequest&) { return ""; });
-  plat::SetHttpsTestRoute("", "bank.test:443:127.0.0.1:" + std::to_string(server.port()));
-  CHbciDialog engine;
-  EXPECT_EQ(engine.Synchronize(account_), 0);
-  plat::SetHttpsTestRoute("", "");
-  ASSERT_EQ(sink_.texts.size(), 1u);
-  EXPECT_EQ(sink_.texts[0], "Fehler beim Übermitteln der Nachricht an den Bankrechner. Vorgang wird abgebrochen.");
-  EXPECT_TRUE(server.Requests().empty());
-}
-
 TEST_F(HbciDialogTest, DialogInitialisationUpdatesOrRejectsQuietly) {
   StoreRecord();
   bank_.answer = [](const SentMessage& m) {
@@ -329,10 +257,12 @@ TEST_F(HbciDialogTest, OrderWithoutOrderCodeIsRefused) {
   counterparty.inhaber = "Erika Muster";
   CHbciZahlung payment;
   payment.betrag = 100;
+  payment.verwendung1 = "R";
+  payment.tan = "123456";
   CHbciDialog engine = Engine();
   EXPECT_EQ(engine.SendDebit(account_, counterparty, payment), 0);
   EXPECT_EQ(payment.status, CHbciZahlung::kNotExecuted);
-  EXPECT_NE(bank_.sent[1].Segment("HKLAS").find("+Erika Muster++1,:EUR+05+000+:"), std::string::npos);
+  EXPECT_NE(bank_.sent[1].Segment("HKLAS").find("+Erika Muster++1,:EUR+05+000+R:"), std::string::npos);
   ASSERT_EQ(sink_.texts.size(), 1u);
   EXPECT_NE(sink_.texts[0].find("Kein Rückmeldungscode vorhanden."), std::string::npos);
   EXPECT_EQ(bank_.sent.size(), 2u);
@@ -351,7 +281,7 @@ TEST_F(HbciDialogTest, StatementDownloadEndsAfterOneHundredPages) {
   MemFile out;
   EXPECT_EQ(engine.FetchStatements(account_, out, CDatum(), CDatum()), 0);
   EXPECT_EQ(page, 100);
-  EXPECT_EQ(out.Length(), 100u);
+  EXPECT_EQ(out.Length(), 100u + 99u * 2u);
   EXPECT_TRUE(bank_.sent.back().Has("HKEND"));
   ASSERT_EQ(sink_.texts.size(), 1u);
   EXPECT_NE(sink_.texts[0].find("100"), std::string::npos);

@@ -23,6 +23,15 @@ TEST_F(HbciExpand, EscapesTextKeepsTimestampAndMarksBinary) {
   EXPECT_EQ(out.Bytes(), "V:A?+B?:C?'D?@E??F+1:20260301:101500+M\xFCller+@3@x'++'tail");
 }
 
+TEST_F(HbciExpand, CharacterOutside1252BecomesAnEscapedQuestionMark) {
+  CHbciVariableStore store;
+  store.Get("name").SetText("Kovač");
+  store.Get("betrag").SetText("1,5");
+  MemFile out;
+  ASSERT_EQ(ExpandTemplate("<name>++<betrag>:EUR'", store, out), 1);
+  EXPECT_EQ(out.Bytes(), "Kova??++1,5:EUR'");
+}
+
 TEST_F(HbciExpand, MissingVariableIsReportedAndFails) {
   CHbciVariableStore store;
   MemFile out;

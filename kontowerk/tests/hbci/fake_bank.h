@@ -93,7 +93,7 @@ class FakeTransport : public IHbciTransport {
     return !bank_.fail_connect;
   }
   bool Exchange(MemFile& request, MemFile& answer) override {
-    bank_.sent.push_back(ParseRequest(request.Bytes()));
+    bank_.sent.push_back(ParseRequest(std::string(request.Bytes())));
     if (static_cast<int>(bank_.sent.size()) == bank_.fail_exchange_at) return false;
     answer.Clear();
     answer.Write(EncryptedAnswer(plat::ToCp1252(bank_.answer(bank_.sent.back())), "DLG1"));

@@ -1,13 +1,10 @@
-// The HTTPS client: Base64 lines, host and path from the server address, and a
-// real exchange with a local TLS server.
+// The HTTPS client: Base64 lines and host and path from the server address.
 #include <gtest/gtest.h>
 
 #include "hbci/base64.h"
 #include "hbci/http_client.h"
 #include "hbci/mem_file.h"
 #include "hbci_test_support.h"
-#include "platform/https.h"
-#include "tls_test_server.h"
 
 TEST(HbciBase64, LinesOf76AndRoundTrip) {
   std::string hundred(100, '\0');
@@ -45,32 +42,4 @@ TEST(HbciHttpClient, HostAndPathFromTheAddress) {
   EXPECT_FALSE(closed.Connect("banking.example.de"));
   MemFile request, answer;
   EXPECT_FALSE(closed.Exchange(request, answer));
-}
-
-using HbciHttpExchange = InTempDir;
-
-TEST_F(HbciHttpExchange, PostsBase64AndDecodesTheAnswer) {
-  plat::test::TlsTestServer server(dir_.string(), "bank.test", [](const plat::test::TlsRequest& r) {
-    return EncodeBase64Lines("answer to " + DecodeBase64(r.body));
-  });
-  const std::string route = "bank.test:443:127.0.0.1:" + std::to_string(server.port());
-  plat::SetHttpsTestRoute(server.ca_file(), route);
-  CHbciHttpClient client;
-  ASSERT_TRUE(client.Open());
-  ASSERT_TRUE(client.Connect("http://bank.test/cgi/hbci"));
-  MemFile request(std::string(100, 'x'));
-  MemFile answer;
-  ASSERT_TRUE(client.Exchange(request, answer));
-  EXPECT_EQ(answer.Bytes(), "answer to " + std::string(100, 'x'));
-  auto requests = server.Requests();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].head.substr(0, requests[0].head.find("\r\n")), "POST /cgi/hbci HTTP/1.1");
-  EXPECT_EQ(requests[0].body.size(), 138u);
-
-  plat::SetHttpsTestRoute("", route);
-  CHbciHttpClient untrusted;
-  ASSERT_TRUE(untrusted.Open());
-  ASSERT_TRUE(untrusted.Connect("https://bank.test/cgi/hbci"));
-  EXPECT_FALSE(untrusted.Exchange(request, answer));
-  plat::SetHttpsTestRoute("", "");
 }

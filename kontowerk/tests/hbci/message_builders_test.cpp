@@ -89,7 +89,7 @@ TEST_F(HbciBuilders, GoldenInnerMessages) {
     c.adjust(store);
     MemFile out;
     ASSERT_EQ(c.build(store, out), 1) << c.what;
-    std::string bytes = out.Bytes();
+    std::string bytes(out.Bytes());
     EXPECT_TRUE(bytes.ends_with(c.trailer)) << c.what << ": " << bytes.substr(bytes.size() - 14);
     MemFile inner;
     ASSERT_EQ(UnwrapAnswer(out, inner, store), 1) << c.what;

@@ -34,3 +34,21 @@ TEST_F(HbciProtocol, LinesAppendWithCrLf) {
   LogLine("zwei\ndrei");
   EXPECT_EQ(ReadLog(), "eins\r\nzwei\r\ndrei\r\n");
 }
+
+TEST_F(HbciProtocol, FileIsOwnerOnlyAndNoLinkIsFollowed) {
+  const auto file = dir_ / "protokoll.txt";
+  { std::ofstream(file) << "alt\r\n"; }
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
+  LogLine("neu");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(ReadLog(), "alt\r\nneu\r\n");
+
+  std::filesystem::remove(file);
+  const auto elsewhere = dir_ / "elsewhere.txt";
+  { std::ofstream(elsewhere) << "fremd"; }
+  std::filesystem::create_symlink(elsewhere, file);
+  LogLine("geheim");
+  std::ifstream in(elsewhere);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "fremd");
+}

@@ -13,7 +13,7 @@ TEST(HbciEscaping, EscapesAndUnescapesEachSeparator) {
   for (const Case& c : cases) {
     CHbciVariable v;
     v.SetText(c.raw);
-    EXPECT_EQ(v.GetEscaped(), c.escaped) << c.raw;
+    EXPECT_EQ(v.GetEscaped().View(), c.escaped) << c.raw;
     v.SetUnescaped(c.escaped);
     EXPECT_EQ(v.Text(), c.raw) << c.escaped;
   }

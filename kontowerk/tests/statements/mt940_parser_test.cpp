@@ -32,8 +32,8 @@ const std::vector<std::string> kStatement = {
 
 using Mt940Test = FixedToday;
 
-TEST_F(Mt940Test, CrLfAndAtSignsGiveTheSameStatement) {
-  for (const char* end : {"\r\n", "@@"}) {
+TEST_F(Mt940Test, CrLfLfAndAtSignsGiveTheSameStatement) {
+  for (const char* end : {"\r\n", "\n", "@@"}) {
     SCOPED_TRACE(end);
     CMt940Parser parser;
     std::vector<CMt940Entry> e;
@@ -84,15 +84,26 @@ TEST_F(Mt940Test, RejectedTransactionIsDropped) {
   const std::string data = Join({":60F:D060102EUR1,00", ":61:060103C5,00XMSC", ":86:005Text",
                                  ":61:060104C2,00NMSC", ":61:060105C3,00NMSC", ":86:005Zwei"},
                                 "\r\n");
-  ASSERT_EQ(parser.Parse(data, &e), 3);
+  ASSERT_EQ(parser.Parse(data, &e), 2);
   EXPECT_EQ(e[0].balance, -100);
-  // The malformed transaction leaves an empty slot that its field 86 completes.
-  EXPECT_EQ(e[1].amount, 0);
-  EXPECT_FALSE(e[1].date.IsSet());
-  EXPECT_EQ(e[1].balance, -100);
-  // A field 61 without its field 86 is replaced by the next one.
-  EXPECT_EQ(e[2].amount, 300);
-  EXPECT_EQ(e[2].balance, 200);
+  // The malformed transaction is dropped with its field 86; a field 61 without
+  // its field 86 is replaced by the next one.
+  EXPECT_EQ(e[1].type, CMt940Entry::kTransaction);
+  EXPECT_EQ(e[1].amount, 300);
+  EXPECT_EQ(e[1].date.Format(), "05.01.2006");
+  EXPECT_EQ(e[1].balance, 200);
+}
+
+TEST_F(Mt940Test, DetailsWithoutTransactionAreIgnored) {
+  CMt940Parser parser;
+  std::vector<CMt940Entry> e;
+  const std::string data = Join({":20:X", ":86:Kontoauszug Januar", ":60F:C060102EUR1,00", ":86:005Nach Saldo",
+                                 ":61:060103C2,00NMSC", ":86:005Zwei", ":86:005Doppelt", ":62F:C060103EUR3,00"},
+                                "\r\n");
+  ASSERT_EQ(parser.Parse(data, &e), 3);
+  EXPECT_EQ(e[1].amount, 200);
+  EXPECT_EQ(e[1].purpose, "Zwei");
+  EXPECT_EQ(e[2].type, CMt940Entry::kBalance);
 }
 
 TEST_F(Mt940Test, RunningBalanceBeyondInt32IsRefused) {
@@ -130,6 +141,10 @@ TEST_F(Mt940Test, TransactionField) {
       {"060115C21474836,48NTRF", false, "", 0, 0},
       {"060115C99999999999999,00NTRF", false, "", 0, 0},
       {"0601020103C100,00XTRF", false, "", 0, 0},
+      {"060115C100,S103NONREF", true, "15.01.2006", 1, 10000},
+      {"060115D7,5FMSCNONREF", true, "15.01.2006", 0, -750},
+      {"060115C1,2,3NTRF", false, "", 0, 0},
+      {"060115CNTRF1,00", false, "", 0, 0},
       {"060115C1N", false, "", 0, 0},
   };
   for (const auto& c : cases) {
@@ -180,6 +195,16 @@ TEST_F(Mt940Test, DetailsField) {
   ASSERT_TRUE(CMt940Parser::ParseDetails("166?6", &entry));
   EXPECT_EQ(entry.purpose, "");
   EXPECT_FALSE(CMt940Parser::ParseDetails("16", &entry));
+  // Without a three-digit code the whole value is text, subfields still split.
+  ASSERT_TRUE(CMt940Parser::ParseDetails("Freitext ohne Subfelder", &entry));
+  EXPECT_EQ(entry.businessCode, 0);
+  EXPECT_EQ(entry.purpose, "Freitext ohne Subfelder");
+  ASSERT_TRUE(CMt940Parser::ParseDetails("?20Miete?32Vermieter", &entry));
+  EXPECT_EQ(entry.businessCode, 0);
+  EXPECT_EQ(entry.purpose, "Miete");
+  EXPECT_EQ(entry.partnerName, "Vermieter");
+  ASSERT_TRUE(CMt940Parser::ParseDetails("12St\xFC" "ck", &entry));
+  EXPECT_EQ(entry.purpose, "12Stück");
   // Texts arrive in 1252 and are kept as UTF-8.
   ASSERT_TRUE(CMt940Parser::ParseDetails("166?20M\xFCller", &entry));
   EXPECT_EQ(entry.purpose, "M\xC3\xBCller");
@@ -192,6 +217,7 @@ TEST_F(Mt940Test, AccountField) {
     const char* account;
   };
   const Case cases[] = {{"10020030/0001234567", "10020030", "1234567"},
+                        {"10020030/123456EUR", "10020030", "123456"},
                         {"/0001234567", "alt", "alt"},
                         {"10020030/", "alt", "alt"},
                         {"DE02100200300001234567", "alt", "alt"}};

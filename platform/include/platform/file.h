@@ -54,6 +54,7 @@ class File {
   enum class Create {
     No,        // the file must exist
     Keep,      // create when missing, never truncate
+    KeepPrivate,  // as Keep, a new file readable and writable by its owner only (0600)
     Truncate,  // create or empty
   };
   enum class Origin { Begin, Current, End };

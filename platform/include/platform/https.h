@@ -1,8 +1,10 @@
 // One synchronous HTTPS session: a user agent and the environment's proxy, a
-// remembered server, and POST requests whose whole answer body comes back. TLS
-// with certificate and host checks always on; HTTP/1.1; no redirects.
+// remembered server, and POST requests whose whole answer body (at most 16 MB)
+// comes back. TLS 1.2 or newer with certificate and host checks always on;
+// HTTP/1.1; no redirects.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,11 +18,13 @@ enum class HttpsError {
   Connect,      // no connection to the server
   Certificate,  // the server's certificate or host name did not check out
   Timeout,      // 60 s to connect or 30 s without progress
-  Transfer,     // anything else on the way
+  Transfer,     // anything else on the way, an answer body beyond 16 MB included
 };
 
 class HttpsSession {
  public:
+  static constexpr std::size_t kMaxAnswerBytes = 16u << 20;
+
   HttpsSession();
   ~HttpsSession();
   HttpsSession(const HttpsSession&) = delete;
@@ -35,7 +39,8 @@ class HttpsSession {
   bool Connect(const std::string& host, int port);
   bool IsConnected() const;
   // POSTs the body (no extra headers) to "/" + path and returns the answer body;
-  // the HTTP status is not examined. Later requests reuse the connection.
+  // the HTTP status is not examined. Later requests reuse the connection. An
+  // answer body longer than kMaxAnswerBytes fails as a transfer error.
   bool Post(const std::string& path, std::string_view body, std::string* answer,
             HttpsError* error = nullptr);
   // Drops the server and its connection; the session stays.
@@ -47,11 +52,5 @@ class HttpsSession {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// For tests only: trust the CA certificates in ca_file in place of the system's,
-// and send connections for "host:port" to another address, in the form
-// "host:port:address:port". Empty strings restore the plain behaviour. Checks of
-// certificate and host name stay on.
-void SetHttpsTestRoute(const std::string& ca_file, const std::string& connect_to);
 
 }  // namespace plat

@@ -8,7 +8,8 @@
 namespace plat {
 
 // Appends the bytes at the end of the file. A missing file is created with access
-// for its owner only (0600); an existing one keeps its mode. False when the file
+// for its owner only (0600), an existing one is set to 0600. A symbolic link or
+// anything but a regular file in its place is not written. False when the file
 // cannot be opened or fully written.
 bool AppendToPrivateFile(const std::string& path, std::string_view bytes);
 

@@ -1,5 +1,5 @@
 // Starting other programs: always with an argument vector, never through a shell,
-// so no argument is ever interpreted.
+// so no argument is ever interpreted. And keeping this process's memory to itself.
 #pragma once
 
 #include <string>
@@ -19,5 +19,13 @@ struct ProcessOptions {
 // background.
 bool StartProcess(const std::string& program, const std::vector<std::string>& args,
                   const ProcessOptions& options, int* exit_code = nullptr, std::string* error = nullptr);
+
+// Makes this process leave no core dump and keeps other processes of the user from
+// attaching to it (and reading a PIN from its memory). Programs that handle PINs
+// call it first thing at start. False when the system refused.
+bool DisableCoreDumps();
+
+// Whether the program runs with the administrator's (root's) rights.
+bool IsSuperUser();
 
 }  // namespace plat

@@ -57,6 +57,7 @@ void DropCombo::paintEvent(QPaintEvent* e) {
 FieldCombo::FieldCombo() {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
 }
 
 void FieldCombo::paintEvent(QPaintEvent*) {
@@ -96,10 +97,34 @@ SimpleComboWidget::SimpleComboWidget() : combo(new FieldCombo), list(new QListVi
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   setFocusProxy(combo);
-  QObject::connect(combo, &QComboBox::currentIndexChanged, list, [this](int index) {
-    if (index < 0) list->clearSelection();
-    else list->setCurrentIndex(combo->model()->index(index, 0));
-  });
+  QObject::connect(combo, &QComboBox::currentIndexChanged, list, [this](int index) { ShowSelected(index); });
+  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, list, [this](const QString& typed) { SelectTyped(typed); });
+}
+
+int SimpleComboWidget::Selection() const {
+  const QModelIndexList rows = list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void SimpleComboWidget::ShowSelected(int index) {
+  if (index < 0) {
+    list->clearSelection();
+    return;
+  }
+  list->setCurrentIndex(combo->model()->index(index, 0));
+  list->scrollTo(list->currentIndex());
+}
+
+// As the system's simple combo boxes: typing selects the first item that begins
+// with the typed text (without regard to case), or none; the text stays as typed.
+void SimpleComboWidget::SelectTyped(const QString& typed) {
+  for (int i = 0; !typed.isEmpty() && i < combo->count(); ++i) {
+    if (combo->itemText(i).startsWith(typed, Qt::CaseInsensitive)) {
+      ShowSelected(i);
+      return;
+    }
+  }
+  ShowSelected(-1);
 }
 
 void SimpleComboWidget::resizeEvent(QResizeEvent*) {

@@ -51,9 +51,15 @@ class SimpleComboWidget : public QWidget {
   SimpleComboWidget();
   FieldCombo* const combo;
   QListView* const list;
+  // The item selected in the list (-1: none); typing moves it.
+  int Selection() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void ShowSelected(int index);
+  void SelectTyped(const QString& typed);
 };
 
 // The combo box that holds a combo window's items (nullptr for other widgets).

@@ -41,6 +41,7 @@ QWidget* MakeCombo(Window* owner, std::uint32_t style) {
   auto* c = new DropCombo(owner);
   c->setEditable(!(style & kComboDropDownList));
   c->setInsertPolicy(QComboBox::NoInsert);
+  if (c->isEditable()) c->setCompleter(nullptr);  // the system's combo boxes complete nothing
   return c;
 }
 
@@ -58,8 +59,15 @@ class ComboFocusWatch : public QObject {
   Window* combo_;
 };
 
+// As the system's list boxes: scroll bars only with their styles, shown when needed.
+void ApplyListScrolling(QListWidget* l, std::uint32_t style) {
+  l->setVerticalScrollBarPolicy(style & kStyleVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy(style & kStyleHScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 QListWidget* MakeList(std::uint32_t style) {
   auto* l = new QListWidget;
+  ApplyListScrolling(l, style);
   l->setSelectionMode(style & kListMultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
   return l;
@@ -148,6 +156,7 @@ int ListControl::FindExact(std::string_view text) const {
 }
 
 int ListControl::Selection() const {
+  if (auto* simple = dynamic_cast<SimpleComboWidget*>(impl().widget.data())) return simple->Selection();
   if (auto* c = ComboOf(*this)) return c->currentIndex();
   if (auto* l = ListOf(*this)) {
     auto sel = l->selectedItems();
@@ -231,6 +240,7 @@ ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeL
   impl().style |= style;
   QListWidget* l = ListOf(*this);
   SetUpOwnerDraw(*this, l, style, kListOwnerDrawFixed);
+  impl().adopt_style = [this, l] { ApplyListScrolling(l, Style()); };
   impl().Watch(l->viewport());
   impl().set_text = [](const std::string&) {};
   QObject::connect(l, &QListWidget::itemSelectionChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });

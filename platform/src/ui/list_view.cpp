@@ -69,6 +69,16 @@ struct ListView::Model : QObject {
 
 namespace {
 
+// A cell that knows its row's place in a running sort. The place is a plain
+// member: setting item data would make Qt look up every moved item's row again.
+class RankedItem : public QStandardItem {
+ public:
+  int rank = 0;
+  bool operator<(const QStandardItem& other) const override {
+    return rank < static_cast<const RankedItem&>(other).rank;
+  }
+};
+
 std::set<int> RowsOf(const QItemSelection& s) {
   std::set<int> rows;
   for (const QModelIndex& i : s.indexes()) rows.insert(i.row());
@@ -195,7 +205,7 @@ namespace {
 QStandardItem* Cell(QStandardItemModel* items, int row, int col) {
   QStandardItem* it = items->item(row, col);
   if (!it) {
-    it = new QStandardItem;
+    it = new RankedItem;
     it->setEditable(false);
     items->setItem(row, col, it);
   }
@@ -209,7 +219,7 @@ int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, 
   if (index < 0 || index > items->rowCount()) index = items->rowCount();
   QList<QStandardItem*> row;
   for (int c = 0; c < std::max(1, items->columnCount()); ++c) {
-    auto* it = new QStandardItem;
+    auto* it = new RankedItem;
     it->setEditable(false);
     if (c > 0) {
       if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
@@ -336,26 +346,19 @@ int ListView::StringWidth(std::string_view text) const {
   return model_->report->fontMetrics().horizontalAdvance(ToQ(text));
 }
 
+// The comparator orders the parameters once; each row then gets its place as
+// a rank and the model moves the rows in one step, the selection and the
+// current item following their rows. Every first cell is a RankedItem.
 void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
   QStandardItemModel* items = model_->items;
-  std::set<qlonglong> selected;
-  for (int r = 0; r < ItemCount(); ++r)
-    if (ItemState(r) & kItemSelected) selected.insert(ItemParam(r));
-  const qlonglong current = model_->selection->currentIndex().isValid() ? ItemParam(model_->selection->currentIndex().row()) : -1;
-  const bool had_current = model_->selection->currentIndex().isValid();
-  QSignalBlocker block(model_->selection);
-  std::vector<QList<QStandardItem*>> rows;
-  while (items->rowCount() > 0) rows.push_back(items->takeRow(0));
-  std::stable_sort(rows.begin(), rows.end(), [&compare](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
-    return compare(static_cast<std::intptr_t>(a[0]->data(kParamRole).toLongLong()),
-                   static_cast<std::intptr_t>(b[0]->data(kParamRole).toLongLong())) < 0;
-  });
-  for (auto& r : rows) items->appendRow(r);
-  for (int r = 0; r < ItemCount(); ++r) {
-    const qlonglong param = ItemParam(r);
-    if (selected.count(param)) model_->selection->select(model_->Index(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    if (had_current && param == current) model_->selection->setCurrentIndex(model_->Index(r), QItemSelectionModel::NoUpdate);
-  }
+  std::vector<std::pair<std::intptr_t, int>> order;
+  order.reserve(static_cast<std::size_t>(ItemCount()));
+  for (int r = 0; r < ItemCount(); ++r) order.emplace_back(ItemParam(r), r);
+  std::stable_sort(order.begin(), order.end(), [&compare](const auto& a, const auto& b) { return compare(a.first, b.first) < 0; });
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (QStandardItem* first = items->item(order[k].second, 0)) static_cast<RankedItem*>(first)->rank = static_cast<int>(k);
+  const QSignalBlocker block(model_->selection);
+  items->sort(0);
 }
 
 void ListView::SetIconMode(bool icons) {

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QStyleOptionProgressBar>
 
 #include <functional>
 
@@ -60,6 +61,31 @@ class UpDownWidget : public QWidget {
   bool horizontal_;
 };
 
+// Without kProgressSmooth the bar fills in blocks with gaps, as the system's does.
+class ProgressWidget : public QProgressBar {
+ public:
+  Window* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!owner || (owner->Style() & kProgressSmooth)) {
+      QProgressBar::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    QStyleOptionProgressBar opt;
+    initStyleOption(&opt);
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &opt, &p, this);
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const int span = maximum() - minimum();
+    if (span <= 0 || inside.width() <= 0) return;
+    const int filled = static_cast<int>(static_cast<long long>(inside.width()) * (value() - minimum()) / span);
+    const int block = std::max(inside.height() * 2 / 3, 2), gap = 2;
+    for (int x = 0; x < filled; x += block + gap)
+      p.fillRect(QRect(inside.left() + x, inside.top(), std::min(block, filled - x), inside.height()), palette().highlight());
+  }
+};
+
 TabWidget* TabsOf(const Window& w) { return static_cast<TabWidget*>(w.impl().widget.data()); }
 
 }  // namespace
@@ -73,9 +99,10 @@ UpDown::UpDown(std::uint32_t style) : Window(WindowKind::kUpDown, new UpDownWidg
   };
 }
 
-ProgressBar::ProgressBar(std::uint32_t style) : Window(WindowKind::kProgress, new QProgressBar) {
+ProgressBar::ProgressBar(std::uint32_t style) : Window(WindowKind::kProgress, new ProgressWidget) {
   impl().style |= style;
-  auto* bar = static_cast<QProgressBar*>(impl().widget.data());
+  auto* bar = static_cast<ProgressWidget*>(impl().widget.data());
+  bar->owner = this;
   bar->setTextVisible(false);
   bar->setRange(0, 100);
   bar->setValue(0);

@@ -103,6 +103,13 @@ TlsTestServer::TlsTestServer(const std::string& folder, const std::string& host,
   thread_ = std::thread([this] { Serve(); });
 }
 
+void TlsTestServer::LimitToTls11() {
+  SSL_CTX_set_security_level(tls_->ctx, 0);
+  SSL_CTX_set_cipher_list(tls_->ctx, "DEFAULT:@SECLEVEL=0");
+  SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_VERSION);
+  SSL_CTX_set_max_proto_version(tls_->ctx, TLS1_1_VERSION);
+}
+
 TlsTestServer::~TlsTestServer() {
   stop_ = true;
   thread_.join();

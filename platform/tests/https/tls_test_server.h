@@ -27,6 +27,10 @@ class TlsTestServer {
   TlsTestServer(const std::string& folder, const std::string& host, Responder respond);
   ~TlsTestServer();
 
+  // Offers TLS 1.1 at most (with the old ciphers it needs) to the connections
+  // that follow: a server that a client must refuse.
+  void LimitToTls11();
+
   int port() const { return port_; }
   const std::string& ca_file() const { return ca_file_; }
   std::vector<TlsRequest> Requests();

@@ -1,7 +1,11 @@
-// Starting programs with an argument vector and a working folder.
+// Starting programs with an argument vector and a working folder, and a process
+// that leaves no core dump.
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/folders.h"
 #include "testsupport/temp_dir.h"
@@ -33,6 +37,18 @@ TEST(Process, ReportsExitCodesAndStartFailures) {
 TEST(Process, StartsWithoutWaiting) {
   testsupport::TempDir dir;
   ASSERT_TRUE(plat::StartProcess("/bin/sleep", {"0"}, {dir.path(), false}));
+}
+
+// In a child process, so that the test program itself stays dumpable.
+TEST(Process, CoreDumpsCanBeDisabled) {
+  EXPECT_EXIT(
+      {
+        rlimit core{};
+        const bool ok = plat::DisableCoreDumps() && ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 &&
+                        ::getrlimit(RLIMIT_CORE, &core) == 0 && core.rlim_cur == 0;
+        ::_exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

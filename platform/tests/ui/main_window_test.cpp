@@ -1,6 +1,7 @@
 // The main window's bars: hiding the toolbar or the status bar leaves no empty
 // band, the owner's status bar takes the place of the plain one, command
-// prompts in the message pane, lock-key panes, and the current main window.
+// prompts in the message pane, lock-key panes, and the current main window
+// (maximised, with its icon).
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +124,10 @@ TEST(MainWindowBars, CurrentMainWindowIsGoneWithItsWindow) {
     MainWindow frame;
     SetCurrentMainWindow(&frame);
     EXPECT_EQ(CurrentMainWindow(), &frame);
+    frame.SetIcon(Image(16, 16, 0x0000FF));
+    frame.ShowMaximized();
+    EXPECT_FALSE(WidgetOf(frame)->windowIcon().isNull());
+    EXPECT_TRUE(WidgetOf(frame)->windowState() & Qt::WindowMaximized);
   }
   EXPECT_EQ(CurrentMainWindow(), nullptr);
   SetCurrentMainWindow(nullptr);

@@ -31,7 +31,7 @@ convert i0.png i1.png i2.png i3.png i4.png i5.png i6.png i7.png i8.png i9.png i1
   +append -type TrueColor start_icons.png
 rm -f i[0-9]*.png
 
-convert -size 430x400 gradient:'#eaf3ff'-'#d2e0f5' -fill '#3a5a8a' -stroke none \
+convert -size 430x400 xc:'#eaf3ff' -fill '#3a5a8a' -stroke none \
   -draw 'roundrectangle 40,60 390,300 24,24' -fill '#f4f8ff' \
   -draw 'roundrectangle 52,72 378,288 18,18' -fill '#2c4a78' -font "$BOLD" -pointsize 44 \
   -gravity north -annotate +0+110 'Rechnung' -font "$FONT" -pointsize 20 \

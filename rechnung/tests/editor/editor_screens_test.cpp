@@ -170,4 +170,38 @@ TEST_F(EditorScreensTest, PickerListsTheMatchesAndChoosesOnOk) {
   EXPECT_EQ(auswahl.Gewaehlt(), auswahl.Eintraege()[2].nummer);
 }
 
+TEST_F(EditorScreensTest, NewArticleFromThePickerThroughTheArticleDialog) {
+  GetEditorPorts().edit_artikel = DefaultEditorPorts().edit_artikel;
+  Set("artnr", 300);
+  AddArtikel("K-100", "Kaffeemaschine Größe L", 24990);
+  AddArtikel("K-101", "Kaffeemühle Edelstahl", 5990);
+  CArtikelAuswahl auswahl;
+  auswahl.Suchen("");
+  std::string proposed, selected;
+  Show<CArtikelAuswahlDlg>(auswahl, "artikelauswahl_148_neu.png", [&](CArtikelAuswahlDlg& dlg) {
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (!m.window || m.window == &dlg) return false;
+      auto& sheet = *static_cast<pui::Dialog*>(m.window);
+      proposed = TextOf(sheet, IDC_ITEM_ARTNR);
+      sheet.FindChild(IDC_ITEM_NAME)->SetText("Milchaufschäumer");
+      sheet.FindChild(IDC_ITEM_PREIS)->SetText("39,90");
+      sheet.FindChild(IDC_ITEM_LAGER)->SetText("12");
+      Save(sheet, "neuer_artikel.png");
+      sheet.OnCommand(plat::kIdOk);
+      return true;
+    });
+    dlg.OnCommand(IDC_AUSWAHL_NEU);
+    auto* combo = dlg.Child<pui::ComboBox>(IDC_AUSWAHL_COMBO);
+    selected = combo->ItemText(combo->Selection());
+    return false;
+  });
+  EXPECT_EQ(proposed, "300");
+  EXPECT_EQ(selected, "300 Milchaufschäumer");
+  const CArtikel neu = Artikel(auswahl.Eintraege().back().nummer);
+  EXPECT_EQ(neu.Preis[0], 3990);
+  EXPECT_EQ(neu.Lager, 1200);
+  EXPECT_EQ(neu.Mwst, 2);
+  EXPECT_EQ(Get("artnr"), 301);
+}
+
 }  // namespace

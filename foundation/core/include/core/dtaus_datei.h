@@ -30,6 +30,13 @@ class CDtausDatei {
   // Appends the item to the list (Belegt 1); 0 when memory runs out.
   int AddPosten(CDtausPosten& item);
   CRecordList& GetPosten() { return m_Posten; }
+  int GetPostenCount() const { return m_Posten.GetCount(); }
+  // Copies payment i out of the list; 0 (out unchanged) for an index below 0 or
+  // not below the count.
+  int GetPosten(int i, CDtausPosten& out);
+  // Sets the payment's Dnr to i and writes it into the list in place of payment
+  // i; 0 (nothing written) for an index below 0 or not below the count.
+  int SetPosten(int i, CDtausPosten& payment);
 
   // Builds the file and replaces the file at the path with it whole; 1 on success.
   // 0 when the content cannot be built (see WriteDtaus) or the file cannot be

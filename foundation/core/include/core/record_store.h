@@ -45,6 +45,8 @@ class CDatenDatei {
   void SetKeepExtern(int on) { keep_extern_ = on != 0; }
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
+  // A file the store creates gets access for its owner only (0600).
+  void SetPrivate(int on) { private_ = on != 0; }
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
   // delivered but not written back; Write, Append, DeleteAll, Reorganize fail).
@@ -144,6 +146,7 @@ class CDatenDatei {
   bool append_at_end_ = false;
   bool scrambled_ = false;
   bool read_only_ = false;
+  bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::vector<std::int32_t> index_;
   bool index_on_ = false;

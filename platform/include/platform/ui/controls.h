@@ -33,6 +33,8 @@ class Button : public Window {
   ButtonType type_;
 };
 
+// With kStaticNotify a static tells its parent kClicked and kDoubleClicked;
+// kStyleBorder draws a thin black line around it.
 enum class StaticType { kText, kFrame, kPicture };
 class Static : public Window {
  public:
@@ -44,11 +46,15 @@ class Static : public Window {
   StaticType type_;
 };
 
+// A multi-line edit shows a vertical or horizontal scroll bar only with
+// kStyleVScroll or kStyleHScroll; it wraps its lines unless it scrolls
+// sideways (kStyleHScroll or kEditAutoHScroll). A single-line edit always
+// scrolls its text.
 class Edit : public Window {
  public:
   explicit Edit(std::uint32_t style = 0);
-  // Applies the edit styles (password, digits, multi-line, read-only); the
-  // templates' styles are applied on creation.
+  // Applies the edit styles (password, digits, multi-line, read-only, scroll
+  // bars, border); the templates' styles are applied on creation.
   void ApplyStyle(std::uint32_t style);
   void SetLimit(int chars);  // 0: no limit
   void SetReadOnly(bool read_only);
@@ -95,6 +101,7 @@ class ComboBox : public ListControl {
   void SetUpSimpleList();
 };
 
+// Scroll bars show (when needed) only with kStyleVScroll or kStyleHScroll.
 class ListBox : public ListControl {
  public:
   explicit ListBox(std::uint32_t style = 0);
@@ -121,6 +128,7 @@ class UpDown : public Window {
   explicit UpDown(std::uint32_t style = 0);
 };
 
+// Without kProgressSmooth the bar fills in blocks, as the system's does.
 class ProgressBar : public Window {
  public:
   explicit ProgressBar(std::uint32_t style = 0);

@@ -1,0 +1,95 @@
+// The copy step of the installation.
+#include "install/install_files.h"
+
+#include <filesystem>
+
+#include "core/message_sink.h"
+#include "install/copy_rules.h"
+#include "install/install_paths.h"
+#include "install/setup_texts.h"
+#include "platform/file.h"
+#include "platform/folders.h"
+#include "setup/setup_info.h"
+
+namespace {
+
+void Tell(const char* pattern, const std::string& value) {
+  ShowStandardMessage(FormatText(pattern, {value}), plat::kMbOk | plat::kMbIconError);
+}
+
+// Counts the files of the folder entries that the package holds.
+int CountFolderFiles(const CSetupInfo& info, const std::string& package) {
+  int count = 0;
+  for (const CSetupDatei& d : info.Datei) {
+    if (d.Pfad.empty()) continue;
+    const std::string dir = package + FileNamePart(d.Pfad);
+    if (plat::DirectoryExists(dir)) count += static_cast<int>(plat::ListDir(dir).size());
+  }
+  return count;
+}
+
+// Copies one file; the Windows and System folders are created on first use.
+bool CopyOne(const CSetupInfo& info, int index, const std::string& source_shown, const std::string& source,
+             const std::string& name, const std::string& folder) {
+  const CSetupDatei& d = info.Datei[static_cast<std::size_t>(index)];
+  const std::string target = ResolveTargetFolder(info, folder, d.Ziel, name);
+  CreateFolderPath(std::filesystem::path(target).parent_path().string());
+  if (CopyFileWithRules(source, target, !d.Ueberschreiben, info.NurNeuere[static_cast<std::size_t>(index)])) return true;
+  Tell(setup_text::kCopyError, source_shown);
+  return false;
+}
+
+// The uninstaller goes into the Windows folder when there is one to take; a
+// failure here does not stop the installation.
+void CopyUninstaller(const std::string& package) {
+  const std::string source = package + "vlui";
+  const std::string folder = WindowsFolder();
+  if (!plat::FileExists(source) || !IsFolderWritable(folder) || !CreateFolderPath(folder)) return;
+  CopyFileWithRules(source, folder + "/vlui", 0, 0);
+}
+
+}  // namespace
+
+std::string InstallFolderOf(const CSetupInfo& info) {
+  std::string folder = ToLinuxPath(info.Installationsverzeichnis);
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress) {
+  if (!CreateFolderPath(info.Installationsverzeichnis)) {
+    Tell(setup_text::kFolderError, info.Installationsverzeichnis);
+    return 0;
+  }
+  const std::string folder = InstallFolderOf(info);
+  for (const std::string& sub : info.Unterverzeichnis) {
+    if (sub.empty()) continue;
+    if (!CreateFolderPath(folder + sub)) {
+      Tell(setup_text::kFolderError, folder + sub);
+      return 0;
+    }
+  }
+  std::string package = package_dir;
+  if (package.empty() || package.back() != '/') package += '/';
+  const int count = CountFolderFiles(info, package);
+  if (progress) progress->SetRange(0, count + 1);
+  int pos = 0;
+  for (int i = 0; i < CSetupInfo::kFiles; ++i) {
+    const CSetupDatei& d = info.Datei[static_cast<std::size_t>(i)];
+    if (d.Pfad.empty()) continue;
+    const std::string name = FileNamePart(d.Pfad);
+    const std::string source = package + name;
+    if (plat::DirectoryExists(source)) {
+      for (const plat::DirEntry& e : plat::ListDir(source)) {
+        if (!CopyOne(info, i, name + "/" + e.name, source + "/" + e.name, e.name, folder)) return 0;
+        if (progress) progress->SetPos(++pos);
+      }
+    } else if (plat::FileExists(source)) {
+      if (!CopyOne(info, i, name, source, name, folder)) return 0;
+      if (progress) progress->SetPos(++pos);
+    }
+  }
+  CopyUninstaller(package);
+  if (progress) progress->SetPos(count);
+  return 1;
+}
