@@ -12,6 +12,7 @@
 #include "ui/markup_list_ctrl.h"
 #include "views/adressen/adress_dlg.h"
 #include "views/adressen/adress_ids.h"
+#include "views/adressen/adress_search_dlgs.h"
 #include "views/adressen/adress_sheet.h"
 
 namespace {
@@ -121,6 +122,51 @@ TEST_F(ScreensTest, BankSearchInItsResultStateAndTheGroupDialog) {
   });
   EXPECT_EQ(group.DoModal(), plat::kIdOk);
   EXPECT_EQ(picture, 4);
+}
+
+// The search dialog keeps an unknown text open with message 144; the free
+// search reports 204 and returns to its term.
+TEST_F(ScreensTest, SearchDialogsAndThePanelConfiguration) {
+  const std::int32_t k = AddKunde("K-100", "Ärztehaus Nord");
+  AddKunde("200", "Bäckerei Süß");
+  CSuchenDlg search(nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &search) return false;
+    Save(search, "suchen.png");
+    search.FindChild(IDC_SUCHEN_LISTE)->SetText("unbekannt");
+    search.OnCommand(plat::kIdOk);
+    EXPECT_EQ(messages.size(), 1U);
+    search.FindChild(IDC_SUCHEN_LISTE)->SetText("k-100");
+    search.OnCommand(plat::kIdOk);
+    return true;
+  });
+  EXPECT_EQ(search.DoModal(), plat::kIdOk);
+  EXPECT_EQ(search.Found(), k);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find("Keine Adresse gefunden"), std::string::npos);
+
+  CFreiSuchenDlg frei(nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &frei) return false;
+    frei.FindChild(IDC_FREI_BEGRIFF)->SetText("Nirgendwo");
+    frei.OnCommand(plat::kIdOk);
+    EXPECT_NE(messages.back().find("Keine passende Adresse"), std::string::npos);
+    EXPECT_EQ(flag_log.back(), plat::kMbOk | plat::kMbIconInformation);
+    frei.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_EQ(frei.DoModal(), plat::kIdCancel);
+  EXPECT_EQ(CIniSettings().GetString("freisuchen", ""), "Nirgendwo");
+
+  std::array<int, CAdressViewModel::kRows> kinds{1, 2, 3, 4, 5, 6, 0, 7, 8, 10, 9, 11, 12, 0};
+  CKundenAnsichtDlg ansicht(kinds, nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &ansicht) return false;
+    Save(ansicht, "kundenansicht.png");
+    ansicht.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  ansicht.DoModal();
 }
 
 }  // namespace
