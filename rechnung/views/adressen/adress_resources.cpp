@@ -250,8 +250,8 @@ constexpr struct {
     {ID_ADRESSE_BEARBEITEN, "Kunden bearbeiten\nBearbeiten"},
     {ID_ADRESSE_LOESCHEN, "Kunden mit Rechnungen und Zahlungen löschen\nLöschen"},
     {ID_SUCHEN, "Kunden nach Name oder Nummer suchen\nSuchen"},
-    {ID_ZURUECKBLAETTERN, "Vorigen Kunden zeigen\nZurück"},
-    {ID_VORBLAETTERN, "Nächsten Kunden zeigen\nVor"},
+    {ID_ZURUECKBLAETTERN, "Vorigen Kunden zeigen\nVoriger"},
+    {ID_VORBLAETTERN, "Nächsten Kunden zeigen\nNächster"},
     {ID_AUSGABE_DROPDOWN, "Rechnung ausgeben\nAusgabe"},
     {ID_INFO, "Programminformationen anzeigen\nInfo"},
 };
