@@ -41,5 +41,5 @@ AdressPorts DefaultAdressPorts();
 AdressPorts& GetAdressPorts();
 void SetAdressPorts(AdressPorts ports);
 
-// A message of the address view's string table through the message port.
+// A rich-text message through the message port.
 int AdressMessage(const std::string& text, unsigned flags);
