@@ -94,9 +94,9 @@ xdotool key Escape
 gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Esc offen"
 xdotool windowfocus --sync "$main"
 xdotool key alt+a
-sleep 0.3
+sleep 1
 xdotool key Up
-sleep 0.3
+sleep 1
 xdotool key Return
 shot 03_zurueck
 
