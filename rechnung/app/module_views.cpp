@@ -3,6 +3,7 @@
 #include "app/module_table.h"
 #include "import/kelmar_dlg.h"
 #include "views/admin/admin_dlg.h"
+#include "views/adressen/adress_dlg.h"
 #include "views/artikel/artikel_dlg.h"
 #include "views/hauptmenue_dlg.h"
 #include "views/kundenliste/liste_dlg.h"
@@ -11,6 +12,7 @@
 
 void RegisterModuleViews() {
   RegisterFrameCommand(ID_DATENUEBERNAHME, [](CMainFrame& f) { CKelmarDlg(&f).DoModal(); });
+  RegisterModuleView(1, [](plat::ui::Window& f, int id) { return std::make_unique<CAdressDlg>(f, id); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
   RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
   RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });

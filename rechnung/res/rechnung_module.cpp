@@ -8,6 +8,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "views/adressen/adress_resources.h"
 #include "views/ressourcen/listen_resources.h"
 
 namespace {
@@ -34,6 +35,7 @@ plat::ui::Module Build() {
   AddShellResources(m);
   AddListeAdminImportResources(m);
   AddListenResources(m);
+  AddAdressResources(m);
   return m;
 }
 
