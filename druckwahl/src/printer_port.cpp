@@ -16,8 +16,7 @@ class PlatformPrinterPort : public IPrinterPort {
     setup.landscape = landscape;
     setup.copies = copies;
     const std::int32_t dc = plat::ui::CreatePrinterContext(setup);
-    // The layer reports no cause of its own.
-    *error = 0;
+    *error = dc != 0 ? 0 : plat::ui::LastPrinterError();
     return dc;
   }
 };

@@ -10,6 +10,7 @@
 #include "frame_button.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/main_window.h"
 #include "platform/ui/std_dialogs.h"
 #include "printer_list.h"
 
@@ -39,7 +40,7 @@ void CPrinterSelectDlg::FitDropDown(plat::ui::Window& combo) {
 }
 
 CPrinterSelectDlg::CPrinterSelectDlg(PrintDialogParams* params, IPrinterPort& printers)
-    : plat::ui::Dialog(DruckwahlModule(), kDialogPrint, nullptr), params_(params), port_(printers) {}
+    : plat::ui::Dialog(DruckwahlModule(), kDialogPrint, plat::ui::CurrentMainWindow()), params_(params), port_(printers) {}
 
 bool CPrinterSelectDlg::OnInitDialog() {
   auto_shrink_ = params_->auto_shrink;

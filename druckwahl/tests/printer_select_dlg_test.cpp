@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/snapshot.h"
+#include "printer_port.h"
 #include "printer_select_dlg.h"
 
 namespace druckwahl {
@@ -176,6 +177,13 @@ TEST(PrinterSelectDlg, FailedContextIsReportedAndTheChoicesStillComeBack) {
   EXPECT_EQ(params.printer_dc, 0);
   EXPECT_EQ(params.font_size, 10);  // hidden, yet written
   EXPECT_EQ(params.auto_shrink, 0);
+}
+
+// The platform's printers hand the print system's cause on, never "(0)".
+TEST(PlatformPrinterPort, UnknownPrinterGivesThePrintSystemsCode) {
+  std::uint32_t error = 0;
+  EXPECT_EQ(PlatformPrinters().CreateContext("Kein Drucker dieses Namens", false, 1, &error), 0);
+  EXPECT_NE(error, 0u);
 }
 
 TEST(PrinterSelectDlg, WithoutPrintersPrintActsAsCancel) {

@@ -2,15 +2,26 @@
 // their fill colours in a snapshot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ui/color.h"
 #include "platform/ui/snapshot.h"
 #include "ui/bar_chart_list.h"
 #include "ui/markup_list_cells.h"
 #include "ui/markup_list_ctrl.h"
+#include "ui/theme.h"
 
 namespace {
+
+void Save(const plat::ui::Image& shot, const std::string& name) {
+  std::filesystem::create_directories(UIKIT_SCREENS_DIR);
+  EXPECT_TRUE(shot.SavePng(std::string(UIKIT_SCREENS_DIR) + "/" + name)) << name;
+}
 
 bool Has(const plat::ui::Image& image, plat::ui::Color colour) {
   for (int y = 0; y < image.Height(); ++y)
@@ -32,12 +43,14 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
   list->InsertItem("<b>Meier", 2);
   list->SetItemText(1, 1, "<red>-5.00");
   list->InsertItem("<line>", 3);
-  list->FitColumnsToClient(-1, -1);
+  list->FitColumnsToContent(0);
   footer->SetColors(0x000000, 0xC0FFC0);
   footer->SetFlat(true);
-  footer->SetColumnText(1, "Summe", false);
+  footer->SetColumnText(0, "Summe", false);
+  footer->SetColumnText(1, "-5.00", false);
   parent.Show(true);
   const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  Save(shot, "markup_list_sum_row.png");
   EXPECT_TRUE(Has(shot, ui::kMarkupGroup));
   EXPECT_TRUE(Has(shot, 0xC0FFC0));
   EXPECT_EQ(list->GetDisplayText(0, 0), "Januar");
@@ -46,12 +59,27 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
 TEST(ListDrawing, BarChartRowsAlternate) {
   plat::ui::CustomWindow parent;
   parent.Move({0, 0, 300, 120});
+  // A strip of two 8 pixel bar pieces, blue and orange, as bitmap 1.
+  plat::ui::ImageCanvas strip(16, 14, 0x800080);
+  strip.FillRect({0, 1, 8, 13}, 0xC08040);
+  strip.FillRect({8, 1, 16, 13}, 0x3080F0);
+  const std::string png = (std::filesystem::temp_directory_path() / "lists_bar_strip.png").string();
+  ASSERT_TRUE(strip.TakeImage().SavePng(png));
+  std::ifstream in(png, std::ios::binary);
+  static std::vector<unsigned char> bytes;
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  plat::ui::Module module("bars");
+  module.AddBitmap(1, bytes);
+  ui::SetResourceModule(&module);
   auto* chart = parent.Add(std::make_unique<CBarChartListBox>(), {0, 0, 300, 120});
-  chart->InsertValue(0, "A", 50, 0, 0);
-  chart->InsertValue(1, "B", 100, 0, 0);
+  chart->SetImages(1, 8);
+  ui::SetResourceModule(nullptr);
+  chart->InsertValue(0, "Januar", 50, 0, 0);
+  chart->InsertValue(1, "Februar", 100, 1, 0);
   chart->Recalc();
   parent.Show(true);
   const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  Save(shot, "bar_chart.png");
   EXPECT_TRUE(Has(shot, 0xE0E0E0));
 }
 

@@ -2,7 +2,8 @@
 #include "ui/list_ctrl_ex.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/ui/app.h"
 #include "platform/ui/menu.h"
@@ -26,7 +27,10 @@ CListCtrlEx::CListCtrlEx(std::uint32_t style) : plat::ui::ListView(style) {}
 
 void CListCtrlEx::ApplyReportStyles() { AddStyle(plat::ui::kListViewShowSelAlways); }
 
-void CListCtrlEx::EnableOneClickActivate() { AddStyle(plat::ui::kListViewOneClick); }
+void CListCtrlEx::EnableOneClickActivate() {
+  AddStyle(plat::ui::kListViewOneClick);
+  SetHotTracking(true);
+}
 
 void CListCtrlEx::SetColumnCount(int n) {
   n = std::max(n, 0);
@@ -159,17 +163,20 @@ int CListCtrlEx::FindNextSelected(int* cursor) const {
 void CListCtrlEx::SortItems(int column) {
   if (column != -1) sort_column_ = column;
   const int type = GetColumnCount() == 0 ? 0 : (sort_column_ < GetColumnCount() ? types_[static_cast<std::size_t>(sort_column_)] : 0);
-  // Texts by item parameter, read once; an item that is not found compares as an empty text.
-  std::map<std::intptr_t, std::string> texts;
-  for (int i = 0; i < ItemCount(); ++i) texts.emplace(ItemParam(i), GetDisplayText(i, sort_column_));
-  auto text_of = [&texts](std::intptr_t p) -> const std::string& {
-    static const std::string empty;
-    const auto it = texts.find(p);
-    return it == texts.end() ? empty : it->second;
+  // One key per item parameter, made once per sort; an item that is not found
+  // compares as an empty text.
+  std::vector<ui::SortKey> keys;
+  std::unordered_map<std::intptr_t, std::size_t> key_of;
+  keys.reserve(static_cast<std::size_t>(ItemCount()) + 1);
+  key_of.reserve(static_cast<std::size_t>(ItemCount()));
+  for (int i = 0; i < ItemCount(); ++i)
+    if (key_of.emplace(ItemParam(i), keys.size()).second) keys.push_back(ui::MakeSortKey(GetDisplayText(i, sort_column_), type));
+  const ui::SortKey empty = ui::MakeSortKey("", type);
+  auto key = [&](std::intptr_t p) -> const ui::SortKey& {
+    const auto it = key_of.find(p);
+    return it == key_of.end() ? empty : keys[it->second];
   };
-  plat::ui::ListView::SortItems([&](std::intptr_t a, std::intptr_t b) {
-    return ui::CompareCellTexts(text_of(a), text_of(b), type);
-  });
+  plat::ui::ListView::SortItems([&](std::intptr_t a, std::intptr_t b) { return ui::CompareSortKeys(key(a), key(b), type); });
 }
 
 std::string CListCtrlEx::GetDisplayText(int item, int column) const { return GetCellText(item, column); }

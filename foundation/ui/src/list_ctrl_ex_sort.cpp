@@ -14,14 +14,6 @@ namespace {
 template <class T>
 int Order(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
-int CompareText(std::string_view a, std::string_view b) {
-  const std::string x = plat::ToCp1252(a), y = plat::ToCp1252(b);
-  const std::string_view xa(x), yb(y);
-  for (std::size_t i = 0; i < xa.size() && i < yb.size(); ++i)
-    if (xa[i] != yb[i]) return Order(static_cast<unsigned char>(xa[i]), static_cast<unsigned char>(yb[i]));
-  return Order(xa.size(), yb.size());
-}
-
 // A text that is no date reads as the unset date (day 0).
 CDatum DateOf(std::string_view text) {
   CDatum d;
@@ -29,24 +21,11 @@ CDatum DateOf(std::string_view text) {
   return d;
 }
 
-int CompareDate(std::string_view a, std::string_view b) {
-  const CDatum x = DateOf(a), y = DateOf(b);
-  if (!x.IsSet() || !y.IsSet()) return Order(x.IsSet(), y.IsSet());
-  return x.IsBefore(y) ? -1 : (y.IsBefore(x) ? 1 : 0);
-}
-
-int CompareDayOfYear(std::string_view a, std::string_view b) {
-  const CDatum x = DateOf(a), y = DateOf(b);
-  if (x.month != y.month) return Order(x.month, y.month);
-  return Order(x.IsSet() ? x.GetDay() : 0, y.IsSet() ? y.GetDay() : 0);
-}
-
-int CompareTime(std::string_view a, std::string_view b) {
-  CUhrzeit x, y;
-  if (!x.Parse(a)) x.Clear();
-  if (!y.Parse(b)) y.Clear();
-  if (x.hour != y.hour) return Order(x.hour, y.hour);
-  return Order(x.minute, y.minute);
+int OrderTuple(const SortKey& x, const SortKey& y) {
+  if (x.set != y.set) return Order(x.set, y.set);
+  if (x.a != y.a) return Order(x.a, y.a);
+  if (x.b != y.b) return Order(x.b, y.b);
+  return Order(x.c, y.c);
 }
 
 }  // namespace
@@ -63,17 +42,60 @@ double LeadingNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-int CompareCellTexts(std::string_view a, std::string_view b, int sort_type) {
-  const std::string x = plat::ToUpper(a), y = plat::ToUpper(b);
+// Dates compare by year, month and day (limited to the month's length); an
+// unset date comes first. By day of the year the year is left out.
+SortKey MakeSortKey(std::string_view text, int sort_type) {
+  SortKey k;
+  const std::string upper = plat::ToUpper(text);
   switch (sort_type) {
-    case kSortText: return CompareText(x, y);
-    case kSortNumber: return Order(LeadingNumber(x), LeadingNumber(y));
-    case kSortDate: return CompareDate(x, y);
-    case kSortTime: return CompareTime(x, y);
-    case kSortDayOfYear: return CompareDayOfYear(x, y);
-    case kSortNumberDown: return Order(LeadingNumber(y), LeadingNumber(x));
+    case kSortText:
+      k.text = plat::ToCp1252(upper);
+      break;
+    case kSortNumber:
+    case kSortNumberDown:
+      k.number = LeadingNumber(upper);
+      break;
+    case kSortDate: {
+      const CDatum d = DateOf(upper);
+      k.set = d.IsSet() ? 1 : 0;
+      if (d.IsSet()) k.a = d.year, k.b = d.month, k.c = d.GetDay();
+      break;
+    }
+    case kSortDayOfYear: {
+      const CDatum d = DateOf(upper);
+      k.a = d.month, k.b = d.IsSet() ? d.GetDay() : 0;
+      break;
+    }
+    case kSortTime: {
+      CUhrzeit t;
+      if (!t.Parse(upper)) t.Clear();
+      k.a = t.hour, k.b = t.minute;
+      break;
+    }
+    default:
+      break;
+  }
+  return k;
+}
+
+int CompareSortKeys(const SortKey& x, const SortKey& y, int sort_type) {
+  switch (sort_type) {
+    case kSortText: {
+      // Unsigned bytes, then the shorter first.
+      const int c = x.text.compare(y.text);
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case kSortNumber: return Order(x.number, y.number);
+    case kSortNumberDown: return Order(y.number, x.number);
+    case kSortDate:
+    case kSortDayOfYear:
+    case kSortTime: return OrderTuple(x, y);
     default: return 0;
   }
+}
+
+int CompareCellTexts(std::string_view a, std::string_view b, int sort_type) {
+  return CompareSortKeys(MakeSortKey(a, sort_type), MakeSortKey(b, sort_type), sort_type);
 }
 
 }  // namespace ui

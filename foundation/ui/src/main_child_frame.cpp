@@ -14,6 +14,7 @@ CMainChildFrame* CMainChildFrame::CreateFrame(plat::ui::MainWindow& main) {
   plat::ui::Window& host = main.ViewHost();
   CMainChildFrame* made = host.Add(std::move(frame), host.ClientRect());
   main.SetView(made);
+  main.SetPromptModule(&ui::ResourceModule());
   return made;
 }
 

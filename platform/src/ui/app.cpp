@@ -2,6 +2,7 @@
 // blocking calls onto the UI thread and key translation before dispatch.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "image_data.h"
 #include "platform/ui/app.h"
 #include "qt_glue.h"
 #include "window_impl.h"
@@ -92,6 +94,8 @@ Size ScreenSize() {
   if (!screen) return {};
   return {screen->size().width(), screen->size().height()};
 }
+
+void SetApplicationIcon(const Image& icon) { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(icon)))); }
 
 void SetIdleHook(std::function<void()> hook) { g_idle = std::move(hook); }
 void SetApplicationTarget(CommandTarget* target) { g_app_target = target; }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "image_data.h"
+#include "list_view_icons.h"
 #include "owner_draw_delegate.h"
 #include "platform/ui/list_view.h"
 #include "qt_glue.h"
@@ -30,6 +31,7 @@ struct ListView::Model : QObject {
   QListView* icons = new QListView;
   QItemSelectionModel* selection = nullptr;
   OwnerDrawDelegate* delegate = nullptr;
+  IconItemDelegate* icon_delegate = nullptr;
   ImageList small_images;
   ImageList large_images;
   int selection_mark = -1;
@@ -38,13 +40,24 @@ struct ListView::Model : QObject {
   QAbstractItemView* View() const { return icon_mode ? static_cast<QAbstractItemView*>(icons) : report; }
   QModelIndex Index(int row, int col = 0) const { return items->index(row, col); }
   QPixmap Pixmap(int image) const {
-    const ImageList& list = icon_mode ? large_images : small_images;
+    const ImageList& list = Images();
     if (image < 0 || image >= list.Count()) return {};
     return QPixmap::fromImage(ImageOf(list.At(image)));
   }
+  const ImageList& Images() const { return icon_mode ? large_images : small_images; }
+  // The first cell of every row keeps the icon area while the list has images,
+  // so that the texts of rows without one line up with the others.
   void Decorate(QStandardItem* item) const {
     const QVariant v = item->data(kImageRole);
-    item->setData(v.isValid() ? QVariant(Pixmap(v.toInt())) : QVariant(), Qt::DecorationRole);
+    if (v.isValid()) {
+      item->setData(Pixmap(v.toInt()), Qt::DecorationRole);
+    } else if (item->column() == 0 && Images().Count() > 0) {
+      QPixmap blank(Images().ImageSize().cx, Images().ImageSize().cy);
+      blank.fill(Qt::transparent);
+      item->setData(blank, Qt::DecorationRole);
+    } else {
+      item->setData(QVariant(), Qt::DecorationRole);
+    }
   }
   void DecorateAll() const {
     for (int r = 0; r < items->rowCount(); ++r)
@@ -55,6 +68,16 @@ struct ListView::Model : QObject {
 };
 
 namespace {
+
+// A cell that knows its row's place in a running sort. The place is a plain
+// member: setting item data would make Qt look up every moved item's row again.
+class RankedItem : public QStandardItem {
+ public:
+  int rank = 0;
+  bool operator<(const QStandardItem& other) const override {
+    return rank < static_cast<const RankedItem&>(other).rank;
+  }
+};
 
 std::set<int> RowsOf(const QItemSelection& s) {
   std::set<int> rows;
@@ -90,8 +113,8 @@ ListView::ListView(std::uint32_t style)
   m.icons->setViewMode(QListView::IconMode);
   m.icons->setMovement(QListView::Static);
   m.icons->setResizeMode(QListView::Adjust);
-  m.icons->setIconSize(QSize(32, 32));
   m.icons->setWordWrap(true);
+  m.icon_delegate = new IconItemDelegate(m.icons);
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m.report), static_cast<QAbstractItemView*>(m.icons)}) {
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,6 +181,7 @@ void ListView::ApplyStyle() {
   model_->report->setHeaderHidden(style & kListViewNoHeader);
   if ((style & kListViewOwnerDraw) && !model_->delegate) SetOwnerDraw(true);
   if (style & kListViewIcon) SetIconMode(true);
+  if (style & kListViewOneClick) SetHotTracking(true);
 }
 
 int ListView::InsertColumn(int index, std::string_view title, ColumnAlign align, int width) {
@@ -181,7 +205,7 @@ namespace {
 QStandardItem* Cell(QStandardItemModel* items, int row, int col) {
   QStandardItem* it = items->item(row, col);
   if (!it) {
-    it = new QStandardItem;
+    it = new RankedItem;
     it->setEditable(false);
     items->setItem(row, col, it);
   }
@@ -195,7 +219,7 @@ int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, 
   if (index < 0 || index > items->rowCount()) index = items->rowCount();
   QList<QStandardItem*> row;
   for (int c = 0; c < std::max(1, items->columnCount()); ++c) {
-    auto* it = new QStandardItem;
+    auto* it = new RankedItem;
     it->setEditable(false);
     if (c > 0) {
       if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
@@ -205,8 +229,8 @@ int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, 
   row[0]->setText(ToQ(text));
   row[0]->setData(QVariant::fromValue<qlonglong>(param), kParamRole);
   if (image >= 0) row[0]->setData(image, kImageRole);
-  model_->Decorate(row[0]);
   items->insertRow(index, row);
+  model_->Decorate(row[0]);
   return index;
 }
 
@@ -254,7 +278,7 @@ void ListView::SetSmallImages(const ImageList& images) {
 
 void ListView::SetLargeImages(const ImageList& images) {
   model_->large_images = images;
-  if (images.Count() > 0) model_->icons->setIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
+  if (images.Count() > 0) model_->icon_delegate->SetIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
   model_->DecorateAll();
 }
 
@@ -311,10 +335,10 @@ CellRects ListView::CellRectsOf(int item, int column) const {
   CellRects out;
   out.cell = FromQRect(cell);
   out.label = out.cell;
-  if (ItemImage(item, column) >= 0) {
-    out.icon = Rect::FromSize(cell.left() + 2, cell.top() + (cell.height() - 16) / 2, 16, 16);
-    out.label.left = out.icon.right + 2;
-  }
+  const Size size = model_->small_images.Count() > 0 ? model_->small_images.ImageSize() : Size{16, 16};
+  const Rect icon = Rect::FromSize(cell.left() + 2, cell.top() + (cell.height() - size.cy) / 2, size.cx, size.cy);
+  if (ItemImage(item, column) >= 0) out.icon = icon;
+  if (ItemImage(item, column) >= 0 || (column == 0 && model_->small_images.Count() > 0)) out.label.left = icon.right + 2;
   return out;
 }
 
@@ -322,26 +346,19 @@ int ListView::StringWidth(std::string_view text) const {
   return model_->report->fontMetrics().horizontalAdvance(ToQ(text));
 }
 
+// The comparator orders the parameters once; each row then gets its place as
+// a rank and the model moves the rows in one step, the selection and the
+// current item following their rows. Every first cell is a RankedItem.
 void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
   QStandardItemModel* items = model_->items;
-  std::set<qlonglong> selected;
-  for (int r = 0; r < ItemCount(); ++r)
-    if (ItemState(r) & kItemSelected) selected.insert(ItemParam(r));
-  const qlonglong current = model_->selection->currentIndex().isValid() ? ItemParam(model_->selection->currentIndex().row()) : -1;
-  const bool had_current = model_->selection->currentIndex().isValid();
-  QSignalBlocker block(model_->selection);
-  std::vector<QList<QStandardItem*>> rows;
-  while (items->rowCount() > 0) rows.push_back(items->takeRow(0));
-  std::stable_sort(rows.begin(), rows.end(), [&compare](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
-    return compare(static_cast<std::intptr_t>(a[0]->data(kParamRole).toLongLong()),
-                   static_cast<std::intptr_t>(b[0]->data(kParamRole).toLongLong())) < 0;
-  });
-  for (auto& r : rows) items->appendRow(r);
-  for (int r = 0; r < ItemCount(); ++r) {
-    const qlonglong param = ItemParam(r);
-    if (selected.count(param)) model_->selection->select(model_->Index(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    if (had_current && param == current) model_->selection->setCurrentIndex(model_->Index(r), QItemSelectionModel::NoUpdate);
-  }
+  std::vector<std::pair<std::intptr_t, int>> order;
+  order.reserve(static_cast<std::size_t>(ItemCount()));
+  for (int r = 0; r < ItemCount(); ++r) order.emplace_back(ItemParam(r), r);
+  std::stable_sort(order.begin(), order.end(), [&compare](const auto& a, const auto& b) { return compare(a.first, b.first) < 0; });
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (QStandardItem* first = items->item(order[k].second, 0)) static_cast<RankedItem*>(first)->rank = static_cast<int>(k);
+  const QSignalBlocker block(model_->selection);
+  items->sort(0);
 }
 
 void ListView::SetIconMode(bool icons) {
@@ -355,6 +372,9 @@ void ListView::ArrangeTop() {
   model_->icons->setWrapping(true);
   model_->icons->doItemsLayout();
 }
+
+void ListView::SetHotTracking(bool on) { model_->icon_delegate->SetHotTracking(on); }
+int ListView::HotItem() const { return model_->icon_delegate->HotRow(); }
 
 int ListView::HorizontalScroll() const { return model_->report->horizontalScrollBar()->value(); }
 void ListView::SetHorizontalScroll(int pixels) { model_->report->horizontalScrollBar()->setValue(pixels); }

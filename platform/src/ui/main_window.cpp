@@ -3,10 +3,13 @@
 #include <QAbstractEventDispatcher>
 #include <QChildEvent>
 #include <QMainWindow>
+#include <QIcon>
 #include <QMenuBar>
-#include <QPainter>
 
-#include "canvas_state.h"
+#include <functional>
+#include <utility>
+
+#include "image_data.h"
 #include "menu_build.h"
 #include "platform/ui/main_window.h"
 #include "qt_glue.h"
@@ -45,57 +48,19 @@ class HostWindow : public Window {
   HostWindow() : Window(WindowKind::kGeneric, new HostWidget) {}
 };
 
-class StatusWidget : public QWidget {
+// Lays the main window out again whenever one of its bars is shown or hidden.
+class BarWatch : public QObject {
  public:
-  StatusBar* owner = nullptr;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    Canvas c(PainterCanvasState(&p, rect(), 96));
-    c.FillRect(owner->ClientRect(), SystemColor(SysColor::kButtonFace));
-    c.SetTransparent(true);
-    for (int i = 0;; ++i) {
-      const Rect r = owner->PaneRect(i);
-      if (r.IsEmpty()) break;
-      c.FrameRect(r, SystemColor(SysColor::kButtonShadow));
-      Rect t = r.Inflate(-3, 0);
-      c.DrawText(owner->PaneText(i), t, kTextSingleLine | kTextVCenter | kTextNoPrefix);
-    }
+  std::function<void()> changed;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && changed) changed();
+    return false;
   }
 };
 
+std::uint64_t g_current_main = 0;
+
 }  // namespace
-
-StatusBar::StatusBar() : Window(WindowKind::kStatusBar, new StatusWidget), edges_{-1}, texts_(1) {
-  static_cast<StatusWidget*>(impl().widget.data())->owner = this;
-  impl().widget->setFixedHeight(impl().widget->fontMetrics().height() + 8);
-}
-
-void StatusBar::SetPanes(const std::vector<int>& right_edges) {
-  edges_ = right_edges.empty() ? std::vector<int>{-1} : right_edges;
-  texts_.resize(edges_.size());
-  Invalidate();
-}
-
-void StatusBar::SetPaneText(int pane, std::string_view text) {
-  if (pane < 0 || pane >= static_cast<int>(texts_.size())) return;
-  texts_[static_cast<std::size_t>(pane)] = std::string(text);
-  Invalidate();
-}
-
-std::string StatusBar::PaneText(int pane) const {
-  return pane >= 0 && pane < static_cast<int>(texts_.size()) ? texts_[static_cast<std::size_t>(pane)] : std::string();
-}
-
-Rect StatusBar::PaneRect(int pane) const {
-  if (pane < 0 || pane >= static_cast<int>(edges_.size())) return {};
-  const Rect client = ClientRect();
-  const int left = pane == 0 ? 2 : std::min(edges_[static_cast<std::size_t>(pane) - 1], client.right) + 2;
-  const int edge = edges_[static_cast<std::size_t>(pane)];
-  const int right = edge < 0 ? client.right - 2 : std::min(edge, client.right - 2);
-  return {left, 2, std::max(left, right), client.bottom - 1};
-}
 
 MainWindow::MainWindow() : Window(WindowKind::kMainWindow, new QMainWindow) {
   auto* main = static_cast<QMainWindow*>(impl().widget.data());
@@ -104,7 +69,7 @@ MainWindow::MainWindow() : Window(WindowKind::kMainWindow, new QMainWindow) {
   impl().client = client;
   client->resized = [this] { Layout(); };
   host_ = Add(std::make_unique<HostWindow>(), {});
-  status_ = Add(std::make_unique<StatusBar>(), {});
+  SetStatusBar(nullptr);
   impl().set_text = [main](const std::string& s) { main->setWindowTitle(ToQ(s)); };
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, impl().bridge.get(),
                    [this] { UpdateToolbar(); });
@@ -123,31 +88,80 @@ void MainWindow::SetMenu(const Menu& menu) {
   for (const MenuItem& item : menu.Items().items) {
     if (item.items.empty()) {
       QAction* a = bar->addAction(ToQ(item.text));
+      a->setData(item.id);
       QObject::connect(a, &QAction::triggered, bar, [sink, id = item.id] { sink(id); });
     } else {
       FillMenu(bar->addMenu(ToQ(item.text)), item.items, query, sink);
     }
   }
+  // The item under the mouse shows its prompt; a closed menu gives the idle text back.
+  const auto prompt = [this](QAction* a) { ShowCommandPrompt(a && !a->menu() && a->data().isValid() ? a->data().toInt() : 0); };
+  QObject::connect(bar, &QMenuBar::hovered, bar, prompt);
+  for (QMenu* m : bar->findChildren<QMenu*>()) {
+    QObject::connect(m, &QMenu::hovered, m, prompt);
+    QObject::connect(m, &QMenu::aboutToHide, m, [this] { ShowCommandPrompt(0); });
+  }
   main->setMenuBar(bar);
 }
 
+// The old bar leaves the layout before it goes.
 Toolbar* MainWindow::SetToolbar(std::unique_ptr<Toolbar> toolbar) {
-  if (toolbar_) DestroyChild(toolbar_);
+  if (Toolbar* old = std::exchange(toolbar_, nullptr)) DestroyChild(old);
   toolbar_ = toolbar ? Add(std::move(toolbar), {}) : nullptr;
+  if (toolbar_) WatchBar(*toolbar_);
   Layout();
   return toolbar_;
 }
 
+StatusBar* MainWindow::SetStatusBar(std::unique_ptr<StatusBar> status) {
+  if (StatusBar* old = std::exchange(status_, nullptr)) DestroyChild(old);
+  status_ = Add(status ? std::move(status) : std::make_unique<StatusBar>(), {});
+  WatchBar(*status_);
+  Layout();
+  return status_;
+}
+
+void MainWindow::WatchBar(Window& bar) {
+  auto* watch = new BarWatch;
+  watch->setParent(bar.impl().widget);
+  watch->changed = [this, serial = impl().serial] {
+    if (LiveWindow(serial)) Layout();  // not while the main window goes
+  };
+  bar.impl().widget->installEventFilter(watch);
+}
+
+void MainWindow::ShowToolbar(bool show) {
+  if (toolbar_) toolbar_->Show(show);
+  Layout();
+}
+
+void MainWindow::ShowStatusBar(bool show) {
+  status_->Show(show);
+  Layout();
+}
+
+std::string MainWindow::CommandPrompt(int id) const {
+  if (!prompts_ || id == 0) return {};
+  const std::string s = prompts_->LoadString(id);
+  return s.substr(0, s.find('\n'));
+}
+
+void MainWindow::ShowCommandPrompt(int id) { status_->ShowMessage(CommandPrompt(id)); }
+
+void MainWindow::ShowMaximized() { impl().widget->showMaximized(); }
+
+void MainWindow::SetIcon(const Image& icon) { impl().widget->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(icon)))); }
+
 void MainWindow::Layout() {
   const Rect c{0, 0, impl().Client()->width(), impl().Client()->height()};
   int top = 0;
-  if (toolbar_) {
+  if (toolbar_ && toolbar_->IsVisible()) {
     const int h = toolbar_->impl().widget->height();
     toolbar_->Move({0, 0, c.right, h});
     top = h;
   }
-  const int sh = status_->impl().widget->height();
-  status_->Move({0, c.bottom - sh, c.right, c.bottom});
+  const int sh = status_ && status_->IsVisible() ? status_->impl().widget->height() : 0;
+  if (status_) status_->Move({0, c.bottom - sh, c.right, c.bottom});
   host_->Move({0, top, c.right, std::max(top, c.bottom - sh)});
 }
 
@@ -157,7 +171,7 @@ Window* MainWindow::View() const { return view_serial_ ? LiveWindow(view_serial_
 bool MainWindow::RouteCommand(int id) {
   Window* view = View();
   if (view && view->OnCommand(id)) return true;
-  if (OnCommand(id)) return true;
+  if (OnCommand(id) || HandleBarCommand(id)) return true;
   CommandTarget* app = ApplicationTarget();
   return app && app->OnCommand(id);
 }
@@ -166,9 +180,28 @@ CommandState MainWindow::RouteUpdate(int id) {
   CommandState s;
   Window* view = View();
   if (view && view->OnUpdateCommand(id, s)) return s;
-  if (OnUpdateCommand(id, s)) return s;
+  if (OnUpdateCommand(id, s) || UpdateBarCommand(id, s)) return s;
   if (CommandTarget* app = ApplicationTarget()) app->OnUpdateCommand(id, s);
   return s;
+}
+
+bool MainWindow::HandleBarCommand(int id) {
+  if (id == kCommandViewToolbar && toolbar_) ShowToolbar(!toolbar_->IsVisible());
+  else if (id == kCommandViewStatusBar) ShowStatusBar(!status_->IsVisible());
+  else return false;
+  return true;
+}
+
+bool MainWindow::UpdateBarCommand(int id, CommandState& state) {
+  if (id == kCommandViewToolbar) {
+    state.enabled = toolbar_ != nullptr;
+    state.checked = toolbar_ && toolbar_->IsVisible();
+  } else if (id == kCommandViewStatusBar) {
+    state.checked = status_->IsVisible();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void MainWindow::UpdateToolbar() {
@@ -181,5 +214,8 @@ void MainWindow::UpdateToolbar() {
     toolbar_->SetChecked(cmd, s.checked);
   }
 }
+
+void SetCurrentMainWindow(Window* window) { g_current_main = window ? window->impl().serial : 0; }
+Window* CurrentMainWindow() { return g_current_main ? LiveWindow(g_current_main) : nullptr; }
 
 }  // namespace plat::ui

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <map>
 #include <memory>
 
@@ -28,6 +30,7 @@ struct PrinterContext {
 };
 
 std::map<std::int32_t, std::unique_ptr<PrinterContext>> g_contexts;
+std::uint32_t g_last_error = 0;
 std::int32_t g_next_handle = 0x2000;
 
 PrinterContext* Find(std::int32_t handle) {
@@ -58,7 +61,18 @@ DeviceCaps CapsOf(const QPrinter& printer) {
   return c;
 }
 
+// CUPS' answer for a printer Qt cannot open: its last IPP status after
+// looking the destination up; "not found" when it names no cause.
+std::uint32_t CupsErrorFor(const std::string& printer) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+  const auto status = static_cast<std::uint32_t>(cupsLastError());
+  if (dest) cupsFreeDests(1, dest);
+  return status != 0 ? status : static_cast<std::uint32_t>(IPP_STATUS_ERROR_NOT_FOUND);
+}
+
 }  // namespace
+
+std::uint32_t LastPrinterError() { return g_last_error; }
 
 std::vector<std::string> PrinterNames() {
   std::vector<std::string> out;
@@ -72,8 +86,16 @@ std::int32_t CreatePrinterContext(const PrinterSetup& setup) {
   auto ctx = std::make_unique<PrinterContext>();
   if (setup.pdf_file.empty()) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(ToQ(setup.printer));
-    if (info.isNull()) return 0;
+    if (info.isNull()) {
+      g_last_error = CupsErrorFor(setup.printer);
+      return 0;
+    }
     ctx->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!ctx->printer->isValid() || ctx->printer->printerState() == QPrinter::Error) {
+      const auto state = static_cast<std::uint32_t>(ctx->printer->printerState());
+      g_last_error = state != 0 ? state : CupsErrorFor(setup.printer);
+      return 0;
+    }
   } else {
     ctx->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ctx->printer->setOutputFormat(QPrinter::PdfFormat);
@@ -83,6 +105,7 @@ std::int32_t CreatePrinterContext(const PrinterSetup& setup) {
   }
   ctx->printer->setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   ctx->printer->setCopyCount(std::max(setup.copies, 1));
+  g_last_error = 0;
   return Issue(std::move(ctx));
 }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "platform/msgbox_flags.h"
+#include "platform/ui/main_window.h"
 #include "platform/ui/std_dialogs.h"
 #include "qt_glue.h"
 #include "window_impl.h"
@@ -15,7 +16,14 @@
 namespace plat::ui {
 namespace {
 
-QWidget* OwnerWidget(Window* owner) { return owner && owner->impl().widget ? owner->impl().widget->window() : nullptr; }
+// Without an owner of its own a dialog goes over the modal window in front,
+// else over the program's main window.
+QWidget* OwnerWidget(Window* owner) {
+  if (owner && owner->impl().widget) return owner->impl().widget->window();
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  Window* main = CurrentMainWindow();
+  return main && main->impl().widget ? main->impl().widget->window() : nullptr;
+}
 
 struct ButtonSpec {
   const char* text;

@@ -23,6 +23,7 @@ struct Toolbar::State {
   std::vector<Rect> rects;
   int min_width = 0, max_width = 1000;
   int pressed = -1;
+  int hovered = -1;
 
   int IndexOf(int command) const {
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -104,6 +105,18 @@ class ToolbarWidget : public QWidget {
     state->pressed = i;
     update();
   }
+  // The button under the mouse shows its command's prompt in the main window's status bar.
+  void mouseMoveEvent(QMouseEvent* e) override {
+    const int i = Hit(e->position().toPoint());
+    if (i == state->hovered) return;
+    state->hovered = i;
+    ShowPrompt(i < 0 ? 0 : state->buttons[static_cast<std::size_t>(i)].command);
+  }
+  void leaveEvent(QEvent*) override {
+    if (!state || state->hovered < 0) return;  // no state: the toolbar is gone, its widget goes later
+    state->hovered = -1;
+    ShowPrompt(0);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     const int i = state->pressed;
     state->pressed = -1;
@@ -125,6 +138,9 @@ class ToolbarWidget : public QWidget {
   }
 
  private:
+  void ShowPrompt(int command) const {
+    if (auto* main = dynamic_cast<MainWindow*>(owner->Parent())) main->ShowCommandPrompt(command);
+  }
   int Hit(const QPoint& p) const {
     for (std::size_t i = 0; i < state->rects.size(); ++i)
       if (state->buttons[i].command != 0 && state->rects[i].Contains({p.x(), p.y()})) return static_cast<int>(i);
@@ -139,10 +155,14 @@ ToolbarWidget* WidgetOf(const Toolbar& t) { return static_cast<ToolbarWidget*>(t
 Toolbar::Toolbar() : Window(WindowKind::kCustom, new ToolbarWidget), state_(std::make_unique<State>()) {
   WidgetOf(*this)->owner = this;
   WidgetOf(*this)->state = state_.get();
+  WidgetOf(*this)->setMouseTracking(true);
   WidgetOf(*this)->Relayout();
 }
 
-Toolbar::~Toolbar() = default;
+Toolbar::~Toolbar() {
+  WidgetOf(*this)->state = nullptr;
+  WidgetOf(*this)->owner = nullptr;
+}
 
 void Toolbar::SetImages(const ImageList& images) {
   state_->images = images;

@@ -79,6 +79,14 @@ TEST(ListView, ParametersSortHitTestAndNotices) {
   EXPECT_EQ(f.list->ItemParam(1), 100);
   EXPECT_EQ(f.list->NextSelected(-1), 0);
   EXPECT_TRUE(f.parent.log.empty());
+  // Sorted again the other way; texts set afterwards land in the moved rows.
+  f.list->SortItems([&names](std::intptr_t a, std::intptr_t b) { return names[b].compare(names[a]); });
+  EXPECT_EQ(f.list->ItemText(0, 0), "Zander");
+  EXPECT_EQ(f.list->NextSelected(-1), 2);
+  f.list->SetItemText(2, 1, "neu");
+  EXPECT_EQ(f.list->ItemText(2, 0), "Albers");
+  EXPECT_EQ(f.list->ItemText(2, 1), "neu");
+  f.list->SortItems([&names](std::intptr_t a, std::intptr_t b) { return names[a].compare(names[b]); });
 
   const Rect row1 = f.list->ItemRect(1);
   EXPECT_EQ(f.list->HitTest({row1.left + 5, (row1.top + row1.bottom) / 2}), 1);

@@ -60,6 +60,7 @@ TEST(Printing, LandscapeContextsAndUnknownHandles) {
   QTemporaryDir dir;
   const std::int32_t dc = CreatePrinterContext({"", true, 2, dir.filePath("quer.pdf").toStdString()});
   const DeviceCaps caps = PrinterCaps(dc);
+  EXPECT_EQ(LastPrinterError(), 0u);
   EXPECT_GT(caps.width, caps.height);
   EXPECT_FALSE(StartPage(dc));  // no document yet
   ASSERT_TRUE(StartDocument(dc, "Quer"));
@@ -71,6 +72,7 @@ TEST(Printing, LandscapeContextsAndUnknownHandles) {
   DeletePrinterContext(dc);
   EXPECT_FALSE(QFile::exists(dir.filePath("quer.pdf")));
   EXPECT_EQ(CreatePrinterContext({"Kein Drucker dieses Namens", false, 1, ""}), 0);
+  EXPECT_NE(LastPrinterError(), 0u);  // the print system's cause
   EXPECT_FALSE(StartDocument(12345, "x"));
   EXPECT_FALSE(EndDocument(12345));
 }

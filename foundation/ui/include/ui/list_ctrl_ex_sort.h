@@ -1,6 +1,7 @@
 // How a report list compares two cell texts by the sort type of the column.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -16,6 +17,18 @@ enum ListSortType : int {
 
 // The number a text begins with (decimal point "."), 0 when it begins with none.
 double LeadingNumber(std::string_view text);
+
+// A cell text read once for sorting by a sort type: a list builds one key
+// per row for each sort instead of converting both texts in every comparison.
+struct SortKey {
+  std::string text;   // text: the upper-cased Windows-1252 bytes
+  double number = 0;  // numbers
+  int a = 0, b = 0, c = 0;  // dates: set, year, month, day; day of year: month, day; times: hour, minute
+  int set = 0;
+};
+SortKey MakeSortKey(std::string_view text, int sort_type);
+// Negative when x sorts before y, 0 when equal; both made with the same type.
+int CompareSortKeys(const SortKey& x, const SortKey& y, int sort_type);
 
 // Negative when a sorts before b, 0 when equal. Both texts are upper-cased first;
 // a type outside 0..5 makes every pair equal.

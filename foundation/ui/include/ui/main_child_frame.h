@@ -49,7 +49,8 @@ class CMainChildFrame : public plat::ui::CustomWindow {
   ~CMainChildFrame() override;
 
   // Creates the frame with the title "Titel" in the main window's view host and
-  // makes it the first target of the main window's commands.
+  // makes it the first target of the main window's commands; the menu and
+  // toolbar prompts come from the resource module.
   static CMainChildFrame* CreateFrame(plat::ui::MainWindow& main);
 
   // Replaces the hosted view (nullptr empties the frame). 0 when the new view

@@ -30,8 +30,19 @@ class CProgressPane : public plat::ui::Button, public IProgressTarget {
 
 class CProgressStatusBar : public plat::ui::StatusBar {
  public:
+  static constexpr int kMessagePane = 0;
+  static constexpr int kProgressPaneId = 59142;
+  static constexpr int kCapsLockId = 59137, kNumLockId = 59138, kScrollLockId = 59139;
+
   // Right edges of the panes (-1: to the end).
   void SetPaneEdges(const std::vector<int>& right_edges);
+  // The panes by their ids, in order: kMessagePane takes the room the others
+  // leave and shows the idle text; every other pane is as wide as its text,
+  // the string with its id in the resource module ("X", "UF", "NUM", "RF"
+  // when the module has none); the lock-key panes show it while the key is on.
+  void SetIndicators(const std::vector<int>& ids);
+  // The index of the pane with the id, -1 when there is none.
+  int PaneIndexOf(int id) const;
   // Gives the pane a width of 100 without text, creates the pane control in it
   // and makes it the process-wide progress target.
   void CreateProgressPane(int pane);
@@ -42,7 +53,11 @@ class CProgressStatusBar : public plat::ui::StatusBar {
   void OnSize(int cx, int cy) override;
 
  private:
+  void MakePaneControl(int pane);
+
   std::vector<int> edges_;
+  std::vector<int> ids_;
+  std::vector<int> widths_;  // set by SetIndicators
   CProgressPane* pane_ = nullptr;
   int pane_index_ = -1;
 };

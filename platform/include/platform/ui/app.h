@@ -61,6 +61,9 @@ bool IsUiThread();
 // The size of the primary screen in pixels.
 Size ScreenSize();
 
+// The icon of every window and dialog that has none of its own (a module's icon resource).
+void SetApplicationIcon(const Image& icon);
+
 // Called whenever the event loop has nothing left to do (command state updates).
 void SetIdleHook(std::function<void()> hook);
 // The last target of every command route (the application object).

@@ -69,8 +69,14 @@ class ListView : public Window {
   // Sorts the items with a comparator of their parameters (negative: a before b).
   void SortItems(const std::function<int(std::intptr_t a, std::intptr_t b)>& compare);
 
-  void SetIconMode(bool icons);  // large icons, arranged from the top
+  // Large icons on a regular grid (the spacing follows from the icon size and
+  // two label lines), arranged from the top.
+  void SetIconMode(bool icons);
   void ArrangeTop();
+  // One-click activation in icon mode: the item under the mouse is drawn hot
+  // (underlined label) with the pointing hand; a click selects and tells kItemClick.
+  void SetHotTracking(bool on);
+  int HotItem() const;  // -1: none
   int HorizontalScroll() const;
   void SetHorizontalScroll(int pixels);
   // Rows are drawn by OnDrawItem (info.item is the row) when set.

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window.h"
 
 namespace plat::ui {
@@ -46,20 +47,6 @@ class Toolbar : public Window {
   std::unique_ptr<State> state_;
 };
 
-class StatusBar : public Window {
- public:
-  StatusBar();
-  // Right edges of the panes (-1: to the end), as the status bar lays them out.
-  void SetPanes(const std::vector<int>& right_edges);
-  void SetPaneText(int pane, std::string_view text);
-  std::string PaneText(int pane) const;
-  Rect PaneRect(int pane) const;
-
- private:
-  std::vector<int> edges_;
-  std::vector<std::string> texts_;
-};
-
 class MainWindow : public Window {
  public:
   MainWindow();
@@ -71,7 +58,18 @@ class MainWindow : public Window {
   // Adds a toolbar band (replacing one there is); nullptr removes it.
   Toolbar* SetToolbar(std::unique_ptr<Toolbar> toolbar);
   Toolbar* CurrentToolbar() const { return toolbar_; }
+  // Puts the owner's status bar in place of the one there is (nullptr: a
+  // plain one); returns it. The message pane shows the command prompts.
+  StatusBar* SetStatusBar(std::unique_ptr<StatusBar> status);
   StatusBar& Status() { return *status_; }
+  // Where the prompts of menu items and toolbar buttons come from: the part
+  // before "\n" of the command's string in the module (none when unset).
+  void SetPromptModule(const Module* module) { prompts_ = module; }
+  std::string CommandPrompt(int id) const;
+  // Shows the command's prompt in the message pane; 0 brings the idle text back.
+  void ShowCommandPrompt(int id);
+  void ShowMaximized();
+  void SetIcon(const Image& icon);
   // The window the module views are created in, sized to the free area.
   Window& ViewHost() { return *host_; }
   // The view that gets commands first (usually a child of ViewHost).
@@ -83,6 +81,11 @@ class MainWindow : public Window {
   CommandState RouteUpdate(int id);
   // Asks the route for the state of every toolbar button (called on idle).
   void UpdateToolbar();
+  // The band and the status bar shown or hidden (commands 59392 and 59393 do
+  // the same when nothing before the frame handles them); the view host takes
+  // the room of a hidden bar.
+  void ShowToolbar(bool show);
+  void ShowStatusBar(bool show);
 
   // The user closes the window; false keeps it open.
   virtual bool OnClose() { return true; }
@@ -90,12 +93,23 @@ class MainWindow : public Window {
 
  private:
   void Layout();
+  void WatchBar(Window& bar);
+  bool HandleBarCommand(int id);
+  bool UpdateBarCommand(int id, CommandState& state);
 
   Menu menu_;
+  const Module* prompts_ = nullptr;
   Toolbar* toolbar_ = nullptr;
   StatusBar* status_ = nullptr;
   Window* host_ = nullptr;
   std::uint64_t view_serial_ = 0;
 };
+
+enum : int { kCommandViewToolbar = 59392, kCommandViewStatusBar = 59393 };
+
+// The program's main window. Dialogs, message boxes and file dialogs that
+// have no owner of their own take it. nullptr when none is set or it is gone.
+void SetCurrentMainWindow(Window* window);
+Window* CurrentMainWindow();
 
 }  // namespace plat::ui

@@ -26,6 +26,9 @@ struct PrinterSetup {
 
 // A context for the printer, or 0 when it cannot be opened.
 std::int32_t CreatePrinterContext(const PrinterSetup& setup);
+// Why the last CreatePrinterContext gave 0: the print system's code (CUPS'
+// last IPP status, else the Qt printer's state); 0 after a context was made.
+std::uint32_t LastPrinterError();
 void DeletePrinterContext(std::int32_t handle);
 bool IsPrinterContext(std::int32_t handle);
 

@@ -1,0 +1,137 @@
+// The main window's bars: hiding the toolbar or the status bar leaves no empty
+// band, the owner's status bar takes the place of the plain one, command
+// prompts in the message pane, lock-key panes, and the current main window
+// (maximised, with its icon).
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/main_window.h"
+#include "ui_test_env.h"
+
+namespace plat::ui {
+namespace {
+
+using test::WidgetOf;
+
+struct Shown {
+  MainWindow frame;
+  Toolbar* bar = nullptr;
+  Shown() {
+    auto toolbar = std::make_unique<Toolbar>();
+    toolbar->AddButton({32771, 0, "Neu", false, false, "Neu"});
+    toolbar->AddButton({32772, 1, "Suchen", false, false, "Suchen"});
+    bar = frame.SetToolbar(std::move(toolbar));
+    WidgetOf(frame)->resize(400, 300);
+    WidgetOf(frame)->show();
+  }
+  Rect Client() const { return FromClient(frame); }
+  static Rect FromClient(const MainWindow& f) {
+    const QWidget* c = static_cast<QMainWindow*>(WidgetOf(f))->centralWidget();
+    return {0, 0, c->width(), c->height()};
+  }
+};
+
+TEST(MainWindowBars, HiddenBarsLeaveNoBand) {
+  Shown s;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(s.frame)));
+  const Rect client = s.Client();
+  const int band = s.bar->Geometry().Height(), status = s.frame.Status().Geometry().Height();
+  struct Case {
+    int command;
+    bool toolbar, status_bar;
+  } cases[] = {
+      {kCommandViewToolbar, false, true},
+      {kCommandViewStatusBar, false, false},
+      {kCommandViewToolbar, true, false},
+      {kCommandViewStatusBar, true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(s.frame.RouteCommand(c.command));
+    EXPECT_EQ(s.frame.RouteUpdate(kCommandViewToolbar).checked, c.toolbar) << c.command;
+    EXPECT_EQ(s.frame.RouteUpdate(kCommandViewStatusBar).checked, c.status_bar) << c.command;
+    const Rect host = s.frame.ViewHost().Geometry();
+    EXPECT_EQ(host.top, c.toolbar ? band : 0) << c.command;
+    EXPECT_EQ(host.bottom, client.bottom - (c.status_bar ? status : 0)) << c.command;
+  }
+  // Hiding the bar directly lays out the same way.
+  s.bar->Show(false);
+  EXPECT_EQ(s.frame.ViewHost().Geometry().top, 0);
+}
+
+TEST(MainWindowBars, OwnersStatusBarShowsPromptsAndIdleText) {
+  Module m("prompts");
+  m.AddString(32771, "Neuen Kunden anlegen\nNeu");
+  m.AddString(32773, "Zur Startseite\nZurück");
+  Shown s;
+  s.frame.SetPromptModule(&m);
+  s.frame.SetMenu(Menu(MenuResource{1, {{"&Datei", 0, {{"&Neu", 32771, {}}, {"&Zurück", 32773, {}}}}}}));
+  auto own = std::make_unique<StatusBar>();
+  StatusBar* raw = own.get();
+  EXPECT_EQ(s.frame.SetStatusBar(std::move(own)), raw);
+  EXPECT_EQ(&s.frame.Status(), raw);
+  raw->SetPaneWidths({-1, 60, 40});
+  raw->SetIdleText("Fertig");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(s.frame)));
+  EXPECT_EQ(raw->Geometry().bottom, s.Client().bottom);
+  EXPECT_EQ(raw->PaneRect(2).right, raw->ClientRect().right - 2);
+  EXPECT_EQ(raw->PaneRect(2).left, raw->PaneRect(1).right + 2);
+  EXPECT_EQ(raw->PaneText(0), "Fertig");
+
+  // Toolbar: the button under the mouse, then leaving the band.
+  QWidget* tw = WidgetOf(*s.bar);
+  const Rect r = s.bar->ButtonRect(32771);
+  QMouseEvent move(QEvent::MouseMove, QPointF(r.left + 4, r.top + 4), tw->mapToGlobal(QPointF(r.left + 4, r.top + 4)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(tw, &move);
+  EXPECT_EQ(raw->PaneText(0), "Neuen Kunden anlegen");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(tw, &leave);
+  EXPECT_EQ(raw->PaneText(0), "Fertig");
+
+  // Menu: the hovered item, then the menu closing.
+  QMenu* file = static_cast<QMainWindow*>(WidgetOf(s.frame))->menuBar()->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  emit file->hovered(file->actions()[1]);
+  EXPECT_EQ(raw->PaneText(0), "Zur Startseite");
+  emit file->aboutToHide();
+  EXPECT_EQ(raw->PaneText(0), "Fertig");
+}
+
+TEST(MainWindowBars, LockKeyPanesFollowTheKeys) {
+  unsigned keys = kLockNum;
+  SetLockKeySource([&keys] { return keys; });
+  StatusBar bar;
+  bar.SetPaneWidths({-1, 30, 30, 30});
+  const unsigned locks[] = {kLockCaps, kLockNum, kLockScroll};
+  for (int i = 0; i < 3; ++i) bar.SetPaneIndicator(i + 1, locks[i]);
+  EXPECT_TRUE(bar.PaneTextShown(0));
+  EXPECT_FALSE(bar.PaneTextShown(1));
+  EXPECT_TRUE(bar.PaneTextShown(2));
+  keys = kLockCaps | kLockScroll;
+  EXPECT_TRUE(test::RunUntil([&bar] { return bar.PaneTextShown(1); }));  // the bar polls by itself
+  EXPECT_FALSE(bar.PaneTextShown(2));
+  EXPECT_TRUE(bar.PaneTextShown(3));
+  SetLockKeySource(nullptr);
+}
+
+TEST(MainWindowBars, CurrentMainWindowIsGoneWithItsWindow) {
+  EXPECT_EQ(CurrentMainWindow(), nullptr);
+  {
+    MainWindow frame;
+    SetCurrentMainWindow(&frame);
+    EXPECT_EQ(CurrentMainWindow(), &frame);
+    frame.SetIcon(Image(16, 16, 0x0000FF));
+    frame.ShowMaximized();
+    EXPECT_FALSE(WidgetOf(frame)->windowIcon().isNull());
+    EXPECT_TRUE(WidgetOf(frame)->windowState() & Qt::WindowMaximized);
+  }
+  EXPECT_EQ(CurrentMainWindow(), nullptr);
+  SetCurrentMainWindow(nullptr);
+}
+
+}  // namespace
+}  // namespace plat::ui
