@@ -32,13 +32,6 @@ std::string DriverErrorText(std::uint32_t code) {
 
 }  // namespace
 
-// A template gives a drop-down list the height it has when open; closed it shows one line.
-void CPrinterSelectDlg::FitDropDown(plat::ui::Window& combo) {
-  plat::ui::Rect r = combo.Geometry();
-  r.bottom = r.top + MapDialogRect(0, 0, 0, 12).Height();
-  combo.Move(r);
-}
-
 CPrinterSelectDlg::CPrinterSelectDlg(PrintDialogParams* params, IPrinterPort& printers)
     : plat::ui::Dialog(DruckwahlModule(), kDialogPrint, plat::ui::CurrentMainWindow()), params_(params), port_(printers) {}
 
@@ -56,7 +49,6 @@ bool CPrinterSelectDlg::OnInitDialog() {
   if (params_->copies <= 0) {
     for (int id : {kIdCopies, kIdCopiesLabel}) FindChild(id)->Show(false);
   }
-  for (int id : {kIdPrinterList, kIdFontSizeList}) FitDropDown(*FindChild(id));
   LoadPrinters();
   orientation_ = params_->orientation;
   UpdateData(false);

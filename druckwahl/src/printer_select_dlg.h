@@ -25,7 +25,6 @@ class CPrinterSelectDlg : public plat::ui::Dialog {
   bool OnNotify(plat::ui::Notification& n) override;
 
  private:
-  void FitDropDown(plat::ui::Window& combo);
   void LoadPrinters();
   void ShowPictures();
   // Makes the context for the chosen printer; false after telling the user why not.

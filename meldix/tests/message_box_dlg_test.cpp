@@ -130,12 +130,12 @@ TEST(MessageBoxDlg, ShortTextKeepsTemplateSizeLongTextGrowsBy300) {
 }
 
 TEST(MessageBoxDlg, RenderedForALook) {
-  RunDialog("<b>Rechnung speichern?</b><br>Die Rechnung wurde ge\xC3\xA4ndert.<br>Sollen die \xC3\x84nderungen "
+  RunDialog("<strong>Rechnung speichern?</strong><br>Die Rechnung wurde ge\xC3\xA4ndert.<br>Sollen die \xC3\x84nderungen "
             "gespeichert werden?",
             kMbYesNoCancel | kMbIconQuestion, [](CMessageBoxDlg& d) {
               pui::ProcessPendingEvents();
-              std::filesystem::create_directories(MELDIX_SCREENS_DIR);
-              EXPECT_TRUE(pui::Snapshot(d).SavePng(std::string(MELDIX_SCREENS_DIR) + "/message_box.png"));
+              std::filesystem::create_directories(UI_SCREENS_DIR);
+              EXPECT_TRUE(pui::Snapshot(d).SavePng(std::string(UI_SCREENS_DIR) + "/meldix_message_box.png"));
               d.OnKeyDown(pui::kKeyEscape, 0);
             });
 }

@@ -72,13 +72,21 @@ class ShootingPage : public CBgPropertyPage {
     if (msg != kMsgShoot) return false;
     shot = plat::ui::Snapshot(*Sheet());
     const plat::ui::Rect tabs = Sheet()->Tabs()->Geometry();
-    tab = Sheet()->Tabs()->TabRect(1).Offset(tabs.left, tabs.top);
+    for (int i : {0, 1}) tab[i] = Sheet()->Tabs()->TabRect(i).Offset(tabs.left, tabs.top);
     Sheet()->EndDialog(plat::kIdOk);
     return true;
   }
   plat::ui::Image shot;
-  plat::ui::Rect tab;
+  plat::ui::Rect tab[2];
 };
+
+// How far below the tab's top its frame's top line lies, in a column inside the
+// tab left of its text (-1: no line, the tab shows no frame).
+int FrameTop(const plat::ui::Image& shot, const plat::ui::Rect& tab, plat::ui::Color fill) {
+  for (int y = tab.top; y < tab.bottom; ++y)
+    if (shot.PixelAt(tab.left + 4, y) != fill) return y - tab.top;
+  return -1;
+}
 
 TEST(BgPropertySheet, TabsTakeTheSheetColour) {
   plat::ui::Module mod("blatt");
@@ -100,7 +108,11 @@ TEST(BgPropertySheet, TabsTakeTheSheetColour) {
   EXPECT_EQ(g_clrTabBk, 0xF0DCD2u);
   ASSERT_FALSE(first.shot.IsNull());
   uikit_test::SaveScreen(first.shot, "property_sheet.png");
-  EXPECT_EQ(first.shot.PixelAt(first.tab.left + 2, first.tab.top + 2), 0xF0DCD2u);
+  EXPECT_EQ(first.shot.PixelAt(first.tab[1].left + 5, first.tab[1].top + 6), 0xF0DCD2u);
+  // The system's frames stay: the selected tab stands higher than the other one.
+  const int selected_top = FrameTop(first.shot, first.tab[0], 0xF0DCD2);
+  EXPECT_GE(selected_top, 0);
+  EXPECT_GT(FrameTop(first.shot, first.tab[1], 0xF0DCD2), selected_top);
   g_clrSheetBk = saved[0];
   g_clrTabBk = saved[1];
   g_clrPageBk = saved[2];

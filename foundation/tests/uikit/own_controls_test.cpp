@@ -134,6 +134,27 @@ TEST(NewCheckBox, DataExchangeMovesTheCheckedState) {
   EXPECT_EQ(value, 0);
 }
 
+class ExchangingDlg : public CBgDlg {
+ public:
+  ExchangingDlg(const plat::ui::Module& mod) : CBgDlg(1, nullptr, mod) {}
+  int active = 1;
+
+ protected:
+  void DoDataExchange(plat::ui::DataExchange& dx) override { DDX_NewCheck(dx, 10, active); }
+};
+
+TEST(NewCheckBox, TheDialogLoadsItsValueAfterTheSkinMadeTheBox) {
+  plat::ui::Module mod("check");
+  mod.AddDialog({1, "C", 100, 40, "MS Sans Serif", 8, 0,
+                 {{plat::ui::ControlKind::kOwnerDrawButton, 10, "<check>Aktiv", 5, 5, 60, 10, 0, 0, 0}}});
+  ExchangingDlg dlg(mod);
+  ASSERT_TRUE(dlg.Create());
+  ASSERT_NE(dlg.Child<CNewCheckBox>(10), nullptr);
+  EXPECT_EQ(dlg.Child<CNewCheckBox>(10)->GetChecked(), 1);
+  EXPECT_TRUE(dlg.UpdateData(true));
+  EXPECT_EQ(dlg.active, 1);  // OK writes back what was loaded
+}
+
 TEST(NewCheckBox, MissingCheckBitmapIsReportedOnceAfterPainting) {
   uikit_test::RecordingSink sink;
   const int saved = g_idbChecked;

@@ -18,9 +18,11 @@ ui::SkinOptions PageSkin() {
 CBgDlg::CBgDlg(int template_id, plat::ui::Window* parent, const plat::ui::Module& module)
     : plat::ui::Dialog(module, template_id, parent) {}
 
+// The skin makes the own controls before the platform's initialisation loads
+// the data, so that the exchange (DDX_NewCheck) finds them.
 bool CBgDlg::OnInitDialog() {
-  plat::ui::Dialog::OnInitDialog();
   panel_ = ui::ApplySkin(*this, DialogSkin());
+  plat::ui::Dialog::OnInitDialog();
   return true;
 }
 
@@ -45,8 +47,8 @@ CBgPropertyPage::CBgPropertyPage(int template_id, const plat::ui::Module& module
     : plat::ui::PropertyPage(module, template_id) {}
 
 bool CBgPropertyPage::OnInitDialog() {
-  plat::ui::PropertyPage::OnInitDialog();
   panel_ = ui::ApplySkin(*this, PageSkin());
+  plat::ui::PropertyPage::OnInitDialog();
   return true;
 }
 

@@ -57,7 +57,7 @@ void CCaptionCtrl::OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItem
   const std::string text = Text();
   if (text.empty()) return;
   if (heading) SelectHeadingFont(canvas, text, r.Width());
-  else canvas.SetFont(Font{});
+  else canvas.SetFont(GetFont());
   canvas.SetTextColor(text_color);
   canvas.SetBackColor(back_color);
   canvas.SetTransparent(transparent != 0);

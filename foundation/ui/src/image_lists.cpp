@@ -68,6 +68,9 @@ void CImageCombo::OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemI
   ui::DrawImageItem(canvas, images_, info, ItemText(info.item), IsEnabled(), plat::ui::SystemColor(plat::ui::SysColor::kWindow));
 }
 
+// Owner-drawn: the layer draws the spaced check boxes, this control the rest.
+CCheckImageListBox::CCheckImageListBox() : plat::ui::CheckListBox(plat::ui::kListOwnerDrawFixed) { SetItemHeight(18); }
+
 void CCheckImageListBox::LoadImages(int bitmap_id) {
   images_ = ui::LoadItemImages(bitmap_id);
   SetItemHeight(18);

@@ -12,14 +12,15 @@ void CMessageBgDlg::SetPicture(const std::string& path) {
   picture_.Free();
 }
 
+// Skin first, then the platform's initialisation with the data exchange.
 bool CMessageBgDlg::OnInitDialog() {
-  plat::ui::Dialog::OnInitDialog();
   ui::SkinOptions skin;
   skin.panel_id = kPanelId;
   skin.all_tags = false;
   skin.back = back_;
   skin.html_dialect = ui::kMessageBoxDialect;
   panel_ = ui::ApplySkin(*this, skin);
+  plat::ui::Dialog::OnInitDialog();
   return true;
 }
 

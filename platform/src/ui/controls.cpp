@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,13 +118,42 @@ void Button::SetDefault(bool is_default) {
 
 namespace {
 
+// Text and picture statics read their styles when used: kStyleBorder draws a
+// thin black line around them, kStaticNotify tells the parent clicks.
+class StaticLabel : public QLabel {
+ public:
+  Window* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    if (!owner || !(owner->Style() & kStyleBorder)) return;
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLabel::mouseReleaseEvent(e);
+    if (Notifies(e)) NotifyParent(*owner, {Notify::kClicked});
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    QLabel::mouseDoubleClickEvent(e);
+    if (Notifies(e)) NotifyParent(*owner, {Notify::kDoubleClicked});
+  }
+
+ private:
+  bool Notifies(const QMouseEvent* e) const {
+    return owner && (owner->Style() & kStaticNotify) && e->button() == Qt::LeftButton;
+  }
+};
+
 QWidget* MakeStaticWidget(StaticType t) {
   if (t == StaticType::kFrame) {
     auto* f = new QFrame;
     f->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return f;
   }
-  auto* l = new QLabel;
+  auto* l = new StaticLabel;
   if (t == StaticType::kText) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,6 +164,7 @@ QWidget* MakeStaticWidget(StaticType t) {
 }  // namespace
 
 Static::Static(StaticType type) : Window(WindowKind::kStatic, MakeStaticWidget(type)), type_(type) {
+  if (auto* label = dynamic_cast<StaticLabel*>(impl().widget.data())) label->owner = this;
   if (auto* l = qobject_cast<QLabel*>(impl().widget); l && type == StaticType::kText) {
     impl().set_text = [this, l](const std::string& s) {
       l->setText(StripMnemonic(ToQ(s)));
@@ -167,6 +199,15 @@ class ReturnToDialog : public QObject {
   Window* edit_;
 };
 
+// As the system's multi-line edits: a scroll bar only with its style (and then
+// always shown); lines wrap at the right edge unless the edit scrolls sideways.
+void ApplyMultiLineScrolling(QPlainTextEdit* te, std::uint32_t style) {
+  te->setVerticalScrollBarPolicy(style & kStyleVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  te->setHorizontalScrollBarPolicy(style & kStyleHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const bool sideways = style & (kStyleHScroll | kEditAutoHScroll);
+  te->setLineWrapMode(sideways ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
 QWidget* MakeEditWidget(std::uint32_t style) {
   if (style & kEditMultiLine) return new QPlainTextEdit;
   return new QLineEdit;
@@ -199,7 +240,14 @@ void Edit::ApplyStyle(std::uint32_t style) {
     if (style & kEditDigits) le->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), le));
     if (style & kEditRightAlign) le->setAlignment(Qt::AlignRight);
   }
+  if (auto* te = qobject_cast<QPlainTextEdit*>(impl().widget)) ApplyMultiLineScrolling(te, Style());
   if (style & kEditReadOnly) SetReadOnly(true);
+  if (style & kEditNoBorder) SetBorder(false);
+}
+
+void Edit::SetBorder(bool border) {
+  if (auto* le = qobject_cast<QLineEdit*>(impl().widget)) le->setFrame(border);
+  else if (auto* te = qobject_cast<QPlainTextEdit*>(impl().widget)) te->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
 void Edit::SetLimit(int chars) {

@@ -50,6 +50,7 @@ void Dialog::BuildFromTemplate() {
   Font font;
   font.face = template_->font_face;
   font.points = template_->font_points;
+  impl().font = font;
   dlg->setFont(ToQFont(font, 96));
   const bool child = as_page_ || (template_->style & kDialogChild);
   if (child) {

@@ -1,9 +1,11 @@
 // Combo boxes, list boxes and check lists: items with text and item data,
 // sorted insertion, selection and owner-drawn items.
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "combo_widgets.h"
 #include "owner_draw_delegate.h"
 #include "platform/ui/controls.h"
 #include "qt_glue.h"
@@ -12,7 +14,7 @@
 namespace plat::ui {
 namespace {
 
-QComboBox* ComboOf(const Window& w) { return qobject_cast<QComboBox*>(w.impl().widget); }
+QComboBox* ComboOf(const Window& w) { return ComboOfWidget(w.impl().widget); }
 QListWidget* ListOf(const Window& w) { return qobject_cast<QListWidget*>(w.impl().widget); }
 
 OwnerDrawDelegate* DelegateOf(const Window& w) {
@@ -32,15 +34,40 @@ bool Sorted(const Window& w) {
   return w.Style() & kListSort;
 }
 
-QComboBox* MakeCombo(std::uint32_t style) {
-  auto* c = new QComboBox;
+bool IsSimpleStyle(std::uint32_t style) { return !(style & (kComboDropDown | kComboDropDownList)); }
+
+QWidget* MakeCombo(Window* owner, std::uint32_t style) {
+  if (IsSimpleStyle(style)) return new SimpleComboWidget;
+  auto* c = new DropCombo(owner);
   c->setEditable(!(style & kComboDropDownList));
   c->setInsertPolicy(QComboBox::NoInsert);
+  if (c->isEditable()) c->setCompleter(nullptr);  // the system's combo boxes complete nothing
   return c;
+}
+
+// Tells the parent when the focus leaves the combo box (not when its own list drops).
+class ComboFocusWatch : public QObject {
+ public:
+  ComboFocusWatch(Window* combo, QObject* parent) : QObject(parent), combo_(combo) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+      NotifyParent(*combo_, {Notify::kEditLeft});
+    return false;
+  }
+
+ private:
+  Window* combo_;
+};
+
+// As the system's list boxes: scroll bars only with their styles, shown when needed.
+void ApplyListScrolling(QListWidget* l, std::uint32_t style) {
+  l->setVerticalScrollBarPolicy(style & kStyleVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy(style & kStyleHScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QListWidget* MakeList(std::uint32_t style) {
   auto* l = new QListWidget;
+  ApplyListScrolling(l, style);
   l->setSelectionMode(style & kListMultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
   l->setUniformItemSizes(true);
   return l;
@@ -129,6 +156,7 @@ int ListControl::FindExact(std::string_view text) const {
 }
 
 int ListControl::Selection() const {
+  if (auto* simple = dynamic_cast<SimpleComboWidget*>(impl().widget.data())) return simple->Selection();
   if (auto* c = ComboOf(*this)) return c->currentIndex();
   if (auto* l = ListOf(*this)) {
     auto sel = l->selectedItems();
@@ -162,7 +190,7 @@ int ListControl::ItemHeight() const {
   return 0;
 }
 
-ComboBox::ComboBox(std::uint32_t style) : ListControl(WindowKind::kComboBox, MakeCombo(style)) {
+ComboBox::ComboBox(std::uint32_t style) : ListControl(WindowKind::kComboBox, MakeCombo(this, style)) {
   impl().style |= style;
   QComboBox* c = ComboOf(*this);
   SetUpOwnerDraw(*this, c->view(), style, kComboOwnerDrawFixed);
@@ -176,7 +204,35 @@ ComboBox::ComboBox(std::uint32_t style) : ListControl(WindowKind::kComboBox, Mak
     impl().set_text = [](const std::string&) {};
   }
   QObject::connect(c, &QComboBox::activated, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });
+  auto* watch = new ComboFocusWatch(this, c);
+  c->installEventFilter(watch);
+  if (QLineEdit* edit = c->lineEdit()) edit->installEventFilter(watch);
+  if (auto* drop = dynamic_cast<DropCombo*>(c)) {
+    drop->owner_field = style & kComboOwnerDrawFixed;
+    impl().fit_geometry = [drop](const QRect& r) {
+      drop->list_height = r.height();
+      return QRect(r.x(), r.y(), r.width(), ComboFieldHeight(drop));
+    };
+  } else {
+    SetUpSimpleList();
+  }
 }
+
+// The list of a simple combo box: a click selects the item into the edit, a
+// double click follows as its own notice.
+void ComboBox::SetUpSimpleList() {
+  auto* simple = static_cast<SimpleComboWidget*>(impl().widget.data());
+  impl().Watch(simple->list->viewport());
+  if (auto* d = DelegateOf(*this)) simple->list->setItemDelegate(d);
+  QObject::connect(simple->list, &QListView::clicked, impl().bridge.get(), [this, simple](const QModelIndex& index) {
+    simple->combo->setCurrentIndex(index.row());
+    NotifyParent(*this, {Notify::kSelChange});
+  });
+  QObject::connect(simple->list, &QListView::doubleClicked, impl().bridge.get(),
+                   [this] { NotifyParent(*this, {Notify::kDoubleClicked}); });
+}
+
+bool ComboBox::IsSimple() const { return dynamic_cast<SimpleComboWidget*>(impl().widget.data()) != nullptr; }
 
 ListBox::ListBox(std::uint32_t style) : ListBox(WindowKind::kListBox, style) {}
 
@@ -184,6 +240,7 @@ ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeL
   impl().style |= style;
   QListWidget* l = ListOf(*this);
   SetUpOwnerDraw(*this, l, style, kListOwnerDrawFixed);
+  impl().adopt_style = [this, l] { ApplyListScrolling(l, Style()); };
   impl().Watch(l->viewport());
   impl().set_text = [](const std::string&) {};
   QObject::connect(l, &QListWidget::itemSelectionChanged, impl().bridge.get(), [this] { NotifyParent(*this, {Notify::kSelChange}); });
@@ -196,7 +253,11 @@ ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeL
   });
 }
 
-CheckListBox::CheckListBox() : ListBox(WindowKind::kCheckListBox, 0) {}
+// Owner-drawn check lists draw the check box themselves, spaced in its own
+// column, and hand the rest of the item to OnDrawItem.
+CheckListBox::CheckListBox(std::uint32_t style) : ListBox(WindowKind::kCheckListBox, style) {
+  if (auto* d = DelegateOf(*this)) d->SetCheckColumn(kCheckColumnWidth);
+}
 
 int CheckListBox::CheckState(int index) const {
   QListWidgetItem* item = ListOf(*this)->item(index);

@@ -5,13 +5,14 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QTabBar>
+#include <QStyleOptionProgressBar>
 
 #include <functional>
 
 #include "canvas_state.h"
 #include "platform/ui/controls.h"
 #include "qt_glue.h"
+#include "tab_widget.h"
 #include "window_impl.h"
 
 namespace plat::ui {
@@ -60,44 +61,28 @@ class UpDownWidget : public QWidget {
   bool horizontal_;
 };
 
-class TabWidget : public QTabBar {
+// Without kProgressSmooth the bar fills in blocks with gaps, as the system's does.
+class ProgressWidget : public QProgressBar {
  public:
-  TabWidget() {
-    setFocusPolicy(Qt::NoFocus);
-    setDrawBase(false);
-    setExpanding(false);
-  }
   Window* owner = nullptr;
-  bool owner_draw = false;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (!owner_draw) {
-      QTabBar::paintEvent(e);
+    if (!owner || (owner->Style() & kProgressSmooth)) {
+      QProgressBar::paintEvent(e);
       return;
     }
     QPainter p(this);
-    Canvas canvas(PainterCanvasState(&p, rect(), 96));
-    owner->OnEraseBackground(canvas);
-    for (int i = 0; i < count(); ++i) {
-      DrawItemInfo info;
-      info.item = i;
-      info.rect = FromQRect(tabRect(i));
-      info.selected = i == currentIndex();
-      info.disabled = !isEnabled();
-      canvas.Save();
-      owner->OnDrawItem(canvas, info);
-      canvas.Restore();
-    }
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    const int idx = tabAt(e->position().toPoint());
-    if (idx >= 0 && idx != currentIndex()) {
-      Notification n{Notify::kTabChanging};
-      n.item = idx;
-      if (NotifyParent(*owner, n).veto) return;
-    }
-    QTabBar::mousePressEvent(e);
+    QStyleOptionProgressBar opt;
+    initStyleOption(&opt);
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &opt, &p, this);
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const int span = maximum() - minimum();
+    if (span <= 0 || inside.width() <= 0) return;
+    const int filled = static_cast<int>(static_cast<long long>(inside.width()) * (value() - minimum()) / span);
+    const int block = std::max(inside.height() * 2 / 3, 2), gap = 2;
+    for (int x = 0; x < filled; x += block + gap)
+      p.fillRect(QRect(inside.left() + x, inside.top(), std::min(block, filled - x), inside.height()), palette().highlight());
   }
 };
 
@@ -114,9 +99,10 @@ UpDown::UpDown(std::uint32_t style) : Window(WindowKind::kUpDown, new UpDownWidg
   };
 }
 
-ProgressBar::ProgressBar(std::uint32_t style) : Window(WindowKind::kProgress, new QProgressBar) {
+ProgressBar::ProgressBar(std::uint32_t style) : Window(WindowKind::kProgress, new ProgressWidget) {
   impl().style |= style;
-  auto* bar = static_cast<QProgressBar*>(impl().widget.data());
+  auto* bar = static_cast<ProgressWidget*>(impl().widget.data());
+  bar->owner = this;
   bar->setTextVisible(false);
   bar->setRange(0, 100);
   bar->setValue(0);
@@ -143,6 +129,56 @@ void ScrollBar::SetRange(int min, int max, int page) {
 }
 void ScrollBar::SetPos(int pos) { static_cast<QScrollBar*>(impl().widget.data())->setValue(pos); }
 int ScrollBar::Pos() const { return static_cast<QScrollBar*>(impl().widget.data())->value(); }
+
+TabWidget::TabWidget() {
+  setFocusPolicy(Qt::NoFocus);
+  setDrawBase(false);
+  setExpanding(false);
+}
+
+void TabWidget::paintEvent(QPaintEvent* e) {
+  if (!owner_draw && !painter) {
+    QTabBar::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  Canvas canvas(PainterCanvasState(&p, rect(), 96));
+  if (painter) painter->EraseTabs(canvas, *owner);
+  else owner->OnEraseBackground(canvas);
+  // The selected tab last, so that its frame lies over its neighbours'.
+  for (int i = 0; i < count(); ++i)
+    if (i != currentIndex()) DrawTab(p, canvas, i);
+  if (currentIndex() >= 0) DrawTab(p, canvas, currentIndex());
+}
+
+// The frame from the style, then the inside from the owner: the tab's rectangle
+// within its frame (the selected tab stands higher than the others).
+void TabWidget::DrawTab(QStylePainter& p, Canvas& canvas, int index) {
+  QStyleOptionTab opt;
+  initStyleOption(&opt, index);
+  opt.text.clear();
+  p.drawControl(QStyle::CE_TabBarTabShape, opt);
+  const bool selected = index == currentIndex();
+  DrawItemInfo info;
+  info.item = index;
+  info.rect = FromQRect(opt.rect.adjusted(2, selected ? 2 : 4, -2, selected ? 0 : -1));
+  info.selected = selected;
+  info.disabled = !isEnabled();
+  canvas.Save();
+  if (painter) painter->DrawTab(canvas, *owner, info);
+  else owner->OnDrawItem(canvas, info);
+  canvas.Restore();
+}
+
+void TabWidget::mousePressEvent(QMouseEvent* e) {
+  const int idx = tabAt(e->position().toPoint());
+  if (idx >= 0 && idx != currentIndex()) {
+    Notification n{Notify::kTabChanging};
+    n.item = idx;
+    if (NotifyParent(*owner, n).veto) return;
+  }
+  QTabBar::mousePressEvent(e);
+}
 
 TabControl::TabControl(std::uint32_t style) : Window(WindowKind::kTabControl, new TabWidget) {
   impl().style |= style;

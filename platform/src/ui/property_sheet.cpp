@@ -89,6 +89,7 @@ void PropertySheet::Build() {
   if (owner_) dlg->setParent(owner_->impl().widget->window(), Qt::Dialog);
   dlg->setWindowTitle(ToQ(caption_));
   Font font;
+  impl().font = font;
   dlg->setFont(ToQFont(font, 96));
   TabControl* tabs = Add(std::make_unique<TabControl>(), {});
   tabs->SetId(kSheetTabId);

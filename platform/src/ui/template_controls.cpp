@@ -40,7 +40,7 @@ std::unique_ptr<Window> CreateControl(const ControlTemplate& t, const Module& mo
     }
     case ControlKind::kComboBox: return std::make_unique<ComboBox>(t.style);
     case ControlKind::kListBox: return std::make_unique<ListBox>(t.style);
-    case ControlKind::kCheckListBox: return std::make_unique<CheckListBox>();
+    case ControlKind::kCheckListBox: return std::make_unique<CheckListBox>(t.style);
     case ControlKind::kListView: return std::make_unique<ListView>(t.style);
     case ControlKind::kTabControl: return std::make_unique<TabControl>(t.style);
     case ControlKind::kUpDown: return std::make_unique<UpDown>(t.style);

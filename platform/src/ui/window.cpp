@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 
@@ -39,6 +40,11 @@ Window* WindowOfWidget(const QWidget* w) {
     if (v.isValid()) return LiveWindow(v.toULongLong());
   }
   return nullptr;
+}
+
+void Window::Impl::Place(const QRect& r) {
+  asked = r;
+  widget->setGeometry(fit_geometry ? fit_geometry(r) : r);
 }
 
 void Window::Impl::Watch(QWidget* w) {
@@ -114,7 +120,7 @@ std::uint32_t Window::Style() const { return impl_->style; }
 void Window::AddStyle(std::uint32_t bits) { impl_->style |= bits; }
 
 Rect Window::Geometry() const { return FromQRect(impl_->widget->geometry()); }
-void Window::Move(const Rect& r) { impl_->widget->setGeometry(ToQRect(r)); }
+void Window::Move(const Rect& r) { impl_->Place(ToQRect(r)); }
 // The own scroll bar of a window is not part of its client area.
 Rect Window::ClientRect() const {
   const QScrollBar* bar = impl_->vscroll;
@@ -179,7 +185,30 @@ void Window::SetCursorResource(const Module& module, int id) {
   impl_->widget->setCursor(QCursor(QPixmap::fromImage(ImageOf(img)), c->hotspot.x, c->hotspot.y));
 }
 
-void Window::SetFont(const Font& font) { impl_->widget->setFont(ToQFont(font, 96)); }
+void Window::SetFont(const Font& font) {
+  impl_->font = font;
+  impl_->widget->setFont(ToQFont(font, 96));
+}
+
+void Window::SetControlColors(Color text, Color back) {
+  QWidget* w = impl_->widget;
+  QPalette pal = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (text != kSystemColor && g != QPalette::Disabled)
+      for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(g, r, ToQColor(text));
+    if (back != kSystemColor)
+      for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(g, r, ToQColor(back));
+  }
+  w->setPalette(pal);
+  if (back != kSystemColor) w->setAutoFillBackground(true);
+  w->update();
+}
+
+Font Window::GetFont() const {
+  for (const Window* w = this; w; w = w->impl_->parent)
+    if (w->impl_->font) return *w->impl_->font;
+  return Font{};
+}
 
 void Window::SetScrollInfo(int min, int max, int page, int pos) {
   if (!impl_->vscroll) {
@@ -232,7 +261,7 @@ Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
   raw->impl_->parent = this;
   QWidget* w = raw->impl_->widget;
   w->setParent(impl_->Client());
-  w->setGeometry(ToQRect(geometry));
+  raw->impl_->Place(ToQRect(geometry));
   impl_->children.push_back(std::move(child));
   if (impl_->children.size() > 1)
     QWidget::setTabOrder(impl_->children[impl_->children.size() - 2]->impl_->widget, w);
@@ -270,7 +299,7 @@ Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   const std::string text = old.Text();
   CarryItems(old, *raw);
   nw->setParent(impl_->Client());
-  nw->setGeometry(ow->geometry());
+  raw->impl_->Place(old.impl_->fit_geometry ? old.impl_->asked : ow->geometry());
   nw->setEnabled(ow->isEnabled());
   nw->stackUnder(ow);
   raw->SetText(text);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct Window::Impl {
   std::function<void(const std::string&)> set_text;
   // Controls that read their styles apply the styles they took over by replacement.
   std::function<void()> adopt_style;
+  // Controls whose widget differs from the rectangle asked for (a drop-down combo
+  // box shows its closed field; the height asked for is its open list's).
+  std::function<QRect(const QRect&)> fit_geometry;
+  QRect asked;  // the rectangle last asked for through AddChild or Move
+  std::optional<Font> font;  // set by SetFont or the dialog's template; else the parent's
+
+  // Places the widget for the rectangle asked for.
+  void Place(const QRect& r);
 
   QWidget* Client() const { return client ? client : widget.data(); }
   // Installs the bridge on another widget that receives this window's events (viewports).

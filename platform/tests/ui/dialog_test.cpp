@@ -36,7 +36,7 @@ Module& AllKindsModule() {
   static Module m = [] {
     Module mod("test");
     mod.AddBitmap(1001, png);
-    DialogTemplate t{100, "Alle Steuerelemente", 300, 220, "MS Sans Serif", 8, 0, {}};
+    DialogTemplate t{100, "Alle Steuerelemente", 300, 240, "MS Sans Serif", 8, 0, {}};
     auto add = [&t](ControlKind k, int id, std::string caption, int x, int y, int cx, int cy, std::uint32_t style = 0) {
       ControlTemplate c{k, id, std::move(caption), x, y, cx, cy, style, 0, 0};
       if (k == ControlKind::kPicture) c.image_id = 1001;
@@ -61,7 +61,7 @@ Module& AllKindsModule() {
     add(ControlKind::kEdit, 1014, "", 150, 55, 90, 12, kEditPassword);
     add(ControlKind::kEdit, 1015, "", 150, 70, 40, 12, kEditDigits);
     add(ControlKind::kEdit, 1016, "", 150, 85, 90, 24, kEditMultiLine | kStyleVScroll);
-    add(ControlKind::kComboBox, 1017, "", 5, 105, 70, 60);
+    add(ControlKind::kComboBox, 1017, "", 5, 105, 70, 60, kComboDropDownList);
     add(ControlKind::kComboBox, 1018, "", 80, 105, 70, 60, kComboDropDown);
     add(ControlKind::kComboBox, 1019, "", 155, 112, 70, 60, kComboDropDownList | kComboSort);
     add(ControlKind::kListBox, 1020, "", 5, 125, 70, 40, kListSort);
@@ -72,6 +72,7 @@ Module& AllKindsModule() {
     add(ControlKind::kProgress, 1025, "", 135, 170, 80, 10);
     add(ControlKind::kScrollBar, 1026, "", 220, 170, 70, 10);
     add(ControlKind::kCustom, 1027, "", 5, 190, 100, 20);
+    add(ControlKind::kComboBox, 1028, "", 110, 190, 70, 45);  // simple: the list always open
     mod.AddDialog(t);
     DialogTemplate small{200, "Klein", 120, 60, "MS Sans Serif", 8, 0, {}};
     small.controls = {{ControlKind::kEdit, 10, "", 5, 5, 60, 12, 0, 0, 0},
@@ -95,8 +96,23 @@ TEST(DialogTemplate, BuildsEveryControlKindAndRendersIt) {
   for (std::size_t i = 0; i < kids.size(); ++i) {
     EXPECT_EQ(kids[i]->Id(), t.controls[i].id) << i;
     const ControlTemplate& c = t.controls[i];
-    EXPECT_EQ(kids[i]->Geometry(), dlg.MapDialogRect(c.x, c.y, c.cx, c.cy)) << i;
+    Rect expected = dlg.MapDialogRect(c.x, c.y, c.cx, c.cy);
+    // A drop-down's window is its closed field; the template height is its open list's.
+    const bool drop_down = c.kind == ControlKind::kComboBox && (c.style & (kComboDropDown | kComboDropDownList));
+    if (drop_down) {
+      EXPECT_LT(kids[i]->Geometry().Height(), expected.Height() / 2) << i;
+      expected.bottom = expected.top + kids[i]->Geometry().Height();
+    }
+    EXPECT_EQ(kids[i]->Geometry(), expected) << i;
   }
+  // Apart from the group box around its buttons, no control covers another.
+  for (Window* a : kids)
+    for (Window* b : kids) {
+      if (a == b || a->Id() == 1000 || b->Id() == 1000) continue;
+      const Rect x = a->Geometry(), y = b->Geometry();
+      const bool overlap = x.left < y.right && y.left < x.right && x.top < y.bottom && y.top < x.bottom;
+      EXPECT_FALSE(overlap) << a->Id() << " covers " << b->Id();
+    }
   EXPECT_EQ(dlg.FindChild(1001)->Text(), "&Knopf");
   EXPECT_EQ(dlg.Child<Button>(1009)->Type(), ButtonType::kOwnerDraw);
   EXPECT_EQ(static_cast<int>(dlg.Child<Button>(1009)->Type()) & 0x0B, 0x0B);
@@ -115,6 +131,13 @@ TEST(DialogTemplate, BuildsEveryControlKindAndRendersIt) {
   dlg.Child<TabControl>(1023)->InsertTab(-1, "Zwei");
   dlg.Child<ProgressBar>(1025)->SetRange(0, 20);
   dlg.Child<ProgressBar>(1025)->SetPos(12);
+  auto* simple = dlg.Child<ComboBox>(1028);
+  EXPECT_TRUE(simple->IsSimple());
+  for (const char* s : {"Meier", "Müller", "Schulz"}) simple->AddItem(s);
+  simple->SetSelection(1);
+  for (int id : {1017, 1018}) dlg.Child<ComboBox>(id)->AddItem("Eintrag");
+  dlg.Child<ComboBox>(1017)->SetSelection(0);
+  dlg.FindChild(1018)->SetText("getippt");
 
   // Auto radio buttons of one group exclude each other; the lone radio is its own group.
   dlg.Child<Button>(1007)->SetCheck(kChecked);

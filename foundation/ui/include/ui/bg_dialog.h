@@ -21,7 +21,8 @@ class CBgDlg : public plat::ui::Dialog {
   void OnDestroy() override;
 
  protected:
-  // The platform's initialisation, then the skin; derived dialogs call it first.
+  // The skin, then the platform's initialisation (the data exchange); derived
+  // dialogs call it first.
   bool OnInitDialog() override;
 
  private:

@@ -56,7 +56,7 @@ class CImageCombo : public plat::ui::ComboBox {
 
 class CCheckImageListBox : public plat::ui::CheckListBox {
  public:
-  CCheckImageListBox() = default;
+  CCheckImageListBox();
   void LoadImages(int bitmap_id);
   // The item part behind the check box.
   void OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemInfo& info) override;

@@ -33,6 +33,8 @@ class Button : public Window {
   ButtonType type_;
 };
 
+// With kStaticNotify a static tells its parent kClicked and kDoubleClicked;
+// kStyleBorder draws a thin black line around it.
 enum class StaticType { kText, kFrame, kPicture };
 class Static : public Window {
  public:
@@ -44,14 +46,20 @@ class Static : public Window {
   StaticType type_;
 };
 
+// A multi-line edit shows a vertical or horizontal scroll bar only with
+// kStyleVScroll or kStyleHScroll; it wraps its lines unless it scrolls
+// sideways (kStyleHScroll or kEditAutoHScroll). A single-line edit always
+// scrolls its text.
 class Edit : public Window {
  public:
   explicit Edit(std::uint32_t style = 0);
-  // Applies the edit styles (password, digits, multi-line, read-only); the
-  // templates' styles are applied on creation.
+  // Applies the edit styles (password, digits, multi-line, read-only, scroll
+  // bars, border); the templates' styles are applied on creation.
   void ApplyStyle(std::uint32_t style);
   void SetLimit(int chars);  // 0: no limit
   void SetReadOnly(bool read_only);
+  // Framed (the default) or without any border (display fields).
+  void SetBorder(bool border);
   int CaretPos() const;      // in characters
   void SetSelection(int start, int end);
   void ReplaceSelection(std::string_view text);
@@ -78,11 +86,22 @@ class ListControl : public Window {
   ListControl(WindowKind kind, void* widget);
 };
 
+// Without kComboDropDown or kComboDropDownList the combo box is simple: its
+// list is always open below the edit, and a double click on an item tells
+// kDoubleClicked. A drop-down's window is its closed field, as high as its
+// font needs; the height asked for (template, Move) is the height of the
+// dropped list, field included. Leaving the combo box tells kEditLeft.
+// Owner-drawn drop-down lists draw their closed field through OnDrawItem too.
 class ComboBox : public ListControl {
  public:
   explicit ComboBox(std::uint32_t style = kComboDropDownList);
+  bool IsSimple() const;
+
+ private:
+  void SetUpSimpleList();
 };
 
+// Scroll bars show (when needed) only with kStyleVScroll or kStyleHScroll.
 class ListBox : public ListControl {
  public:
   explicit ListBox(std::uint32_t style = 0);
@@ -93,7 +112,10 @@ class ListBox : public ListControl {
 
 class CheckListBox : public ListBox {
  public:
-  CheckListBox();
+  // With kListOwnerDrawFixed the layer draws each item's check box in a column
+  // of kCheckColumnWidth pixels; OnDrawItem draws the item to its right.
+  static constexpr int kCheckColumnWidth = 20;
+  explicit CheckListBox(std::uint32_t style = 0);
   int CheckState(int index) const;
   void SetCheckState(int index, int state);
   bool IsItemEnabled(int index) const;
@@ -106,6 +128,7 @@ class UpDown : public Window {
   explicit UpDown(std::uint32_t style = 0);
 };
 
+// Without kProgressSmooth the bar fills in blocks, as the system's does.
 class ProgressBar : public Window {
  public:
   explicit ProgressBar(std::uint32_t style = 0);

@@ -41,6 +41,7 @@ enum : std::uint32_t {
   // edit
   kEditPassword = 1u << 8, kEditDigits = 1u << 9, kEditMultiLine = 1u << 10, kEditReadOnly = 1u << 11,
   kEditAutoHScroll = 1u << 12, kEditWantReturn = 1u << 13, kEditRightAlign = 1u << 14,
+  kEditNoBorder = 1u << 15,  // edits are framed unless they carry this
   // combo box (simple is the default), list box
   kComboDropDown = 1u << 8, kComboDropDownList = 1u << 9, kComboSort = 1u << 10,
   kComboOwnerDrawFixed = 1u << 11,

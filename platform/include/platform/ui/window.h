@@ -15,6 +15,9 @@
 
 namespace plat::ui {
 
+// "No colour of its own": the control keeps the system's colour.
+inline constexpr Color kSystemColor = 0xFFFFFFFF;
+
 enum class WindowKind {
   kGeneric, kDialog, kPropertySheet, kMainWindow, kButton, kStatic, kEdit, kComboBox, kListBox,
   kCheckListBox, kListView, kTabControl, kUpDown, kProgress, kScrollBar, kCustom, kStatusBar,
@@ -108,6 +111,13 @@ class Window : public CommandTarget {
   void SetCursorResource(const Module& module, int id);
   // The font the control shows its text in (the dialog's font otherwise).
   void SetFont(const Font& font);
+  // Text and background colour of a static, an edit, a button or a list, as a
+  // dialog gives them to the control when it paints; kSystemColor keeps the
+  // system's colour. Read-only and disabled edits take them too.
+  void SetControlColors(Color text, Color back);
+  // The font set on the window, else that of the nearest parent that has one (a
+  // dialog has its template's font), else the default font.
+  Font GetFont() const;
 
   // Vertical scroll bar of a window with kStyleVScroll: range, page and position.
   // The bar shows only while the range is larger than the page; while it shows,
