@@ -56,7 +56,7 @@ void CKontenDlg::ShowRows() {
     list_->InsertItem(model_.rows[i].cells[0], model_.rows[i].nummer);
     ShowRow(static_cast<int>(i));
   }
-  list_->FitColumnsToContent(-1);
+  list_->FitColumnsToContent(0);
 }
 
 void CKontenDlg::ShowButtons() {
