@@ -23,8 +23,8 @@ double LeadingNumber(std::string_view text);
 struct SortKey {
   std::string text;   // text: the upper-cased Windows-1252 bytes
   double number = 0;  // numbers
-  int a = 0, b = 0, c = 0;  // dates: set, year, month, day; day of year: month, day; times: hour, minute
-  int set = 0;
+  int set = 0;        // dates: 1 for a date, 0 for a text that is none
+  int a = 0, b = 0, c = 0;  // dates: year, month, day; day of year: month, day; times: hour, minute
 };
 SortKey MakeSortKey(std::string_view text, int sort_type);
 // Negative when x sorts before y, 0 when equal; both made with the same type.
