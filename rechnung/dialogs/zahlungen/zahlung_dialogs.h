@@ -1,0 +1,21 @@
+// The payment entry points other views call: pay a document, change a payment,
+// and the payments-and-dunning sheet of a document.
+#pragma once
+
+class CKundenZahlung;
+class CRechnung;
+namespace plat::ui {
+class Window;
+}
+
+// A new payment of the document (open amount with fees as amount and limit);
+// 1 when it was appended and Bezahlt raised in memory (the caller saves the document).
+int PayRechnung(CRechnung& rechnung, plat::ui::Window* parent);
+// The payment dialog in edit mode; 1 after OK with the values copied into the
+// payment in memory (the caller saves or appends it).
+int EditKundenZahlung(CKundenZahlung& zahlung, plat::ui::Window* parent);
+// The sheet "Zahlungen" of the document, on page 0 (payments) or 1 (dunning);
+// 1 when the document in memory changed (the caller saves it).
+int EditPaymentsAndDunning(CRechnung& rechnung, plat::ui::Window* parent, int start_page);
+// The sheet on its dunning page.
+int ShowDunning(CRechnung& rechnung, plat::ui::Window* parent);

@@ -1,0 +1,51 @@
+// Sorting, lookup and export snapshot of a view model's rows.
+#include "views/liste/view_list.h"
+
+#include <algorithm>
+
+#include "core/money.h"
+#include "ui/list_ctrl_ex.h"
+#include "ui/list_ctrl_ex_sort.h"
+
+namespace views {
+
+void ViewList::Sort(int column) {
+  if (column < 0 || column >= static_cast<int>(columns.size())) return;
+  const int type = columns[static_cast<std::size_t>(column)].sort_type;
+  const auto c = static_cast<std::size_t>(column);
+  std::stable_sort(rows.begin(), rows.end(), [&](const ViewRow& a, const ViewRow& b) {
+    return ui::CompareCellTexts(a.cells.at(c), b.cells.at(c), type) < 0;
+  });
+}
+
+int ViewList::Find(std::intptr_t data) const {
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].data == data) return static_cast<int>(i);
+  return -1;
+}
+
+ui::ListSnapshot ViewList::Snapshot() const {
+  ui::ListSnapshot s;
+  for (const ViewColumn& c : columns) {
+    s.titles.push_back(c.title);
+    s.aligns.push_back(c.align);
+    s.footer_aligns.push_back(ui::FooterAlignOf(c.align));
+  }
+  for (const ViewRow& r : rows) s.rows.push_back(r.cells);
+  s.has_footer = !footer.empty();
+  s.footer_texts = footer;
+  return s;
+}
+
+std::string FormatCents64(std::int64_t cents) {
+  const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const auto fraction = static_cast<int>(magnitude % 100);
+  std::string text = cents < 0 ? "-" : "";
+  text += std::to_string(magnitude / 100);
+  text += '.';
+  text += static_cast<char>('0' + fraction / 10);
+  text += static_cast<char>('0' + fraction % 10);
+  return text + ' ' + CurrencySuffix();
+}
+
+}  // namespace views

@@ -1,0 +1,42 @@
+// The rows of a module view's report list as its model holds them: cell texts
+// with their markup, a row picture and the item data, sorted by the column's
+// sort type; and the list as the exports see it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/list_view.h"
+#include "ui/list_export.h"
+
+namespace views {
+
+struct ViewColumn {
+  std::string title;
+  plat::ui::ColumnAlign align = plat::ui::ColumnAlign::kLeft;
+  int sort_type = 0;  // ui::ListSortType
+};
+
+struct ViewRow {
+  std::vector<std::string> cells;
+  int image = -1;
+  std::intptr_t data = 0;
+};
+
+struct ViewList {
+  std::vector<ViewColumn> columns;
+  std::vector<ViewRow> rows;
+  std::vector<std::string> footer;  // sum row texts by column; empty: none
+
+  // Stable sort of the rows by the column's own sort type.
+  void Sort(int column);
+  // The index of the row with the item data; -1 when none has it.
+  int Find(std::intptr_t data) const;
+  ui::ListSnapshot Snapshot() const;
+};
+
+// Money text of a 64-bit cent amount with the currency text: "-0.50 EUR".
+std::string FormatCents64(std::int64_t cents);
+
+}  // namespace views

@@ -1,0 +1,43 @@
+// Filling a report list from a view model.
+#include "views/liste/view_list_binding.h"
+
+#include "ui/list_ctrl_ex.h"
+
+namespace views {
+
+void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std::string>& samples, int stretch) {
+  const int n = static_cast<int>(model.columns.size());
+  list.SetColumnCount(n);
+  if (CListFooterCtrl* footer = list.FooterBar()) footer->SetColumnCount(n);
+  for (int c = 0; c < n; ++c) {
+    const ViewColumn& col = model.columns[static_cast<std::size_t>(c)];
+    list.SetColumn(c, col.title, col.align, col.sort_type);
+  }
+  list.SetColumnWidthsFromTitles(stretch, samples.empty() ? nullptr : &samples);
+}
+
+void ShowRows(CListCtrlEx& list, const ViewList& model) {
+  std::vector<std::intptr_t> selected;
+  for (int row : SelectedRows(list)) selected.push_back(list.ItemParam(row));
+  list.DeleteAllItems();
+  for (const ViewRow& r : model.rows) {
+    const int item = list.InsertItem(r.cells.empty() ? "" : r.cells[0], r.data);
+    for (std::size_t c = 1; c < r.cells.size(); ++c) list.SetItemText(item, static_cast<int>(c), r.cells[c]);
+    if (r.image >= 0) list.SetItemImage(item, r.image);
+  }
+  for (std::intptr_t data : selected) {
+    const int item = list.FindItemByData(data);
+    if (item >= 0) list.SetItemState(item, plat::ui::kItemSelected, plat::ui::kItemSelected);
+  }
+  if (CListFooterCtrl* footer = list.FooterBar())
+    for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], true);
+}
+
+std::vector<int> SelectedRows(const CListCtrlEx& list) {
+  std::vector<int> rows;
+  int cursor = -1;
+  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor)) rows.push_back(item);
+  return rows;
+}
+
+}  // namespace views

@@ -1,0 +1,184 @@
+// The payments view's list, sums and commands.
+#include "views/zahlungen/zahlungen_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/money.h"
+#include "data/kunden_zahlung.h"
+#include "data/rechnung.h"
+#include "data/zahlart.h"
+#include "dialogs/zahlungen/storno.h"
+#include "dialogs/zahlungen/zahlung_dialogs.h"
+#include "dialogs/zahlungen/zahlung_ports.h"
+#include "dialogs/zeitraum/zeitraum_dlg.h"
+#include "platform/msgbox_flags.h"
+#include "ui/list_ctrl_ex_sort.h"
+
+namespace {
+
+using plat::ui::ColumnAlign;
+
+constexpr char kStornieren[] =
+    "<strong>Zahlung stornieren</strong><br>Wollen Sie wirklich eine Stornierung für diese Zahlung einfügen?";
+
+int Ask(const std::string& text) {
+  return GetZahlungPorts().message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2);
+}
+
+// Changes the paid amount of the document with the record number and saves it.
+void BucheDokument(std::int32_t nummer, std::int64_t delta) {
+  CRechnung r;
+  if (!r.LoadByNummer(nummer)) return;
+  AddBezahlt(r.Bezahlt, delta);
+  r.Save();
+}
+
+std::string DayMonthYear(const CDatum& d) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d.%s %04d", d.GetDay(), GetMonthName(d.GetMonth() - 1).c_str(), d.GetYear());
+  return text;
+}
+
+}  // namespace
+
+ZahlungenViewPorts DefaultZahlungenViewPorts() {
+  ZahlungenViewPorts p;
+  p.zeitraum = EditZeitraum;
+  p.output = views::DefaultListOutputPorts();
+  return p;
+}
+
+std::string PeriodTitle(const std::string& name, const CDatum& von, const CDatum& bis) {
+  return "<b>" + name + " " + DayMonthYear(von) + " - " + DayMonthYear(bis);
+}
+
+CZahlungenModel::CZahlungenModel(ZahlungenViewPorts ports) : ports_(std::move(ports)) {
+  list_.columns = {{"Datum", ColumnAlign::kLeft, ui::kSortDate},   {"Kunde", ColumnAlign::kLeft, ui::kSortText},
+                   {"Rechnung", ColumnAlign::kRight, ui::kSortNumber}, {"Notiz", ColumnAlign::kLeft, ui::kSortText},
+                   {"Zahlart", ColumnAlign::kLeft, ui::kSortText},  {"Betrag", ColumnAlign::kRight, ui::kSortNumber}};
+  namen_.Rebuild();
+  CRechnung r;
+  while (r.ReadNext(nullptr, 0)) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%d/%02d ", r.Extern, r.Date.GetYear() % 100);
+    rechnungen_.emplace(r.Nummer, name);
+  }
+  von_ = CDatum::Today();
+  von_.ClampDay(1);
+  bis_ = von_;
+  bis_.ClampDay(31);
+}
+
+void CZahlungenModel::Refresh() {
+  Fill();
+  SetFooter();
+}
+
+views::ViewRow CZahlungenModel::RowOf(const CKundenZahlung& z) {
+  const auto doc = rechnungen_.find(z.Nummer);
+  views::ViewRow row;
+  row.cells = {z.Date.Format(),  namen_.GetName(z.Extern), doc == rechnungen_.end() ? "" : doc->second,
+               z.GetName(), GetZahlartText(z.Zahlart), FormatCents(z.Betrag)};
+  row.image = GetZahlartImage(z.Zahlart);
+  row.data = z.Dnr;
+  betraege_[z.Dnr] = z.Betrag;
+  return row;
+}
+
+void CZahlungenModel::Fill() {
+  list_.rows.clear();
+  betraege_.clear();
+  CKundenZahlung z;
+  while (z.ReadNext(nullptr, 0)) {
+    if (z.Date.IsBefore(von_) || z.Date.IsAfter(bis_)) continue;
+    if (filter_ != -1 && z.Zahlart != filter_) continue;
+    list_.rows.push_back(RowOf(z));
+  }
+  list_.Sort(0);
+}
+
+std::int64_t CZahlungenModel::Summe() const {
+  std::int64_t sum = 0;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data);
+  return sum;
+}
+
+void CZahlungenModel::SetFooter() {
+  list_.footer = {"Gesamt:", "", "", std::to_string(list_.rows.size()) + " Zahlung(en)", "",
+                  views::FormatCents64(Summe())};
+}
+
+bool CZahlungenModel::SetFilter(int filter) {
+  if (filter == filter_) return false;
+  filter_ = filter;
+  Refresh();
+  return true;
+}
+
+bool CZahlungenModel::Zeitraum(plat::ui::Window* parent) {
+  if (ports_.zeitraum(von_, bis_, parent) != 1) return false;
+  Refresh();
+  return true;
+}
+
+void CZahlungenModel::Step(int delta) {
+  if (delta < 0) von_.AddMonthsDays(0, 1, 0);
+  else if (delta > 0) von_.Subtract(0, 1, 0);
+  if (delta != 0) {
+    von_.ClampDay(1);
+    bis_ = von_;
+    bis_.ClampDay(31);
+  }
+  Refresh();
+}
+
+bool CZahlungenModel::Load(int row, CKundenZahlung& z) const {
+  if (row < 0 || row >= static_cast<int>(list_.rows.size())) return false;
+  return z.Load(static_cast<int>(list_.rows[static_cast<std::size_t>(row)].data)) && z.Belegt;
+}
+
+bool CZahlungenModel::Bearbeiten(int row, plat::ui::Window* parent) {
+  CKundenZahlung z;
+  if (!Load(row, z)) return false;
+  const std::int32_t alt = z.Betrag;
+  if (EditKundenZahlung(z, parent) != 1 || !z.Save()) return false;
+  if (z.Betrag != alt) BucheDokument(z.Nummer, static_cast<std::int64_t>(z.Betrag) - alt);
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(z);
+  SetFooter();
+  return true;
+}
+
+bool CZahlungenModel::Loeschen(const std::vector<int>& rows) {
+  if (rows.empty()) return false;
+  char text[160];
+  std::snprintf(text, sizeof text, "<strong>Zahlung(en) löschen</strong><br>Wollen Sie wirklich %d Zahlung(en) löschen?",
+                static_cast<int>(rows.size()));
+  if (Ask(text) != plat::kIdOk) return false;
+  std::vector<std::intptr_t> gone;
+  for (int row : rows) {
+    CKundenZahlung z;
+    if (!Load(row, z)) continue;
+    BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag));
+    if (z.Delete(-1)) gone.push_back(z.Dnr);
+  }
+  std::erase_if(list_.rows, [&](const views::ViewRow& r) { return std::find(gone.begin(), gone.end(), r.data) != gone.end(); });
+  SetFooter();
+  return !gone.empty();
+}
+
+bool CZahlungenModel::Stornieren(int row) {
+  CKundenZahlung z;
+  if (!Load(row, z) || Ask(kStornieren) != plat::kIdOk) return false;
+  CKundenZahlung storno = MakeStorno(z);
+  if (!storno.Append()) return false;
+  BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag));
+  Refresh();
+  return true;
+}
+
+int CZahlungenModel::Ausgabe(views::ListOutput kind) const {
+  std::string title = Title();
+  if (title.compare(0, 3, "<b>") == 0) title.erase(0, 3);
+  return views::RunListOutput(kind, list_.Snapshot(), title, "zahlungen", ports_.output);
+}
