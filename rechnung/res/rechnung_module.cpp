@@ -7,6 +7,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "views/adressen/adress_resources.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ plat::ui::Module Build() {
   m.AddBitmap(IDB_NACHNAHME_WERBUNG, rechnung_art_porvello_notice_png());
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
-  AddEditorResources(m);
   AddShellResources(m);
+  AddEditorResources(m);
+  AddAdressResources(m);
   return m;
 }
 
