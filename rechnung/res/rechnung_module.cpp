@@ -8,6 +8,7 @@
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 #include "views/adressen/adress_resources.h"
+#include "views/journal/journal_resources.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ plat::ui::Module Build() {
   AddShellResources(m);
   AddEditorResources(m);
   AddAdressResources(m);
+  AddJournalResources(m);
   return m;
 }
 
