@@ -9,6 +9,7 @@
 #include "res/strings_einstellungen.h"
 #include "views/adressen/adress_resources.h"
 #include "views/journal/journal_resources.h"
+#include "views/lieferung/liefer_resources.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ plat::ui::Module Build() {
   AddEditorResources(m);
   AddAdressResources(m);
   AddJournalResources(m);
+  AddLieferResources(m);
   return m;
 }
 
