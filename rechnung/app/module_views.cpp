@@ -4,10 +4,12 @@
 #include "views/hauptmenue_dlg.h"
 #include "views/journal/journal_dlg.h"
 #include "views/lieferung/liefer_dlg.h"
+#include "views/mahnung/mahnung_dlg.h"
 
 void RegisterModuleViews() {
   RegisterModuleView(1, [](plat::ui::Window& f, int id) { return std::make_unique<CAdressDlg>(f, id); });
   RegisterModuleView(3, [](plat::ui::Window& f, int) { return std::make_unique<CJournalDlg>(f); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
+  RegisterModuleView(6, [](plat::ui::Window& f, int) { return std::make_unique<CMahnungDlg>(f); });
   RegisterModuleView(10, [](plat::ui::Window& f, int) { return std::make_unique<CLieferDlg>(f); });
 }

@@ -10,6 +10,7 @@
 #include "views/adressen/adress_resources.h"
 #include "views/journal/journal_resources.h"
 #include "views/lieferung/liefer_resources.h"
+#include "views/mahnung/mahnung_resources.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ plat::ui::Module Build() {
   AddAdressResources(m);
   AddJournalResources(m);
   AddLieferResources(m);
+  AddMahnungResources(m);
   return m;
 }
 
