@@ -1,15 +1,21 @@
 // The views built into the program, one line each.
 #include "app/module_table.h"
 #include "views/adressen/adress_dlg.h"
+#include "views/artikel/artikel_dlg.h"
 #include "views/hauptmenue_dlg.h"
 #include "views/journal/journal_dlg.h"
 #include "views/lieferung/liefer_dlg.h"
 #include "views/mahnung/mahnung_dlg.h"
+#include "views/statistik/statistik_dlg.h"
+#include "views/zahlungen/zahlungen_dlg.h"
 
 void RegisterModuleViews() {
   RegisterModuleView(1, [](plat::ui::Window& f, int id) { return std::make_unique<CAdressDlg>(f, id); });
+  RegisterModuleView(2, [](plat::ui::Window& f, int) { return std::make_unique<CArtikelDlg>(f); });
   RegisterModuleView(3, [](plat::ui::Window& f, int) { return std::make_unique<CJournalDlg>(f); });
   RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
+  RegisterModuleView(5, [](plat::ui::Window& f, int) { return std::make_unique<CZahlungenDlg>(f); });
   RegisterModuleView(6, [](plat::ui::Window& f, int) { return std::make_unique<CMahnungDlg>(f); });
+  RegisterModuleView(7, [](plat::ui::Window& f, int) { return std::make_unique<CStatistikDlg>(f); });
   RegisterModuleView(10, [](plat::ui::Window& f, int) { return std::make_unique<CLieferDlg>(f); });
 }

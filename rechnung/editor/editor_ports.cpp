@@ -5,11 +5,11 @@
 #include "data/rechnung.h"
 #include "editor/artikel_auswahl_dlg.h"
 #include "editor/brutto_eingabe_dlg.h"
-#include "editor/neuer_artikel_dlg.h"
 #include "editor/rechnung_edit_dlg.h"
 #include "editor/rechnung_item_dlg.h"
 #include "res/editor_strings.h"
 #include "ui/desktop_message_box.h"
+#include "views/artikel/artikel_sheet.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ EditorPorts DefaultEditorPorts() {
   p.edit_item = ShowModal<CRechnungItemDlg, CRechnungItemModel>;
   p.edit_text = ShowModal<CTextzeileDlg, std::string>;
   p.choose_artikel = ShowModal<CArtikelAuswahlDlg, CArtikelAuswahl>;
-  p.edit_artikel = EditNeuerArtikel;
+  p.edit_artikel = [](CArtikel& a, plat::ui::Window* parent) { return EditArtikelProperties(a, parent) ? 1 : 0; };
   p.brutto_eingabe = ShowModal<CBruttoEingabeDlg, CBruttoEingabe>;
   p.print = [](CRechnung& r) { return r.Print(nullptr, 0); };
   return p;

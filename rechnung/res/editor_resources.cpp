@@ -1,6 +1,6 @@
 // Dialog templates of the document editor (151), the article line (149) and
-// text line (165) dialogs, the article picker (148), the gross-price entry (182)
-// and the plain article dialog, in dialog units, top of the Z order first.
+// text line (165) dialogs, the article picker (148), the gross-price entry (182),
+// in dialog units, top of the Z order first.
 #include "res/editor_resources.h"
 
 #include "platform/ui/resources.h"
@@ -145,30 +145,11 @@ DialogTemplate BruttoEingabeTemplate() {
   return t;
 }
 
-DialogTemplate NeuerArtikelTemplate() {
-  DialogTemplate t{IDD_NEUER_ARTIKEL, "Neuer Artikel", 236, 112, "MS Sans Serif", 8, 0, {}};
-  t.controls = {
-      Static("Artikelnummer:", 7, 9, 58),
-      EditField(IDC_ITEM_ARTNR, 68, 7, 90, kTab | plat::ui::kEditAutoHScroll, 19),
-      Static("Bezeichnung:", 7, 25, 58),
-      EditField(IDC_ITEM_NAME, 68, 23, 161, kTab | plat::ui::kEditAutoHScroll, 39),
-      Static("Preis:", 7, 41, 58),
-      EditField(IDC_ITEM_PREIS, 68, 39, 70, kAmount),
-      Static("MwSt.:", 7, 57, 58),
-      Combo(IDC_ITEM_MWST, 68, 55, 70, 60),
-      Static("Lagerbestand:", 7, 73, 58),
-      EditField(IDC_ITEM_LAGER, 68, 71, 70, kAmount),
-      Push(1, "OK", 125, 92, 50, ControlKind::kDefPushButton),
-      Push(2, "Abbrechen", 179, 92, 50),
-  };
-  return t;
-}
-
 }  // namespace
 
 void AddEditorResources(plat::ui::Module& module) {
   for (DialogTemplate (*make)() : {RechnungEditTemplate, RechnungItemTemplate, TextzeileTemplate,
-                                   ArtikelAuswahlTemplate, BruttoEingabeTemplate, NeuerArtikelTemplate})
+                                   ArtikelAuswahlTemplate, BruttoEingabeTemplate})
     module.AddDialog(make());
   AddEditorStrings(module);
 }

@@ -1,5 +1,5 @@
 // The dialog templates of the document editor, its line dialogs, the article
-// picker, the gross-price entry and the plain article dialog, with their ids.
+// picker and the gross-price entry, with their ids.
 #pragma once
 
 namespace plat::ui {
@@ -12,7 +12,6 @@ enum EditorResourceId : int {
   IDD_RECHNUNG_EDIT = 151,
   IDD_TEXTZEILE = 165,
   IDD_BRUTTO_EINGABE = 182,
-  IDD_NEUER_ARTIKEL = 900,
   IDB_ARTIKEL_SYMBOLE = 136,
 
   IDC_RE_DATUM_LABEL = 1000,

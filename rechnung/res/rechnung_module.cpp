@@ -11,6 +11,7 @@
 #include "views/journal/journal_resources.h"
 #include "views/lieferung/liefer_resources.h"
 #include "views/mahnung/mahnung_resources.h"
+#include "views/ressourcen/listen_resources.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ plat::ui::Module Build() {
   AddJournalResources(m);
   AddLieferResources(m);
   AddMahnungResources(m);
+  AddListenResources(m);
   return m;
 }
 

@@ -17,7 +17,7 @@ bool CZahlungEditDlg::OnInitDialog() {
     for (int k = 0; k < kZahlartCount; ++k) kinds->AddItem(GetZahlartText(k));
   for (int id : {IDC_ZE_OFFEN, IDC_ZE_OFFEN_LABEL})
     if (plat::ui::Window* w = FindChild(id)) w->Show(!model_.EditMode());
-  if (plat::ui::Window* w = FindChild(IDC_ZE_OFFEN)) w->SetText("<text>" + model_.OffenText());
+  if (plat::ui::Window* w = FindChild(IDC_ZE_OFFEN)) w->SetText(model_.OffenText());
   UpdateData(false);
   return result;
 }

@@ -34,19 +34,19 @@ enum : int {
 }  // namespace
 
 int RunZahlungenSheet(CZahlungenSheet& sheet, plat::ui::Window* parent, int start_page) {
-  CBgPropertySheet dlg(IDS_ZAHLUNGEN, parent, start_page, RechnungModule());
-  CZahlungListPage zahlungen(sheet);
+  CZahlungListPage zahlungen(sheet);  // the pages outlive the sheet's window
   CMahnungPage mahnung(sheet.mahnung);
+  CBgPropertySheet dlg(IDS_ZAHLUNGEN, parent, start_page, RechnungModule());
   dlg.AddPage(&zahlungen);
   dlg.AddPage(&mahnung);
   return dlg.DoModal() == 1 ? 1 : 0;
 }
 
 CZahlungListPage::CZahlungListPage(CZahlungenSheet& sheet)
-    : plat::ui::PropertyPage(RechnungModule(), IDD_ZAHLUNG_LIST), sheet_(sheet) {}
+    : CBgPropertyPage(IDD_ZAHLUNG_LIST, RechnungModule()), sheet_(sheet) {}
 
 bool CZahlungListPage::OnInitDialog() {
-  const bool result = plat::ui::PropertyPage::OnInitDialog();
+  const bool result = CBgPropertyPage::OnInitDialog();
   footer_ = ui::SubclassDlgItem(*this, IDC_ZL_FOOTER, std::make_unique<CListFooterCtrl>());
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_ZL_LIST);
   if (list_) {
@@ -63,8 +63,9 @@ void CZahlungListPage::ShowRows() {
 }
 
 int CZahlungListPage::Selected() const {
-  int cursor = -1;
-  return list_ ? list_->FindNextSelected(&cursor) : -1;
+  if (!list_) return -1;
+  const std::vector<int> rows = views::SelectedRows(*list_, sheet_.zahlungen.List());
+  return rows.empty() ? -1 : rows.front();
 }
 
 void CZahlungListPage::UpdateButtons() {
@@ -85,18 +86,18 @@ bool CZahlungListPage::OnCommand(int id) {
     case IDC_ZL_DRUCKEN:
       if (list_) list_->Print(z.DruckTitel(), 0, 10, 0, 0, 0, 0);
       return true;
-    default: return plat::ui::PropertyPage::OnCommand(id);
+    default: return CBgPropertyPage::OnCommand(id);
   }
   if (changed) ShowRows();
   return true;
 }
 
 bool CZahlungListPage::OnNotify(plat::ui::Notification& n) {
-  if (n.id == IDC_ZL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && n.item >= 0) {
-    if (sheet_.zahlungen.Bearbeiten(n.item, this)) ShowRows();
+  if (n.id == IDC_ZL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && list_) {
+    if (sheet_.zahlungen.Bearbeiten(views::ModelRow(*list_, sheet_.zahlungen.List(), n.item), this)) ShowRows();
     return true;
   }
-  return plat::ui::PropertyPage::OnNotify(n);
+  return CBgPropertyPage::OnNotify(n);
 }
 
 bool CZahlungListPage::OnMessage(unsigned msg, std::intptr_t wparam, std::intptr_t lparam, std::intptr_t& result) {
@@ -104,17 +105,17 @@ bool CZahlungListPage::OnMessage(unsigned msg, std::intptr_t wparam, std::intptr
     UpdateButtons();
     return true;
   }
-  return plat::ui::PropertyPage::OnMessage(msg, wparam, lparam, result);
+  return CBgPropertyPage::OnMessage(msg, wparam, lparam, result);
 }
 
 CMahnungPage::CMahnungPage(CMahnungWerte& werte)
-    : plat::ui::PropertyPage(RechnungModule(), IDD_MAHNUNG_PAGE), werte_(werte) {}
+    : CBgPropertyPage(IDD_MAHNUNG_PAGE, RechnungModule()), werte_(werte) {}
 
 bool CMahnungPage::OnInitDialog() {
   if (auto* stufen = Child<plat::ui::ComboBox>(IDC_MP_STUFE))
     for (const char* s : {"Nicht angemahnt", "Zahlungserinnerung", "1.Mahnung", "2.Mahnung", "3.Mahnung", "4.Mahnung"})
       stufen->AddItem(s);
-  const bool result = plat::ui::PropertyPage::OnInitDialog();
+  const bool result = CBgPropertyPage::OnInitDialog();
   UpdateEnabling();
   return result;
 }
@@ -136,7 +137,7 @@ bool CMahnungPage::OnNotify(plat::ui::Notification& n) {
   const bool stufe = n.id == IDC_MP_STUFE && n.code == plat::ui::Notify::kSelChange;
   const bool left = n.code == plat::ui::Notify::kEditLeft && !CancelPressed() &&
                     (n.id == IDC_MP_MAHNGEB || (n.id >= IDC_MP_DATUM0 && n.id < IDC_MP_DATUM0 + CMahnungWerte::kStufen));
-  if (!stufe && !left) return plat::ui::PropertyPage::OnNotify(n);
+  if (!stufe && !left) return CBgPropertyPage::OnNotify(n);
   if (UpdateData(true)) UpdateData(false);
   UpdateEnabling();
   return true;

@@ -2,7 +2,7 @@
 // page (176) over the sheet's model.
 #pragma once
 
-#include "platform/ui/property_sheet.h"
+#include "ui/bg_dialog.h"
 
 class CMarkupListCtrl;
 class CListFooterCtrl;
@@ -12,7 +12,7 @@ struct CMahnungWerte;
 // Runs the sheet modally on the start page; 1 when it was confirmed.
 int RunZahlungenSheet(CZahlungenSheet& sheet, plat::ui::Window* parent, int start_page);
 
-class CZahlungListPage : public plat::ui::PropertyPage {
+class CZahlungListPage : public CBgPropertyPage {
  public:
   explicit CZahlungListPage(CZahlungenSheet& sheet);
   CMarkupListCtrl* List() const { return list_; }
@@ -33,7 +33,7 @@ class CZahlungListPage : public plat::ui::PropertyPage {
   CListFooterCtrl* footer_ = nullptr;
 };
 
-class CMahnungPage : public plat::ui::PropertyPage {
+class CMahnungPage : public CBgPropertyPage {
  public:
   explicit CMahnungPage(CMahnungWerte& werte);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/property_sheet.h"
 #include "platform/ui/snapshot.h"
 #include "res/editor_resources.h"
 #include "ui/list_ctrl_ex.h"
@@ -170,7 +171,7 @@ TEST_F(EditorScreensTest, PickerListsTheMatchesAndChoosesOnOk) {
   EXPECT_EQ(auswahl.Gewaehlt(), auswahl.Eintraege()[2].nummer);
 }
 
-TEST_F(EditorScreensTest, NewArticleFromThePickerThroughTheArticleDialog) {
+TEST_F(EditorScreensTest, NewArticleFromThePickerThroughTheArticleSheet) {
   GetEditorPorts().edit_artikel = DefaultEditorPorts().edit_artikel;
   Set("artnr", 300);
   AddArtikel("K-100", "Kaffeemaschine Größe L", 24990);
@@ -181,11 +182,12 @@ TEST_F(EditorScreensTest, NewArticleFromThePickerThroughTheArticleDialog) {
   Show<CArtikelAuswahlDlg>(auswahl, "artikelauswahl_148_neu.png", [&](CArtikelAuswahlDlg& dlg) {
     pui::WhenModal([&](const pui::ModalWindow& m) {
       if (!m.window || m.window == &dlg) return false;
-      auto& sheet = *static_cast<pui::Dialog*>(m.window);
-      proposed = TextOf(sheet, IDC_ITEM_ARTNR);
-      sheet.FindChild(IDC_ITEM_NAME)->SetText("Milchaufschäumer");
-      sheet.FindChild(IDC_ITEM_PREIS)->SetText("39,90");
-      sheet.FindChild(IDC_ITEM_LAGER)->SetText("12");
+      auto& sheet = *static_cast<pui::PropertySheet*>(m.window);
+      pui::Window& page = *sheet.Page(0);
+      proposed = TextOf(page, IDC_ITEM_ARTNR);
+      page.FindChild(IDC_ITEM_NAME)->SetText("Milchaufschäumer");
+      page.FindChild(IDC_ITEM_PREIS)->SetText("39,90");
+      page.FindChild(IDC_ITEM_LAGER)->SetText("12");
       Save(sheet, "neuer_artikel.png");
       sheet.OnCommand(plat::kIdOk);
       return true;

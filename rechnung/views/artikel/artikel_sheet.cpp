@@ -66,9 +66,9 @@ bool Reshow(plat::ui::PropertyPage& page) {
 
 bool EditArtikelProperties(CArtikel& artikel, plat::ui::Window* parent) {
   CArtikelSheetModel model(artikel);
-  CBgPropertySheet sheet(IDS_ARTIKEL, parent, 0, RechnungModule());
-  CArtikelNamePage name(model);
+  CArtikelNamePage name(model);  // the pages outlive the sheet's window
   CArtikelPreisPage preis(model);
+  CBgPropertySheet sheet(IDS_ARTIKEL, parent, 0, RechnungModule());
   sheet.AddPage(&name);
   sheet.AddPage(&preis);
   if (sheet.DoModal() != 1) return false;
@@ -77,7 +77,7 @@ bool EditArtikelProperties(CArtikel& artikel, plat::ui::Window* parent) {
 }
 
 CArtikelNamePage::CArtikelNamePage(CArtikelSheetModel& model)
-    : plat::ui::PropertyPage(RechnungModule(), IDD_ARTIKEL_NAME), model_(model) {}
+    : CBgPropertyPage(IDD_ARTIKEL_NAME, RechnungModule()), model_(model) {}
 
 bool CArtikelNamePage::OnInitDialog() {
   if (auto* symbol = Child<plat::ui::ComboBox>(IDC_AN_SYMBOL)) {
@@ -91,7 +91,7 @@ bool CArtikelNamePage::OnInitDialog() {
   SetTextOf(*this, IDC_AN_PREIS_LABEL, "<text>" + model_.PreisLabel());
   SetTextOf(*this, IDC_AN_MWST_LABEL, "<text>" + model_.MwstLabel());
   SetTextOf(*this, IDC_AN_BRUTTO, model_.BruttoButton());
-  return plat::ui::PropertyPage::OnInitDialog();
+  return CBgPropertyPage::OnInitDialog();
 }
 
 void CArtikelNamePage::DoDataExchange(plat::ui::DataExchange& dx) {
@@ -111,7 +111,7 @@ void CArtikelNamePage::DoDataExchange(plat::ui::DataExchange& dx) {
 }
 
 bool CArtikelNamePage::OnCommand(int id) {
-  if (id != IDC_AN_BRUTTO) return plat::ui::PropertyPage::OnCommand(id);
+  if (id != IDC_AN_BRUTTO) return CBgPropertyPage::OnCommand(id);
   if (UpdateData(true) && model_.BruttoEingabe(0, this)) UpdateData(false);
   return true;
 }
@@ -119,11 +119,11 @@ bool CArtikelNamePage::OnCommand(int id) {
 bool CArtikelNamePage::OnNotify(plat::ui::Notification& n) {
   if (n.code == plat::ui::Notify::kEditLeft && !CancelPressed() && (n.id == IDC_AN_PREIS || n.id == IDC_AN_LAGER))
     return Reshow(*this);
-  return plat::ui::PropertyPage::OnNotify(n);
+  return CBgPropertyPage::OnNotify(n);
 }
 
 CArtikelPreisPage::CArtikelPreisPage(CArtikelSheetModel& model)
-    : plat::ui::PropertyPage(RechnungModule(), IDD_ARTIKEL_PREIS), model_(model) {}
+    : CBgPropertyPage(IDD_ARTIKEL_PREIS, RechnungModule()), model_(model) {}
 
 bool CArtikelPreisPage::OnInitDialog() {
   CGruppenListe gruppen;
@@ -135,7 +135,7 @@ bool CArtikelPreisPage::OnInitDialog() {
     }
   for (int id : {IDC_AP_LABEL1, IDC_AP_LABEL2}) SetTextOf(*this, id, "<text>" + model_.PreisLabel());
   for (int id : {IDC_AP_BRUTTO1, IDC_AP_BRUTTO2}) SetTextOf(*this, id, model_.BruttoButton());
-  const bool result = plat::ui::PropertyPage::OnInitDialog();
+  const bool result = CBgPropertyPage::OnInitDialog();
   UpdateEnabling();
   return result;
 }
@@ -162,7 +162,7 @@ void CArtikelPreisPage::UpdateEnabling() {
 
 bool CArtikelPreisPage::OnCommand(int id) {
   const int n = id == IDC_AP_BRUTTO1 ? 1 : id == IDC_AP_BRUTTO2 ? 2 : 0;
-  if (n == 0) return plat::ui::PropertyPage::OnCommand(id);
+  if (n == 0) return CBgPropertyPage::OnCommand(id);
   if (UpdateData(true) && model_.BruttoEingabe(n, this)) UpdateData(false);
   return true;
 }
@@ -170,7 +170,7 @@ bool CArtikelPreisPage::OnCommand(int id) {
 bool CArtikelPreisPage::OnNotify(plat::ui::Notification& n) {
   const bool check = n.code == plat::ui::Notify::kClicked && (n.id == IDC_AP_CHECK1 || n.id == IDC_AP_CHECK2);
   const bool group = n.code == plat::ui::Notify::kSelChange && (n.id == IDC_AP_GRUPPE1 || n.id == IDC_AP_GRUPPE2);
-  if (!check && !group) return plat::ui::PropertyPage::OnNotify(n);
+  if (!check && !group) return CBgPropertyPage::OnNotify(n);
   Reshow(*this);
   UpdateEnabling();
   return true;

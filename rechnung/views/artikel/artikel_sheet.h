@@ -2,7 +2,7 @@
 // stock (145) and the page of the two special prices (210), and its launcher.
 #pragma once
 
-#include "platform/ui/property_sheet.h"
+#include "ui/bg_dialog.h"
 
 class CArtikel;
 class CArtikelSheetModel;
@@ -11,7 +11,7 @@ class CArtikelSheetModel;
 // copied into it. Neither saves the article nor logs its stock.
 bool EditArtikelProperties(CArtikel& artikel, plat::ui::Window* parent);
 
-class CArtikelNamePage : public plat::ui::PropertyPage {
+class CArtikelNamePage : public CBgPropertyPage {
  public:
   explicit CArtikelNamePage(CArtikelSheetModel& model);
 
@@ -25,7 +25,7 @@ class CArtikelNamePage : public plat::ui::PropertyPage {
   CArtikelSheetModel& model_;
 };
 
-class CArtikelPreisPage : public plat::ui::PropertyPage {
+class CArtikelPreisPage : public CBgPropertyPage {
  public:
   explicit CArtikelPreisPage(CArtikelSheetModel& model);
 

@@ -18,7 +18,9 @@ void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std
 
 void ShowRows(CListCtrlEx& list, const ViewList& model) {
   std::vector<std::intptr_t> selected;
-  for (int row : SelectedRows(list)) selected.push_back(list.ItemParam(row));
+  int cursor = -1;
+  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor))
+    selected.push_back(list.ItemParam(item));
   list.DeleteAllItems();
   for (const ViewRow& r : model.rows) {
     const int item = list.InsertItem(r.cells.empty() ? "" : r.cells[0], r.data);
@@ -33,11 +35,18 @@ void ShowRows(CListCtrlEx& list, const ViewList& model) {
     for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], true);
 }
 
-std::vector<int> SelectedRows(const CListCtrlEx& list) {
+std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model) {
   std::vector<int> rows;
   int cursor = -1;
-  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor)) rows.push_back(item);
+  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor)) {
+    const int row = ModelRow(list, model, item);
+    if (row >= 0) rows.push_back(row);
+  }
   return rows;
+}
+
+int ModelRow(const CListCtrlEx& list, const ViewList& model, int item) {
+  return item >= 0 && item < list.ItemCount() ? model.Find(list.ItemParam(item)) : -1;
 }
 
 }  // namespace views

@@ -16,7 +16,10 @@ void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std
 // Replaces the items by the model's rows and writes the sum row, keeping the
 // selection by item data.
 void ShowRows(CListCtrlEx& list, const ViewList& model);
-// The rows selected in the list, in order.
-std::vector<int> SelectedRows(const CListCtrlEx& list);
+// The model rows of the items selected in the list (found by item data, so a
+// list sorted by a column click still names the right rows).
+std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model);
+// The model row of a list item; -1 when none.
+int ModelRow(const CListCtrlEx& list, const ViewList& model, int item);
 
 }  // namespace views

@@ -8,6 +8,8 @@
 
 namespace {
 
+#include "views/ressourcen/balken_png.inc"
+
 using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
@@ -58,7 +60,7 @@ DialogTemplate ZahlungenView() {
   t.controls = {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Zahlungen", 14, 14, 502, 14),
-      Owner(1117, "", 14, 32, 400, 12),
+      Owner(1117, "<text>", 14, 32, 400, 12),
       UpDown(492, 32),
       {ControlKind::kListView, 1023, "", 14, 48, 502, 212, kReport, 0, 0},
       Placeholder(1024, 14, 261, 502, 14),
@@ -71,7 +73,7 @@ DialogTemplate StatistikView() {
   t.controls = {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1003, "<head><b> Statistik", 14, 14, 502, 14),
-      Owner(1117, "", 14, 32, 400, 12),
+      Owner(1117, "<text>", 14, 32, 400, 12),
       UpDown(492, 32),
   };
   const int ids[3][3] = {{1000, 1185, 1189}, {1001, 1186, 1190}, {1002, 1066, 1191}};
@@ -235,4 +237,7 @@ void AddListenResources(plat::ui::Module& m) {
   m.AddToolbar({4, 128, 22, 20, {32773, 32793, 32776, 32795, 32826}});
   m.AddToolbar({133, 128, 22, 20, {32773, 32810, 32872, 32776, 32795, 32880, 32826}});
   m.AddToolbar({166, 128, 22, 20, {32773, 32894, 32895, 32826}});
+  m.AddBitmap(186, kBalkenPng);
+  m.AddString(146, "Artikel");
+  m.AddString(170, "Zahlungen");
 }

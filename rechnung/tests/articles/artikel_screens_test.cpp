@@ -1,0 +1,110 @@
+// The article view and the article sheet on real windows: the rows shown, the
+// sheet's labels in gross mode, the enabling of the special prices, what OK
+// copies back, and a screenshot of each under views-screens/.
+#include "data/settings_cache.h"
+#include "listen_env.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_watch.h"
+#include "ui/markup_list_ctrl.h"
+#include "views/artikel/artikel_dlg.h"
+#include "views/artikel/artikel_sheet.h"
+#include "views/artikel/artikel_sheet_model.h"
+
+namespace {
+
+namespace pui = plat::ui;
+using listentest::ListenTest;
+
+class ArtikelScreensTest : public ListenTest {
+ protected:
+  // Runs the sheet; the check sees it open, and OK is pressed when it returns true.
+  bool RunSheet(CArtikel& a, const std::function<bool(pui::PropertySheet&)>& check) {
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (!m.window) return false;
+      auto& sheet = *static_cast<pui::PropertySheet*>(m.window);
+      sheet.OnCommand(check(sheet) ? plat::kIdOk : plat::kIdCancel);
+      return true;
+    });
+    return EditArtikelProperties(a, nullptr);
+  }
+};
+
+TEST_F(ArtikelScreensTest, ViewShowsTheArticlesSortedByName) {
+  AddArtikel("1001", "Kaffeemaschine Größe L", 24990, 1200);
+  AddArtikel("1002", "Espressotassen (6 Stück)", 1990, -50, 1);
+  AddArtikel("1003", "Milchaufschäumer", 3990, 0, 0);
+  auto* view = new CArtikelDlg(host);
+  ASSERT_EQ(view->CreateView(144, 130, host), 1);
+  view->Move({0, 0, 1000, 640});
+  CMarkupListCtrl* list = view->List();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ItemCount(), 3);
+  EXPECT_EQ(list->GetCellText(0, 1), "Espressotassen (6 Stück)");
+  EXPECT_EQ(list->GetCellText(0, 4), "-0.50 Stück");
+  EXPECT_EQ(list->GetCellText(1, 3), "16.00 %");
+  pui::CommandState state;
+  EXPECT_TRUE(view->RouteUpdate(32776, state));
+  EXPECT_FALSE(state.enabled);
+  SaveScreenshot(*view, "artikel_144.png");
+  view->CloseView();
+}
+
+TEST_F(ArtikelScreensTest, SheetCopiesBackTheEditedFields) {
+  CArtikel a;
+  a.Artikelnummer = "4711";
+  a.SetName("Kaffeemühle");
+  a.Preis[0] = 5990;
+  a.Preis[3] = 777;
+  a.Mwst = 2;
+  a.Lager = 1000;
+  const bool ok = RunSheet(a, [&](pui::PropertySheet& sheet) {
+    pui::Window& page = *sheet.Page(0);
+    SaveScreenshot(sheet, "artikel_sheet_145.png");
+    page.FindChild(1008)->SetText("Kaffeemühle Edelstahl");
+    page.FindChild(1011)->SetText("12,50");
+    sheet.SetActivePage(1);
+    pui::Window& preise = *sheet.Page(1);
+    EXPECT_FALSE(preise.FindChild(1269)->IsEnabled());
+    static_cast<pui::Button*>(preise.FindChild(1278))->SetCheck(1);
+    pui::Notification click{pui::Notify::kClicked, 1278};
+    preise.OnNotify(click);
+    EXPECT_TRUE(preise.FindChild(1269)->IsEnabled());
+    EXPECT_FALSE(preise.FindChild(1272)->IsEnabled());
+    preise.FindChild(1269)->SetText("49,90");
+    SaveScreenshot(sheet, "artikel_sheet_210.png");
+    return true;
+  });
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(a.GetName(), "Kaffeemühle Edelstahl");
+  EXPECT_EQ(a.Lager, 1250);
+  EXPECT_EQ(a.PreisVerwenden[1], 1);
+  EXPECT_EQ(a.Preis[1], 4990);
+  EXPECT_EQ(a.Preis[3], 777);  // not edited by the sheet
+  EXPECT_EQ(a.Symbol, -1);
+
+  CArtikel b = a;
+  EXPECT_FALSE(RunSheet(b, [](pui::PropertySheet& sheet) {
+    sheet.Page(0)->FindChild(1008)->SetText("verworfen");
+    return false;
+  }));
+  EXPECT_EQ(b.GetName(), "Kaffeemühle Edelstahl");
+}
+
+TEST_F(ArtikelScreensTest, GrossModeLabelsAndButtons) {
+  Set("Bruttopreise", 1);
+  CArtikel a;
+  CArtikelSheetModel model(a);
+  EXPECT_EQ(model.PreisLabel(), "Preis (brutto):");
+  EXPECT_EQ(model.MwstLabel(), "inkl. MwSt.:");
+  EXPECT_EQ(model.BruttoButton(), "Netto-Eingabe");
+  RunSheet(a, [](pui::PropertySheet& sheet) {
+    EXPECT_EQ(sheet.Page(0)->FindChild(1170)->Text(), "Netto-Eingabe");
+    sheet.SetActivePage(1);
+    EXPECT_EQ(sheet.Page(1)->FindChild(1274)->Text(), "Netto-Eingabe");
+    EXPECT_EQ(sheet.Page(1)->FindChild(1275)->Text(), "Netto-Eingabe");
+    return false;
+  });
+}
+
+}  // namespace
