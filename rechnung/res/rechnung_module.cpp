@@ -33,8 +33,8 @@ plat::ui::Module Build() {
   m.AddBitmap(IDB_NACHNAHME_WERBUNG, rechnung_art_porvello_notice_png());
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
-  AddShellResources(m);
   AddEditorResources(m);
+  AddShellResources(m);
   AddAdressResources(m);
   AddJournalResources(m);
   AddLieferResources(m);

@@ -3,6 +3,8 @@
 #include "testsupport/program_folder.h"
 
 #include "platform/ui/app.h"
+#include "res/rechnung_module.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ class AddressFolder : public testsupport::ProgramFolderEnvironment {
     static char name[] = "rechnung_address_tests";
     static char* argv[] = {name, nullptr};
     plat::ui::InitApplication(1, argv);
+    ui::SetResourceModule(&RechnungModule());
   }
 };
 

@@ -5,6 +5,7 @@
 #include "data/settings_cache.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/resources.h"
 #include "ui/field_ctrl.h"
 #include "ui/html_text_ctrl.h"
 #include "ui/image_lists.h"
@@ -43,8 +44,8 @@ bool CAdressDlg::OnInitDialog() {
   RegisterDropDownMenu(ID_AUSGABE_DROPDOWN, IDR_ADRESSEN_DROPDOWN);
   if (plat::ui::Window* b = FindChild(ID_LIEFERUNG)) b->Show(AdminFlag(-1) != 0);
   model_.Start();
+  SetUpList();  // the list and sum row are replaced before the panel frames them
   SetUpPanels();
-  SetUpList();
   ShowLabels();
   Refresh();
   return true;
@@ -61,6 +62,8 @@ void CAdressDlg::SetUpPanels() {
   if (panels_[0]) panels_[0]->SetImageList(IDB_GRUPPEN_SYMBOLE, 16);
   CFieldCtrl* documents = Panel(*this, IDC_RECHNUNGEN_PANEL);
   CFieldCtrl* side = Panel(*this, IDC_GRUPPEN_PANEL);
+  for (CFieldCtrl* titled : {documents, side})
+    if (titled) titled->ParseCaption();
   groups_ = ui::SubclassDlgItem(*this, IDC_GRUPPEN, std::make_unique<CImageListBox>());
   if (groups_) groups_->SetImages(IDB_GRUPPEN_SYMBOLE);
   memo_ = ui::SubclassDlgItem(*this, IDC_MEMO, std::make_unique<CHtmlTextCtrl>());
@@ -77,8 +80,12 @@ void CAdressDlg::SetUpPanels() {
 
 void CAdressDlg::SetUpList() {
   footer_ = ui::SubclassDlgItem(*this, IDC_RECHNUNG_SUMME, std::make_unique<CListFooterCtrl>());
-  list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_RECHNUNG_LISTE);
+  // Owner-drawn, so the cells' colour markup is drawn rather than shown.
+  list_ = ui::SubclassDlgItem(*this, IDC_RECHNUNG_LISTE,
+                              std::make_unique<CMarkupListCtrl>(plat::ui::kListViewOwnerDraw |
+                                                                plat::ui::kListViewShowSelAlways));
   if (!list_) return;
+  list_->ApplyReportStyles();
   list_->SetFooterBar(footer_);
   list_->SetColumnCount(CAdressViewModel::kColumns);
   for (int c = 0; c < CAdressViewModel::kColumns; ++c) {

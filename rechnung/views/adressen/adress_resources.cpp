@@ -139,12 +139,11 @@ DialogTemplate AdressPage() {
 
 DialogTemplate BankPage() {
   DialogTemplate t{IDD_BANK_PAGE, "Bank", 280, 200, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
-  t.controls = {Head("Bankverbindung", 7, 7, 266),
-                Label("Bankleitzahl:", 7, 27, 64), Edit(IDC_BP_BLZ, 75, 27, 60, plat::ui::kEditDigits),
-                Push(IDC_BP_SUCHEN, "&Bank suchen", 141, 26, 60),
-                Label("Name der Bank:", 7, 45, 64), Edit(IDC_BP_BANK, 75, 45, 198),
-                Label("Kontonummer:", 7, 63, 64), Edit(IDC_BP_KONTO, 75, 63, 90, plat::ui::kEditDigits),
-                Label("Kontoinhaber:", 7, 81, 64), Edit(IDC_BP_INHABER, 75, 81, 198)};
+  t.controls = {Label("Bankleitzahl:", 7, 9, 64), Edit(IDC_BP_BLZ, 75, 9, 60, plat::ui::kEditDigits),
+                Push(IDC_BP_SUCHEN, "&Bank suchen", 141, 8, 60),
+                Label("Name der Bank:", 7, 27, 64), Edit(IDC_BP_BANK, 75, 27, 198),
+                Label("Kontonummer:", 7, 45, 64), Edit(IDC_BP_KONTO, 75, 45, 90, plat::ui::kEditDigits),
+                Label("Kontoinhaber:", 7, 63, 64), Edit(IDC_BP_INHABER, 75, 63, 198)};
   return t;
 }
 
@@ -251,8 +250,8 @@ constexpr struct {
     {ID_ADRESSE_BEARBEITEN, "Kunden bearbeiten\nBearbeiten"},
     {ID_ADRESSE_LOESCHEN, "Kunden mit Rechnungen und Zahlungen löschen\nLöschen"},
     {ID_SUCHEN, "Kunden nach Name oder Nummer suchen\nSuchen"},
-    {ID_ZURUECKBLAETTERN, "Vorigen Kunden zeigen\nZurück"},
-    {ID_VORBLAETTERN, "Nächsten Kunden zeigen\nVor"},
+    {ID_ZURUECKBLAETTERN, "Vorigen Kunden zeigen\nVoriger"},
+    {ID_VORBLAETTERN, "Nächsten Kunden zeigen\nNächster"},
     {ID_AUSGABE_DROPDOWN, "Rechnung ausgeben\nAusgabe"},
     {ID_INFO, "Programminformationen anzeigen\nInfo"},
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/property_sheet.h"
 #include "res/rechnung_module.h"
 #include "res/strings.h"
+#include "ui/bg_dialog.h"
 #include "ui/image_lists.h"
 #include "ui/skin.h"
 #include "views/adressen/adress_ids.h"
@@ -22,12 +23,12 @@ void Limit(plat::ui::Window& page, int id, int chars) {
   if (auto* edit = page.Child<plat::ui::Edit>(id)) edit->SetLimit(chars);
 }
 
-class CAdressPage : public plat::ui::PropertyPage {
+class CAdressPage : public CBgPropertyPage {
  public:
-  explicit CAdressPage(CAdressSheetModel& m) : PropertyPage(RechnungModule(), IDD_ADRESS_PAGE), m_(m) {}
+  explicit CAdressPage(CAdressSheetModel& m) : CBgPropertyPage(IDD_ADRESS_PAGE, RechnungModule()), m_(m) {}
 
   bool OnInitDialog() override {
-    PropertyPage::OnInitDialog();
+    CBgPropertyPage::OnInitDialog();
     const std::pair<int, int> limits[] = {{IDC_AP_NUMMER, 19},   {IDC_AP_NAME, 39},     {IDC_AP_NAME2, 39},
                                           {IDC_AP_STRASSE, 39},  {IDC_AP_STADT, 39},    {IDC_AP_TELEFON1, 39},
                                           {IDC_AP_TELEFON2, 39}, {IDC_AP_HANDY, 39},    {IDC_AP_FAX, 39},
@@ -81,12 +82,12 @@ class CAdressPage : public plat::ui::PropertyPage {
   CAdressSheetModel& m_;
 };
 
-class CBankPage : public plat::ui::PropertyPage {
+class CBankPage : public CBgPropertyPage {
  public:
-  explicit CBankPage(CAdressSheetModel& m) : PropertyPage(RechnungModule(), IDD_BANK_PAGE), m_(m) {}
+  explicit CBankPage(CAdressSheetModel& m) : CBgPropertyPage(IDD_BANK_PAGE, RechnungModule()), m_(m) {}
 
   bool OnInitDialog() override {
-    PropertyPage::OnInitDialog();
+    CBgPropertyPage::OnInitDialog();
     const std::pair<int, int> limits[] = {{IDC_BP_BLZ, 8}, {IDC_BP_BANK, 27}, {IDC_BP_KONTO, 10}, {IDC_BP_INHABER, 27}};
     for (const auto& [id, chars] : limits) Limit(*this, id, chars);
     UpdateData(false);
@@ -124,12 +125,12 @@ class CBankPage : public plat::ui::PropertyPage {
   CAdressSheetModel& m_;
 };
 
-class CGruppenPage : public plat::ui::PropertyPage {
+class CGruppenPage : public CBgPropertyPage {
  public:
-  explicit CGruppenPage(CAdressSheetModel& m) : PropertyPage(RechnungModule(), IDD_GRUPPEN_PAGE), m_(m) {}
+  explicit CGruppenPage(CAdressSheetModel& m) : CBgPropertyPage(IDD_GRUPPEN_PAGE, RechnungModule()), m_(m) {}
 
   bool OnInitDialog() override {
-    PropertyPage::OnInitDialog();
+    CBgPropertyPage::OnInitDialog();
     m_.gruppen_opened = true;
     list_ = ui::SubclassDlgItem(*this, IDC_GP_GRUPPEN, std::make_unique<CCheckImageListBox>());
     CGruppenListe gruppen;
@@ -164,11 +165,11 @@ class CGruppenPage : public plat::ui::PropertyPage {
   CCheckImageListBox* list_ = nullptr;
 };
 
-class CMemoPage : public plat::ui::PropertyPage {
+class CMemoPage : public CBgPropertyPage {
  public:
-  explicit CMemoPage(CAdressSheetModel& m) : PropertyPage(RechnungModule(), IDD_MEMO_PAGE), m_(m) {}
+  explicit CMemoPage(CAdressSheetModel& m) : CBgPropertyPage(IDD_MEMO_PAGE, RechnungModule()), m_(m) {}
   bool OnInitDialog() override {
-    PropertyPage::OnInitDialog();
+    CBgPropertyPage::OnInitDialog();
     Limit(*this, IDC_MP_MEMO, 399);
     UpdateData(false);
     return true;

@@ -61,11 +61,11 @@ class CBankSuchenDlg : public CBgDlg {
   explicit CBankSuchenDlg(plat::ui::Window* parent);
   const BankTreffer& Choice() const { return choice_; }
   CBankSuche& Suche() { return suche_; }
+  bool OnCommand(int id) override;
 
  protected:
   bool OnInitDialog() override;
   void OnOK() override;
-  bool OnCommand(int id) override;
   bool OnNotify(plat::ui::Notification& n) override;
 
  private:
