@@ -42,13 +42,7 @@ void CJournalDlg::Show() {
 }
 
 std::vector<int> CJournalDlg::SelectedRows() const {
-  std::vector<int> rows;
-  if (!list_) return rows;
-  for (int item : views::SelectedRows(*list_)) {
-    const int row = model_.List().Find(list_->ItemParam(item));
-    if (row >= 0) rows.push_back(row);
-  }
-  return rows;
+  return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
 }
 
 bool CJournalDlg::Run(int id) {

@@ -59,8 +59,8 @@ void CLieferungNeuDlg::DoDataExchange(plat::ui::DataExchange& dx) {
 bool CLieferungNeuDlg::OnCommand(int id) {
   if (id != IDC_LF_LOESCHEN) return CBgDlg::OnCommand(id);
   if (!list_) return true;
-  const std::vector<int> items = views::SelectedRows(*list_);
-  if (!items.empty() && model_.Loeschen(model_.List().Find(list_->ItemParam(items.front())))) ShowFigures();
+  const std::vector<int> rows = views::SelectedRows(*list_, model_.List());
+  if (!rows.empty() && model_.Loeschen(rows.front())) ShowFigures();
   return true;
 }
 

@@ -38,13 +38,7 @@ void CMahnungDlg::Show() {
 }
 
 std::vector<int> CMahnungDlg::SelectedRows() const {
-  std::vector<int> rows;
-  if (!list_) return rows;
-  for (int item : views::SelectedRows(*list_)) {
-    const int row = model_.List().Find(list_->ItemParam(item));
-    if (row >= 0) rows.push_back(row);
-  }
-  return rows;
+  return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
 }
 
 bool CMahnungDlg::Run(int id) {
