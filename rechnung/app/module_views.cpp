@@ -6,7 +6,10 @@
 #include "views/adressen/adress_dlg.h"
 #include "views/artikel/artikel_dlg.h"
 #include "views/hauptmenue_dlg.h"
+#include "views/journal/journal_dlg.h"
 #include "views/kundenliste/liste_dlg.h"
+#include "views/lieferung/liefer_dlg.h"
+#include "views/mahnung/mahnung_dlg.h"
 #include "views/statistik/statistik_dlg.h"
 #include "views/zahlungen/zahlungen_dlg.h"
 
@@ -17,6 +20,10 @@ void RegisterModuleViews() {
   RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
   RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });
   RegisterModuleView(2, [](plat::ui::Window& f, int) { return std::make_unique<CArtikelDlg>(f); });
+  RegisterModuleView(3, [](plat::ui::Window& f, int) { return std::make_unique<CJournalDlg>(f); });
+  RegisterModuleView(4, [](plat::ui::Window& f, int) { return std::make_unique<CHauptmenueDlg>(f); });
   RegisterModuleView(5, [](plat::ui::Window& f, int) { return std::make_unique<CZahlungenDlg>(f); });
+  RegisterModuleView(6, [](plat::ui::Window& f, int) { return std::make_unique<CMahnungDlg>(f); });
   RegisterModuleView(7, [](plat::ui::Window& f, int) { return std::make_unique<CStatistikDlg>(f); });
+  RegisterModuleView(10, [](plat::ui::Window& f, int) { return std::make_unique<CLieferDlg>(f); });
 }

@@ -9,6 +9,9 @@
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 #include "views/adressen/adress_resources.h"
+#include "views/journal/journal_resources.h"
+#include "views/lieferung/liefer_resources.h"
+#include "views/mahnung/mahnung_resources.h"
 #include "views/ressourcen/listen_resources.h"
 
 namespace {
@@ -36,6 +39,9 @@ plat::ui::Module Build() {
   AddListeAdminImportResources(m);
   AddListenResources(m);
   AddAdressResources(m);
+  AddJournalResources(m);
+  AddLieferResources(m);
+  AddMahnungResources(m);
   return m;
 }
 

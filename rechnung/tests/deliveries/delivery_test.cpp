@@ -1,0 +1,228 @@
+// The delivery view's two modes, the card counting, its commands and the
+// new-delivery dialog's model; a picture of the view with data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/adresse.h"
+#include "data/lieferung.h"
+#include "data/rechnung.h"
+#include "data/tables.h"
+#include "platform/clock.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
+#include "platform/ui/snapshot.h"
+#include "ui/markup_list_ctrl.h"
+#include "views/lieferung/karten_zaehlung.h"
+#include "views/lieferung/liefer_dlg.h"
+#include "views/lieferung/liefer_ids.h"
+#include "views/lieferung/liefer_model.h"
+#include "views/lieferung/lieferung_neu_model.h"
+
+namespace {
+
+namespace pui = plat::ui;
+
+class DeliveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::LocalTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 15;
+    plat::SetFixedTime(&t);
+    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_LieferungDatei}) {
+      table->Reset();
+      std::error_code ec;
+      std::filesystem::remove(table->GetPath(), ec);
+    }
+    mueller = AddKunde("Müller GmbH");
+    schroeder = AddKunde("Bäckerei Schröder");
+    AddKunde("Ohne Bestellung");
+    // Müller: 10 + 2.50 cards on an invoice, 5 on a quote; the reader does not count.
+    AddDokument(mueller, {{"Magnetkarten weiß", 1000}, {"MAGNETKARTEN blau", 250}, {"Magnetkarten-Leser", 300}},
+                CRechnung::kRechnung);
+    AddDokument(mueller, {{"magnetkarten", 500}, {"Codierung Magnetkarten", 100}}, CRechnung::kAngebot);
+    AddDokument(schroeder, {{"Magnetkarten", 400}, {"Kodierung der Magnetkarten", 400}});
+    erste = AddLieferung(mueller, "Paket 1", CDatum(3, 12, 2026), 400);
+    AddLieferung(schroeder, "Alles", CDatum(20, 11, 2026), 400);
+    AddLieferung(mueller, "Alt", CDatum(31, 10, 2026), 100);
+  }
+  void TearDown() override { plat::SetFixedTime(nullptr); }
+
+  static std::int32_t AddKunde(const std::string& name) {
+    CAdresse a;
+    a.Kundennummer = name.substr(0, 3);
+    a.SetName(name);
+    EXPECT_EQ(a.Append(), 1);
+    return a.Nummer;
+  }
+  static void AddDokument(std::int32_t kunde, std::vector<std::pair<std::string, std::int32_t>> lines,
+                          int typ = CRechnung::kRechnung) {
+    CRechnung r;
+    r.Typ = typ;
+    r.Extern = typ == CRechnung::kAngebot ? 0 : 1;
+    r.iKundennummer = kunde;
+    r.Date = CDatum(1, 12, 2026);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      r.Posten[i].Typ = CRechnungPosten::kArtikel;
+      r.Posten[i].Name = lines[i].first;
+      r.Posten[i].Anzahl = lines[i].second;
+    }
+    EXPECT_EQ(r.Append(), 1);
+  }
+  static int AddLieferung(std::int32_t kunde, const std::string& notiz, const CDatum& date, std::int32_t anzahl) {
+    CLieferung l;
+    l.Nummer = kunde;
+    l.SetName(notiz);
+    l.Date = date;
+    l.Anzahl = anzahl;
+    EXPECT_EQ(l.Append(), 1);
+    return l.Dnr;
+  }
+  LieferViewPorts Ports() {
+    LieferViewPorts p;
+    p.zeitraum = [](CDatum&, CDatum&, pui::Window*) { return 0; };
+    p.message = [this](const std::string& text, unsigned) {
+      messages.push_back(text);
+      return answer;
+    };
+    p.new_lieferung = [this](CLieferung& l, pui::Window*) {
+      l.Anzahl = neue_anzahl;
+      l.Date = CDatum::Today();
+      l.SetName("Neu");
+      return 1;
+    };
+    p.edit_lieferung = [](CLieferung& l, pui::Window*) {
+      l.Anzahl = 900;
+      return 1;
+    };
+    p.show_customer = [this](std::int32_t kunde, int module) { shown.push_back({kunde, module}); };
+    return p;
+  }
+  static std::vector<std::vector<std::string>> Cells(const CLieferModel& m) {
+    std::vector<std::vector<std::string>> out;
+    for (const views::ViewRow& r : m.List().rows) out.push_back(r.cells);
+    return out;
+  }
+
+  std::int32_t mueller = 0, schroeder = 0;
+  int erste = 0;
+  std::vector<std::string> messages;
+  int answer = plat::kIdOk;
+  std::int32_t neue_anzahl = 0;
+  std::vector<std::pair<std::int32_t, int>> shown;
+};
+
+TEST(KartenZaehlung, LinesCountByNameInAnyCaseWithoutReadersOrCoding) {
+  const struct {
+    const char* name;
+    bool counts;
+  } cases[] = {{"Magnetkarten", true},          {"50 MAGNETKARTEN weiß", true}, {"Magnetkartenleser", false},
+               {"Kodierung Magnetkarten", false}, {"Magnetkarten-Codierung", false}, {"Magnetkarte", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsKartenPosten(c.name), c.counts) << c.name;
+  EXPECT_EQ(KartenText(1250), "12 Karten");
+}
+
+TEST_F(DeliveryTest, DeliveriesOfThePeriodSortedByDate) {
+  AddLieferung(schroeder, "Später", CDatum(2, 12, 2026), 100);
+  CLieferModel m(Ports());
+  m.Refresh();
+  EXPECT_EQ(m.Title(), "<b>Alle Lieferungen vom 01.11.2026 bis 15.12.2026");
+  EXPECT_EQ(Cells(m), (std::vector<std::vector<std::string>>{{"20.11.2026", "Alles", "Bäckerei Schröder", "4 Karten"},
+                                                            {"02.12.2026", "Später", "Bäckerei Schröder", "1 Karten"},
+                                                            {"03.12.2026", "Paket 1", "Müller GmbH", "4 Karten"}}));
+  EXPECT_EQ(m.List().footer, (std::vector<std::string>{"3 Lieferung(en)", "", "", "9 Karten"}));
+}
+
+TEST_F(DeliveryTest, OpenCardsPerCustomerCountQuotesAndDropTheFraction) {
+  CLieferModel m(Ports());
+  EXPECT_TRUE(m.SetMode(CLieferModel::kOffene));
+  EXPECT_EQ(m.Title(), "<b>Offene Lieferungen");
+  // Müller ordered 10 + 2.50 + 5 = 17.50, got 4 + 1: 12.50 open; Schröder has all.
+  EXPECT_EQ(Cells(m), (std::vector<std::vector<std::string>>{{"Müller GmbH", "17 Karten", "5 Karten", "<red>12 Karten"}}));
+  EXPECT_EQ(m.List().footer, (std::vector<std::string>{"1 Kunde(n)", "17 Karten", "5 Karten", "12 Karten"}));
+}
+
+TEST_F(DeliveryTest, NewDeliveryOfTheOpenListKeepsOrRemovesTheRow) {
+  CLieferModel m(Ports());
+  m.SetMode(CLieferModel::kOffene);
+  neue_anzahl = 500;
+  EXPECT_TRUE(m.NeueLieferung(0));
+  EXPECT_EQ(Cells(m)[0], (std::vector<std::string>{"Müller GmbH", "17 Karten", "10 Karten", "<red>7 Karten"}));
+  neue_anzahl = 750;
+  EXPECT_TRUE(m.NeueLieferung(0));
+  EXPECT_TRUE(m.List().rows.empty());
+  EXPECT_EQ(m.List().footer[0], "0 Kunde(n)");
+  m.Refresh();
+  EXPECT_TRUE(m.List().rows.empty());
+}
+
+TEST_F(DeliveryTest, EditDeleteAndShowCustomerInTheDeliveryList) {
+  CLieferModel m(Ports());
+  m.Refresh();
+  EXPECT_FALSE(m.NeueLieferung(0));  // only in the open list
+  EXPECT_TRUE(m.Bearbeiten(1, nullptr));
+  EXPECT_EQ(m.List().rows[1].cells[3], "9 Karten");
+  EXPECT_TRUE(m.KundeAnzeigen(1));
+  EXPECT_EQ(shown, (std::vector<std::pair<std::int32_t, int>>{{mueller, 10}}));
+  answer = plat::kIdCancel;
+  EXPECT_FALSE(m.Loeschen(1));
+  answer = plat::kIdOk;
+  EXPECT_TRUE(m.Loeschen(1));
+  EXPECT_EQ(messages.back(), "<strong>Lieferung löschen</strong><br>Markierte Lieferung wirklich löschen?");
+  CLieferung l;
+  ASSERT_TRUE(l.Load(erste));
+  EXPECT_EQ(l.Belegt, 0);
+  EXPECT_EQ(m.List().footer[0], "1 Lieferung(en)");
+  m.SetMode(CLieferModel::kOffene);
+  EXPECT_FALSE(m.Bearbeiten(0, nullptr));
+  EXPECT_FALSE(m.Loeschen(0));
+}
+
+TEST_F(DeliveryTest, NewDeliveryDialogFiguresAndDeletingExactlyTheSelectedOne) {
+  CLieferungNeuModel m(mueller, [this](const std::string& text, unsigned) {
+    messages.push_back(text);
+    return plat::kIdOk;
+  });
+  EXPECT_EQ(m.BestelltText(), "17 Magnetkarten");
+  EXPECT_EQ(m.OffenText(), "12 Magnetkarten");
+  EXPECT_EQ(m.anzahl, 1250);
+  EXPECT_EQ(m.notiz, "Neue Lieferung");
+  ASSERT_EQ(m.List().rows.size(), 2u);
+  const int row = m.List().Find(erste);
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(m.Loeschen(row));
+  EXPECT_EQ(m.OffenText(), "16 Magnetkarten");
+  EXPECT_EQ(m.anzahl, 1250);  // the preset stays
+  ASSERT_EQ(m.List().rows.size(), 1u);
+  EXPECT_EQ(m.List().rows[0].cells[1], "Alt");
+  CLieferung l;
+  ASSERT_TRUE(l.Load(erste));
+  EXPECT_EQ(l.Belegt, 0);
+}
+
+TEST_F(DeliveryTest, ViewWithDataPicture) {
+  pui::CustomWindow host;
+  host.Move({0, 0, 1000, 620});
+  host.Show(true);
+  auto* view = new CLieferDlg(host, Ports());
+  ASSERT_EQ(view->CreateView(IDD_LIEFERUNGEN, IDR_LIEFERUNGEN, host), 1);
+  view->Move({0, 0, 1000, 620});
+  pui::ProcessPendingEvents();
+  ASSERT_NE(view->List(), nullptr);
+  EXPECT_EQ(view->List()->ItemCount(), 2);
+  pui::CommandState state;
+  EXPECT_TRUE(view->RouteUpdate(ID_LF_NEU, state));
+  EXPECT_FALSE(state.enabled);
+  std::filesystem::create_directories(VIEW_SCREENS_DIR);
+  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/deliveries_view.png");
+  EXPECT_TRUE(view->RouteCommand(ID_LF_OFFENE));
+  EXPECT_EQ(view->List()->ItemCount(), 1);
+  pui::ProcessPendingEvents();
+  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/deliveries_open.png");
+  view->CloseView();
+  pui::ProcessPendingEvents();
+}
+
+}  // namespace

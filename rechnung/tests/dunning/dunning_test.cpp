@@ -1,0 +1,274 @@
+// The dunning view's levels and due dates, single and batch letters with a
+// recording print job, and a picture of the view with data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/data_path.h"
+#include "data/adresse.h"
+#include "data/rechnung.h"
+#include "data/settings_rechnung.h"
+#include "data/tables.h"
+#include "platform/clock.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
+#include "platform/ui/snapshot.h"
+#include "ui/markup_list_ctrl.h"
+#include "views/mahnung/mahnung_dlg.h"
+#include "views/mahnung/mahnung_ids.h"
+#include "views/mahnung/mahnung_model.h"
+
+namespace {
+
+namespace pui = plat::ui;
+
+bool Starts(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
+
+class DunningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::LocalTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 15;
+    plat::SetFixedTime(&t);
+    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei}) {
+      table->Reset();
+      std::error_code ec;
+      std::filesystem::remove(table->GetPath(), ec);
+    }
+    std::error_code ec;
+    std::filesystem::remove(GetDataPath("data.ini"), ec);
+    kunde = AddKunde("Müller GmbH");
+  }
+  void TearDown() override { plat::SetFixedTime(nullptr); }
+
+  static std::int32_t AddKunde(const std::string& name) {
+    CAdresse a;
+    a.Kundennummer = name.substr(0, 3);
+    a.SetName(name);
+    EXPECT_EQ(a.Append(), 1);
+    return a.Nummer;
+  }
+  // An open invoice of 100.00 without VAT at the level with that level's date.
+  static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, int level = -1,
+                                  const CDatum& level_date = CDatum(), int typ = CRechnung::kRechnung,
+                                  std::int32_t bezahlt = 0) {
+    CRechnung r;
+    r.Typ = typ;
+    r.Extern = nummer;
+    r.iKundennummer = kunde;
+    r.Date = date;
+    r.Bruttopreise = 0;
+    r.MwSt[0] = 700;
+    r.MwSt[1] = 1900;
+    r.Bezahlt = bezahlt;
+    r.Mahnstufe = level;
+    if (level >= 0) r.mahnung[level] = level_date;
+    r.Posten[0].Typ = CRechnungPosten::kArtikel;
+    r.Posten[0].Anzahl = 100;
+    r.Posten[0].Preis = 10000;
+    r.Posten[0].Mwst = 0;
+    r.Posten[0].Name = "Beratung";
+    EXPECT_EQ(r.Append(), 1);
+    return r.Nummer;
+  }
+  static CRechnung Loaded(std::int32_t nummer) {
+    CRechnung r;
+    EXPECT_TRUE(r.LoadByNummer(nummer));
+    return r;
+  }
+  MahnungViewPorts Ports() {
+    MahnungViewPorts p;
+    p.message = [this](const std::string& text, unsigned) {
+      messages.push_back(text);
+      return answer;
+    };
+    p.edit_document = [](CRechnung&, pui::Window*) { return 0; };
+    p.pay = [](CRechnung&, pui::Window*) { return 0; };
+    p.show_customer = [this](std::int32_t c, int module) { shown.push_back({c, module}); };
+    p.begin_job = [this](const std::string& name) {
+      jobs.push_back(name);
+      return 1;
+    };
+    p.end_job = [this] { return end_result; };
+    p.print_letter = [this](CRechnung& r, const CAdresse&, int stufe, bool in_job) {
+      letters.push_back({r.Extern, stufe, in_job});
+      return 1;
+    };
+    p.output.print = [this](const std::string& title) {
+      messages.push_back(title);
+      return 1;
+    };
+    return p;
+  }
+
+  struct Letter {
+    std::int32_t extern_nummer;
+    int stufe;
+    bool in_job;
+    bool operator==(const Letter&) const = default;
+  };
+  std::int32_t kunde = 0;
+  std::vector<std::string> messages;
+  int answer = plat::kIdOk;
+  std::vector<std::pair<std::int32_t, int>> shown;
+  std::vector<std::string> jobs;
+  int end_result = 1;
+  std::vector<Letter> letters;
+};
+
+TEST_F(DunningTest, LevelsAndDueDatesOfTheOpenDocuments) {
+  CRechnungSettings().SetMahnUsed(1, 0);
+  CRechnungSettings().SetMahnTage(2, 10);
+  AddDokument(kunde, 1, CDatum(25, 11, 2026));                         // 20 days, reminder due 9.12.
+  AddDokument(kunde, 2, CDatum(1, 11, 2026), 0, CDatum(10, 12, 2026));  // level 2 after the reminder, due 20.12.
+  AddDokument(kunde, 3, CDatum(1, 10, 2026), 4, CDatum(1, 12, 2026));   // last letter: none further
+  AddDokument(kunde, 4, CDatum(1, 12, 2026), -1, CDatum(), CRechnung::kAngebot);
+  AddDokument(kunde, 5, CDatum(1, 12, 2026), -1, CDatum(), CRechnung::kRechnung, 10000);
+  CMahnungModel m(Ports());
+  m.Refresh();
+  const struct {
+    const char* nummer;
+    const char* stufe;
+    const char* tage;
+    const char* naechste;
+  } rows[] = {{"3/26", "Letzte Mahnung", "75 Tag(e)", "-"},
+              {"2/26", "Zahlungserinnerung", "<green>44 Tag(e)", "<green>20.12.2026"},
+              {"1/26", "-", "<red>20 Tag(e)", "<red>09.12.2026"}};
+  ASSERT_EQ(m.List().rows.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& cells = m.List().rows[i].cells;
+    EXPECT_EQ(cells[1], rows[i].nummer);
+    EXPECT_EQ(cells[5], rows[i].stufe);
+    EXPECT_EQ(cells[6], rows[i].tage);
+    EXPECT_EQ(cells[7], rows[i].naechste);
+  }
+  EXPECT_EQ(m.DueCount(), 1);
+  EXPECT_EQ(m.List().footer[2], "3 offene Rechnung(en)");
+  EXPECT_EQ(m.List().footer[7], "1 fällig");
+  EXPECT_EQ(m.SumOffen(), 30000);
+}
+
+TEST_F(DunningTest, NextLetterAsksWhenNotDueAndRaisesTheFeeOnlyWhenPrinted) {
+  CRechnungSettings().SetMahnGeb(0, 250);
+  CRechnungSettings().SetMahnExemplare(0, 3);
+  const std::int32_t neu = AddDokument(kunde, 1, CDatum(10, 12, 2026));
+  const std::int32_t letzte = AddDokument(kunde, 2, CDatum(1, 10, 2026), 4, CDatum(1, 12, 2026));
+  CMahnungModel m(Ports());
+  m.Refresh();
+  EXPECT_FALSE(m.NaechsteMahnung(0));  // level 4 is first by date
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Keine weitere Mahnung möglich"));
+  answer = plat::kIdCancel;
+  EXPECT_FALSE(m.NaechsteMahnung(1));
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Mahnung nicht fällig"));
+  EXPECT_TRUE(letters.empty());
+  EXPECT_EQ(Loaded(neu).Mahngeb, 0);
+  answer = plat::kIdOk;
+  EXPECT_TRUE(m.NaechsteMahnung(1));
+  EXPECT_EQ(letters, (std::vector<Letter>{{1, 0, false}}));  // one copy outside a job
+  const CRechnung r = Loaded(neu);
+  EXPECT_EQ(r.Mahnstufe, 0);
+  EXPECT_EQ(r.Mahngeb, 250);
+  EXPECT_TRUE(r.mahnung[0].Equals(CDatum(15, 12, 2026)));
+  EXPECT_EQ(m.List().rows[1].cells[4], views::FormatCents64(250));
+  EXPECT_EQ(Loaded(letzte).Mahnstufe, 4);
+}
+
+TEST_F(DunningTest, AllDueLettersGoIntoOneJobWithTheirCopies) {
+  CRechnungSettings().SetMahnExemplare(0, 3);
+  CRechnungSettings().SetMahnGeb(1, 500);
+  const std::int32_t a = AddDokument(kunde, 1, CDatum(1, 11, 2026));
+  const std::int32_t b = AddDokument(kunde, 2, CDatum(1, 10, 2026), 0, CDatum(1, 11, 2026));
+  AddDokument(kunde, 3, CDatum(10, 12, 2026));  // not due
+  CMahnungModel m(Ports());
+  m.Refresh();
+  EXPECT_EQ(m.AlleMahnungen(), 2);
+  EXPECT_EQ(jobs, std::vector<std::string>{"Mahnungen"});
+  EXPECT_EQ(letters, (std::vector<Letter>{{1, 0, true}, {1, 0, true}, {1, 0, true}, {2, 1, true}}));
+  EXPECT_EQ(messages.back(), "<strong>Mahnungen gedruckt</strong><br>2 Mahnung(en) wurden erfolgreich ausgedruckt.");
+  EXPECT_EQ(Loaded(a).Mahnstufe, 0);
+  EXPECT_EQ(Loaded(b).Mahnstufe, 1);
+  EXPECT_EQ(Loaded(b).Mahngeb, 500);
+  EXPECT_EQ(m.DueCount(), 0);
+  letters.clear();
+  EXPECT_EQ(m.AlleMahnungen(), 0);
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Keine Mahnung fällig"));
+  EXPECT_TRUE(letters.empty());
+}
+
+TEST_F(DunningTest, AJobWhoseEndFailsLeavesEveryDocumentAsItWas) {
+  CRechnungSettings().SetMahnGeb(0, 300);
+  const std::int32_t a = AddDokument(kunde, 1, CDatum(1, 11, 2026));
+  const std::int32_t b = AddDokument(kunde, 2, CDatum(2, 11, 2026));
+  CMahnungModel m(Ports());
+  m.Refresh();
+  end_result = 0;
+  EXPECT_EQ(m.AlleMahnungen(), 0);
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Fehler beim Drucken"));
+  for (std::int32_t n : {a, b}) {
+    EXPECT_EQ(Loaded(n).Mahnstufe, -1);
+    EXPECT_EQ(Loaded(n).Mahngeb, 0);
+  }
+  EXPECT_EQ(m.DueCount(), 2);
+}
+
+TEST_F(DunningTest, AMissingCustomerStopsTheBatchAfterTheDocumentsBeforeIt) {
+  const std::int32_t a = AddDokument(kunde, 1, CDatum(1, 11, 2026));
+  const std::int32_t weg = AddDokument(9999, 2, CDatum(2, 11, 2026));
+  const std::int32_t c = AddDokument(kunde, 3, CDatum(3, 11, 2026));
+  CMahnungModel m(Ports());
+  m.Refresh();
+  EXPECT_EQ(m.AlleMahnungen(), 1);
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_TRUE(Starts(messages[messages.size() - 2], "<strong>Kunde nicht gefunden"));
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Fehler beim Drucken"));
+  EXPECT_EQ(Loaded(a).Mahnstufe, 0);
+  EXPECT_EQ(Loaded(weg).Mahnstufe, -1);
+  EXPECT_EQ(Loaded(c).Mahnstufe, -1);
+}
+
+TEST_F(DunningTest, PrintAgainKeepsTheDocumentAndDeleteAsksFirst) {
+  const std::int32_t a = AddDokument(kunde, 1, CDatum(1, 11, 2026));
+  AddDokument(kunde, 2, CDatum(2, 11, 2026), 1, CDatum(1, 12, 2026));
+  CMahnungModel m(Ports());
+  m.Refresh();
+  EXPECT_FALSE(m.NochmalDrucken(0));
+  EXPECT_TRUE(Starts(messages.back(), "<strong>Keine Mahnung vorhanden"));
+  EXPECT_TRUE(m.NochmalDrucken(1));
+  EXPECT_EQ(letters, (std::vector<Letter>{{2, 1, false}}));
+  EXPECT_TRUE(m.KundeAnzeigen(1));
+  EXPECT_EQ(shown, (std::vector<std::pair<std::int32_t, int>>{{kunde, 6}}));
+  answer = plat::kIdCancel;
+  EXPECT_FALSE(m.Loeschen({0}));
+  answer = plat::kIdOk;
+  EXPECT_TRUE(m.Loeschen({0}));
+  EXPECT_EQ(m.List().rows.size(), 1u);
+  CRechnung geloescht;
+  EXPECT_FALSE(geloescht.LoadByNummer(a) && geloescht.Belegt);
+  EXPECT_EQ(m.Ausgabe(views::ListOutput::kPrint), 1);
+  EXPECT_EQ(messages.back(), "Offene Rechnungen am 15.12.2026");
+}
+
+TEST_F(DunningTest, ViewWithDataPicture) {
+  const std::int32_t b = AddKunde("Bäckerei Schröder");
+  AddDokument(kunde, 1, CDatum(25, 11, 2026));
+  AddDokument(b, 2, CDatum(1, 11, 2026), 0, CDatum(10, 12, 2026));
+  AddDokument(b, 3, CDatum(1, 10, 2026), 4, CDatum(1, 12, 2026));
+  AddDokument(kunde, 4, CDatum(12, 12, 2026));
+  pui::CustomWindow host;
+  host.Move({0, 0, 1000, 620});
+  host.Show(true);
+  auto* view = new CMahnungDlg(host, Ports());
+  ASSERT_EQ(view->CreateView(IDD_MAHNUNGEN, IDR_MAHNUNGEN, host), 1);
+  view->Move({0, 0, 1000, 620});
+  pui::ProcessPendingEvents();
+  ASSERT_NE(view->List(), nullptr);
+  EXPECT_EQ(view->List()->ItemCount(), 4);
+  std::filesystem::create_directories(VIEW_SCREENS_DIR);
+  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/dunning_view.png");
+  view->CloseView();
+  pui::ProcessPendingEvents();
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Fixtures of the journal tests: empty business files, a fixed today
+// (15.12.2026), recording ports and documents built in code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/adresse.h"
+#include "data/rechnung.h"
+#include "data/settings_cache.h"
+#include "data/tables.h"
+#include "platform/clock.h"
+#include "platform/msgbox_flags.h"
+#include "views/journal/journal_model.h"
+
+class JournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::LocalTime t;
+    t.year = 2026;
+    t.month = 12;
+    t.day = 15;
+    plat::SetFixedTime(&t);
+    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei}) {
+      table->Reset();
+      std::error_code ec;
+      std::filesystem::remove(table->GetPath(), ec);
+    }
+    IsBruttopreise(1);
+    GetMwstSatz(1, 1);
+  }
+  void TearDown() override { plat::SetFixedTime(nullptr); }
+
+  JournalViewPorts Ports() {
+    JournalViewPorts p;
+    p.zeitraum = [this](CDatum& von, CDatum& bis, plat::ui::Window*) {
+      if (!zeitraum_von.IsSet()) return 0;
+      von = zeitraum_von;
+      bis = zeitraum_bis;
+      return 1;
+    };
+    p.message = [this](const std::string& text, unsigned) {
+      messages.push_back(text);
+      return answer;
+    };
+    p.edit_document = [this](CRechnung& r, plat::ui::Window*) {
+      edited.push_back(r.Nummer);
+      r.Posten[0].Preis *= 2;
+      return 1;
+    };
+    p.pay = [this](CRechnung& r, plat::ui::Window*) {
+      r.Bezahlt += payment;
+      return 1;
+    };
+    p.show_customer = [this](std::int32_t customer, int module) { shown.push_back({customer, module}); };
+    p.output.print = [this](const std::string& title) {
+      printed.push_back(title);
+      return 1;
+    };
+    p.output.message = [this](const std::string& text, unsigned) {
+      messages.push_back(text);
+      return 1;
+    };
+    p.output.save_file = [](const std::string&, const std::string&, const std::string&) {
+      return std::optional<std::string>();
+    };
+    p.output.open_browser = [](const std::string&) {};
+    return p;
+  }
+
+  static std::int32_t AddKunde(const std::string& name) {
+    CAdresse a;
+    a.Kundennummer = name.substr(0, 3);
+    a.SetName(name);
+    EXPECT_EQ(a.Append(), 1);
+    return a.Nummer;
+  }
+  // A stored document of one net line of the cents at 19 % VAT.
+  static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, std::int32_t cents,
+                                  int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0) {
+    CRechnung r;
+    r.Typ = typ;
+    r.Extern = nummer;
+    r.iKundennummer = kunde;
+    r.Date = date;
+    r.Bruttopreise = 0;
+    r.MwSt[0] = 700;
+    r.MwSt[1] = 1900;
+    r.Bezahlt = bezahlt;
+    CRechnungPosten& p = r.Posten[0];
+    p.Typ = CRechnungPosten::kArtikel;
+    p.Anzahl = 100;
+    p.Preis = cents;
+    p.Mwst = 2;
+    p.Name = "Beratung";
+    EXPECT_EQ(r.Append(), 1);
+    return r.Nummer;
+  }
+
+  CDatum zeitraum_von, zeitraum_bis;
+  std::vector<std::string> messages;
+  int answer = plat::kIdOk;
+  std::vector<std::int32_t> edited;
+  std::int32_t payment = 0;
+  std::vector<std::pair<std::int32_t, int>> shown;
+  std::vector<std::string> printed;
+};

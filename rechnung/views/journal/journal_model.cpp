@@ -1,0 +1,174 @@
+// The invoice journal's list, sums and commands.
+#include "views/journal/journal_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/money.h"
+#include "data/rechnung.h"
+#include "platform/msgbox_flags.h"
+#include "ui/list_ctrl_ex_sort.h"
+#include "views/zahlungen/zahlungen_model.h"
+
+namespace {
+
+using plat::ui::ColumnAlign;
+
+constexpr const char* kFilterNames[] = {"Alle Rechnungen", "Offene Rechnungen", "Bezahlte Rechnungen"};
+
+// Gross total less the payments, in 64 bits; negative when overpaid.
+std::int64_t Rest(std::int64_t brutto, const CRechnung& r) { return brutto - r.Bezahlt; }
+
+}  // namespace
+
+CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)) {
+  list_.columns = {{"Datum", ColumnAlign::kLeft, ui::kSortDate},     {"Nummer", ColumnAlign::kRight, ui::kSortNumber},
+                   {"Rechnung", ColumnAlign::kLeft, ui::kSortText},  {"Kunde", ColumnAlign::kLeft, ui::kSortText},
+                   {"MwSt.", ColumnAlign::kRight, ui::kSortNumber},  {"Brutto", ColumnAlign::kRight, ui::kSortNumber},
+                   {"Offen", ColumnAlign::kRight, ui::kSortNumber}};
+  namen_.Rebuild();
+  von_ = CDatum::Today();
+  von_.ClampDay(1);
+  bis_ = von_;
+  bis_.ClampDay(31);
+}
+
+std::string CJournalModel::Title() const { return PeriodTitle(kFilterNames[filter_], von_, bis_); }
+
+void CJournalModel::Refresh() {
+  Fill();
+  SetFooter();
+}
+
+bool CJournalModel::Passes(CRechnung& r) {
+  if (r.Typ == CRechnung::kAngebot || r.Date.IsBefore(von_) || r.Date.IsAfter(bis_)) return false;
+  if (filter_ == kOffene) return r.GetOffen() > 0;
+  if (filter_ == kBezahlte) return r.GetOffen() == 0;
+  return true;
+}
+
+views::ViewRow CJournalModel::RowOf(CRechnung& r) {
+  std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
+  r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
+  Betraege b;
+  b.mwst = static_cast<std::int64_t>(mwst1) + mwst2;
+  b.brutto = brutto;
+  b.offen = std::max<std::int64_t>(0, Rest(brutto, r));
+  char nummer[32];
+  std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  views::ViewRow row;
+  row.cells = {r.Date.Format(),
+               nummer,
+               r.GetBeschreibung(),
+               namen_.GetName(r.iKundennummer),
+               views::FormatCents64(b.mwst),
+               views::FormatCents64(b.brutto),
+               (b.offen > 0 ? "<red>" : "") + views::FormatCents64(b.offen)};
+  row.data = r.Nummer;
+  betraege_[row.data] = b;
+  return row;
+}
+
+void CJournalModel::Fill() {
+  list_.rows.clear();
+  betraege_.clear();
+  CRechnung r;
+  while (r.ReadNext(nullptr, 0))
+    if (Passes(r)) list_.rows.push_back(RowOf(r));
+}
+
+std::int64_t CJournalModel::Sum(std::int64_t Betraege::*field) const {
+  std::int64_t sum = 0;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).*field;
+  return sum;
+}
+
+std::int64_t CJournalModel::SumMwst() const { return Sum(&Betraege::mwst); }
+std::int64_t CJournalModel::SumBrutto() const { return Sum(&Betraege::brutto); }
+std::int64_t CJournalModel::SumOffen() const { return Sum(&Betraege::offen); }
+
+void CJournalModel::SetFooter() {
+  list_.footer = {"Gesamt:",
+                  "",
+                  std::to_string(list_.rows.size()) + " Rechnung(en)",
+                  "",
+                  views::FormatCents64(SumMwst()),
+                  views::FormatCents64(SumBrutto()),
+                  views::FormatCents64(SumOffen())};
+}
+
+bool CJournalModel::SetFilter(int filter) {
+  if (filter == filter_ || filter < kAlle || filter > kBezahlte) return false;
+  filter_ = filter;
+  Refresh();
+  return true;
+}
+
+bool CJournalModel::Zeitraum(plat::ui::Window* parent) {
+  if (ports_.zeitraum(von_, bis_, parent) != 1) return false;
+  Refresh();
+  return true;
+}
+
+void CJournalModel::Step(int delta) {
+  if (delta < 0) von_.AddMonthsDays(0, 1, 0);
+  else if (delta > 0) von_.Subtract(0, 1, 0);
+  if (delta != 0) {
+    von_.ClampDay(1);
+    bis_ = von_;
+    bis_.ClampDay(31);
+  }
+  Refresh();
+}
+
+bool CJournalModel::Load(int row, CRechnung& r) const {
+  if (row < 0 || row >= static_cast<int>(list_.rows.size())) return false;
+  return r.LoadByNummer(static_cast<std::int32_t>(list_.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
+}
+
+bool CJournalModel::Bearbeiten(int row, plat::ui::Window* parent) {
+  CRechnung r;
+  if (!Load(row, r) || ports_.edit_document(r, parent) != 1 || !r.Save()) return false;
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
+  SetFooter();
+  return true;
+}
+
+bool CJournalModel::Loeschen(const std::vector<int>& rows) {
+  if (rows.empty()) return false;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "<strong>Rechnungen löschen</strong><br><br>Wollen Sie wirklich %d Rechnung(en) löschen?",
+                static_cast<int>(rows.size()));
+  if (ports_.message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) != plat::kIdOk) return false;
+  std::vector<std::intptr_t> gone;
+  for (int row : rows) {
+    CRechnung r;
+    if (Load(row, r) && r.Delete(-1)) gone.push_back(r.Nummer);
+  }
+  std::erase_if(list_.rows,
+                [&](const views::ViewRow& r) { return std::find(gone.begin(), gone.end(), r.data) != gone.end(); });
+  SetFooter();
+  return !gone.empty();
+}
+
+bool CJournalModel::Bezahlen(int row, plat::ui::Window* parent) {
+  CRechnung r;
+  if (!Load(row, r) || ports_.pay(r, parent) != 1 || !r.Save()) return false;
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
+  SetFooter();
+  return true;
+}
+
+bool CJournalModel::KundeAnzeigen(int row) {
+  CRechnung r;
+  if (!Load(row, r)) return false;
+  ports_.show_customer(r.iKundennummer, kModule);
+  return true;
+}
+
+int CJournalModel::Ausgabe(views::ListOutput kind) const {
+  std::string title = Title();
+  if (title.compare(0, 3, "<b>") == 0) title.erase(0, 3);
+  return views::RunListOutput(kind, list_.Snapshot(), title, "journal", ports_.output);
+}

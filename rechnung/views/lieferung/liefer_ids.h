@@ -1,0 +1,25 @@
+// Resource and command ids of the delivery view and its dialogs.
+#pragma once
+
+enum LieferIds : int {
+  IDD_LIEFERUNGEN = 196,
+  IDD_LIEFERUNG_NEU = 197,
+  IDD_LIEFERUNG_EDIT = 198,
+  IDR_LIEFERUNGEN = 195,  // menu and toolbar
+  IDC_LF_LISTE = 1023,
+  IDC_LF_SUMME = 1024,
+  IDC_LF_TITEL = 1117,
+  IDC_LF_BESTELLT = 1083,
+  IDC_LF_OFFEN = 1131,
+  IDC_LF_DATUM = 1211,
+  IDC_LF_ANZAHL = 1010,
+  IDC_LF_NOTIZ = 1124,
+  IDC_LF_LOESCHEN = 1053,
+  ID_LF_LIEFERUNGEN = 32947,
+  ID_LF_OFFENE = 32949,
+  ID_LF_ZEITRAUM = 32971,
+  ID_LF_NEU = 32950,
+  ID_LF_KUNDE = 32920,
+  ID_LF_BEARBEITEN = 32776,
+  ID_LF_LOESCHEN = 32795,
+};

@@ -1,0 +1,19 @@
+// Resource and command ids of the dunning view.
+#pragma once
+
+enum MahnungIds : int {
+  IDD_MAHNUNGEN = 175,
+  IDR_MAHNUNGEN = 165,  // menu and toolbar
+  IDR_MAHNUNGEN_KONTEXT = 181,
+  IDR_MAHNUNGEN_AUSGABE = 163,
+  IDC_MA_LISTE = 1023,
+  IDC_MA_SUMME = 1024,
+  ID_MA_BEARBEITEN = 32776,
+  ID_MA_LOESCHEN = 32795,
+  ID_MA_BEZAHLEN = 32841,
+  ID_MA_NOCHMAL = 32999,
+  ID_MA_NAECHSTE = 32849,
+  ID_MA_ALLE = 32851,
+  ID_MA_KUNDE = 32914,
+  ID_MA_AUSGABE_DROPDOWN = 32826,
+};

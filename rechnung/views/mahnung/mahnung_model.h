@@ -1,0 +1,96 @@
+// The model of the dunning view (module 6): the open invoices and credit notes
+// with level, fee and the date the next letter is due; the next letter of one
+// document, all due letters in one print job, a letter again, edit, pay,
+// delete, the customer jump and the list output "mahnungen".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/datum.h"
+#include "data/kunden_namen_liste.h"
+#include "data/settings_rechnung.h"
+#include "views/liste/list_output.h"
+#include "views/liste/view_list.h"
+
+class CAdresse;
+class CRechnung;
+namespace plat::ui {
+class Window;
+}
+
+struct MahnungViewPorts {
+  std::function<int(const std::string& text, unsigned flags)> message;
+  std::function<int(CRechnung& r, plat::ui::Window* parent)> edit_document;
+  std::function<int(CRechnung& r, plat::ui::Window* parent)> pay;
+  std::function<void(std::int32_t customer, int return_module)> show_customer;
+  // The batch's print job: begin (1 when the user chose a printer and it
+  // started) and end (1 when the document was ended correctly).
+  std::function<int(const std::string& name)> begin_job;
+  std::function<int()> end_job;
+  // One letter of the level; in_job prints into the open batch job, else in a
+  // job of its own. 1 when printed.
+  std::function<int(CRechnung& r, const CAdresse& kunde, int stufe, bool in_job)> print_letter;
+  views::ListOutputPorts output;
+};
+
+MahnungViewPorts DefaultMahnungViewPorts();
+
+// The dunning state of a document under the settings: the next level (-1 none)
+// and its due date.
+struct MahnStand {
+  int next = -1;
+  CDatum due;
+  bool Due(const CDatum& today) const { return next >= 0 && !due.IsAfter(today); }
+};
+MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings);
+
+class CMahnungModel {
+ public:
+  static constexpr int kModule = 6;
+
+  explicit CMahnungModel(MahnungViewPorts ports = DefaultMahnungViewPorts());
+
+  void Refresh();
+  const views::ViewList& List() const { return list_; }
+  int DueCount() const { return due_; }
+  std::int64_t SumOffen() const;
+  std::int64_t SumGebuehren() const;
+
+  bool Bearbeiten(int row, plat::ui::Window* parent);
+  bool Loeschen(const std::vector<int>& rows);
+  bool Bezahlen(int row, plat::ui::Window* parent);
+  bool KundeAnzeigen(int row);
+  // The next letter of the row's document; true when it was printed.
+  bool NaechsteMahnung(int row);
+  // All due letters in one job; the number printed and saved.
+  int AlleMahnungen();
+  // The current level's letter again; the document stays as it is.
+  bool NochmalDrucken(int row);
+  int Ausgabe(views::ListOutput kind) const;
+
+ private:
+  struct Betraege {
+    std::int64_t offen = 0, gebuehr = 0;
+    bool due = false;
+  };
+  void Fill();
+  void SetFooter();
+  views::ViewRow RowOf(CRechnung& r);
+  bool Load(int row, CRechnung& r) const;
+  void Rewrite(int row, CRechnung& r);
+  // Raises the fee, prints the level (copies in a job) and stamps level and
+  // date in memory; false with message 189 or 190 on failure.
+  bool PrintNext(CRechnung& r, int stufe, bool in_job);
+  int Inform(const std::string& text, unsigned flags = 0) const { return ports_.message(text, flags); }
+
+  MahnungViewPorts ports_;
+  CKundenNamenListe namen_;
+  CRechnungSettings settings_;
+  views::ViewList list_;
+  std::map<std::intptr_t, Betraege> betraege_;
+  int due_ = 0;
+};

@@ -1,0 +1,38 @@
+// The dunning view's ports with their real defaults: message box, document
+// editor, payment dialog, the main window's customer jump, the batch's print
+// job and the letters, and the list output.
+#include <memory>
+
+#include "app/main_frame.h"
+#include "data/adresse.h"
+#include "data/rechnung.h"
+#include "dialogs/zahlungen/zahlung_dialogs.h"
+#include "ui/desktop_message_box.h"
+#include "ui/print_job.h"
+#include "views/command_window.h"
+#include "views/mahnung/mahnung_model.h"
+
+MahnungViewPorts DefaultMahnungViewPorts() {
+  MahnungViewPorts p;
+  p.message = [](const std::string& text, unsigned flags) { return HtmlMessageBox(text, flags); };
+  p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
+  p.pay = PayRechnung;
+  p.show_customer = [](std::int32_t customer, int return_module) {
+    if (auto* frame = dynamic_cast<CMainFrame*>(views::CommandWindow())) frame->ShowCustomer(customer, return_module);
+  };
+  auto job = std::make_shared<std::unique_ptr<ui::CPrintJob>>();
+  p.begin_job = [job](const std::string& name) {
+    *job = std::make_unique<ui::CPrintJob>();
+    return (*job)->BeginDoc(name, 0);
+  };
+  p.end_job = [job] {
+    const int ok = *job ? (*job)->EndDoc() : 0;
+    job->reset();
+    return ok;
+  };
+  p.print_letter = [job](CRechnung& r, const CAdresse& kunde, int stufe, bool in_job) {
+    return r.PrintMahnung(kunde, stufe, nullptr, in_job ? job->get() : nullptr);
+  };
+  p.output = views::DefaultListOutputPorts();
+  return p;
+}
