@@ -1,12 +1,17 @@
-# suite_test(<name> LABEL <area> SOURCES <files...> [LIBS <targets...>])
+# suite_test(<name> LABEL <area> SOURCES <files...> [LIBS <targets...>] [SERIAL])
 # Builds a GoogleTest program and registers its cases with CTest under one label,
-# so that `ctest -L <area>` runs one area.
+# so that `ctest -L <area>` runs one area. SERIAL cases run alone, for tests that
+# time a real display and would be starved by the parallel ones.
 function(suite_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "LABEL" "SOURCES;LIBS" ${ARGN})
+  set(serial OFF)
+  if(ARG_SERIAL)
+    set(serial ON)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 120
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -58,7 +58,18 @@ gone_window() {
   done
   return 1
 }
-shot() { sleep 0.5; import -window root "$shots/$1.png" || fail "import $1"; }
+# Under load the server may not have painted yet: a capture of one flat colour
+# (a few hundred bytes) is taken again, for up to five seconds.
+shot() {
+  i=0
+  while :; do
+    sleep 0.5
+    import -window root "$shots/$1.png" || fail "import $1"
+    [ "$(stat -c %s "$shots/$1.png")" -gt 1000 ] && return 0
+    i=$(( i + 1 ))
+    [ $i -ge 10 ] && return 0
+  done
+}
 enter_password() {
   xdotool type --delay 40 "$1"
   xdotool key Return

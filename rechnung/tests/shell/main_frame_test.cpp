@@ -84,12 +84,12 @@ TEST_F(MainFrameTest, TheShownModuleKeepsItsViewAndUnbuiltModulesAreRefused) {
   EXPECT_EQ(frame_->ChildFrame()->ToolBarId(), 128);
   EXPECT_EQ(frame_->ShowModule(4), 1);
   EXPECT_EQ(frame_->ChildFrame()->View(), start);
-  for (int n : {0, 6, 12}) {
+  for (int n : {0, 8, 12}) {
     EXPECT_EQ(frame_->ShowModule(n), 0) << n;
     EXPECT_EQ(frame_->CurrentModule(), 4);
     EXPECT_EQ(frame_->ChildFrame()->View(), start);
   }
-  EXPECT_FALSE(frame_->RouteUpdate(32847).enabled);  // "&Mahnungen" has no view yet
+  EXPECT_FALSE(frame_->RouteUpdate(32905).enabled);  // "&Lastschrifteinzug" has no view yet
   EXPECT_TRUE(frame_->RouteUpdate(32976).enabled);
 }
 
