@@ -4,6 +4,7 @@
 
 #include "rechnung_art.h"
 #include "res/editor_resources.h"
+#include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 
@@ -28,6 +29,7 @@ plat::ui::Module Build() {
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
   AddEditorResources(m);
+  AddShellResources(m);
   return m;
 }
 

@@ -1,0 +1,80 @@
+// Process start to the first paint of the main window: the program on a data
+// folder of 10,000 customers against a minimal maximised Qt window, each a
+// fresh process per iteration, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/data_path.h"
+#include "core/ini_settings.h"
+#include "core/record_store.h"
+#include "data/adresse.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "testsupport/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCustomers = 10000;
+
+// The program folder with its picture, the VAT reminder already seen and the customers.
+const std::string& ProgramFolder() {
+  static const std::string folder = [] {
+    const fs::path dir = testsupport::MakeTempFolder("startup-bench-");
+    fs::create_directories(dir / "daten");
+    fs::copy_file(STARTUP_ART_DIR "/bg0.jpg", dir / "bg0.jpg", fs::copy_options::overwrite_existing);
+    plat::SetCurrentDir(dir.string());
+    CIniSettings().WriteInt("MwStUmstellung", 1);
+    CAdresse a;
+    for (int i = 0; i < kCustomers; ++i) {
+      a.Clear();
+      a.Belegt = 1;
+      a.Nummer = i + 1;
+      a.Extern = i + 1;
+      a.Dnr = i;
+      a.Kundennummer = std::to_string(10000 + i);
+      a.SetName("Kunde " + std::to_string(i) + " Müller GmbH");
+      a.Strasse = "Hauptstraße " + std::to_string(i % 200 + 1);
+      a.Stadt = "00000 Musterstadt";
+      a.GetStore()->Write(a);
+    }
+    return dir.string();
+  }();
+  return folder;
+}
+
+void Run(benchmark::State& state, const char* program) {
+  const std::string folder = ProgramFolder();
+  const std::string path = std::string(STARTUP_BIN_DIR) + "/" + program;
+  for (auto _ : state) {
+    int code = -1;
+    std::string error;
+    if (!plat::StartProcess(path, {}, {folder, true}, &code, &error) || code != 0) {
+      state.SkipWithError((program + std::string(": ") + error + " exit " + std::to_string(code)).c_str());
+      return;
+    }
+  }
+}
+
+void BM_MinimalQtWindow(benchmark::State& state) { Run(state, "startup_minimal_qt"); }
+void BM_RechnungStartScreen(benchmark::State& state) { Run(state, "startup_rechnung"); }
+
+BENCHMARK(BM_MinimalQtWindow)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RechnungStartScreen)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(ProgramFolder(), ec);
+  return 0;
+}

@@ -1,0 +1,116 @@
+#!/bin/sh
+# The user's walk through the staged program under Xvfb with Qt's xcb
+# platform: the password prompt at the start, the start screen, an icon of a
+# module without a view, the lock with its prompt and Alt+F4. Every step is
+# captured with ImageMagick's import.
+#
+#   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
+#
+# Exit codes: 0 done, 77 no X server can be started here (skip), others fail.
+set -u
+bin=$1 src=$2 shots=$3 work=$4 scrambled=$5
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" > /dev/null 2>&1 || { echo "$tool fehlt"; exit 77; }
+done
+
+fail() {
+  echo "FEHLER: $*"
+  [ -f "$work/rechnung.log" ] && sed -n '1,40p' "$work/rechnung.log"
+  import -window root "$shots/failure.png" 2> /dev/null
+  exit 1
+}
+
+number=$(( 70 + $$ % 150 ))
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$(( number + 1 )); done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+rechnung=
+trap '[ -n "$rechnung" ] && kill "$rechnung" 2> /dev/null; kill "$xvfb" 2> /dev/null' EXIT
+tries=0
+until [ -e "/tmp/.X11-unix/X$number" ]; do
+  tries=$(( tries + 1 ))
+  [ $tries -gt 50 ] && { echo "Xvfb startet nicht"; exit 77; }
+  kill -0 "$xvfb" 2> /dev/null || { echo "Xvfb startet nicht"; exit 77; }
+  sleep 0.1
+done
+export DISPLAY=":$number"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -p "$shots"
+
+# Waits up to 20 s for a window with that exact name; prints its id.
+wait_window() {
+  i=0
+  while [ $i -lt 100 ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    i=$(( i + 1 ))
+    sleep 0.2
+  done
+  return 1
+}
+gone_window() {
+  i=0
+  while [ $i -lt 50 ]; do
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null)" ] && return 0
+    i=$(( i + 1 ))
+    sleep 0.2
+  done
+  return 1
+}
+shot() { sleep 0.5; import -window root "$shots/$1.png" || fail "import $1"; }
+enter_password() {
+  xdotool type --delay 40 "$1"
+  xdotool key Return
+}
+
+prog="$work/programm"
+"$src/scripts/stage" "$prog" "$bin" > "$work/stage.log" 2>&1 || fail "Bereitstellen: $(cat "$work/stage.log")"
+printf '[GLOBAL]\r\nMwStUmstellung=1\r\neingabe=%s\r\n' "$scrambled" > "$prog/daten/data.ini"
+
+(cd "$prog" && exec ./rechnung > "$work/rechnung.log" 2>&1) &
+rechnung=$!
+
+wait_window "Passwortabfrage" > /dev/null || fail "keine Passwortabfrage beim Start"
+shot 01_passwortabfrage
+enter_password "GEHEIM"
+gone_window "Passwortabfrage" || fail "Passwortabfrage bleibt offen"
+main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster"
+shot 02_hauptmenue
+
+# The first icon ("Kunden"): its view is not built, the start screen stays.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
+shot 03_nach_klick
+kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Klick beendet"
+[ -n "$(xdotool search --onlyvisible --name '^Rechnungsprogramm$')" ] || fail "Hauptfenster weg"
+
+# "A&bschliessen" from the menu asks for the password; the right one goes on.
+# (Its mnemonic is shared with "&Beenden", so the letter only selects it.)
+xdotool key alt+p
+sleep 0.3
+xdotool key b
+sleep 0.3
+xdotool key Return
+wait_window "Passwortabfrage" > /dev/null || fail "Abschliessen fragt nicht nach dem Kennwort"
+shot 04_abschliessen
+enter_password "geheim"
+gone_window "Passwortabfrage" || fail "Kennwort nicht angenommen"
+kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Abschliessen beendet"
+
+# Without a window manager the window gets the keyboard by a focus request.
+xdotool windowfocus --sync "$main"
+sleep 0.3
+xdotool key alt+F4
+i=0
+while kill -0 "$rechnung" 2> /dev/null; do
+  i=$(( i + 1 ))
+  [ $i -gt 50 ] && fail "Alt+F4 beendet das Programm nicht"
+  sleep 0.2
+done
+wait "$rechnung"
+code=$?
+rechnung=
+[ "$code" -eq 0 ] || fail "Exit-Code $code"
+echo "Rundgang vollständig"
+exit 0

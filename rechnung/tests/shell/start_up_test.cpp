@@ -1,0 +1,118 @@
+// Start-up: the "/version" request, the password prompt, the start screen and
+// the one-time VAT reminder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/main_frame.h"
+#include "app/program_password.h"
+#include "app/rechnung_app.h"
+#include "app/vat_reminder.h"
+#include "app/version_switch.h"
+#include "data/settings_rechnung.h"
+#include "platform/ui/app.h"
+#include "shell_env.h"
+#include "testsupport/temp_dir.h"
+#include "ui/main_child_frame.h"
+#include "views/hauptmenue_dlg.h"
+
+namespace {
+
+TEST(VersionSwitch, FoundInAnyCaseAnywhereButNotCutShort) {
+  struct Case {
+    std::vector<std::string> args;
+    bool found;
+  } cases[] = {
+      {{"-x", "/VERSION"}, true}, {{"/Version"}, true}, {{"a/versionb"}, true},
+      {{"/versio"}, false},       {{"/ version"}, false}, {{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasVersionSwitch(c.args), c.found) << (c.args.empty() ? "" : c.args.back());
+}
+
+TEST(StartUp, VersionRequestWritesTheFileAndEndsWithoutAWindow) {
+  const std::string dir = testsupport::MakeTempFolder("version-");
+  std::ostringstream out;
+  CRechnungApp app;
+  app.SetVersionOutput(dir + "/", &out);
+  EXPECT_FALSE(app.InitInstance({"-irgendwas", "/VERSION"}));
+  EXPECT_EQ(app.MainFrame(), nullptr);
+  std::ifstream file(dir + "/version.htm", std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  EXPECT_EQ(content.str(), "118");
+  EXPECT_EQ(out.str(), "Version 118\n");
+
+  std::ostringstream none;
+  app.SetVersionOutput(dir + "/fehlt/", &none);  // the folder is missing: no trace, still ends
+  EXPECT_FALSE(app.InitInstance({"/version"}));
+  EXPECT_EQ(none.str(), "");
+  std::filesystem::remove_all(dir);
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { shelltest::ResetSettings(); }
+  void TearDown() override { plat::SetFixedTime(nullptr); }
+  shelltest::ShellRecorder ports_;
+};
+
+TEST_F(StartUpTest, ACutShortSwitchStartsOnTheStartScreenWithoutPrompt) {
+  shelltest::WriteSetting("MwStUmstellung", "1");
+  CRechnungApp app;
+  ASSERT_TRUE(app.InitInstance({"/versio"}));
+  ASSERT_NE(app.MainFrame(), nullptr);
+  EXPECT_EQ(app.MainFrame()->CurrentModule(), 4);
+  EXPECT_NE(dynamic_cast<CHauptmenueDlg*>(app.MainFrame()->ChildFrame()->View()), nullptr);
+  EXPECT_EQ(app.MainFrame()->Text(), "Rechnungsprogramm");
+  EXPECT_EQ(ports_.prompts, 0);
+  EXPECT_TRUE(ports_.messages.empty());
+  EXPECT_TRUE(app.MeldixLoaded());
+  app.ExitInstance();
+}
+
+TEST_F(StartUpTest, AStoredPasswordIsAskedForAndCancellingEnds) {
+  shelltest::WriteSetting("MwStUmstellung", "1");
+  ASSERT_EQ(SetLockPassword("Geheim"), 1);
+  ports_.password_answer = false;
+  CRechnungApp app;
+  EXPECT_FALSE(app.InitInstance({}));
+  EXPECT_EQ(ports_.prompts, 1);
+  ports_.password_answer = true;
+  CRechnungApp again;
+  EXPECT_TRUE(again.InitInstance({}));
+  EXPECT_EQ(ports_.prompts, 2);
+  again.ExitInstance();
+}
+
+TEST(VatReminder, DueOnlyAfter2006WithTheOldRateAndOnce) {
+  struct Case {
+    CDatum day;
+    std::int32_t rate, flag;
+    bool due;
+  } cases[] = {
+      {CDatum(31, 12, 2006), 1600, 0, false}, {CDatum(1, 1, 2007), 1600, 0, true}, {CDatum(15, 6, 2026), 1600, 0, true},
+      {CDatum(1, 1, 2007), 1900, 0, false},   {CDatum(1, 1, 2007), 1600, 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VatReminderDue(c.day, c.rate, c.flag), c.due) << c.day.Format();
+}
+
+TEST_F(StartUpTest, TheVatReminderIsShownAtTheFirstStartOnly) {
+  shelltest::ResetSettings(31, 12, 2006);
+  {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+  }
+  EXPECT_TRUE(ports_.messages.empty());
+  shelltest::ResetSettings(2, 1, 2007);
+  for (int start = 0; start < 2; ++start) {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+  }
+  ASSERT_EQ(ports_.messages.size(), 1u);
+  EXPECT_TRUE(shelltest::IsMessage(ports_.messages[0], 287));
+  EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
+}
+
+}  // namespace
