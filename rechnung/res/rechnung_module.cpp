@@ -7,6 +7,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "settings/settings_strings.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ plat::ui::Module Build() {
   AddEinstellungStrings(m);
   AddEditorResources(m);
   AddShellResources(m);
+  AddSettingsSheetResources(m);
   return m;
 }
 
