@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/ui/resources.h"
+#include "settings/settings_templates.h"
 
 namespace {
 
@@ -60,4 +61,5 @@ std::string SettingsString(int id) {
 
 void AddSettingsSheetResources(plat::ui::Module& module) {
   for (const auto& [id, text] : Table()) module.AddString(id, text);
+  AddSettingsTemplates(module);
 }
