@@ -14,7 +14,7 @@ constexpr std::uint32_t kEdit = kTab | plat::ui::kEditAutoHScroll;
 constexpr std::uint32_t kDigits = kEdit | plat::ui::kEditDigits;
 constexpr std::uint32_t kMulti = kTab | plat::ui::kEditMultiLine | plat::ui::kEditWantReturn | plat::ui::kStyleVScroll;
 constexpr std::uint32_t kDropList = kTab | plat::ui::kComboDropDownList | plat::ui::kStyleVScroll;
-constexpr int kW = 280, kH = 200;  // every page
+constexpr int kW = 340, kH = 200;  // every page
 
 plat::ui::ControlTemplate Skin(const char* caption, int x, int y, int w, int h, int id = -1) {
   return {ControlKind::kOwnerDrawButton, id, caption, x, y, w, h, 0, 0, 0};
@@ -34,12 +34,12 @@ DialogTemplate Page(int id, const char* caption) { return {id, caption, kW, kH, 
 DialogTemplate Gruppen() {
   DialogTemplate t = Page(136, "Gruppen");
   t.controls = {
-      Skin("<head><b> Kundengruppen", 7, 7, 128, 12, 1006),
-      Ctl(ControlKind::kListBox, 1023, "", 7, 22, 128, 150, kTab | plat::ui::kStyleVScroll | plat::ui::kListOwnerDrawFixed),
-      Ctl(ControlKind::kPushButton, 1030, "Ä&ndern...", 85, 176, 50, 14),
-      Skin("<head><b> Länder", 145, 7, 128, 12, 1007),
-      Ctl(ControlKind::kListBox, 1032, "", 145, 22, 128, 150, kTab | plat::ui::kStyleVScroll | plat::ui::kListOwnerDrawFixed),
-      Ctl(ControlKind::kPushButton, 1031, "Ä&ndern...", 223, 176, 50, 14),
+      Skin("<head><b> Kundengruppen", 7, 7, 158, 12, 1006),
+      Ctl(ControlKind::kListBox, 1023, "", 7, 22, 158, 150, kTab | plat::ui::kStyleVScroll | plat::ui::kListOwnerDrawFixed),
+      Ctl(ControlKind::kPushButton, 1030, "Ä&ndern...", 115, 176, 50, 14),
+      Skin("<head><b> Länder", 175, 7, 158, 12, 1007),
+      Ctl(ControlKind::kListBox, 1032, "", 175, 22, 158, 150, kTab | plat::ui::kStyleVScroll | plat::ui::kListOwnerDrawFixed),
+      Ctl(ControlKind::kPushButton, 1031, "Ä&ndern...", 283, 176, 50, 14),
   };
   return t;
 }
@@ -47,7 +47,7 @@ DialogTemplate Gruppen() {
 DialogTemplate Option() {
   DialogTemplate t = Page(152, "Optionen");
   t.controls = {
-      Skin("<head><b> Allgemein", 7, 7, 266, 12),
+      Skin("<head><b> Allgemein", 7, 7, 326, 12),
       Skin("<text>Währung:", 7, 26, 60, 10), Ctl(ControlKind::kEdit, 1086, "", 70, 24, 50, 13, kEdit),
       Skin("<text>MwSt. 1:", 7, 42, 60, 10), Ctl(ControlKind::kEdit, 1009, "", 70, 40, 50, 13, kEdit),
       Skin("<text>MwSt. 2:", 7, 58, 60, 10), Ctl(ControlKind::kEdit, 1010, "", 70, 56, 50, 13, kEdit),
@@ -59,10 +59,10 @@ DialogTemplate Option() {
       Ctl(ControlKind::kPushButton, 1204, "Kennwort ändern", 156, 103, 70, 14),
       Skin("<text>Artikelpreise:", 7, 122, 60, 10),
       Ctl(ControlKind::kComboBox, 1170, "", 70, 120, 120, 60, kDropList),
-      Skin("<head><b> Zusatzfelder umbenennen", 7, 140, 266, 12),
+      Skin("<head><b> Zusatzfelder umbenennen", 7, 140, 326, 12),
       Skin("<text>Feld 1:", 7, 158, 40, 10), Limit(Ctl(ControlKind::kEdit, 1081, "", 50, 156, 100, 13, kEdit), 29),
       Skin("<text>Feld 2:", 7, 174, 40, 10), Limit(Ctl(ControlKind::kEdit, 1027, "", 50, 172, 100, 13, kEdit), 29),
-      Skin("<text>Feld 3:", 155, 158, 30, 10), Limit(Ctl(ControlKind::kEdit, 1028, "", 185, 156, 88, 13, kEdit), 29),
+      Skin("<text>Feld 3:", 175, 158, 30, 10), Limit(Ctl(ControlKind::kEdit, 1028, "", 215, 156, 118, 13, kEdit), 29),
   };
   return t;
 }
@@ -75,17 +75,17 @@ DialogTemplate Drucken() {
       Skin("<text>rechts (mm):", 95, 26, 55, 10), Ctl(ControlKind::kEdit, 1103, "", 150, 24, 25, 13, kDigits),
       Skin("<text>oben (mm):", 7, 42, 55, 10), Ctl(ControlKind::kEdit, 1104, "", 64, 40, 25, 13, kDigits),
       Skin("<text>unten (mm):", 95, 42, 55, 10), Ctl(ControlKind::kEdit, 1105, "", 150, 40, 25, 13, kDigits),
-      Skin("<head><b> Briefpapier", 7, 62, 175, 12),
+      Skin("<head><b> Briefpapier", 7, 62, 200, 12),
       Skin("<text>Bitte wählen Sie das Standard-Briefpapier:", 7, 78, 175, 10, 1013),
       Skin("<text>Briefpapier:", 7, 94, 50, 10),
-      Ctl(ControlKind::kComboBox, 1252, "", 60, 92, 122, 80, kDropList),
-      Ctl(ControlKind::kPushButton, 1030, "Briefpapier ändern...", 92, 110, 90, 14),
-      Ctl(ControlKind::kAutoCheckBox, 1256, "mehrere Briefpapiere verwenden", 7, 130, 175, 12),
+      Ctl(ControlKind::kComboBox, 1252, "", 60, 92, 147, 80, kDropList),
+      Ctl(ControlKind::kPushButton, 1030, "Briefpapier ändern...", 117, 110, 90, 14),
+      Ctl(ControlKind::kAutoCheckBox, 1256, "mehrere Briefpapiere verwenden", 7, 128, 175, 12),
       Skin("<html>Bitte wählen Sie das Standard-Briefpapier. Das Standardbriefpapier wird automatisch für Rechnungen "
            "und Mahnungen verwendet.<br>Um bei jeder Rechnung seperat das Briefpapier zu wählen, aktivieren Sie die "
            "Option \"mehrere Briefpapiere\".",
-           7, 146, 175, 48, 1228),
-      Ctl(ControlKind::kOwnerDrawButton, 1230, "", 190, 7, 83, 118, 0),
+           7, 142, 200, 56, 1228),
+      Ctl(ControlKind::kOwnerDrawButton, 1230, "", 215, 7, 118, 168, 0),
   };
   return t;
 }
@@ -93,11 +93,11 @@ DialogTemplate Drucken() {
 DialogTemplate Agb() {
   DialogTemplate t = Page(170, "AGB");
   t.controls = {
-      Skin("<head><b> AGB", 7, 7, 266, 12),
-      Ctl(ControlKind::kEdit, 1143, "", 7, 22, 266, 70, kMulti),
-      Skin("<head><b> Zahlungshinweise", 7, 98, 266, 12),
-      Ctl(ControlKind::kListBox, 1023, "", 7, 113, 266, 62, kTab | plat::ui::kStyleVScroll),
-      Ctl(ControlKind::kPushButton, 1030, "&Bearbeiten", 223, 179, 50, 14),
+      Skin("<head><b> AGB", 7, 7, 326, 12),
+      Ctl(ControlKind::kEdit, 1143, "", 7, 22, 326, 70, kMulti),
+      Skin("<head><b> Zahlungshinweise", 7, 98, 326, 12),
+      Ctl(ControlKind::kListBox, 1023, "", 7, 113, 326, 62, kTab | plat::ui::kStyleVScroll),
+      Ctl(ControlKind::kPushButton, 1030, "&Bearbeiten", 283, 179, 50, 14),
   };
   return t;
 }
@@ -105,9 +105,9 @@ DialogTemplate Agb() {
 DialogTemplate Felder() {
   DialogTemplate t = Page(211, "Rechnung");
   t.controls = {
-      Ctl(ControlKind::kListView, 1023, "", 7, 7, 266, 86, kTab | plat::ui::kListViewSingleSel | plat::ui::kListViewShowSelAlways),
+      Ctl(ControlKind::kListView, 1023, "", 7, 7, 326, 86, kTab | plat::ui::kListViewSingleSel | plat::ui::kListViewShowSelAlways),
       Ctl(ControlKind::kPushButton, 1030, "Bezeichnung ändern...", 7, 96, 90, 14),
-      Ctl(ControlKind::kPushButton, 1286, "Standard wiederherstellen", 173, 96, 100, 14),
+      Ctl(ControlKind::kPushButton, 1286, "Standard wiederherstellen", 233, 96, 100, 14),
       Ctl(ControlKind::kAutoCheckBox, 1265, "Kundenadresse rechts drucken (Schweiz)", 7, 114, 160, 11),
       Ctl(ControlKind::kAutoCheckBox, 1262, "Land bei der Kundenadresse mitdrucken", 7, 126, 160, 11),
       Ctl(ControlKind::kAutoCheckBox, 1263, "Artikelnummern auf Rechnung drucken.", 7, 138, 160, 11),
@@ -123,12 +123,12 @@ DialogTemplate Felder() {
 DialogTemplate Pdf() {
   DialogTemplate t = Page(215, "PDF");
   t.controls = {
-      Skin("<head><b> PDF-Rechnung", 7, 7, 266, 12),
+      Skin("<head><b> PDF-Rechnung", 7, 7, 326, 12),
       Skin("<html>Sie können jede Rechnung auch als PDF-Dokument per E-Mail versenden. Hier können Sie den "
            "Standardtext für die E-Mail-Nachricht festlegen:",
-           7, 22, 266, 22),
-      Ctl(ControlKind::kEdit, 1124, "", 7, 48, 266, 124, kMulti),
-      Ctl(ControlKind::kPushButton, 1174, "&Variable einfügen", 203, 177, 70, 14),
+           7, 22, 326, 22),
+      Ctl(ControlKind::kEdit, 1124, "", 7, 48, 326, 124, kMulti),
+      Ctl(ControlKind::kPushButton, 1174, "&Variable einfügen", 263, 177, 70, 14),
   };
   return t;
 }
@@ -136,9 +136,9 @@ DialogTemplate Pdf() {
 DialogTemplate Mahnung() {
   DialogTemplate t = Page(174, "Mahnungen");
   t.controls = {
-      Skin("<head><b> Mahnungen", 7, 7, 266, 12),
-      Ctl(ControlKind::kListView, 1023, "", 7, 22, 266, 80, kTab | plat::ui::kListViewSingleSel | plat::ui::kListViewShowSelAlways),
-      Ctl(ControlKind::kPushButton, 1030, "Ä&ndern...", 223, 106, 50, 14),
+      Skin("<head><b> Mahnungen", 7, 7, 326, 12),
+      Ctl(ControlKind::kListView, 1023, "", 7, 22, 326, 80, kTab | plat::ui::kListViewSingleSel | plat::ui::kListViewShowSelAlways),
+      Ctl(ControlKind::kPushButton, 1030, "Ä&ndern...", 283, 106, 50, 14),
   };
   return t;
 }
@@ -146,18 +146,18 @@ DialogTemplate Mahnung() {
 DialogTemplate Bank() {
   DialogTemplate t = Page(189, "Bank");
   t.controls = {
-      Skin("<head><b> Eigene Bankverbindung", 7, 7, 266, 12),
+      Skin("<head><b> Eigene Bankverbindung", 7, 7, 326, 12),
       Skin("<text>Bankleitzahl:", 7, 26, 70, 10), Limit(Ctl(ControlKind::kEdit, 1033, "", 80, 24, 60, 13, kDigits), 8),
       Skin("<text>Name der Bank:", 7, 42, 70, 10), Limit(Ctl(ControlKind::kEdit, 1034, "", 80, 40, 140, 13, kEdit), 27),
       Skin("<text>Kontonummer:", 7, 58, 70, 10), Limit(Ctl(ControlKind::kEdit, 1193, "", 80, 56, 70, 13, kDigits), 10),
       Skin("<text>Kontoinhaber:", 7, 74, 70, 10), Limit(Ctl(ControlKind::kEdit, 1036, "", 80, 72, 140, 13, kEdit), 27),
-      Skin("<head><b> Online-Banking", 7, 94, 266, 12),
+      Skin("<head><b> Online-Banking", 7, 94, 326, 12),
       Skin("<html>Die folgenden Daten werden nur benötigt, wenn Sie Lastschriften per HBCI 2.2 PIN/TAN einziehen "
            "wollen. Ihre Bankverbindung für den Rechnungsdruck geben Sie unter \"Briefpapier ändern\" ein.",
-           7, 109, 266, 28, 1010),
+           7, 109, 326, 28, 1010),
       Skin("<text>Benutzerkennung:", 7, 142, 70, 10), Limit(Ctl(ControlKind::kEdit, 1081, "", 80, 140, 140, 13, kEdit), 29),
       Skin("<text>Kunden-ID:", 7, 158, 70, 10), Limit(Ctl(ControlKind::kEdit, 1027, "", 80, 156, 140, 13, kEdit), 29),
-      Skin("<text>Internetadresse:", 7, 174, 70, 10), Ctl(ControlKind::kEdit, 1028, "", 80, 172, 193, 13, kEdit),
+      Skin("<text>Internetadresse:", 7, 174, 70, 10), Ctl(ControlKind::kEdit, 1028, "", 80, 172, 253, 13, kEdit),
   };
   return t;
 }
