@@ -5,9 +5,12 @@
 
 #include "app/rechnung_app.h"
 #include "app/version_switch.h"
+#include "platform/process.h"
 #include "platform/ui/app.h"
 
 int main(int argc, char** argv) {
+  // The program may hold the banking PIN in memory: no core dump, no attaching.
+  plat::DisableCoreDumps();
   const std::vector<std::string> args(argv + 1, argv + argc);
   CRechnungApp app;
   // The "/version" request needs no display.
