@@ -8,6 +8,7 @@
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 #include "settings/settings_strings.h"
+#include "views/adressen/adress_resources.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ plat::ui::Module Build() {
   AddEditorResources(m);
   AddShellResources(m);
   AddSettingsSheetResources(m);
+  AddAdressResources(m);
   return m;
 }
 

@@ -15,13 +15,20 @@
 #include "ui/image_lists.h"
 #include "ui/theme.h"
 #include "ui/value_exchange.h"
+#include "views/adressen/adress_sheet.h"
 
 using namespace plat::ui;
 
 namespace {
 
+// The group dialog of the address sheet edits the entries of both lists.
+bool EditGruppe(Window* parent, std::string& text, int& picture) {
+  CGruppenEditDlg dlg(text, picture, parent);
+  return dlg.DoModal() == plat::kIdOk;
+}
+
 SettingsPageDialogs& Dialogs() {
-  static SettingsPageDialogs dialogs;
+  static SettingsPageDialogs dialogs{EditGruppe, {}, {}, {}};
   return dialogs;
 }
 

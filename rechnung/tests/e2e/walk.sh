@@ -1,8 +1,8 @@
 #!/bin/sh
 # The user's walk through the staged program under Xvfb with Qt's xcb
-# platform: the password prompt at the start, the start screen, an icon of a
-# module without a view, the lock with its prompt and Alt+F4. Every step is
-# captured with ImageMagick's import.
+# platform: the password prompt at the start, the start screen, the customer
+# icon opening the address view and the way back, the lock with its prompt
+# and Alt+F4. Every step is captured with ImageMagick's import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -78,12 +78,27 @@ gone_window "Passwortabfrage" || fail "Passwortabfrage bleibt offen"
 main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster"
 shot 02_hauptmenue
 
-# The first icon ("Kunden"): its view is not built, the start screen stays.
+# The first icon ("Kunden") opens the address view: its F5 opens the sheet for
+# a new customer, Esc cancels it, and "&Zurück" (the last entry of "&Adressen")
+# returns to the start screen with the program's menu.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
-shot 03_nach_klick
+shot 03_kunden
 kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Klick beendet"
 [ -n "$(xdotool search --onlyvisible --name '^Rechnungsprogramm$')" ] || fail "Hauptfenster weg"
+xdotool windowfocus --sync "$main"
+xdotool key F5
+wait_window "Adresse eingeben" > /dev/null || fail "Kunden-Ansicht nicht geöffnet (F5 ohne Adressblatt)"
+shot 03_neue_adresse
+xdotool key Escape
+gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Esc offen"
+xdotool windowfocus --sync "$main"
+xdotool key alt+a
+sleep 0.3
+xdotool key Up
+sleep 0.3
+xdotool key Return
+shot 03_zurueck
 
 # "A&bschliessen" from the menu asks for the password; the right one goes on.
 # (Its mnemonic is shared with "&Beenden", so the letter only selects it.)

@@ -1,0 +1,79 @@
+// Saving and mailing a document as PDF from the address view: the real PDF file
+// (checked by qpdf), the folder made when missing, and a failed write that is
+// reported with its path and sends nothing.
+#include <cstdlib>
+#include <fstream>
+
+#include "address_env.h"
+#include "views/adressen/adress_ids.h"
+#include "views/adressen/adress_view_model.h"
+
+namespace {
+
+class PdfCommandsTest : public AddressTest {
+ protected:
+  std::int32_t Dokument() {
+    CAdresse k = Kunde("1", "Kunde Köhler");
+    k.kontakt[4] = "koehler@example.com";
+    EXPECT_EQ(k.Append(), 1);
+    return AddDokument(k.Nummer, 1, 11900);
+  }
+  static bool QpdfAccepts(const std::string& path) {
+    return std::system(("qpdf --check '" + path + "' > /dev/null 2>&1").c_str()) == 0;
+  }
+  static std::string PdfFolder() { return GetProgramDir() + "pdf/"; }
+};
+
+TEST_F(PdfCommandsTest, MailWritesTheFileIntoANewFolderAndMailsIt) {
+  const std::int32_t d = Dokument();
+  CAdressViewModel m;
+  m.Start();
+  m.Run(ID_PDF_MAIL, {d});
+  ASSERT_EQ(mails.size(), 1U);
+  EXPECT_EQ(mails[0].file, PdfFolder() + "RN000126.pdf");
+  EXPECT_EQ(mails[0].subject, "Rechnung 1/26");
+  EXPECT_EQ(mails[0].address, "koehler@example.com");
+  EXPECT_EQ(mails[0].name, "Kunde Köhler");
+  EXPECT_EQ(mails[0].text.find("<ANREDE>"), std::string::npos);
+  EXPECT_TRUE(QpdfAccepts(mails[0].file));
+  EXPECT_TRUE(messages.empty());
+}
+
+// An older file that cannot be replaced is never mailed in place of the new one.
+TEST_F(PdfCommandsTest, FailedWriteIsReportedWithThePathAndSendsNoMail) {
+  const std::int32_t d = Dokument();
+  const std::string blocked = PdfFolder() + "RN000126.pdf";
+  std::filesystem::create_directories(blocked);
+  std::ofstream(blocked + "/alt.pdf") << "alt";
+  CAdressViewModel m;
+  m.Start();
+  m.Run(ID_PDF_MAIL, {d});
+  EXPECT_TRUE(mails.empty());
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_NE(messages[0].find(blocked), std::string::npos);
+  // Saving to that path fails the same way, without the success message.
+  save_answer = blocked;
+  m.Run(ID_PDF_SPEICHERN, {d});
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_NE(messages[1].find(blocked), std::string::npos);
+  EXPECT_EQ(messages[1].find("PDF wurde erstellt"), std::string::npos);
+}
+
+TEST_F(PdfCommandsTest, SaveOffersTheNameInThePdfFolderAndReportsSuccess) {
+  const std::int32_t d = Dokument();
+  CAdressViewModel m;
+  m.Start();
+  m.Run(ID_PDF_SPEICHERN, {d});  // cancelled in the dialog
+  EXPECT_EQ(save_folder, PdfFolder());
+  EXPECT_EQ(save_name, "RN000126.pdf");
+  EXPECT_TRUE(messages.empty());
+  save_answer = GetProgramDir() + "ausgabe.pdf";
+  m.Run(ID_PDF_SPEICHERN, {d});
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0], "<strong>PDF wurde erstellt</strong><br>Die Rechnung wurde erfolgreich als PDF-Dokument "
+                         "gespeichert.\n" + save_answer);
+  EXPECT_EQ(flag_log[0], plat::kMbOk | plat::kMbIconInformation);
+  EXPECT_TRUE(QpdfAccepts(save_answer));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The address view with a few customers and each page of the address sheet,
+// shown for real offscreen: what they show, and a screenshot of each under
+// addresses-screens/.
+#include <filesystem>
+
+#include "address_env.h"
+#include "platform/ui/app.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
+#include "ui/list_footer_ctrl.h"
+#include "ui/markup_list_ctrl.h"
+#include "views/adressen/adress_dlg.h"
+#include "views/adressen/adress_ids.h"
+#include "views/adressen/adress_search_dlgs.h"
+#include "views/adressen/adress_sheet.h"
+
+namespace {
+
+namespace pui = plat::ui;
+
+class ScreensTest : public AddressTest {
+ protected:
+  static void Save(const pui::Window& w, const std::string& file) {
+    std::filesystem::create_directories(ADDRESS_SCREENS_DIR);
+    EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(ADDRESS_SCREENS_DIR "/") + file));
+  }
+  // A customer with contacts, groups, memo and four documents, and two more.
+  std::int32_t Kunden() {
+    AddKunde("10002", "Zimmerei Holzmann");
+    AddKunde("10003", "Änderungsschneiderei Öztürk");
+    CAdresse k = Kunde("10001", "Bäckerei Müller GmbH", "Jürgen Müller");
+    k.kontakt[0] = "0221 123456";
+    k.kontakt[4] = "info@baeckerei-mueller.de";
+    k.kontakt[5] = "www.baeckerei-mueller.de";
+    k.gruppen[0] = 1;
+    k.gruppen[2] = 1;
+    k.Memo = "Liefert samstags.\nRabatt für Großbestellungen.";
+    EXPECT_EQ(k.Append(), 1);
+    AddDokument(k.Nummer, 1042, 23800, CRechnung::kRechnung, 5000, 500);
+    AddDokument(k.Nummer, 0, 11900, CRechnung::kAngebot);
+    AddDokument(k.Nummer, 1043, -2380, CRechnung::kGutschrift);
+    AddDokument(k.Nummer, 1044, 4760, CRechnung::kRechnung, 4760);
+    return k.Nummer;
+  }
+};
+
+TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
+  const std::int32_t k = Kunden();
+  pui::CustomWindow host;
+  host.Move({0, 0, 1100, 680});
+  host.Show(true);
+  auto* view = new CAdressDlg(host, k);
+  ASSERT_EQ(view->CreateView(IDD_ADRESSEN, IDR_ADRESSEN, host), 1);
+  view->Move({0, 0, 1100, 680});
+  view->Show(true);
+  pui::ProcessPendingEvents();
+  EXPECT_EQ(view->Model().Current(), k);
+  ASSERT_NE(view->Documents(), nullptr);
+  EXPECT_EQ(view->Documents()->ItemCount(), 4);
+  ASSERT_NE(view->Documents()->FooterBar(), nullptr);
+  EXPECT_EQ(view->Documents()->FooterBar()->GetColumnText(3), "261.80 EUR");
+  Save(*view, "adressen.png");
+  view->CloseView();
+}
+
+TEST_F(ScreensTest, EachSheetPage) {
+  CAdresse a = Kunde("10001", "Bäckerei Müller GmbH", "Jürgen Müller");
+  a.Anrede = CAdresse::kFirma;
+  a.kontakt[0] = "0221 123456";
+  a.kontakt[4] = "info@baeckerei-mueller.de";
+  a.Konto.Blz = "37050198";
+  a.Konto.Kto = "1234567890";
+  a.Konto.Bank = "Sparkasse KölnBonn";
+  a.Konto.Inhaber = "Jürgen Müller";
+  a.gruppen[1] = 1;
+  a.zusatz[0] = "Stammkunde seit 1998";
+  a.Memo = "Liefert samstags.\nRabatt für Großbestellungen.";
+  ASSERT_EQ(a.Append(), 1);
+  const char* files[] = {"seite-adresse.png", "seite-bank.png", "seite-gruppen.png", "seite-memo.png"};
+  for (int page = 0; page < 4; ++page) {
+    bool shown = false;
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (!m.window) return false;
+      pui::ProcessPendingEvents();
+      Save(*m.window, files[page]);
+      shown = true;
+      m.window->OnCommand(plat::kIdCancel);
+      return true;
+    });
+    CAdresse copy = a;
+    EXPECT_EQ(EditAdresse(copy, nullptr, page), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(copy.Memo, a.Memo);
+  }
+}
+
+TEST_F(ScreensTest, BankSearchInItsResultStateAndTheGroupDialog) {
+  AddBank(37050198, "Sparkasse KölnBonn", "Köln");
+  AddBank(37040044, "Commerzbank", "Köln");
+  CBankSuchenDlg search(nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &search) return false;
+    search.FindChild(IDC_BS_ORT)->SetText("Köln");
+    search.OnCommand(plat::kIdOk);
+    pui::ProcessPendingEvents();
+    EXPECT_TRUE(search.Suche().InResult());
+    EXPECT_EQ(search.FindChild(plat::kIdOk)->Text(), "Übernehmen");
+    Save(search, "bank-suchen.png");
+    search.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  search.DoModal();
+  std::string name = "Stammkunden";
+  int picture = 4;
+  CGruppenEditDlg group(name, picture, nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &group) return false;
+    Save(group, "gruppe-aendern.png");
+    group.OnCommand(plat::kIdOk);
+    return true;
+  });
+  EXPECT_EQ(group.DoModal(), plat::kIdOk);
+  EXPECT_EQ(picture, 4);
+}
+
+// The search dialog keeps an unknown text open with message 144; the free
+// search reports 204 and returns to its term.
+TEST_F(ScreensTest, SearchDialogsAndThePanelConfiguration) {
+  const std::int32_t k = AddKunde("K-100", "Ärztehaus Nord");
+  AddKunde("200", "Bäckerei Süß");
+  CSuchenDlg search(nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &search) return false;
+    Save(search, "suchen.png");
+    search.FindChild(IDC_SUCHEN_LISTE)->SetText("unbekannt");
+    search.OnCommand(plat::kIdOk);
+    EXPECT_EQ(messages.size(), 1U);
+    search.FindChild(IDC_SUCHEN_LISTE)->SetText("k-100");
+    search.OnCommand(plat::kIdOk);
+    return true;
+  });
+  EXPECT_EQ(search.DoModal(), plat::kIdOk);
+  EXPECT_EQ(search.Found(), k);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find("Keine Adresse gefunden"), std::string::npos);
+
+  CFreiSuchenDlg frei(nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &frei) return false;
+    frei.FindChild(IDC_FREI_BEGRIFF)->SetText("Nirgendwo");
+    frei.OnCommand(plat::kIdOk);
+    EXPECT_NE(messages.back().find("Keine passende Adresse"), std::string::npos);
+    EXPECT_EQ(flag_log.back(), plat::kMbOk | plat::kMbIconInformation);
+    frei.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_EQ(frei.DoModal(), plat::kIdCancel);
+  EXPECT_EQ(CIniSettings().GetString("freisuchen", ""), "Nirgendwo");
+
+  std::array<int, CAdressViewModel::kRows> kinds{1, 2, 3, 4, 5, 6, 0, 7, 8, 10, 9, 11, 12, 0};
+  CKundenAnsichtDlg ansicht(kinds, nullptr);
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &ansicht) return false;
+    Save(ansicht, "kundenansicht.png");
+    ansicht.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  ansicht.DoModal();
+}
+
+}  // namespace

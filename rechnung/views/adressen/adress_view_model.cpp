@@ -1,0 +1,352 @@
+// The address view's state and what its customer commands do.
+#include "views/adressen/adress_view_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/money.h"
+#include "data/adresse.h"
+#include "data/kunden_zahlung.h"
+#include "data/rechnung.h"
+#include "data/settings_cache.h"
+#include "data/settings_rechnung.h"
+#include "editor/rechnung_nummer.h"
+#include "platform/codec.h"
+#include "platform/msgbox_flags.h"
+#include "res/strings.h"
+#include "views/adressen/adress_ids.h"
+#include "views/adressen/adress_ports.h"
+#include "views/adressen/adress_strings.h"
+
+namespace {
+
+constexpr const char* kFieldKey = "Field";
+constexpr const char* kFieldDefault = "1,2,3,4,5,6,0,7,8,10,9,11,12,0";
+constexpr int kKindLand = 6;
+constexpr int kKindMail = 11;
+constexpr int kKindWeb = 12;
+
+std::string MemoAsHtml(const std::string& memo) {
+  std::string out;
+  for (std::size_t i = 0; i < memo.size(); ++i) {
+    if (memo[i] == '\r' && i + 1 < memo.size() && memo[i + 1] == '\n') continue;
+    if (memo[i] == '\n') out += "<br>";
+    else out += memo[i];
+  }
+  return out;
+}
+
+bool StartsNoCase(const std::string& text, const std::string& prefix) {
+  return plat::EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+bool IsAdressViewCommand(int id) {
+  static constexpr int kIds[] = {ID_ADRESSE_NEU,       ID_ADRESSE_BEARBEITEN, ID_ADRESSE_LOESCHEN, ID_ZURUECKBLAETTERN,
+                                 ID_VORBLAETTERN,      ID_RECHNUNG_NEU,       ID_RECHNUNG_AENDERN, ID_RECHNUNG_LOESCHEN,
+                                 ID_RECHNUNG_DRUCKEN,  ID_LIEFERSCHEIN_DRUCKEN, ID_NACHNAHME,     ID_PDF_SPEICHERN,
+                                 ID_PDF_MAIL,          ID_BEZAHLEN,           ID_ZAHLUNGEN,        ID_MAHNDATEN,
+                                 ID_LIEFERUNG};
+  return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
+
+namespace {
+
+void DeletePaymentsOf(std::int32_t kunde) {
+  std::vector<CKundenZahlung> payments;
+  CKundenZahlung z;
+  while (z.ReadNext(nullptr, 0))
+    if (z.Extern == kunde) payments.push_back(z);
+  for (CKundenZahlung& p : payments) p.Delete(-1);
+}
+
+}  // namespace
+
+CAdressViewModel::CAdressViewModel(plat::ui::Window* parent)
+    : parent_(parent), current_(CRechnungSettings().Get(settings::kLastKnr)) {}
+
+void CAdressViewModel::Start() {
+  index_.Reload();
+  laender_.Load();
+  gruppen_liste_.Load();
+  ReadFieldKinds();
+  if (current_ < 0 || index_.IndexOf(current_) < 0) current_ = index_.GetCount() > 0 ? index_.GetId(0) : -1;
+  ShowCustomer(current_);
+}
+
+void CAdressViewModel::Finish() const { CRechnungSettings().Set(settings::kLastKnr, current_); }
+
+std::string CAdressViewModel::KindLabel(int kind) {
+  if (kind >= 13 && kind <= 15) return CRechnungSettings().GetFeld(kind - 13);
+  return AdressString(2160 + kind);
+}
+
+void CAdressViewModel::ReadFieldKinds() {
+  const std::string text = CRechnungSettings().GetString(kFieldKey, kFieldDefault);
+  std::array<int, kRows> kinds{};
+  std::size_t at = 0;
+  for (int& k : kinds) {
+    const std::size_t comma = text.find(',', at);
+    const int v = at < text.size() ? std::atoi(text.substr(at, comma - at).c_str()) : 0;
+    k = v >= 0 && v < CAdresse::kFeldKinds ? v : 0;
+    at = comma == std::string::npos ? text.size() : comma + 1;
+  }
+  kinds_ = kinds;
+  for (int row = 0; row < kRows; ++row) labels_[row] = kinds_[row] == 0 ? std::string() : KindLabel(kinds_[row]);
+}
+
+void CAdressViewModel::SetKinds(const std::array<int, kRows>& kinds) {
+  std::string text;
+  for (int k : kinds) text += (text.empty() ? "" : ",") + std::to_string(k);
+  CRechnungSettings().WriteString(kFieldKey, text);
+  ReadFieldKinds();
+  ShowCustomer(current_);
+}
+
+std::string CAdressViewModel::PanelCaption(int panel) const {
+  std::string caption = AdressString(panel == 0 ? 162 : 163);
+  for (int row = panel * 7; row < panel * 7 + 7; ++row)
+    caption += "\n" + labels_[row] + (labels_[row].empty() ? "" : ":");
+  return caption;
+}
+
+int CAdressViewModel::RowLink(int row) const {
+  const int kind = kinds_.at(static_cast<std::size_t>(row));
+  return kind == kKindMail ? 1 : kind == kKindWeb ? 2 : 0;
+}
+
+void CAdressViewModel::ShowCustomer(std::int32_t nummer) {
+  current_ = nummer;
+  index_.Find(nummer);
+  gruppen_.clear();
+  values_ = {};
+  images_.fill(-1);
+  memo_.clear();
+  CAdresse a;
+  if (nummer < 0) {
+    rows_.clear();
+    RecomputeSums();
+    return;
+  }
+  if (!a.LoadByNummer(nummer)) return;
+  for (int row = 0; row < kRows; ++row) {
+    if (labels_[row].empty()) continue;
+    values_[row] = a.GetFeldText(kinds_[row]);
+    if (kinds_[row] == kKindLand) images_[row] = laender_.GetSymbol(a.Land);
+  }
+  for (int g = 0; g < CAdresse::kGruppenCount; ++g)
+    if (a.IsInGruppe(g)) gruppen_.push_back({gruppen_liste_.GetText(g), gruppen_liste_.GetSymbol(g), g});
+  memo_ = MemoAsHtml(a.Memo);
+  FillDocuments();
+}
+
+CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
+  CAdressViewModel::DocumentRow row{{}, r.Nummer};
+  const bool angebot = r.Typ == CRechnung::kAngebot;
+  const std::int32_t total = r.GetGesamtbetrag();
+  const std::int32_t offen = r.GetOffenGesamt();
+  char nummer[32] = "";
+  if (!angebot) std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  row.cells[0] = r.Date.Format();
+  row.cells[1] = nummer;
+  row.cells[2] = r.GetBeschreibung();
+  row.cells[3] = (total < 0 ? "<red>" : angebot ? "<green>" : "") + FormatCents(total);
+  row.cells[4] = r.Mahngeb >= 1 ? "+" + FormatCents(r.Mahngeb) : "";
+  row.cells[5] = offen >= 1 ? "<red>" + FormatCents(offen) : "";
+  row.cells[6] = r.Mahnstufe < 0 ? "" : RechnungString(2240 + r.Mahnstufe);
+  return row;
+}
+
+void CAdressViewModel::FillDocuments() {
+  rows_.clear();
+  CRechnung r;
+  while (r.ReadNext(nullptr, 0))
+    if (r.iKundennummer == current_) rows_.push_back(DocumentRowOf(r));
+  RecomputeSums();
+}
+
+// The sum row over the documents listed that are not quotes: their gross totals
+// and what is open of them without fees. Every command that adds, rewrites or
+// removes a row calls it, so the sums always match the rows.
+void CAdressViewModel::RecomputeSums() {
+  std::int64_t total = 0;
+  std::int64_t open = 0;
+  CRechnung r;
+  for (const DocumentRow& row : rows_) {
+    if (!r.LoadByNummer(row.nummer) || r.Typ == CRechnung::kAngebot) continue;
+    const std::int32_t brutto = r.GetGesamtbetrag();
+    total += brutto;
+    open += std::max<std::int64_t>(0, static_cast<std::int64_t>(brutto) - r.Bezahlt);
+  }
+  const auto clamp = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
+  sum_total_ = rows_.empty() && current_ < 0 ? std::string() : FormatCents(clamp(total));
+  sum_open_ = rows_.empty() && current_ < 0 ? std::string() : FormatCents(clamp(open));
+}
+
+void CAdressViewModel::RewriteRow(const CRechnung& r) {
+  CRechnung copy = r;
+  for (DocumentRow& row : rows_)
+    if (row.nummer == r.Nummer) row = DocumentRowOf(copy);
+  RecomputeSums();
+}
+
+void CAdressViewModel::RemoveRow(std::int32_t nummer) {
+  std::erase_if(rows_, [nummer](const DocumentRow& row) { return row.nummer == nummer; });
+}
+
+bool CAdressViewModel::LoadCurrent(CAdresse& a) const { return current_ >= 0 && a.LoadByNummer(current_); }
+
+bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& selected) const {
+  switch (command) {
+    case ID_ADRESSE_BEARBEITEN:
+    case ID_ADRESSE_LOESCHEN: return current_ >= 0;
+    case ID_ZURUECKBLAETTERN: return index_.GetCursor() > 0;
+    case ID_VORBLAETTERN: return index_.GetCursor() < index_.GetCount() - 1;
+    case ID_RECHNUNG_AENDERN:
+    case ID_RECHNUNG_DRUCKEN:
+    case ID_LIEFERSCHEIN_DRUCKEN:
+    case ID_NACHNAHME:
+    case ID_PDF_SPEICHERN:
+    case ID_PDF_MAIL:
+    case ID_RECHNUNG_LOESCHEN: return !selected.empty();
+    // Payments, dunning data and deliveries open dialogs of views not built yet.
+    case ID_BEZAHLEN:
+    case ID_ZAHLUNGEN:
+    case ID_MAHNDATEN:
+    case ID_LIEFERUNG: return false;
+    default: return true;
+  }
+}
+
+bool CAdressViewModel::Run(int command, const std::vector<std::int32_t>& selected) {
+  // A disabled command of the view is still the view's: it does nothing.
+  if (!IsEnabled(command, selected)) return IsAdressViewCommand(command);
+  switch (command) {
+    case ID_ADRESSE_NEU: NewCustomer(); return true;
+    case ID_ADRESSE_BEARBEITEN: EditCustomer(); return true;
+    case ID_ADRESSE_LOESCHEN: DeleteCustomer(); return true;
+    case ID_ZURUECKBLAETTERN: index_.Prev(); ShowCustomer(index_.GetCurrent()); return true;
+    case ID_VORBLAETTERN: index_.Next(); ShowCustomer(index_.GetCurrent()); return true;
+    case ID_RECHNUNG_NEU: NewDocument(); return true;
+    case ID_RECHNUNG_AENDERN: EditDocument(selected.front()); return true;
+    case ID_RECHNUNG_LOESCHEN: DeleteDocuments(selected); return true;
+    case ID_RECHNUNG_DRUCKEN:
+    case ID_LIEFERSCHEIN_DRUCKEN:
+    case ID_NACHNAHME:
+    case ID_PDF_SPEICHERN:
+    case ID_PDF_MAIL: WithDocument(selected.front(), command); return true;
+    default: return false;
+  }
+}
+
+bool CAdressViewModel::ClickRow(int row) {
+  if (row < 0 || row >= kRows) return true;
+  const int kind = kinds_[static_cast<std::size_t>(row)];
+  CAdresse a;
+  if ((kind == kKindWeb || kind == kKindMail) && LoadCurrent(a)) {
+    const std::string contact = a.GetKontakt(kind == kKindWeb ? 5 : 4);
+    if (kind == kKindWeb && (StartsNoCase(contact, "http") || StartsNoCase(contact, "www"))) {
+      GetAdressPorts().browser(StartsNoCase(contact, "www") ? "http://" + contact : contact);
+      return false;
+    }
+    if (kind == kKindMail && contact.find('@') != std::string::npos) {
+      GetAdressPorts().mail_to(contact, a.GetName());
+      return false;
+    }
+  }
+  start_page_ = kind >= 13 && kind <= 15 ? 2 : kind >= 16 ? 1 : 0;
+  return true;
+}
+
+void CAdressViewModel::EditCustomer() {
+  CAdresse a;
+  const int page = start_page_;
+  start_page_ = 0;
+  if (!LoadCurrent(a) || !GetAdressPorts().edit_adresse(a, parent_, page)) return;
+  a.Save();
+  index_.Update(a);
+  ShowCustomer(a.Nummer);
+}
+
+void CAdressViewModel::NewCustomer() {
+  CAdresse a;
+  a.Clear();
+  a.Kundennummer = plat::CutChars(std::to_string(a.NextFreeKundennummer(CRechnungSettings().Get(settings::kKnr) + 1)),
+                                  CAdresse::kKundennummerSize - 1);
+  if (!GetAdressPorts().edit_adresse(a, parent_, 0) || !a.Append()) return;
+  index_.Update(a);
+  ShowCustomer(a.Nummer);
+}
+
+// The customer, their documents and their payments are marked unused; the
+// deliveries and direct-debit orders of the customer stay.
+void CAdressViewModel::DeleteCustomer() {
+  CAdresse a;
+  if (!LoadCurrent(a)) return;
+  if (AdressMessage(AdressStringF(200, a.GetName()), plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) !=
+      plat::kIdOk)
+    return;
+  a.Delete(-1);
+  std::vector<CRechnung> docs;
+  CRechnung r;
+  while (r.ReadNext(nullptr, 0))
+    if (r.iKundennummer == a.Nummer) docs.push_back(r);
+  for (CRechnung& d : docs) d.Delete(-1);
+  DeletePaymentsOf(a.Nummer);
+  index_.Remove(a.Nummer);
+  index_.First();
+  ShowCustomer(index_.GetCurrent());
+}
+
+void CAdressViewModel::NewDocument() {
+  CAdresse a;
+  if (!LoadCurrent(a)) return;
+  CRechnung r;
+  r.Clear();
+  r.Bruttopreise = IsBruttopreise(0);
+  r.StampMwstSaetze();
+  r.iKundennummer = a.Nummer;
+  if (!GetAdressPorts().edit_document(r, nullptr) || !AppendNeueRechnung(r)) return;
+  rows_.push_back(DocumentRowOf(r));
+  RecomputeSums();
+}
+
+void CAdressViewModel::EditDocument(std::int32_t nummer) {
+  CRechnung r;
+  if (!r.LoadByNummer(nummer) || !GetAdressPorts().edit_document(r, parent_)) return;
+  r.Save();
+  RewriteRow(r);
+}
+
+void CAdressViewModel::DeleteDocuments(const std::vector<std::int32_t>& selected) {
+  if (AdressMessage(AdressStringF(156, std::to_string(selected.size())),
+                    plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) != plat::kIdOk)
+    return;
+  for (std::int32_t nummer : selected) {
+    CRechnung r;
+    if (r.LoadByNummer(nummer)) r.Delete(-1);
+    RemoveRow(nummer);
+  }
+  RecomputeSums();
+}
+
+void CAdressViewModel::WithDocument(std::int32_t nummer, int command) {
+  CRechnung r;
+  if (!r.LoadByNummer(nummer)) return;
+  if (command == ID_RECHNUNG_DRUCKEN || command == ID_LIEFERSCHEIN_DRUCKEN) {
+    GetAdressPorts().print(r, command == ID_LIEFERSCHEIN_DRUCKEN ? 1 : 0);
+    return;
+  }
+  CAdresse kunde;
+  if (!kunde.LoadByNummer(r.iKundennummer)) return;
+  if (command == ID_NACHNAHME) GetAdressPorts().nachnahme(r, kunde);
+  if (command == ID_PDF_SPEICHERN) SavePdf(r, kunde);
+  if (command == ID_PDF_MAIL) MailPdf(r, kunde);
+}
+
+std::string PdfFileName(const CRechnung& r) {
+  char name[40];
+  std::snprintf(name, sizeof name, "RN%04d%02d.pdf", r.Extern, r.Date.GetYear() % 100);
+  return name;
+}
