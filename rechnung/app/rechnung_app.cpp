@@ -13,6 +13,7 @@
 #include "data/settings_rechnung.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
+#include "settings/settings_sheet_window.h"
 #include "ui/main_child_frame.h"
 #include "ui/theme.h"
 #include "views/view_theme.h"
@@ -55,6 +56,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   SetMessageSink(&sink_);
   plat::ui::SetApplicationTarget(this);
   RegisterModuleViews();
+  RegisterSettingsSheetCommand();
   g_idbChecked = 130;
   g_idcHandCursor = 131;
 

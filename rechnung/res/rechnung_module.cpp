@@ -8,6 +8,7 @@
 #include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
+#include "settings/settings_strings.h"
 #include "views/adressen/adress_resources.h"
 #include "views/journal/journal_resources.h"
 #include "views/lieferung/liefer_resources.h"
@@ -38,6 +39,7 @@ plat::ui::Module Build() {
   AddShellResources(m);
   AddListeAdminImportResources(m);
   AddListenResources(m);
+  AddSettingsSheetResources(m);
   AddAdressResources(m);
   AddJournalResources(m);
   AddLieferResources(m);

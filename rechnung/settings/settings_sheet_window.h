@@ -1,0 +1,29 @@
+// The settings sheet on the screen: the eight pages over the values, and the
+// main window's command "&Einstellungen" that runs it.
+#pragma once
+
+#include <memory>
+
+#include "settings/settings_page_widgets.h"
+#include "ui/bg_sheet.h"
+
+// The pages over the values; they must outlive the sheet's window.
+struct CSettingsPages {
+  explicit CSettingsPages(SettingsSheetValues& v);
+  CStammGruppenPage gruppen_;
+  CStammOptionPage optionen_;
+  CStammDruckenPage drucken_;
+  CStammRechnungPage agb_;
+  CStammFelderPage felder_;
+  CStammPdfPage pdf_;
+  CStammMahnungPage mahnungen_;
+  CStammBankPage bank_;
+};
+
+class CSettingsSheet : public CBgPropertySheet {
+ public:
+  CSettingsSheet(CSettingsPages& pages, plat::ui::Window* parent);
+};
+
+// Makes the main window's settings command open the sheet.
+void RegisterSettingsSheetCommand();
