@@ -1,0 +1,28 @@
+// The message dialog and the two calls that show it.
+#include "dialogs/meldung_dlg.h"
+
+#include "res/kontowerk_module.h"
+#include "ui/desktop_open.h"
+#include "ui/html_text_ctrl.h"
+
+CMeldungDlg::CMeldungDlg(plat::ui::Window* parent) : CBgDlg(IDD_MELDUNG, parent, KontowerkModule()) {}
+
+bool CMeldungDlg::OnInitDialog() {
+  const bool result = CBgDlg::OnInitDialog();
+  if (auto* text = Child<CHtmlTextCtrl>(IDC_MELDUNG_TEXT)) text->SetText(Text);
+  return result;
+}
+
+bool CMeldungDlg::OnCommand(int id) {
+  if (id != IDC_MELDUNG_PROTOKOLL) return CBgDlg::OnCommand(id);
+  ShowInNotepad("protokoll.txt");
+  return true;
+}
+
+void ShowMeldung(const std::string& text, plat::ui::Window* owner) {
+  CMeldungDlg dlg(owner);
+  dlg.Text = text;
+  dlg.DoModal();
+}
+
+void ShowMeldungId(int id, plat::ui::Window* owner) { ShowMeldung(KontowerkString(id), owner); }
