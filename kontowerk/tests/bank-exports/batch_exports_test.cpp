@@ -7,7 +7,6 @@
 #include "exports_fixture.h"
 #include "platform/global_memory.h"
 #include "platform/ui/modal_watch.h"
-#include "statements/dtaus_reader.h"
 
 namespace {
 
@@ -35,18 +34,6 @@ HbciSammelAuftrag Batch(std::vector<HbciPosten>& items) {
   std::strcpy(b.szTan, "123456");
   std::strcpy(b.szTextschluessel, "04");
   return b;
-}
-
-// The DTAUS file that a collective order carried.
-CDtausDatei SentFile(const SentMessage& m, const std::string& segment) {
-  const std::string s = m.Segment(segment);
-  const std::size_t at = s.find('@');
-  const std::size_t end = s.find('@', at + 1);
-  const std::size_t n = std::stoul(s.substr(at + 1, end - at - 1));
-  CDtausDatei file;
-  DtausFileStamp stamp;
-  EXPECT_EQ(ReadDtausBytes("order", s.substr(end + 1, n), file, stamp), 1);
-  return file;
 }
 
 TEST_F(ExportsTest, CollectiveDebitGivesEachItemTheBanksAnswer) {

@@ -21,6 +21,7 @@
 #include "platform/codec.h"
 #include "platform/dynlib.h"
 #include "platform/https_test_route.h"
+#include "statements/dtaus_reader.h"
 #include "tls_test_server.h"
 
 class ExportsTest : public InTempDir {
@@ -65,9 +66,14 @@ class ExportsTest : public InTempDir {
     return k;
   }
   // The bank's answers by request; the default answers everything as accepted.
+  // fn runs on the server's thread and must not call Sent().
   void Answer(std::function<std::string(const SentMessage&)> fn) {
     std::lock_guard lock(mutex_);
     answer_ = std::move(fn);
+  }
+  void ClearSent() {
+    std::lock_guard lock(mutex_);
+    sent_.clear();
   }
   std::vector<SentMessage> Sent() {
     std::lock_guard lock(mutex_);
@@ -105,4 +111,16 @@ class ExportsTest : public InTempDir {
 inline std::string SyncAnswerWithLimits(int debits, int transfers, int lines) {
   return kOk + "HIRMS:3:2:5+0020::ok'HISYN:4:3:5+SYS42'HISLAS:5:5:3+1+1+" + std::to_string(debits) +
          "'HISUBS:6:5:3+1+1+" + std::to_string(transfers) + "'HIUEBS:7:4:3+1+1+" + std::to_string(lines) + "'";
+}
+
+// The DTAUS file that a collective order carried.
+inline CDtausDatei SentFile(const SentMessage& m, const std::string& segment) {
+  const std::string s = m.Segment(segment);
+  const std::size_t at = s.find('@');
+  const std::size_t end = s.find('@', at + 1);
+  const std::size_t n = std::stoul(s.substr(at + 1, end - at - 1));
+  CDtausDatei file;
+  DtausFileStamp stamp;
+  EXPECT_EQ(ReadDtausBytes("order", s.substr(end + 1, n), file, stamp), 1);
+  return file;
 }
