@@ -184,4 +184,13 @@ TEST(RichTextLayout, EscapedOutsideTextShowsLiterally) {
   EXPECT_EQ(w.back()->rect.top, 2);
 }
 
+TEST(RichTextLayout, EscapedOutsideTextMakesNoLinks) {
+  EXPECT_TRUE(Lay("Siehe http://bank.test").hot_spots.size() == 1u);
+  const auto l = Lay(ui::EscapeRichText("Siehe HTTP://bank.test/<x>"));
+  EXPECT_TRUE(l.hot_spots.empty());
+  std::string shown;
+  for (const RichOp* op : Words(l)) shown += op->text;
+  EXPECT_EQ(shown, "Siehe HTTP://bank.test/<x>");
+}
+
 }  // namespace

@@ -89,9 +89,13 @@ std::string NextToken(std::string_view& text) {
 std::string EscapeRichText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '<') out += "<lt>";
     else out += c;
+    // "http" followed by "://" would start a link: a tag that draws nothing
+    // splits the word, so outside text shows the address without a hot spot.
+    if (i >= 3 && StartsNoCase(text.substr(i - 3), "http://")) out += "<nolink>";
   }
   return out;
 }

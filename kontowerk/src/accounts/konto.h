@@ -23,6 +23,10 @@
 #include "core/record.h"
 
 class CHbciKonto;
+struct KontoPorts;
+namespace plat::ui {
+class Window;
+}
 
 class CKonto : public CNamedRecord {
  public:
@@ -70,6 +74,20 @@ class CKonto : public CNamedRecord {
   int DeleteKonto(std::int32_t nummer);
   // Empties both PIN forms in memory; the next write stores no PIN.
   void WipePin();
+
+  // The operations of the account manager, through the given ports or the
+  // installed ones. Edit runs the account data dialog and changes the record in
+  // memory only (1 on OK). Synchronize runs the one-time synchronisation (1/0).
+  // Refresh fetches balance and new statement lines into "umsatz.dat": 1 with
+  // the number stored in newCount, Saldo, SaldoDatum and AuszuegeAb changed in
+  // memory for the caller to save; 0 when anything failed, a line that could
+  // not be stored included, so the next refresh asks for the same period.
+  int Edit(plat::ui::Window* parent);
+  int Edit(plat::ui::Window* parent, const KontoPorts& ports);
+  int Synchronize();
+  int Synchronize(const KontoPorts& ports);
+  int Refresh(int& newCount);
+  int Refresh(int& newCount, const KontoPorts& ports);
 
   std::string Blz;
   std::string Kontonummer;

@@ -80,7 +80,13 @@ int StoreStatementEntries(const CMt940Entry* entries, int count, const CKonto* k
   if (g_UmsatzDatei.ScanFailed()) return 0;
   // Each line goes behind the last slot under the store's guard lock, so running
   // copies never write into the same slot.
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!stored[i] && lines[i].Append()) ++new_count;
-  return 1;
+  // A line that cannot be written makes the result 0, so that the caller keeps
+  // the period and asks for the line again.
+  int result = 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (stored[i]) continue;
+    if (lines[i].Append()) ++new_count;
+    else result = 0;
+  }
+  return result;
 }

@@ -58,26 +58,26 @@ DialogTemplate Konten() {
 }
 
 DialogTemplate KontoEdit() {
-  DialogTemplate t{IDD_KONTO_EDIT, "Kontodaten", 320, 272, "MS Sans Serif", 8, 0, {}};
+  DialogTemplate t{IDD_KONTO_EDIT, "Kontodaten", 320, 288, "MS Sans Serif", 8, 0, {}};
   t.controls = {
       Own(-1, "<head><b> Kontodaten", 0, 0, 320, 16),
       Label("Bezeichnung:", 7, 22), Edit(IDC_EDIT_NAME, 82, 22, 150, 39),
-      Own(-1, "<html>Frei wählbare Bezeichnung z.B. \"Geschäftskonto\".", 82, 36, 150, 12),
-      Label("Kontoinhaber:", 7, 52), Edit(IDC_EDIT_INHABER, 82, 52, 150, 27),
-      Label("Bankleitzahl:", 7, 68), Edit(IDC_EDIT_BLZ, 82, 68, 60, 8, pui::kEditDigits),
-      Label("Kontonummer:", 7, 84), Edit(IDC_EDIT_KONTONUMMER, 82, 84, 80, 10, pui::kEditDigits),
-      Label("Name der Bank:", 7, 100), Edit(IDC_EDIT_BANK, 82, 100, 150, 39),
-      Label("Auszüge ab:", 7, 116), Edit(IDC_EDIT_AUSZUEGE_AB, 82, 116, 60, 10),
-      {ControlKind::kAutoCheckBox, IDC_EDIT_ONLINE, "Konto online aktualisieren", 82, 134, 150, 10, kTab, 0, 0},
-      Own(-1, "<head><b> Hbci-Daten:", 0, 152, 320, 16),
-      Label("Benutzerkennung:", 7, 174), Edit(IDC_EDIT_BENUTZER, 82, 174, 150, 30),
-      Label("Kunden-ID:", 7, 190), Edit(IDC_EDIT_KUNDEN_ID, 82, 190, 150, 30),
-      Label("PIN:", 7, 206), Edit(IDC_EDIT_PIN, 82, 206, 60, 6, pui::kEditPassword),
-      Label("Internetadresse:", 7, 222), Edit(IDC_EDIT_URL, 82, 222, 231, 499),
+      Own(-1, "<html>Frei wählbare Bezeichnung z.B. \"Geschäftskonto\".", 82, 36, 160, 20),
+      Label("Kontoinhaber:", 7, 60), Edit(IDC_EDIT_INHABER, 82, 60, 150, 27),
+      Label("Bankleitzahl:", 7, 76), Edit(IDC_EDIT_BLZ, 82, 76, 60, 8, pui::kEditDigits),
+      Label("Kontonummer:", 7, 92), Edit(IDC_EDIT_KONTONUMMER, 82, 92, 80, 10, pui::kEditDigits),
+      Label("Name der Bank:", 7, 108), Edit(IDC_EDIT_BANK, 82, 108, 150, 39),
+      Label("Auszüge ab:", 7, 124), Edit(IDC_EDIT_AUSZUEGE_AB, 82, 124, 60, 10),
+      {ControlKind::kAutoCheckBox, IDC_EDIT_ONLINE, "Konto online aktualisieren", 82, 142, 150, 10, kTab, 0, 0},
+      Own(-1, "<head><b> Hbci-Daten:", 0, 160, 320, 16),
+      Label("Benutzerkennung:", 7, 182), Edit(IDC_EDIT_BENUTZER, 82, 182, 150, 30),
+      Label("Kunden-ID:", 7, 198), Edit(IDC_EDIT_KUNDEN_ID, 82, 198, 150, 30),
+      Label("PIN:", 7, 214), Edit(IDC_EDIT_PIN, 82, 214, 60, 6, pui::kEditPassword),
+      Label("Internetadresse:", 7, 230), Edit(IDC_EDIT_URL, 82, 230, 231, 499),
       Own(-1,
           "<html>Die Benutzerkennung und Kunden-ID entspricht oft der Kontonummer, bitte erkundigen Sie sich "
           "ansonsten bei Ihrer Bank.",
-          7, 240, 306, 24),
+          7, 248, 306, 24),
       Button(1, "OK", 246, 22, 67, true),
       Button(2, "Abbrechen", 246, 40, 67),
   };
@@ -131,7 +131,8 @@ DialogTemplate Umsatz() {
       Own(-1, "<head><b>Kontoumsätze", 0, 0, 380, 16),
       Own(IDC_UMSATZ_HEADER, "<html>", 7, 20, 366, 24),
       {ControlKind::kListView, IDC_UMSATZ_LIST, "", 7, 48, 366, 184,
-       kTab | pui::kStyleBorder | pui::kListViewSingleSel | pui::kListViewShowSelAlways, 0, 0},
+       kTab | pui::kStyleBorder | pui::kListViewSingleSel | pui::kListViewShowSelAlways | pui::kListViewOwnerDraw, 0,
+       0},
       Button(IDC_UMSATZ_ZEITRAUM, "Zeitraum wählen...", 7, 240, 84),
       Button(IDC_UMSATZ_DRUCKEN, "&Drucken", 240, 240, 60),
       Button(1, "&Schliessen", 308, 240, 65, true),
