@@ -191,7 +191,10 @@ TEST_F(UmsatzTest, CountsOnlyLinesWritten) {
   // An existing, empty file that the store may read but not write.
   plat::File().Open(GetDataPath("umsatz.dat"), plat::File::Access::ReadWrite, plat::File::Create::Keep);
   g_UmsatzDatei.SetReadOnly(1);
-  const int added = Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")});
+  const std::vector<CMt940Entry> statement = {Entry(2, 500, "Miete"), Entry(3, 600, "Strom")};
+  int added = -1;
+  // Lines that could not be written fail the store, so the caller keeps its period.
+  EXPECT_EQ(StoreStatementEntries(statement.data(), 2, nullptr, added), 0);
   g_UmsatzDatei.SetReadOnly(0);
   EXPECT_EQ(added, 0);
   EXPECT_EQ(Store({Entry(2, 500, "Miete"), Entry(3, 600, "Strom")}), 2);

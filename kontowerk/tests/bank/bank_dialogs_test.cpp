@@ -12,6 +12,7 @@
 #include "dialogs/umsatz_dlg.h"
 #include "dialogs/zeitraum_dlg.h"
 #include "hbci/fin_blz.h"
+#include "pdf_pages.h"
 #include "platform/ui/modal_watch.h"
 #include "res/kontowerk_module.h"
 #include "ui/markup_list_ctrl.h"
@@ -213,12 +214,21 @@ TEST_F(DialogTest, EveryDialogShowsItsValues) {
   umsatz.model.Name = "Geschäftskonto", umsatz.model.Blz = "20010020", umsatz.model.Kontonummer = "1234567";
   umsatz.model.Von = CDatum(1, 3, 2026), umsatz.model.Bis = CDatum(15, 3, 2026);
   int rows = 0;
+  const std::string pdf = std::string(BANK_SCREENS_DIR) + "/umsatz_print.pdf";
   EXPECT_EQ(ShowAndShoot(umsatz, "umsatz", [&] {
               rows = umsatz.List()->ItemCount();
+              lists_test::PrintInto(pdf);
+              EXPECT_EQ(umsatz.Print(), 1);
+              lists_test::PrintInto("");
               umsatz.OnCommand(1);
             }),
             1);
   EXPECT_EQ(rows, 5);
+  const std::vector<std::string> pages = lists_test::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* text : {"Geschäftskonto 1234567 01.03.2026-15.03.2026", "Anfangssaldo:", "100.00 EUR",
+                           "Miete März Büro", "50.00 EUR", "Endsaldo:", "150.00 EUR"})
+    EXPECT_NE(pages[0].find(text), std::string::npos) << text << "\n" << pages[0];
 }
 
 }  // namespace

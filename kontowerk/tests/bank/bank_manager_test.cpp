@@ -17,10 +17,12 @@
 #include "fake_bank.h"
 #include "hbci/fin_param.h"
 #include "manager/download_period.h"
+#include "manager/konten_dlg.h"
 #include "manager/konten_model.h"
 #include "manager/postbank_store.h"
 #include "platform/ui/app.h"
 #include "platform/ui/modal_watch.h"
+#include "ui/list_ctrl_ex.h"
 #include "res/kontowerk_module.h"
 
 namespace {
@@ -288,6 +290,41 @@ TEST_F(ManagerTest, PinTypedIntoTheDialogIsUsedAndNeverStoredOrLogged) {
   EXPECT_EQ(text.str().find("98765"), std::string::npos);
   EXPECT_FALSE(FileHolds(g_KontenDatei.GetPath(), CKonto::kSize, "98765"));
   EXPECT_TRUE(Reload(k.Nummer).GetPin().empty());
+}
+
+TEST_F(ManagerTest, DialogListsTheAccountsAndRefreshesThemByItself) {
+  CKonto k = AddKonto("1234567");
+  k.SetName("Geschäftskonto");
+  k.Bank = "Sparkasse Köln";
+  k.Saldo = 123456;
+  k.SaldoDatum = CDatum(1, 3, 2026);
+  ASSERT_EQ(k.Save(), 1);
+  AddKonto("7654321", 0);
+  InstalledKontoPorts().transport = ports_.konto.transport;
+  std::vector<std::string> cells;
+  {
+    CKontenDlg dlg(nullptr);
+    plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
+      if (m.window != &dlg) return false;
+      SaveScreen(dlg, "konten");
+      for (int c = 0; c < 4; ++c) cells.push_back(dlg.List()->GetCellText(0, c));
+      dlg.OnCommand(1);
+      return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(dlg.Model().NeueUmsaetze.load(), 0);
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"Geschäftskonto 1234567", "Sparkasse Köln 20010020", "01.03.2026",
+                                             "1234.56 EUR"}));
+
+  CKontenDlg automatic(nullptr);
+  automatic.Model().AutoAktualisieren = 1;
+  EXPECT_EQ(automatic.DoModal(), 1);
+  InstalledKontoPorts().transport = nullptr;
+  EXPECT_EQ(automatic.Model().NeueUmsaetze.load(), 2);
+  EXPECT_EQ(automatic.Model().rows[0].cells[2], "15.03.2026");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back().text, KontowerkString(143));
 }
 
 TEST_F(ManagerTest, PostbankExportIsStoredOnce) {
