@@ -3,12 +3,19 @@
 #include <string>
 
 #include "exports/export_api.h"
-#include "exports/manager_binding.h"
 #include "hbci/bank_list_import.h"
+#include "manager/konten_dlg.h"
 #include "manager/postbank_store.h"
+#include "platform/ui/main_window.h"
 #include "ui/file_dialogs.h"
 
-KONTOWERK_EXPORT int HbciUmsatzApi(int start_refresh) { return RunAccountManager(start_refresh); }
+// The account manager, modally; the statement lines it added while it was open.
+KONTOWERK_EXPORT int HbciUmsatzApi(int start_refresh) {
+  CKontenDlg dlg(plat::ui::CurrentMainWindow());
+  dlg.Model().AutoAktualisieren = start_refresh;
+  dlg.DoModal();
+  return dlg.Model().NeueUmsaetze.load();
+}
 
 // The file choice ("pb_giro*.txt"), the import and message 147 on failure.
 KONTOWERK_EXPORT int HbciPostbankImport() { return ImportPostbankChosenFile(); }

@@ -5,6 +5,9 @@
 
 #include "exports_fixture.h"
 #include "hbci/fin_blz.h"
+#include "platform/ui/app.h"
+#include "platform/ui/modal_watch.h"
+#include "res/kontowerk_module.h"
 
 namespace {
 
@@ -122,6 +125,19 @@ TEST_F(ExportsTest, LastErrorIsCutTo1023Characters) {
   Fn<GlobalGetLastErrorFunction>("GlobalGetLastError")(buffer);
   EXPECT_EQ(std::strlen(buffer), 1023u);
   EXPECT_EQ(std::string(buffer, 1001), std::string(1000, 'a') + "\n");
+}
+
+TEST_F(ExportsTest, AccountManagerOpensModallyAndCountsNoLinesWhenClosed) {
+  std::string title;
+  plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
+    if (!m.window || !m.window->FindChild(IDC_KONTEN_LIST)) return false;
+    title = m.title;
+    m.window->OnKeyDown(plat::ui::kKeyEscape, 0);
+    return true;
+  });
+  EXPECT_EQ(Fn<HbciUmsatzApiFunction>("HbciUmsatzApi")(0), 0);
+  EXPECT_FALSE(title.empty());
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(ExportsTest, LoadsRunsAndUnloadsTwice) {
