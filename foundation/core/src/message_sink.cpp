@@ -15,7 +15,7 @@ class ConsoleSink : public IMessageSink {
 };
 
 ConsoleSink g_console;
-std::atomic<IMessageSink*> g_sink{nullptr};
+constinit std::atomic<IMessageSink*> g_sink{nullptr};
 
 }  // namespace
 

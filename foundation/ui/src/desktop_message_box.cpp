@@ -6,7 +6,7 @@
 
 plat::DynamicLibrary* g_hMeldixLib = nullptr;
 plat::ui::Color g_clrMessageBoxBk = 0xC0C0C0;
-std::string g_strMessageBoxPicture;
+constinit std::string g_strMessageBoxPicture;
 
 int HtmlMessageBox(const std::string& text, unsigned flags) {
   if (!g_hMeldixLib || !g_hMeldixLib->IsOpen()) return 0;

@@ -1,4 +1,6 @@
-// The theme properties with the values they have before start-up sets them.
+// The theme properties with the values they have before start-up sets them. The
+// texts are constinit: a library's application object sets them while the library
+// loads, possibly before this file's dynamic initialisers would have run.
 #include "ui/theme.h"
 
 plat::ui::Color g_clrDlgBk = 0xFFFFFF;
@@ -11,9 +13,9 @@ plat::ui::Color g_clrPageHeadText = 0xFFFFFF;
 plat::ui::Color g_clrPageButtonText = 0x000000;
 plat::ui::Color g_clrSheetBk = 0xE6D9D3;
 plat::ui::Color g_clrTabBk = 0xC0C0C0;
-std::string g_strDlgPicture;
-std::string g_strPagePicture;
-std::string g_strSheetPicture;
+constinit std::string g_strDlgPicture;
+constinit std::string g_strPagePicture;
+constinit std::string g_strSheetPicture;
 int g_idbChecked = 0;
 int g_idcHandCursor = 0;
 
