@@ -15,13 +15,13 @@
 namespace {
 
 // Runs the helper once per argument list, all at once; true when every run
-// succeeded. The output of the runs goes to out.
+// succeeded. The output of the runs goes to out. Each run is waited for by its
+// process id: "wait -n" can miss a run that ended together with another one.
 bool RunAll(const std::vector<std::string>& runs, const std::string& out) {
-  std::string command;
-  for (const std::string& args : runs) command += std::string("'") + APPEND_HELPER + "' " + args + " >>'" + out + "' & ";
-  command += "for i in";
-  for (std::size_t i = 0; i < runs.size(); ++i) command += " " + std::to_string(i);
-  command += "; do wait -n || exit 1; done; exit 0";
+  std::string command = "pids=; ";
+  for (const std::string& args : runs)
+    command += std::string("'") + APPEND_HELPER + "' " + args + " >>'" + out + "' & pids=\\\"\\$pids \\$!\\\"; ";
+  command += "for p in \\$pids; do wait \\$p || exit 1; done; exit 0";
   return std::system(("bash -c \"" + command + "\"").c_str()) == 0;
 }
 
