@@ -1,20 +1,27 @@
 // The payment dialog: date, note, kind and amount, the open amount when paying.
 #include "dialogs/zahlungen/zahlung_edit_dlg.h"
 
+#include <memory>
+
 #include "core/money.h"
 #include "data/zahlart.h"
 #include "dialogs/zahlungen/zahlung_edit_model.h"
 #include "platform/ui/controls.h"
 #include "res/rechnung_module.h"
+#include "ui/image_lists.h"
+#include "ui/skin.h"
 #include "ui/value_exchange.h"
+#include "views/adressen/adress_ids.h"
 
 CZahlungEditDlg::CZahlungEditDlg(CZahlungEditModel& model, plat::ui::Window* parent)
     : CBgDlg(IDD_ZAHLUNG_EDIT, parent, RechnungModule()), model_(model) {}
 
 bool CZahlungEditDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
-  if (auto* kinds = Child<plat::ui::ComboBox>(IDC_ZE_ZAHLART))
-    for (int k = 0; k < kZahlartCount; ++k) kinds->AddItem(GetZahlartText(k));
+  if (auto* kinds = ui::SubclassDlgItem(*this, IDC_ZE_ZAHLART, std::make_unique<CImageCombo>())) {
+    kinds->LoadImages(IDB_GRUPPEN_SYMBOLE, 24);
+    for (int k = 0; k < kZahlartCount; ++k) kinds->AddItem(GetZahlartText(k), GetZahlartImage(k), k);
+  }
   for (int id : {IDC_ZE_OFFEN, IDC_ZE_OFFEN_LABEL})
     if (plat::ui::Window* w = FindChild(id)) w->Show(!model_.EditMode());
   if (plat::ui::Window* w = FindChild(IDC_ZE_OFFEN)) w->SetText(model_.OffenText());

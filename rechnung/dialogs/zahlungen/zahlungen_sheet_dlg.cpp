@@ -11,6 +11,7 @@
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
+#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 
 namespace {
@@ -51,6 +52,7 @@ bool CZahlungListPage::OnInitDialog() {
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_ZL_LIST);
   if (list_) {
     list_->SetFooterBar(footer_);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, sheet_.zahlungen.List(), {"00.00.0000", "a", "Überweisung", "0000000.00"}, 1);
   }
   ShowRows();

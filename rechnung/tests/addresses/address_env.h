@@ -55,6 +55,9 @@ class AddressTest : public ::testing::Test {
       return on_sheet ? on_sheet(a) : 0;
     };
     p.edit_document = [this](CRechnung& r, plat::ui::Window*) { return on_document ? on_document(r) : 0; };
+    // Paying reaches the payment port as page -1.
+    p.pay = [this](CRechnung& r, plat::ui::Window*) { return on_payment ? on_payment(r, -1) : 0; };
+    p.payments = [this](CRechnung& r, plat::ui::Window*, int page) { return on_payment ? on_payment(r, page) : 0; };
     p.print = [this](CRechnung& r, int lieferschein) {
       printed.push_back({r.Nummer, lieferschein});
       return 1;
@@ -141,6 +144,7 @@ class AddressTest : public ::testing::Test {
   std::vector<int> pages;
   std::function<int(CAdresse&)> on_sheet;
   std::function<int(CRechnung&)> on_document;
+  std::function<int(CRechnung&, int page)> on_payment;
   std::vector<std::pair<std::int32_t, int>> printed;
   std::string save_folder, save_name, save_answer;
   std::vector<Mail> mails;

@@ -155,10 +155,43 @@ TEST_F(ViewModelTest, DocumentRowsOfEachKindAndTheSumRow) {
   // The quote stays out; the credit note lowers the total and counts 0 open; fees stay out of the open sum.
   EXPECT_EQ(m.SumTotal(), "70.00 EUR");
   EXPECT_EQ(m.SumOpen(), "75.00 EUR");
-  // Pay, payments, dunning data and deliveries belong to views not built yet.
-  for (int id : {ID_BEZAHLEN, ID_ZAHLUNGEN, ID_MAHNDATEN, ID_LIEFERUNG}) {
-    EXPECT_FALSE(m.IsEnabled(id, {r[0].nummer}));
-    EXPECT_TRUE(m.Run(id, {r[0].nummer}));
+  // Deliveries belong to a view not built yet.
+  EXPECT_FALSE(m.IsEnabled(ID_LIEFERUNG, {r[0].nummer}));
+  EXPECT_TRUE(m.Run(ID_LIEFERUNG, {r[0].nummer}));
+}
+
+// Pay, payments and dunning data open their dialog on the selected document; a
+// result of 1 saves it and rewrites its row and the sum row, any other result
+// leaves document and rows as they were.
+TEST_F(ViewModelTest, PaymentCommandsSaveTheDocumentAndRewriteItsRow) {
+  struct Case {
+    int command;
+    int page;
+    int result;
+  };
+  const Case cases[] = {{ID_BEZAHLEN, -1, 1}, {ID_ZAHLUNGEN, 0, 1}, {ID_MAHNDATEN, 1, 1}, {ID_BEZAHLEN, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    SetUp();
+    const std::int32_t k = AddKunde("1", "Kunde");
+    const std::int32_t d = AddDokument(k, 1, 10000);
+    CAdressViewModel m;
+    m.Start();
+    EXPECT_FALSE(m.IsEnabled(c.command, {}));
+    ASSERT_TRUE(m.IsEnabled(c.command, {d}));
+    std::vector<int> pages_seen;
+    on_payment = [&](CRechnung& r, int page) {
+      pages_seen.push_back(page);
+      r.Bezahlt = 4000;
+      return c.result;
+    };
+    EXPECT_TRUE(m.Run(c.command, {d}));
+    EXPECT_EQ(pages_seen, std::vector<int>{c.page});
+    CRechnung stored;
+    ASSERT_TRUE(stored.LoadByNummer(d));
+    EXPECT_EQ(stored.Bezahlt, c.result == 1 ? 4000 : 0);
+    EXPECT_EQ(m.Rows().at(0).cells[5], c.result == 1 ? "<red>60.00 EUR" : "<red>100.00 EUR");
+    EXPECT_EQ(m.SumOpen(), c.result == 1 ? "60.00 EUR" : "100.00 EUR");
   }
 }
 

@@ -111,6 +111,36 @@ TEST_F(ListeTest, ColumnChoiceDecidesColumnsAndSort) {
   EXPECT_EQ(reread.Rows()[0].cells[1], " (BLZ: ), Kto: , Inh: ");
 }
 
+// Editing a row goes through the edit port: offered only with the port and a
+// row, OK stores the customer and rewrites the row, cancel keeps both.
+TEST_F(ListeTest, EditingARowStoresTheCustomerAndRewritesTheRow) {
+  Four();
+  CListeModel m;
+  m.SetupColumns();
+  m.FillList();
+  ASSERT_EQ(m.Rows().at(0).cells[1], "Alpha GmbH");
+  EXPECT_FALSE(m.IsEnabled(ID_LISTE_BEARBEITEN, 0));
+  struct Case {
+    bool ok;
+    const char* shown;
+  } cases[] = {{false, "Alpha GmbH"}, {true, "Alpha Bau GmbH"}};
+  for (const Case& c : cases) {
+    ListePorts ports;
+    ports.edit = [&c](CAdresse& k) {
+      k.SetName("Alpha Bau GmbH");
+      return c.ok;
+    };
+    m.SetPorts(std::move(ports));
+    EXPECT_TRUE(m.IsEnabled(ID_LISTE_BEARBEITEN, 0));
+    EXPECT_FALSE(m.IsEnabled(ID_LISTE_BEARBEITEN, 4));
+    m.Edit(0);
+    EXPECT_EQ(m.Rows()[0].cells[1], c.shown);
+    CAdresse stored;
+    ASSERT_TRUE(stored.LoadByNummer(m.Rows()[0].nummer));
+    EXPECT_EQ(stored.GetName(), c.shown);
+  }
+}
+
 TEST_F(ListeTest, GroupAndCountryFilters) {
   Four();
   struct Case {

@@ -6,6 +6,7 @@
 
 #include "data/adresse.h"
 #include "data/rechnung.h"
+#include "dialogs/zahlungen/zahlung_dialogs.h"
 #include "ui/desktop_message_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/mail.h"
@@ -17,6 +18,10 @@ AdressPorts DefaultAdressPorts() {
   p.message = [](const std::string& text, unsigned flags) { return HtmlMessageBox(text, flags); };
   p.edit_adresse = [](CAdresse& a, plat::ui::Window* parent, int page) { return EditAdresse(a, parent, page); };
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
+  p.pay = [](CRechnung& r, plat::ui::Window* parent) { return PayRechnung(r, parent); };
+  p.payments = [](CRechnung& r, plat::ui::Window* parent, int page) {
+    return page == 1 ? ShowDunning(r, parent) : EditPaymentsAndDunning(r, parent, page);
+  };
   p.print = [](CRechnung& r, int lieferschein) { return r.Print(nullptr, lieferschein); };
   p.nachnahme = [](CRechnung& r, const CAdresse& kunde) { r.ExportNachnahme(kunde); };
   p.save_file = [](const std::string& filter, const std::string& folder, const std::string& ext, std::string& name,

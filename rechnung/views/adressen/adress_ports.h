@@ -19,6 +19,11 @@ struct AdressPorts {
   std::function<int(CAdresse& adresse, plat::ui::Window* parent, int page)> edit_adresse;
   // The document editor; 1 for OK.
   std::function<int(CRechnung& rechnung, plat::ui::Window* parent)> edit_document;
+  // A new payment of the document; 1 when it changed in memory (the caller saves it).
+  std::function<int(CRechnung& rechnung, plat::ui::Window* parent)> pay;
+  // The payments-and-dunning sheet on page 0 (payments) or 1 (dunning); 1 when the
+  // document changed in memory.
+  std::function<int(CRechnung& rechnung, plat::ui::Window* parent, int page)> payments;
   // Printing the document (as delivery note when lieferschein is 1).
   std::function<int(CRechnung& rechnung, int lieferschein)> print;
   // The cash-on-delivery hand-over.

@@ -209,11 +209,11 @@ bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& s
     case ID_NACHNAHME:
     case ID_PDF_SPEICHERN:
     case ID_PDF_MAIL:
-    case ID_RECHNUNG_LOESCHEN: return !selected.empty();
-    // Payments, dunning data and deliveries open dialogs of views not built yet.
+    case ID_RECHNUNG_LOESCHEN:
     case ID_BEZAHLEN:
     case ID_ZAHLUNGEN:
-    case ID_MAHNDATEN:
+    case ID_MAHNDATEN: return !selected.empty();
+    // Deliveries open a dialog of a view not built yet.
     case ID_LIEFERUNG: return false;
     default: return true;
   }
@@ -236,6 +236,9 @@ bool CAdressViewModel::Run(int command, const std::vector<std::int32_t>& selecte
     case ID_NACHNAHME:
     case ID_PDF_SPEICHERN:
     case ID_PDF_MAIL: WithDocument(selected.front(), command); return true;
+    case ID_BEZAHLEN:
+    case ID_ZAHLUNGEN:
+    case ID_MAHNDATEN: PaymentCommand(selected.front(), command); return true;
     default: return false;
   }
 }
@@ -315,6 +318,18 @@ void CAdressViewModel::NewDocument() {
 void CAdressViewModel::EditDocument(std::int32_t nummer) {
   CRechnung r;
   if (!r.LoadByNummer(nummer) || !GetAdressPorts().edit_document(r, parent_)) return;
+  r.Save();
+  RewriteRow(r);
+}
+
+// Paying, the payments and the dunning data change the document in memory; a
+// result of 1 saves it and shows its new amounts.
+void CAdressViewModel::PaymentCommand(std::int32_t nummer, int command) {
+  CRechnung r;
+  if (!r.LoadByNummer(nummer)) return;
+  const AdressPorts& ports = GetAdressPorts();
+  const int result = command == ID_BEZAHLEN ? ports.pay(r, parent_) : ports.payments(r, parent_, command == ID_MAHNDATEN ? 1 : 0);
+  if (result != 1) return;
   r.Save();
   RewriteRow(r);
 }

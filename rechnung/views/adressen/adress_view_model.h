@@ -87,6 +87,7 @@ class CAdressViewModel {
   void EditDocument(std::int32_t nummer);
   void DeleteDocuments(const std::vector<std::int32_t>& selected);
   void WithDocument(std::int32_t nummer, int command);
+  void PaymentCommand(std::int32_t nummer, int command);
   void SavePdf(CRechnung& r, const CAdresse& kunde);
   void MailPdf(CRechnung& r, const CAdresse& kunde);
 

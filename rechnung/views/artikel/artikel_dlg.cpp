@@ -3,6 +3,7 @@
 
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
+#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
@@ -23,6 +24,7 @@ bool CArtikelDlg::OnInitDialog() {
   model_.Fill();
   if (list_) {
     list_->SetContextMenu(131, this);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, model_.List(), {}, 1);
     ShowRows();
     list_->FitColumnsToContent(1);

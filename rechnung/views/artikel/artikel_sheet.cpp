@@ -2,6 +2,7 @@
 #include "views/artikel/artikel_sheet.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "core/money.h"
 #include "data/settings_cache.h"
@@ -11,7 +12,10 @@
 #include "res/editor_strings.h"
 #include "res/rechnung_module.h"
 #include "ui/bg_sheet.h"
+#include "ui/image_lists.h"
+#include "ui/skin.h"
 #include "ui/value_exchange.h"
+#include "views/adressen/adress_ids.h"
 #include "views/artikel/artikel_sheet_model.h"
 
 namespace {
@@ -80,9 +84,10 @@ CArtikelNamePage::CArtikelNamePage(CArtikelSheetModel& model)
     : CBgPropertyPage(IDD_ARTIKEL_NAME, RechnungModule()), model_(model) {}
 
 bool CArtikelNamePage::OnInitDialog() {
-  if (auto* symbol = Child<plat::ui::ComboBox>(IDC_AN_SYMBOL)) {
-    symbol->AddItem("Kein Symbol");
-    for (int i = 1; i <= 128; ++i) symbol->AddItem("Symbol " + std::to_string(i));
+  if (auto* symbol = ui::SubclassDlgItem(*this, IDC_AN_SYMBOL, std::make_unique<CImageCombo>())) {
+    symbol->LoadImages(IDB_GRUPPEN_SYMBOLE, 24);
+    symbol->AddItem("Kein Symbol", -1, -1);
+    for (int i = 0; i < 128; ++i) symbol->AddItem("Symbol " + std::to_string(i + 1), i, i);
   }
   if (auto* mwst = Child<plat::ui::ComboBox>(IDC_AN_MWST)) {
     ComboFill fill(*mwst);

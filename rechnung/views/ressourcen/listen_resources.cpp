@@ -30,7 +30,11 @@ ControlTemplate Label(const char* text, int x, int y, int cx, int id = -1) {
 ControlTemplate Edit(int id, int x, int y, int cx, std::uint32_t style = kField, int limit = 0) {
   return {ControlKind::kEdit, id, "", x, y, cx, 12, style, 0, limit};
 }
-ControlTemplate Combo(int id, int x, int y, int cx) { return {ControlKind::kComboBox, id, "", x, y, cx, 120, kDropList, 0, 0}; }
+// A drop-down list whose items carry a picture.
+constexpr std::uint32_t kOwnerDrawCombo = kDropList | plat::ui::kComboOwnerDrawFixed;
+ControlTemplate Combo(int id, int x, int y, int cx, std::uint32_t style = kDropList) {
+  return {ControlKind::kComboBox, id, "", x, y, cx, 120, style, 0, 0};
+}
 ControlTemplate Button(int id, const char* text, int x, int y, int cx,
                        ControlKind kind = ControlKind::kPushButton) {
   return {kind, id, text, x, y, cx, 14, kTab, 0, 0};
@@ -93,7 +97,7 @@ DialogTemplate ArtikelPage() {
   DialogTemplate t{145, "Artikel", 250, 150, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
   t.controls = {
       Label("Symbol:", 7, 9, 70),
-      Combo(1035, 80, 7, 110),
+      Combo(1035, 80, 7, 110, kOwnerDrawCombo),
       Label("Artikelnummer:", 7, 26, 70),
       Edit(1060, 80, 24, 90, kField, 19),
       Label("Bezeichnung:", 7, 43, 70),
@@ -140,7 +144,7 @@ DialogTemplate ZahlungEdit() {
       Label("Notiz:", 7, 61, 50),
       Edit(1133, 60, 59, 153, kField, 39),
       Label("Zahlart:", 7, 77, 50),
-      Combo(1135, 60, 75, 90),
+      Combo(1135, 60, 75, 90, kOwnerDrawCombo),
       Label("Betrag:", 7, 93, 50),
       Edit(1134, 60, 91, 70, kAmount),
       Button(1, "OK", 109, 105, 50, ControlKind::kDefPushButton),

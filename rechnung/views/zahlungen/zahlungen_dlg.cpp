@@ -4,6 +4,7 @@
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
+#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
@@ -35,6 +36,7 @@ bool CZahlungenDlg::OnInitDialog() {
   if (list_) {
     list_->SetFooterBar(footer_);
     list_->SetContextMenu(196, this);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, model_.List(),
                        {"XX 00.00.0000", "Langer Vorname Nachname", "000000/00", "a", "Überweisung XX", "0000000,00 EUR"}, 3);
   }
