@@ -5,14 +5,13 @@
 // scrambling does not come back as written, or a write left a file behind.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
+#include "../common/ini_fuzz_support.h"
 #include "core/ini_settings.h"
 #include "core/settings_scramble.h"
 #include "platform/codec.h"
@@ -21,40 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::random_device random;
-    fs::path f = fs::temp_directory_path() / ("fuzz_settings_" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(f);
-    return f;
-  }();
-  return folder;
-}
+using fuzzsupport::Fail;
+using fuzzsupport::IsPlain;
+using fuzzsupport::TakeLine;
+
+const fs::path& Folder() { return fuzzsupport::ScratchFolder("fuzz_settings_"); }
 
 class FolderSettings : public CIniSettings {
  public:
   std::string GetFilePath() const override { return (Folder() / m_FileName).string(); }
 };
-
-std::string_view TakeLine(std::string_view& rest) {
-  const std::size_t end = rest.find('\n');
-  const std::string_view line = rest.substr(0, end);
-  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  return line;
-}
-
-// Printable ASCII without blanks at either end: what the INI engine gives back.
-bool IsPlain(std::string_view v) {
-  for (char c : v) {
-    if (c < 0x20 || c > 0x7E) return false;
-  }
-  return v.empty() || (v.front() != ' ' && v.back() != ' ');
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
 
 void CheckRoundTrips(const std::string& text) {
   std::string without_cr;
@@ -107,8 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (back != plat::FromCp1252(plat::ToCp1252(plat::ToLower(value))))
       Fail("scrambled value read back as \"" + back + "\", written \"" + value + "\"");
   }
-  for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
-    if (e.path().filename() != "data.ini") Fail("left behind: " + e.path().string());
-  }
+  fuzzsupport::CheckOnlySettingsFile(Folder());
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "data/tables.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "testsupport/program_folder.h"
@@ -31,16 +32,7 @@ inline CDatenDatei* const kAllTables[] = {&g_AdressDatei,        &g_RechnungDate
 class BusinessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : kAllTables) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh(kAllTables);
   }
   void TearDown() override { plat::SetFixedTime(nullptr); }
 };

@@ -8,6 +8,7 @@
 #include "data/lieferung.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
@@ -26,16 +27,7 @@ namespace pui = plat::ui;
 class DeliveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_LieferungDatei}) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_LieferungDatei});
     mueller = AddKunde("Müller GmbH");
     schroeder = AddKunde("Bäckerei Schröder");
     AddKunde("Ohne Bestellung");

@@ -9,6 +9,7 @@
 #include "data/rechnung.h"
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
@@ -27,16 +28,7 @@ bool Starts(const std::string& text, const char* head) { return text.rfind(head,
 class DunningTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei}) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei});
     std::error_code ec;
     std::filesystem::remove(GetDataPath("data.ini"), ec);
     kunde = AddKunde("Müller GmbH");

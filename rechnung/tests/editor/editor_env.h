@@ -22,6 +22,7 @@
 #include "data/tables.h"
 #include "editor/editor_ports.h"
 #include "editor/rechnung_edit_model.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "res/editor_strings.h"
@@ -29,16 +30,7 @@
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_ArtikelDatei, &g_LagerbuchDatei}) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_ArtikelDatei, &g_LagerbuchDatei});
     std::error_code ec;
     std::filesystem::remove(GetDataPath("data.ini"), ec);
     ReloadSettings();

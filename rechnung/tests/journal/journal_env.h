@@ -13,6 +13,7 @@
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/tables.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "views/journal/journal_model.h"
@@ -20,16 +21,7 @@
 class JournalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei}) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei});
     IsBruttopreise(1);
     GetMwstSatz(1, 1);
   }

@@ -11,7 +11,7 @@
 #include "views/view_theme.h"
 
 CJournalDlg::CJournalDlg(plat::ui::Window& frame, JournalViewPorts ports)
-    : CBgViewDlg(IDD_JOURNAL, IDR_JOURNAL_MENU, IDR_JOURNAL_TOOLBAR, frame), model_(std::move(ports)) {
+    : CListViewDlg(IDD_JOURNAL, IDR_JOURNAL_MENU, IDR_JOURNAL_TOOLBAR, frame, std::move(ports)) {
   g_clrViewPanel = 0xF7DFD6;  // RGB(214,223,247)
 }
 
@@ -39,10 +39,6 @@ void CJournalDlg::Show() {
     title->Invalidate();
   }
   if (list_) views::ShowRows(*list_, model_.List());
-}
-
-std::vector<int> CJournalDlg::SelectedRows() const {
-  return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
 }
 
 bool CJournalDlg::Run(int id) {

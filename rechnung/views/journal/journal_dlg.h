@@ -3,24 +3,15 @@
 // to CJournalModel, which holds the logic.
 #pragma once
 
-#include <vector>
-
-#include "views/bg_view_dlg.h"
+#include "views/liste/list_view_dlg.h"
 #include "views/journal/journal_model.h"
 
-class CListFooterCtrl;
-class CMarkupListCtrl;
-
-class CJournalDlg : public CBgViewDlg {
+class CJournalDlg : public CListViewDlg<CJournalModel> {
  public:
   explicit CJournalDlg(plat::ui::Window& frame, JournalViewPorts ports = DefaultJournalViewPorts());
 
-  CJournalModel& Model() { return model_; }
-  CMarkupListCtrl* List() const { return list_; }
   // The model's title, rows and sums in the controls again.
   void Show();
-  // The model rows of the selected list items (the list may be sorted otherwise).
-  std::vector<int> SelectedRows() const;
 
  protected:
   bool OnInitDialog() override;
@@ -30,8 +21,4 @@ class CJournalDlg : public CBgViewDlg {
 
  private:
   bool Run(int id);
-
-  CJournalModel model_;
-  CMarkupListCtrl* list_ = nullptr;
-  CListFooterCtrl* footer_ = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "data/rechnung.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
-#include "views/zahlungen/zahlungen_model.h"
 
 namespace {
 
@@ -27,10 +26,7 @@ CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)) 
                    {"MwSt.", ColumnAlign::kRight, ui::kSortNumber},  {"Brutto", ColumnAlign::kRight, ui::kSortNumber},
                    {"Offen", ColumnAlign::kRight, ui::kSortNumber}};
   namen_.Rebuild();
-  von_ = CDatum::Today();
-  von_.ClampDay(1);
-  bis_ = von_;
-  bis_.ClampDay(31);
+  views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
 
 std::string CJournalModel::Title() const { return PeriodTitle(kFilterNames[filter_], von_, bis_); }
@@ -111,13 +107,7 @@ bool CJournalModel::Zeitraum(plat::ui::Window* parent) {
 }
 
 void CJournalModel::Step(int delta) {
-  if (delta < 0) von_.AddMonthsDays(0, 1, 0);
-  else if (delta > 0) von_.Subtract(0, 1, 0);
-  if (delta != 0) {
-    von_.ClampDay(1);
-    bis_ = von_;
-    bis_.ClampDay(31);
-  }
+  views::StepMonthPeriod(delta, von_, bis_);
   Refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
 #include "views/liste/list_output.h"
+#include "views/liste/month_period.h"
 #include "views/liste/view_list.h"
 
 class CRechnung;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/resources.h"
 #include "views/journal/journal_ids.h"
+#include "views/ressourcen/template_parts.h"
 
 namespace {
 
@@ -11,13 +12,9 @@ using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
 using plat::ui::MenuItem;
-
-constexpr std::uint32_t kReport =
-    plat::ui::kListViewShowSelAlways | plat::ui::kListViewOwnerDraw | plat::ui::kStyleBorder | plat::ui::kStyleTabStop;
-
-ControlTemplate Owner(int id, const std::string& text, int x, int y, int cx, int cy) {
-  return {ControlKind::kOwnerDrawButton, id, text, x, y, cx, cy, 0, 0, 0};
-}
+using tpl::kOwnerReport;
+using tpl::Owner;
+using tpl::Popup;
 
 DialogTemplate JournalView() {
   DialogTemplate t{IDD_JOURNAL, "Rechnungsjournal", 530, 290, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
@@ -26,13 +23,11 @@ DialogTemplate JournalView() {
       Owner(1000, "<head><b> Rechnungsjournal", 14, 14, 502, 14),
       Owner(IDC_JOURNAL_TITEL, "<html>", 14, 32, 400, 12),
       {ControlKind::kUpDown, IDC_JOURNAL_MONAT, "", 492, 32, 24, 12, plat::ui::kUpDownHorizontal, 0, 0},
-      {ControlKind::kListView, IDC_JOURNAL_LISTE, "", 14, 48, 502, 212, kReport, 0, 0},
+      {ControlKind::kListView, IDC_JOURNAL_LISTE, "", 14, 48, 502, 212, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_JOURNAL_SUMME, "", 14, 261, 502, 14, 0, 0, 0},
   };
   return t;
 }
-
-MenuItem Popup(const char* text, std::vector<MenuItem> items) { return {text, 0, std::move(items)}; }
 
 std::vector<MenuItem> Dokumente() {
   return {{"Rechnung &bearbeiten", ID_J_BEARBEITEN, {}},

@@ -27,7 +27,7 @@ std::vector<std::string> LongestTexts(const views::ViewList& list) {
 }  // namespace
 
 CLieferDlg::CLieferDlg(plat::ui::Window& frame, LieferViewPorts ports)
-    : CBgViewDlg(IDD_LIEFERUNGEN, IDR_LIEFERUNGEN, IDR_LIEFERUNGEN, frame), model_(std::move(ports)) {}
+    : CListViewDlg(IDD_LIEFERUNGEN, IDR_LIEFERUNGEN, IDR_LIEFERUNGEN, frame, std::move(ports)) {}
 
 bool CLieferDlg::OnInitDialog() {
   CBgViewDlg::OnInitDialog();
@@ -48,10 +48,6 @@ void CLieferDlg::Show() {
   list_->DeleteAllItems();
   views::BindColumns(*list_, model_.List(), LongestTexts(model_.List()), model_.Mode() == CLieferModel::kOffene ? 0 : 1);
   views::ShowRows(*list_, model_.List());
-}
-
-std::vector<int> CLieferDlg::SelectedRows() const {
-  return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
 }
 
 bool CLieferDlg::Run(int id) {

@@ -3,24 +3,15 @@
 // widgets bind to CLieferModel, which holds the logic.
 #pragma once
 
-#include <vector>
-
-#include "views/bg_view_dlg.h"
 #include "views/lieferung/liefer_model.h"
+#include "views/liste/list_view_dlg.h"
 
-class CListFooterCtrl;
-class CMarkupListCtrl;
-
-class CLieferDlg : public CBgViewDlg {
+class CLieferDlg : public CListViewDlg<CLieferModel> {
  public:
   explicit CLieferDlg(plat::ui::Window& frame, LieferViewPorts ports = DefaultLieferViewPorts());
 
-  CLieferModel& Model() { return model_; }
-  CMarkupListCtrl* List() const { return list_; }
   // The model's title, columns, rows and sums in the controls again.
   void Show();
-  // The model rows of the selected list items.
-  std::vector<int> SelectedRows() const;
 
  protected:
   bool OnInitDialog() override;
@@ -30,8 +21,4 @@ class CLieferDlg : public CBgViewDlg {
 
  private:
   bool Run(int id);
-
-  CLieferModel model_;
-  CMarkupListCtrl* list_ = nullptr;
-  CListFooterCtrl* footer_ = nullptr;
 };

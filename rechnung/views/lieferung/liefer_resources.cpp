@@ -4,6 +4,7 @@
 
 #include "platform/ui/resources.h"
 #include "views/lieferung/liefer_ids.h"
+#include "views/ressourcen/template_parts.h"
 
 namespace {
 
@@ -11,23 +12,14 @@ using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
 using plat::ui::MenuItem;
-
-constexpr std::uint32_t kTab = plat::ui::kStyleTabStop;
-constexpr std::uint32_t kReport = plat::ui::kListViewShowSelAlways | plat::ui::kListViewOwnerDraw | plat::ui::kStyleBorder | kTab;
-constexpr std::uint32_t kField = plat::ui::kEditAutoHScroll | kTab | plat::ui::kStyleBorder;
-
-ControlTemplate Owner(int id, const std::string& text, int x, int y, int cx, int cy) {
-  return {ControlKind::kOwnerDrawButton, id, text, x, y, cx, cy, 0, 0, 0};
-}
-ControlTemplate Label(const char* text, int x, int y, int cx, int id = -1) {
-  return Owner(id, std::string("<text>") + text, x, y, cx, 10);
-}
-ControlTemplate Edit(int id, int x, int y, int cx, std::uint32_t style = kField, int limit = 0) {
-  return {ControlKind::kEdit, id, "", x, y, cx, 12, style, 0, limit};
-}
-ControlTemplate Button(int id, const char* text, int x, int y, int cx, ControlKind kind = ControlKind::kPushButton) {
-  return {kind, id, text, x, y, cx, 14, kTab, 0, 0};
-}
+using tpl::kField;
+using tpl::kOwnerReport;
+using tpl::kTab;
+using tpl::Button;
+using tpl::Edit;
+using tpl::Label;
+using tpl::Owner;
+using tpl::Popup;
 
 DialogTemplate LieferView() {
   DialogTemplate t{IDD_LIEFERUNGEN, "Lieferungen", 530, 290, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
@@ -35,7 +27,7 @@ DialogTemplate LieferView() {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Lieferungen", 14, 14, 502, 14),
       Owner(IDC_LF_TITEL, "<html>", 14, 32, 400, 12),
-      {ControlKind::kListView, IDC_LF_LISTE, "", 14, 48, 502, 212, kReport, 0, 0},
+      {ControlKind::kListView, IDC_LF_LISTE, "", 14, 48, 502, 212, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_LF_SUMME, "", 14, 261, 502, 14, 0, 0, 0},
   };
   return t;
@@ -58,7 +50,7 @@ DialogTemplate LieferungNeu() {
       Owner(IDC_LF_BESTELLT, "<html>", 100, 28, 150, 10),
       Label("Noch Offen:", 7, 40, 90),
       Owner(IDC_LF_OFFEN, "<html>", 100, 40, 150, 10),
-      {ControlKind::kListView, IDC_LF_LISTE, "", 7, 54, 246, 90, kReport, 0, 0},
+      {ControlKind::kListView, IDC_LF_LISTE, "", 7, 54, 246, 90, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_LF_SUMME, "", 7, 144, 246, 12, 0, 0, 0},
       Button(IDC_LF_LOESCHEN, "&Löschen", 203, 158, 50),
   };
@@ -76,8 +68,6 @@ DialogTemplate LieferungEdit() {
   t.controls.push_back(Button(2, "Abbrechen", 193, 80, 50));
   return t;
 }
-
-MenuItem Popup(const char* text, std::vector<MenuItem> items) { return {text, 0, std::move(items)}; }
 
 }  // namespace
 

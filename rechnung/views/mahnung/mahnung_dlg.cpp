@@ -11,7 +11,7 @@
 #include "views/view_theme.h"
 
 CMahnungDlg::CMahnungDlg(plat::ui::Window& frame, MahnungViewPorts ports)
-    : CBgViewDlg(IDD_MAHNUNGEN, IDR_MAHNUNGEN, IDR_MAHNUNGEN, frame), model_(std::move(ports)) {
+    : CListViewDlg(IDD_MAHNUNGEN, IDR_MAHNUNGEN, IDR_MAHNUNGEN, frame, std::move(ports)) {
   g_clrViewPanel = 0xF7DFD6;  // RGB(214,223,247)
 }
 
@@ -35,10 +35,6 @@ bool CMahnungDlg::OnInitDialog() {
 
 void CMahnungDlg::Show() {
   if (list_) views::ShowRows(*list_, model_.List());
-}
-
-std::vector<int> CMahnungDlg::SelectedRows() const {
-  return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
 }
 
 bool CMahnungDlg::Run(int id) {

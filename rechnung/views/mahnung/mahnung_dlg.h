@@ -3,24 +3,15 @@
 // holds the logic.
 #pragma once
 
-#include <vector>
-
-#include "views/bg_view_dlg.h"
+#include "views/liste/list_view_dlg.h"
 #include "views/mahnung/mahnung_model.h"
 
-class CListFooterCtrl;
-class CMarkupListCtrl;
-
-class CMahnungDlg : public CBgViewDlg {
+class CMahnungDlg : public CListViewDlg<CMahnungModel> {
  public:
   explicit CMahnungDlg(plat::ui::Window& frame, MahnungViewPorts ports = DefaultMahnungViewPorts());
 
-  CMahnungModel& Model() { return model_; }
-  CMarkupListCtrl* List() const { return list_; }
   // The model's rows and sums in the controls again.
   void Show();
-  // The model rows of the selected list items (the list may be sorted otherwise).
-  std::vector<int> SelectedRows() const;
 
  protected:
   bool OnInitDialog() override;
@@ -30,8 +21,4 @@ class CMahnungDlg : public CBgViewDlg {
 
  private:
   bool Run(int id);
-
-  CMahnungModel model_;
-  CMarkupListCtrl* list_ = nullptr;
-  CListFooterCtrl* footer_ = nullptr;
 };

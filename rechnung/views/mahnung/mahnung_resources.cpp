@@ -4,6 +4,7 @@
 
 #include "platform/ui/resources.h"
 #include "views/mahnung/mahnung_ids.h"
+#include "views/ressourcen/template_parts.h"
 
 namespace {
 
@@ -11,13 +12,9 @@ using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
 using plat::ui::MenuItem;
-
-constexpr std::uint32_t kReport =
-    plat::ui::kListViewShowSelAlways | plat::ui::kListViewOwnerDraw | plat::ui::kStyleBorder | plat::ui::kStyleTabStop;
-
-ControlTemplate Owner(int id, const std::string& text, int x, int y, int cx, int cy) {
-  return {ControlKind::kOwnerDrawButton, id, text, x, y, cx, cy, 0, 0, 0};
-}
+using tpl::kOwnerReport;
+using tpl::Owner;
+using tpl::Popup;
 
 DialogTemplate MahnungView() {
   DialogTemplate t{IDD_MAHNUNGEN, "Mahnungen", 530, 290, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
@@ -25,13 +22,11 @@ DialogTemplate MahnungView() {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Mahnungen", 14, 14, 502, 14),
       Owner(1117, "<text><b>Alle offenen und angemahnten Rechnungen", 14, 32, 400, 12),
-      {ControlKind::kListView, IDC_MA_LISTE, "", 14, 48, 502, 212, kReport, 0, 0},
+      {ControlKind::kListView, IDC_MA_LISTE, "", 14, 48, 502, 212, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_MA_SUMME, "", 14, 261, 502, 14, 0, 0, 0},
   };
   return t;
 }
-
-MenuItem Popup(const char* text, std::vector<MenuItem> items) { return {text, 0, std::move(items)}; }
 
 std::vector<MenuItem> Befehle() {
   return {{"Rechnung &bearbeiten", ID_MA_BEARBEITEN, {}},     {"Rechnung(en) &löschen", ID_MA_LOESCHEN, {}},

@@ -5,6 +5,7 @@
 #include "views/ressourcen/listen_resources.h"
 
 #include "platform/ui/resources.h"
+#include "views/ressourcen/template_parts.h"
 
 namespace {
 
@@ -14,30 +15,22 @@ using plat::ui::ControlKind;
 using plat::ui::ControlTemplate;
 using plat::ui::DialogTemplate;
 using plat::ui::MenuItem;
+using tpl::kField;
+using tpl::kTab;
+using tpl::Button;
+using tpl::Edit;
+using tpl::Label;
+using tpl::Owner;
+using tpl::Popup;
 
-constexpr std::uint32_t kTab = plat::ui::kStyleTabStop;
 constexpr std::uint32_t kReport = plat::ui::kListViewShowSelAlways | plat::ui::kStyleBorder | kTab;
 constexpr std::uint32_t kDropList = plat::ui::kComboDropDownList | plat::ui::kStyleVScroll | kTab;
 constexpr std::uint32_t kAmount = plat::ui::kEditRightAlign | plat::ui::kEditAutoHScroll | kTab | plat::ui::kStyleBorder;
-constexpr std::uint32_t kField = plat::ui::kEditAutoHScroll | kTab | plat::ui::kStyleBorder;
 
-ControlTemplate Owner(int id, const std::string& text, int x, int y, int cx, int cy) {
-  return {ControlKind::kOwnerDrawButton, id, text, x, y, cx, cy, 0, 0, 0};
-}
-ControlTemplate Label(const char* text, int x, int y, int cx, int id = -1) {
-  return Owner(id, std::string("<text>") + text, x, y, cx, 10);
-}
-ControlTemplate Edit(int id, int x, int y, int cx, std::uint32_t style = kField, int limit = 0) {
-  return {ControlKind::kEdit, id, "", x, y, cx, 12, style, 0, limit};
-}
 // A drop-down list whose items carry a picture.
 constexpr std::uint32_t kOwnerDrawCombo = kDropList | plat::ui::kComboOwnerDrawFixed;
 ControlTemplate Combo(int id, int x, int y, int cx, std::uint32_t style = kDropList) {
   return {ControlKind::kComboBox, id, "", x, y, cx, 120, style, 0, 0};
-}
-ControlTemplate Button(int id, const char* text, int x, int y, int cx,
-                       ControlKind kind = ControlKind::kPushButton) {
-  return {kind, id, text, x, y, cx, 14, kTab, 0, 0};
 }
 ControlTemplate Check(int id, const char* text, int x, int y, int cx) {
   return {ControlKind::kAutoCheckBox, id, text, x, y, cx, 10, kTab, 0, 0};
@@ -197,8 +190,6 @@ DialogTemplate Zeitraum() {
   };
   return t;
 }
-
-MenuItem Popup(const char* text, std::vector<MenuItem> items) { return {text, 0, std::move(items)}; }
 
 std::vector<MenuItem> Ausgabe() {
   return {{"Liste &drucken", 32805, {}}, {"&Html-Datei", 32831, {}}, {"&Textdatei", 32832, {}}, {"&CSV-Datei", 32835, {}}};

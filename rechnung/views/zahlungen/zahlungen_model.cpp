@@ -34,12 +34,6 @@ void BucheDokument(std::int32_t nummer, std::int64_t delta) {
   r.Save();
 }
 
-std::string DayMonthYear(const CDatum& d) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d.%s %04d", d.GetDay(), GetMonthName(d.GetMonth() - 1).c_str(), d.GetYear());
-  return text;
-}
-
 }  // namespace
 
 ZahlungenViewPorts DefaultZahlungenViewPorts() {
@@ -47,10 +41,6 @@ ZahlungenViewPorts DefaultZahlungenViewPorts() {
   p.zeitraum = EditZeitraum;
   p.output = views::DefaultListOutputPorts();
   return p;
-}
-
-std::string PeriodTitle(const std::string& name, const CDatum& von, const CDatum& bis) {
-  return "<b>" + name + " " + DayMonthYear(von) + " - " + DayMonthYear(bis);
 }
 
 CZahlungenModel::CZahlungenModel(ZahlungenViewPorts ports) : ports_(std::move(ports)) {
@@ -64,10 +54,7 @@ CZahlungenModel::CZahlungenModel(ZahlungenViewPorts ports) : ports_(std::move(po
     std::snprintf(name, sizeof name, "%d/%02d ", r.Extern, r.Date.GetYear() % 100);
     rechnungen_.emplace(r.Nummer, name);
   }
-  von_ = CDatum::Today();
-  von_.ClampDay(1);
-  bis_ = von_;
-  bis_.ClampDay(31);
+  views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
 
 void CZahlungenModel::Refresh() {
@@ -123,13 +110,7 @@ bool CZahlungenModel::Zeitraum(plat::ui::Window* parent) {
 }
 
 void CZahlungenModel::Step(int delta) {
-  if (delta < 0) von_.AddMonthsDays(0, 1, 0);
-  else if (delta > 0) von_.Subtract(0, 1, 0);
-  if (delta != 0) {
-    von_.ClampDay(1);
-    bis_ = von_;
-    bis_.ClampDay(31);
-  }
+  views::StepMonthPeriod(delta, von_, bis_);
   Refresh();
 }
 

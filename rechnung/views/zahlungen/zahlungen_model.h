@@ -12,6 +12,7 @@
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
 #include "views/liste/list_output.h"
+#include "views/liste/month_period.h"
 #include "views/liste/view_list.h"
 
 class CKundenZahlung;
@@ -26,9 +27,6 @@ struct ZahlungenViewPorts {
 };
 
 ZahlungenViewPorts DefaultZahlungenViewPorts();
-
-// "<b>%s %d.%s %04d - %d.%s %04d" of a name and a period.
-std::string PeriodTitle(const std::string& name, const CDatum& von, const CDatum& bis);
 
 class CZahlungenModel {
  public:

@@ -1,0 +1,33 @@
+// The base of a module view that shows one model's rows in a report list with
+// a sum row: it owns the model and the two controls and reads the selection
+// back as model rows. The concrete view binds its controls and commands.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "views/bg_view_dlg.h"
+#include "views/liste/view_list_binding.h"
+
+class CListFooterCtrl;
+class CMarkupListCtrl;
+
+template <class TModel>
+class CListViewDlg : public CBgViewDlg {
+ public:
+  template <class Ports>
+  CListViewDlg(int template_id, int menu_id, int toolbar_id, plat::ui::Window& frame, Ports ports)
+      : CBgViewDlg(template_id, menu_id, toolbar_id, frame), model_(std::move(ports)) {}
+
+  TModel& Model() { return model_; }
+  CMarkupListCtrl* List() const { return list_; }
+  // The model rows of the selected list items (the list may be sorted otherwise).
+  std::vector<int> SelectedRows() const {
+    return list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
+  }
+
+ protected:
+  TModel model_;
+  CMarkupListCtrl* list_ = nullptr;
+  CListFooterCtrl* footer_ = nullptr;
+};
