@@ -171,7 +171,7 @@ LzssResult CLzss::Decode(const std::uint8_t* in, std::size_t n, std::vector<std:
       std::size_t run = end - pos;
       const bool fits = static_cast<std::int64_t>(run) <= limit - done;
       if (!fits) run = static_cast<std::size_t>(limit - done);
-      std::memcpy(o + done, in + pos, run);
+      if (run > 0) std::memcpy(o + done, in + pos, run);  // o is null while nothing fits
       done += static_cast<std::int64_t>(run);
       pos += run;
       if (!fits) {
