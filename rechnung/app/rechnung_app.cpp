@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/module_table.h"
 #include "app/program_password.h"
+#include "app/settings_page_dialogs.h"
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"
 #include "core/data_path.h"
@@ -57,6 +58,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   plat::ui::SetApplicationTarget(this);
   RegisterModuleViews();
   RegisterSettingsSheetCommand();
+  InstallSettingsPageDialogs();
   g_idbChecked = 130;
   g_idcHandCursor = 131;
 
