@@ -6,6 +6,7 @@
 #include "platform/msgbox_flags.h"
 #include "settings/settings_page_widgets.h"
 #include "views/adressen/adress_sheet.h"
+#include "views/mahnung/mahn_edit_dlg.h"
 
 void InstallSettingsPageDialogs() {
   SettingsPageDialogs d;
@@ -13,5 +14,7 @@ void InstallSettingsPageDialogs() {
     CGruppenEditDlg dlg(text, picture, parent);
     return dlg.DoModal() == plat::kIdOk;
   };
+  d.mahn_edit = [](plat::ui::Window* parent, int level, MahnStufeValues& m) { return EditMahnStufe(level, m, parent); };
+  d.variable_waehlen = ChooseTextVariable;
   SetSettingsPageDialogs(std::move(d));
 }

@@ -5,12 +5,12 @@
 #include "core/money.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/list_view.h"
-#include "platform/ui/std_dialogs.h"
 #include "res/rechnung_module.h"
 #include "settings/briefpapier_dlg.h"
 #include "settings/papier_ctrl.h"
 #include "settings/settings_strings.h"
 #include "settings/settings_templates.h"
+#include "ui/clipboard_paste.h"
 #include "ui/desktop_message_box.h"
 #include "ui/image_lists.h"
 #include "ui/theme.h"
@@ -360,8 +360,7 @@ bool CStammPdfPage::OnCommand(int id) {
   if (!Dialogs().variable_waehlen) return true;
   const std::string variable = Dialogs().variable_waehlen(this);
   if (variable.empty()) return true;
-  SetClipboardText(variable);
-  if (auto* edit = Child<Edit>(1124)) edit->ReplaceSelection(variable);
+  ui::PasteThroughClipboard(Child<Edit>(1124), variable);
   return true;
 }
 

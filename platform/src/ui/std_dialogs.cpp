@@ -161,7 +161,23 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
   return path + "." + std::string(extension);
 }
 
-void SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(ToQ(text)); }
-std::string ClipboardText() { return FromQ(QGuiApplication::clipboard()->text()); }
+namespace {
+QClipboard* Clipboard() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+}  // namespace
+
+bool SetClipboardText(std::string_view text) {
+  QClipboard* clipboard = Clipboard();
+  if (!clipboard) return false;
+  const QString q = ToQ(text);
+  clipboard->setText(q);
+  return clipboard->text() == q;
+}
+
+std::string ClipboardText() {
+  const QClipboard* clipboard = Clipboard();
+  return clipboard ? FromQ(clipboard->text()) : std::string();
+}
 
 }  // namespace plat::ui

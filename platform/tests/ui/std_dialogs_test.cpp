@@ -69,7 +69,7 @@ TEST(FileFilters, ParseAndMatchWithoutRegardToCase) {
 }
 
 TEST(Clipboard, KeepsText) {
-  SetClipboardText("<Anrede> Müller");
+  EXPECT_TRUE(SetClipboardText("<Anrede> Müller"));
   EXPECT_EQ(ClipboardText(), "<Anrede> Müller");
 }
 

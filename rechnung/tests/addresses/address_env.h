@@ -1,6 +1,6 @@
 // Fixtures of the address tests: empty business files and settings, a fixed
-// today (15.12.2026), ports that record every message, sheet, print, browser
-// and mail call, and customers, documents and banks built in code.
+// today (15.12.2026), ports that record every message, sheet, print, browser,
+// mail and delivery call, and customers, documents and banks built in code.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "core/ini_settings.h"
 #include "data/adresse.h"
 #include "data/bank_blz.h"
+#include "data/lieferung.h"
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/tables.h"
@@ -84,6 +85,7 @@ class AddressTest : public ::testing::Test {
       opened.push_back("mailto " + address + " " + name);
       return 1;
     };
+    p.new_lieferung = [this](CLieferung& l, plat::ui::Window*) { return on_lieferung ? on_lieferung(l) : 0; };
     SetAdressPorts(std::move(p));
   }
   void TearDown() override {
@@ -145,6 +147,7 @@ class AddressTest : public ::testing::Test {
   std::function<int(CAdresse&)> on_sheet;
   std::function<int(CRechnung&)> on_document;
   std::function<int(CRechnung&, int page)> on_payment;
+  std::function<int(CLieferung&)> on_lieferung;
   std::vector<std::pair<std::int32_t, int>> printed;
   std::string save_folder, save_name, save_answer;
   std::vector<Mail> mails;

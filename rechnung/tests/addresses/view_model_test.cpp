@@ -155,8 +155,8 @@ TEST_F(ViewModelTest, DocumentRowsOfEachKindAndTheSumRow) {
   // The quote stays out; the credit note lowers the total and counts 0 open; fees stay out of the open sum.
   EXPECT_EQ(m.SumTotal(), "70.00 EUR");
   EXPECT_EQ(m.SumOpen(), "75.00 EUR");
-  // Deliveries belong to a view not built yet.
-  EXPECT_FALSE(m.IsEnabled(ID_LIEFERUNG, {r[0].nummer}));
+  // A delivery needs the customer only, not a document.
+  EXPECT_TRUE(m.IsEnabled(ID_LIEFERUNG, {r[0].nummer}));
   EXPECT_TRUE(m.Run(ID_LIEFERUNG, {r[0].nummer}));
 }
 
@@ -302,6 +302,41 @@ TEST_F(ViewModelTest, PrintAndCashOnDeliveryGoToTheOutput) {
   m.Run(ID_NACHNAHME, {d});
   const std::vector<std::pair<std::int32_t, int>> expected{{d, 0}, {d, 1}, {d, 2}};
   EXPECT_EQ(printed, expected);
+}
+
+TEST_F(ViewModelTest, DeliveryButtonAppendsADeliveryForTheCustomerShownOnOk) {
+  CAdressViewModel empty;
+  empty.Start();
+  EXPECT_FALSE(empty.IsEnabled(ID_LIEFERUNG, {}));
+  EXPECT_TRUE(empty.Run(ID_LIEFERUNG, {}));  // still the view's command: nothing happens
+  const std::int32_t first = AddKunde("1", "Ahrens");  // record number 0 counts as a customer
+  AddKunde("2", "Zander");
+  CAdressViewModel m;
+  m.Start();
+  ASSERT_EQ(m.Current(), first);
+  EXPECT_TRUE(m.IsEnabled(ID_LIEFERUNG, {}));
+  std::vector<std::int32_t> asked_for;
+  on_lieferung = [&](CLieferung& l) {
+    asked_for.push_back(l.Nummer);
+    return 0;
+  };
+  EXPECT_TRUE(m.Run(ID_LIEFERUNG, {}));
+  EXPECT_EQ(g_LieferungDatei.GetRecordCount(), 0);
+  on_lieferung = [&](CLieferung& l) {
+    asked_for.push_back(l.Nummer);
+    l.SetName("Paket 4711");
+    l.Anzahl = 300;
+    l.Date = CDatum(15, 12, 2026);
+    return 1;
+  };
+  EXPECT_TRUE(m.Run(ID_LIEFERUNG, {}));
+  EXPECT_EQ(asked_for, (std::vector<std::int32_t>{first, first}));
+  CLieferung stored;
+  ASSERT_EQ(stored.ReadNext(nullptr, 0), 1);
+  EXPECT_EQ(stored.Nummer, first);
+  EXPECT_EQ(stored.GetName(), "Paket 4711");
+  EXPECT_EQ(stored.Anzahl, 300);
+  EXPECT_EQ(stored.ReadNext(nullptr, 0), 0);
 }
 
 }  // namespace

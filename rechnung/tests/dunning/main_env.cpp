@@ -1,8 +1,10 @@
 // Runs the dunning tests in a fresh program folder with the toolkit application
-// for the view and its screenshot.
+// and the program's resources for the view, the dialogs and their screenshots.
 #include "testsupport/program_folder.h"
 
 #include "platform/ui/app.h"
+#include "res/rechnung_module.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ class DunningFolder : public testsupport::ProgramFolderEnvironment {
     static char name[] = "rechnung_dunning_tests";
     static char* argv[] = {name, nullptr};
     plat::ui::InitApplication(1, argv);
+    // The program's resources, with its check-box pictures, as at start-up.
+    ui::SetResourceModule(&RechnungModule());
+    g_idbChecked = 130;
   }
 };
 

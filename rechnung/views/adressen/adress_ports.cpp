@@ -1,5 +1,6 @@
 // The real ports of the address view: the rich-text message box, the sheet,
-// the editor, the document output and the desktop services.
+// the editor, the document output, the desktop services and the new-delivery
+// dialog.
 #include "views/adressen/adress_ports.h"
 
 #include <utility>
@@ -12,6 +13,7 @@
 #include "ui/mail.h"
 #include "ui/url_opener.h"
 #include "views/adressen/adress_sheet.h"
+#include "views/lieferung/liefer_dialogs.h"
 
 AdressPorts DefaultAdressPorts() {
   AdressPorts p;
@@ -32,6 +34,7 @@ AdressPorts DefaultAdressPorts() {
   };
   p.browser = [](const std::string& url) { return ui::OpenUrlInBrowser(url) ? 1 : 0; };
   p.mail_to = [](const std::string& address, const std::string& name) { return MailTo(address, name); };
+  p.new_lieferung = EditNewLieferung;
   return p;
 }
 

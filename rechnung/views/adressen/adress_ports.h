@@ -1,12 +1,13 @@
 // How the address view and the address sheet reach the user and the rest of the
 // program: messages, the sheet, the document editor, printing, the save dialog,
-// mail and the browser. The defaults are the real ones; tests replace single ports.
+// mail, the browser and the new-delivery dialog. The defaults are the real ones; tests replace single ports.
 #pragma once
 
 #include <functional>
 #include <string>
 
 class CAdresse;
+class CLieferung;
 class CRechnung;
 namespace plat::ui {
 class Window;
@@ -40,6 +41,9 @@ struct AdressPorts {
   std::function<int(const std::string& url)> browser;
   // A new mail to the address with the recipient's name; 1 when started.
   std::function<int(const std::string& address, const std::string& name)> mail_to;
+  // The new-delivery dialog for the customer in the delivery's Nummer; 1 for OK
+  // with note, cards and date filled in (the caller appends it).
+  std::function<int(CLieferung& lieferung, plat::ui::Window* parent)> new_lieferung;
 };
 
 AdressPorts DefaultAdressPorts();

@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "data/adresse.h"
 #include "data/kunden_zahlung.h"
+#include "data/lieferung.h"
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
@@ -200,7 +201,8 @@ bool CAdressViewModel::LoadCurrent(CAdresse& a) const { return current_ >= 0 && 
 bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& selected) const {
   switch (command) {
     case ID_ADRESSE_BEARBEITEN:
-    case ID_ADRESSE_LOESCHEN: return current_ >= 0;
+    case ID_ADRESSE_LOESCHEN:
+    case ID_LIEFERUNG: return current_ >= 0;
     case ID_ZURUECKBLAETTERN: return index_.GetCursor() > 0;
     case ID_VORBLAETTERN: return index_.GetCursor() < index_.GetCount() - 1;
     case ID_RECHNUNG_AENDERN:
@@ -213,8 +215,6 @@ bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& s
     case ID_BEZAHLEN:
     case ID_ZAHLUNGEN:
     case ID_MAHNDATEN: return !selected.empty();
-    // Deliveries open a dialog of a view not built yet.
-    case ID_LIEFERUNG: return false;
     default: return true;
   }
 }
@@ -239,6 +239,7 @@ bool CAdressViewModel::Run(int command, const std::vector<std::int32_t>& selecte
     case ID_BEZAHLEN:
     case ID_ZAHLUNGEN:
     case ID_MAHNDATEN: PaymentCommand(selected.front(), command); return true;
+    case ID_LIEFERUNG: NewLieferung(); return true;
     default: return false;
   }
 }
@@ -300,6 +301,15 @@ void CAdressViewModel::DeleteCustomer() {
   index_.Remove(a.Nummer);
   index_.First();
   ShowCustomer(index_.GetCurrent());
+}
+
+// A delivery of cards to the customer shown, appended after the dialog's OK.
+void CAdressViewModel::NewLieferung() {
+  CAdresse a;
+  if (!LoadCurrent(a) || !a.Belegt) return;
+  CLieferung l;
+  l.Nummer = a.Nummer;
+  if (GetAdressPorts().new_lieferung(l, parent_) == 1) l.Append();
 }
 
 void CAdressViewModel::NewDocument() {

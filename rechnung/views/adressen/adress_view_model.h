@@ -84,6 +84,7 @@ class CAdressViewModel {
   void NewCustomer();
   void DeleteCustomer();
   void NewDocument();
+  void NewLieferung();
   void EditDocument(std::int32_t nummer);
   void DeleteDocuments(const std::vector<std::int32_t>& selected);
   void WithDocument(std::int32_t nummer, int command);

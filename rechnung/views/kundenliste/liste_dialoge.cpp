@@ -2,7 +2,7 @@
 #include "core/data_path.h"
 #include "data/text_liste.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/std_dialogs.h"
+#include "ui/clipboard_paste.h"
 #include "views/kundenliste/liste_dlg.h"
 
 CListenOptionDlg::CListenOptionDlg(ListeOptionen optionen, const CLaenderListe& laender, plat::ui::Window* parent)
@@ -66,8 +66,7 @@ void CRundmailDlg::DoDataExchange(plat::ui::DataExchange& dx) {
 // The placeholder goes to the clipboard and from there into the text at the caret.
 void CRundmailDlg::InsertPlaceholder() {
   if (!UpdateData(true)) return;
-  plat::ui::SetClipboardText(mail_.Placeholder());
-  if (auto* text = Child<plat::ui::Edit>(IDC_RM_TEXT)) text->ReplaceSelection(plat::ui::ClipboardText());
+  ui::PasteThroughClipboard(Child<plat::ui::Edit>(IDC_RM_TEXT), mail_.Placeholder());
 }
 
 bool CRundmailDlg::OnCommand(int id) {

@@ -1,4 +1,4 @@
-// Resource and command ids of the dunning view.
+// Resource and command ids of the dunning view and its two dialogs.
 #pragma once
 
 enum MahnungIds : int {
@@ -16,4 +16,16 @@ enum MahnungIds : int {
   ID_MA_ALLE = 32851,
   ID_MA_KUNDE = 32914,
   ID_MA_AUSGABE_DROPDOWN = 32826,
+  // The dunning-level dialog and the variables dialog.
+  IDD_MAHN_EDIT = 173,
+  IDD_VARIABLEN = 183,
+  IDC_ME_KOPF = 1000,
+  IDC_ME_VERWENDET = 1148,
+  IDC_ME_GEBUEHR = 1173,
+  IDC_ME_TAGE = 1149,
+  IDC_ME_EXEMPLARE = 1150,
+  IDC_ME_TEXT = 1124,
+  IDC_ME_TESTDRUCK = 1129,
+  IDC_ME_VARIABLE = 1174,
+  IDC_VA_AUSWAHL = 1174,
 };

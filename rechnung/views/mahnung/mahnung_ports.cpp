@@ -1,6 +1,7 @@
-// The dunning view's ports with their real defaults: message box, document
-// editor, payment dialog, the main window's customer jump, the batch's print
-// job and the letters, and the list output.
+// The real ports of the dunning view (message box, document editor, payment
+// dialog, the main window's customer jump, the batch's print job and the
+// letters, the list output) and of the dunning-level dialog (the sample letter
+// in a job of its own, the variables dialog).
 #include <memory>
 
 #include "app/main_frame.h"
@@ -10,6 +11,7 @@
 #include "ui/desktop_message_box.h"
 #include "ui/print_job.h"
 #include "views/command_window.h"
+#include "views/mahnung/mahn_edit_dlg.h"
 #include "views/mahnung/mahnung_model.h"
 
 MahnungViewPorts DefaultMahnungViewPorts() {
@@ -34,5 +36,12 @@ MahnungViewPorts DefaultMahnungViewPorts() {
     return r.PrintMahnung(kunde, stufe, nullptr, in_job ? job->get() : nullptr);
   };
   p.output = views::DefaultListOutputPorts();
+  return p;
+}
+
+MahnEditPorts DefaultMahnEditPorts() {
+  MahnEditPorts p;
+  p.print_sample = [](CRechnung& r, const CAdresse& kunde) { return r.PrintMahnung(kunde, 0, nullptr, nullptr); };
+  p.choose_variable = ChooseTextVariable;
   return p;
 }

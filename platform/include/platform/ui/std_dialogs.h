@@ -40,7 +40,9 @@ std::optional<std::string> SaveFileDialog(Window* owner, const FileDialogOptions
 // Adds the default extension when the name has none.
 std::string WithDefaultExtension(const std::string& path, std::string_view extension);
 
-void SetClipboardText(std::string_view text);
-std::string ClipboardText();
+// Plain text on the clipboard; false when the clipboard could not be opened
+// or did not take the text.
+bool SetClipboardText(std::string_view text);
+std::string ClipboardText();  // empty when there is no clipboard
 
 }  // namespace plat::ui
