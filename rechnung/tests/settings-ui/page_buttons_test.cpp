@@ -1,0 +1,104 @@
+// The buttons of the pages "PDF" and "Mahnungen" with the dialogs connected at
+// start-up: the dunning-level dialog's OK reaching the page values and its row,
+// and the chosen variable pasted into the mail text at the caret.
+#include "app/settings_page_dialogs.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/modal_watch.h"
+#include "platform/ui/std_dialogs.h"
+#include "settings/settings_sheet_window.h"
+#include "sheet_env.h"
+#include "views/mahnung/mahn_edit_dlg.h"
+#include "views/mahnung/mahnung_ids.h"
+
+namespace {
+
+namespace pui = plat::ui;
+
+class PageButtonsTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    saved_ = GetSettingsPageDialogs();
+    InstallSettingsPageDialogs();
+  }
+  void TearDown() override { SetSettingsPageDialogs(saved_); }
+
+  // Runs the sheet on page `page` and calls act with it shown; then OK.
+  void OnPage(SettingsSheetValues& v, int page, const std::function<void(CSettingsPages&)>& act) {
+    CSettingsPages pages(v);
+    bool busy = false;
+    pui::WhenModal([&](const pui::ModalWindow& w) {
+      auto* sheet = dynamic_cast<CSettingsSheet*>(w.window);
+      if (!sheet || busy) return false;
+      busy = true;
+      EXPECT_TRUE(sheet->SetActivePage(page));
+      act(pages);
+      sheet->OnCommand(plat::kIdOk);
+      return true;
+    });
+    CSettingsSheet sheet(pages, nullptr);
+    EXPECT_EQ(sheet.DoModal(), plat::kIdOk);
+  }
+
+ private:
+  SettingsPageDialogs saved_;
+};
+
+TEST_F(PageButtonsTest, DunningLevelDialogOkReachesThePageValuesAndItsRow) {
+  SettingsSheetValues v = LoadSettingsSheetValues();
+  v.mahnungen.stufen[2] = {1, 14, 0, "Alt", 1};
+  std::string row_days, row_fee;
+  OnPage(v, 6, [&](CSettingsPages& pages) {
+    CStammMahnungPage& page = pages.mahnungen_;
+    auto* list = page.Child<pui::ListView>(1023);
+    ASSERT_NE(list, nullptr);
+    list->SetItemState(2, pui::kItemSelected, pui::kItemSelected);
+    pui::WhenModal([](const pui::ModalWindow& w) {
+      auto* dlg = dynamic_cast<CMahnEditDlg*>(w.window);
+      if (!dlg) return false;
+      EXPECT_EQ(dlg->FindChild(IDC_ME_KOPF)->Text(), "<b> 2.Mahnung");
+      dlg->FindChild(IDC_ME_TAGE)->SetText("30 Tag(e)");
+      dlg->FindChild(IDC_ME_GEBUEHR)->SetText("7.50 EUR");
+      dlg->FindChild(IDC_ME_TEXT)->SetText("Neu");
+      dlg->OnCommand(plat::kIdOk);
+      return true;
+    });
+    EXPECT_TRUE(page.FindChild(1030)->IsEnabled());
+    page.OnCommand(1030);
+    row_days = list->ItemText(2, 1);
+    row_fee = list->ItemText(2, 2);
+  });
+  EXPECT_EQ(row_days, "30 Tag(e)");
+  EXPECT_EQ(row_fee, "7.50 EUR");
+  const MahnStufeValues& m = v.mahnungen.stufen[2];
+  EXPECT_EQ(m.tage, 30);
+  EXPECT_EQ(m.gebuehr, 750);
+  EXPECT_EQ(m.text, "Neu");
+  EXPECT_EQ(v.mahnungen.stufen[1].text, LoadSettingsSheetValues().mahnungen.stufen[1].text);
+}
+
+TEST_F(PageButtonsTest, ChosenVariableIsPastedIntoTheMailTextAtTheCaret) {
+  SettingsSheetValues v = LoadSettingsSheetValues();
+  v.pdf_mail_text = "Guten Tag , anbei die Rechnung.";
+  OnPage(v, 5, [&](CSettingsPages& pages) {
+    CStammPdfPage& page = pages.pdf_;
+    auto* text = page.Child<pui::Edit>(1124);
+    ASSERT_NE(text, nullptr);
+    text->SetSelection(10, 10);
+    pui::WhenModal([](const pui::ModalWindow& w) {
+      auto* dlg = dynamic_cast<CVariablenDlg*>(w.window);
+      if (!dlg) return false;
+      dlg->Child<pui::ComboBox>(IDC_VA_AUSWAHL)->SetSelection(6);
+      dlg->OnCommand(plat::kIdOk);
+      return true;
+    });
+    EXPECT_TRUE(page.FindChild(1174)->IsEnabled());
+    page.OnCommand(1174);
+  });
+  EXPECT_EQ(v.pdf_mail_text, "Guten Tag <ANREDE>, anbei die Rechnung.");
+  EXPECT_EQ(pui::ClipboardText(), "<ANREDE>");
+}
+
+}  // namespace
