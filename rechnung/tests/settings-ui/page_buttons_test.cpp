@@ -1,6 +1,7 @@
-// The buttons of the pages "PDF" and "Mahnungen" with the dialogs connected at
-// start-up: the dunning-level dialog's OK reaching the page values and its row,
-// and the chosen variable pasted into the mail text at the caret.
+// The pages' buttons with the dialogs connected at start-up: the group dialog
+// on both lists of "Gruppen", the dunning-level dialog's OK reaching the page
+// values and its row, and the chosen variable pasted into the mail text at the
+// caret.
 #include "app/settings_page_dialogs.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/controls.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/std_dialogs.h"
 #include "settings/settings_sheet_window.h"
 #include "sheet_env.h"
+#include "ui/image_lists.h"
+#include "views/adressen/adress_sheet.h"
 #include "views/mahnung/mahn_edit_dlg.h"
 #include "views/mahnung/mahnung_ids.h"
 
@@ -45,6 +48,38 @@ class PageButtonsTest : public SheetTest {
  private:
   SettingsPageDialogs saved_;
 };
+
+TEST_F(PageButtonsTest, GroupAndCountryButtonsEditTheSelectedEntry) {
+  SettingsSheetValues v = LoadSettingsSheetValues();
+  const struct {
+    int list, button, slot;
+    const char* name;
+    int picture;
+  } cases[] = {{1023, 1030, 4, "Stammkunden", 7}, {1032, 1031, 3, "Frankreich", 0}};
+  OnPage(v, 0, [&](CSettingsPages& pages) {
+    for (const auto& c : cases) {
+      CStammGruppenPage& page = pages.gruppen_;
+      auto* list = page.Child<CImageListBox>(c.list);
+      ASSERT_NE(list, nullptr);
+      list->SetSelection(c.slot);
+      pui::WhenModal([&c](const pui::ModalWindow& w) {
+        auto* dlg = dynamic_cast<CGruppenEditDlg*>(w.window);
+        if (!dlg) return false;
+        dlg->FindChild(IDC_GE_NAME)->SetText(c.name);
+        dlg->Child<CImageCombo>(IDC_GE_SYMBOL)->SetSelection(c.picture + 1);
+        dlg->OnCommand(plat::kIdOk);
+        return true;
+      });
+      EXPECT_TRUE(page.FindChild(c.button)->IsEnabled());
+      page.OnCommand(c.button);
+      EXPECT_EQ(list->ItemText(c.slot), c.name);
+    }
+  });
+  EXPECT_EQ(v.gruppen.gruppen[4].text, "Stammkunden");
+  EXPECT_EQ(v.gruppen.gruppen[4].picture, 7);
+  EXPECT_EQ(v.gruppen.laender[3].text, "Frankreich");
+  EXPECT_EQ(v.gruppen.laender[3].picture, 0);
+}
 
 TEST_F(PageButtonsTest, DunningLevelDialogOkReachesThePageValuesAndItsRow) {
   SettingsSheetValues v = LoadSettingsSheetValues();

@@ -2,6 +2,7 @@
 // and the miniature page drawn on an off-screen canvas.
 #include <filesystem>
 
+#include "app/settings_page_dialogs.h"
 #include "output/briefpapier.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/canvas.h"
@@ -45,6 +46,8 @@ void Sample(CBriefpapier& b) {
 }
 
 TEST_F(SheetTest, ScreenshotOfEveryPage) {
+  const SettingsPageDialogs saved = GetSettingsPageDialogs();
+  InstallSettingsPageDialogs();  // the buttons as the program shows them
   CBriefpapier b;
   Sample(b);
   b.Save(0);
@@ -69,6 +72,7 @@ TEST_F(SheetTest, ScreenshotOfEveryPage) {
   CSettingsSheet sheet(pages, nullptr);
   EXPECT_EQ(sheet.DoModal(), plat::kIdCancel);
   EXPECT_EQ(shots, 8);
+  SetSettingsPageDialogs(saved);
 }
 
 TEST_F(SheetTest, ScreenshotOfTheLetterheadDialog) {
