@@ -47,6 +47,8 @@ class ScreensTest : public AddressTest {
 
 TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   const std::int32_t k = Kunden();
+  const int admin = AdminFlag(-1);
+  AdminFlag(1);  // shows the delivery button
   pui::CustomWindow host;
   host.Move({0, 0, 1100, 680});
   host.Show(true);
@@ -60,8 +62,12 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   EXPECT_EQ(view->Documents()->ItemCount(), 4);
   ASSERT_NE(view->Documents()->FooterBar(), nullptr);
   EXPECT_EQ(view->Documents()->FooterBar()->GetColumnText(3), "261.80 EUR");
+  const pui::Window* lieferung = view->FindChild(ID_LIEFERUNG);
+  ASSERT_NE(lieferung, nullptr);
+  EXPECT_TRUE(lieferung->IsVisible());
   Save(*view, "adressen.png");
   view->CloseView();
+  AdminFlag(admin);
 }
 
 TEST_F(ScreensTest, EachSheetPage) {
