@@ -3,6 +3,7 @@
 #include "views/einzug/einzug_resources.h"
 
 #include "platform/ui/resources.h"
+#include "views/adressen/adress_ids.h"
 #include "views/einzug/einzug_ids.h"
 #include "views/ressourcen/template_parts.h"
 
@@ -19,6 +20,11 @@ using tpl::Label;
 using tpl::Owner;
 using tpl::Popup;
 
+// A command button of the view, drawn in the view's button colours.
+plat::ui::ControlTemplate ViewButton(int id, const char* text, int x, int y, int cx) {
+  return Owner(id, std::string("<button>") + text, x, y, cx, 13);
+}
+
 DialogTemplate EinzugView() {
   DialogTemplate t{IDD_EINZUG, "Lastschrifteinzug", 530, 290, "MS Sans Serif", 8, plat::ui::kDialogChild, {}};
   t.controls = {
@@ -28,18 +34,18 @@ DialogTemplate EinzugView() {
       {ControlKind::kUpDown, IDC_EZ_MONAT, "", 492, 32, 24, 12, plat::ui::kUpDownHorizontal, 0, 0},
       {ControlKind::kListView, IDC_EZ_RECHNUNGEN, "", 14, 48, 502, 84, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_EZ_RECHNUNGEN_SUMME, "", 14, 133, 502, 14, 0, 0, 0},
-      Button(ID_EZ_EINZIEHEN, "Lastschrift erstellen", 14, 151, 90),
-      Button(ID_EZ_BEARBEITEN, "Bearbeiten", 108, 151, 60),
-      Button(ID_EZ_LOESCHEN, "Löschen", 172, 151, 60),
-      Button(ID_EZ_BEZAHLEN, "Bezahlen", 236, 151, 60),
-      Button(ID_EZ_KUNDE, "Kunde anzeigen", 300, 151, 70),
+      ViewButton(ID_EZ_EINZIEHEN, "Lastschrift erstellen", 14, 151, 90),
+      ViewButton(ID_EZ_BEARBEITEN, "Bearbeiten", 108, 151, 60),
+      ViewButton(ID_EZ_LOESCHEN, "Löschen", 172, 151, 60),
+      ViewButton(ID_EZ_BEZAHLEN, "Bezahlen", 236, 151, 60),
+      ViewButton(ID_EZ_KUNDE, "Kunde anzeigen", 300, 151, 70),
       Owner(-1, "<text><b>Offene Lastschriften", 14, 172, 400, 12),
       {ControlKind::kListView, IDC_EZ_LASTSCHRIFTEN, "", 14, 186, 502, 58, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_EZ_LASTSCHRIFTEN_SUMME, "", 14, 245, 502, 14, 0, 0, 0},
-      Button(ID_EZ_LS_AENDERN, "Bearbeiten", 14, 263, 60),
-      Button(ID_EZ_LS_LOESCHEN, "Löschen", 78, 263, 60),
-      Button(ID_EZ_DTAUS, "DTAUS-Datei erstellen", 300, 263, 90),
-      Button(ID_EZ_ONLINE, "Lastschrift online einziehen", 394, 263, 122),
+      ViewButton(ID_EZ_LS_AENDERN, "Bearbeiten", 14, 263, 60),
+      ViewButton(ID_EZ_LS_LOESCHEN, "Löschen", 78, 263, 60),
+      ViewButton(ID_EZ_DTAUS, "DTAUS-Datei erstellen", 300, 263, 90),
+      ViewButton(ID_EZ_ONLINE, "Lastschrift online einziehen", 394, 263, 122),
   };
   return t;
 }
@@ -90,5 +96,5 @@ void AddEinzugResources(plat::ui::Module& m) {
               Popup("&Ansicht", {{"&Zurück", ID_EZ_ZURUECK, {}}}), Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
   m.AddMenu({IDR_EINZUG_RECHNUNGEN, {Popup("", Rechnungen())}});
   m.AddMenu({IDR_EINZUG_LASTSCHRIFTEN, {Popup("", Lastschriften())}});
-  m.AddToolbar({IDR_EINZUG, 128, 22, 20, {ID_EZ_ZURUECK}});
+  m.AddToolbar({IDR_EINZUG, IDB_ADRESS_TOOLBAR, 22, 20, {ID_EZ_ZURUECK}});
 }
