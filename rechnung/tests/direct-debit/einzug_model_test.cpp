@@ -76,6 +76,18 @@ TEST_F(EinzugFilled, CollectProposesTheOpenAmountWithFeesAndHidesTheDocumentUnti
   EXPECT_EQ(Cells(again.Rechnungen(), 1), (std::vector<std::string>{"1/26", "5/26"}));
 }
 
+TEST_F(EinzugFilled, SumsAddTheAmountsThemselvesBeyondTheInt32Range) {
+  for (int i = 0; i < 3; ++i) AddDokument(kunde, 100 + i, CDatum(10, 12, 2026), 900000000);
+  for (int i = 0; i < 2; ++i) AddOrder(kunde, offen, 2000000000, "MUELLER");
+  CEinzugModel m(Ports());
+  m.Refresh();
+  const std::int64_t brutto = 3LL * 1071000000 + 11900 + 1190;
+  EXPECT_EQ(m.SumBrutto(), brutto);
+  EXPECT_EQ(m.Rechnungen().footer[5], views::FormatCents64(brutto));
+  EXPECT_EQ(m.SumLastschriften(), 4000000000LL);
+  EXPECT_EQ(m.Lastschriften().footer[4], views::FormatCents64(4000000000LL));
+}
+
 TEST_F(EinzugFilled, StepperGoesFromJanuaryBackToDecemberWithDay31) {
   CEinzugModel m(Ports());
   m.Refresh();
