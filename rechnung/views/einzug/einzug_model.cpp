@@ -21,7 +21,6 @@ namespace {
 
 using plat::ui::ColumnAlign;
 
-constexpr char k156[] = "<strong>Rechnungen löschen</strong><br><br>Wollen Sie wirklich %d Rechnung(en) löschen?";
 constexpr char k224[] = "<strong>Lastschriften löschen</strong><br>Wollen Sie wirklich %d Lastschrift(en) löschen?";
 constexpr char k226[] = "<strong>Eigene Bankverbindung fehlt</strong><br>Ihre eigene Bankverbindung wurde noch nicht "
                         "eingetragen oder ist fehlerhaft. Bitte geben Sie ihre eigene Bankverbindung unter "
@@ -40,8 +39,6 @@ std::string WithCount(const char* format, std::size_t n) {
   std::snprintf(text, sizeof text, format, static_cast<int>(n));
   return text;
 }
-
-bool InRange(std::size_t row, std::size_t size) { return row < size; }
 
 }  // namespace
 
@@ -151,13 +148,10 @@ bool CEinzugModel::IsOwnBankValid() {
   return eigene.Blz.size() == 8 && !eigene.Kto.empty() && !eigene.Inhaber.empty();
 }
 
-bool CEinzugModel::LoadRechnung(int row, CRechnung& r) const {
-  if (row < 0 || !InRange(static_cast<std::size_t>(row), rechnungen_.rows.size())) return false;
-  return r.LoadByNummer(static_cast<std::int32_t>(rechnungen_.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
-}
+bool CEinzugModel::LoadRechnung(int row, CRechnung& r) const { return views::LoadRechnungOfRow(rechnungen_, row, r); }
 
 bool CEinzugModel::LoadLastschrift(int row, CLsEinzug& o) const {
-  if (row < 0 || !InRange(static_cast<std::size_t>(row), lastschriften_.rows.size())) return false;
+  if (row < 0 || row >= static_cast<int>(lastschriften_.rows.size())) return false;
   return o.Load(static_cast<int>(lastschriften_.rows[static_cast<std::size_t>(row)].data)) && o.Belegt;
 }
 
@@ -213,18 +207,10 @@ bool CEinzugModel::Bezahlen(int row, plat::ui::Window* parent) {
   return true;
 }
 
-// Payments and orders of the documents stay as they are.
 bool CEinzugModel::Loeschen(const std::vector<int>& rows) {
-  if (rows.empty() || Inform(WithCount(k156, rows.size()), kAsk) != plat::kIdOk) return false;
-  std::vector<std::intptr_t> gone;
-  for (int row : rows) {
-    CRechnung r;
-    if (LoadRechnung(row, r) && r.Delete(-1)) gone.push_back(r.Nummer);
-  }
-  std::erase_if(rechnungen_.rows,
-                [&](const views::ViewRow& v) { return std::find(gone.begin(), gone.end(), v.data) != gone.end(); });
+  if (!views::DeleteRechnungRows(rechnungen_, rows, ports_.message)) return false;
   SetFooters();
-  return !gone.empty();
+  return true;
 }
 
 bool CEinzugModel::KundeAnzeigen(int row) {

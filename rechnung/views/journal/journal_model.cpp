@@ -1,11 +1,7 @@
 // The invoice journal's list, sums and commands.
 #include "views/journal/journal_model.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "data/rechnung.h"
-#include "platform/msgbox_flags.h"
 
 namespace {
 
@@ -86,10 +82,7 @@ void CJournalModel::Step(int delta) {
   Refresh();
 }
 
-bool CJournalModel::Load(int row, CRechnung& r) const {
-  if (row < 0 || row >= static_cast<int>(list_.rows.size())) return false;
-  return r.LoadByNummer(static_cast<std::int32_t>(list_.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
-}
+bool CJournalModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
 
 bool CJournalModel::Bearbeiten(int row, plat::ui::Window* parent) {
   CRechnung r;
@@ -100,21 +93,9 @@ bool CJournalModel::Bearbeiten(int row, plat::ui::Window* parent) {
 }
 
 bool CJournalModel::Loeschen(const std::vector<int>& rows) {
-  if (rows.empty()) return false;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "<strong>Rechnungen löschen</strong><br><br>Wollen Sie wirklich %d Rechnung(en) löschen?",
-                static_cast<int>(rows.size()));
-  if (ports_.message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) != plat::kIdOk) return false;
-  std::vector<std::intptr_t> gone;
-  for (int row : rows) {
-    CRechnung r;
-    if (Load(row, r) && r.Delete(-1)) gone.push_back(r.Nummer);
-  }
-  std::erase_if(list_.rows,
-                [&](const views::ViewRow& r) { return std::find(gone.begin(), gone.end(), r.data) != gone.end(); });
+  if (!views::DeleteRechnungRows(list_, rows, ports_.message)) return false;
   SetFooter();
-  return !gone.empty();
+  return true;
 }
 
 bool CJournalModel::Bezahlen(int row, plat::ui::Window* parent) {

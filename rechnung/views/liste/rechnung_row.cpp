@@ -1,4 +1,4 @@
-// The shared document row of the journal and the direct-debit view.
+// The shared document row, its loading and deleting, of the document list views.
 #include "views/liste/rechnung_row.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "data/kunden_namen_liste.h"
 #include "data/rechnung.h"
+#include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
 
 namespace views {
@@ -41,6 +42,28 @@ ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& b)
                (b.offen > 0 ? "<red>" : "") + FormatCents64(b.offen)};
   row.data = r.Nummer;
   return row;
+}
+
+bool LoadRechnungOfRow(const ViewList& list, int row, CRechnung& r) {
+  if (row < 0 || row >= static_cast<int>(list.rows.size())) return false;
+  return r.LoadByNummer(static_cast<std::int32_t>(list.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
+}
+
+bool DeleteRechnungRows(ViewList& list, const std::vector<int>& rows,
+                        const std::function<int(const std::string& text, unsigned flags)>& message) {
+  if (rows.empty()) return false;
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "<strong>Rechnungen löschen</strong><br><br>Wollen Sie wirklich %d Rechnung(en) löschen?",
+                static_cast<int>(rows.size()));
+  if (message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) != plat::kIdOk) return false;
+  std::vector<std::intptr_t> gone;
+  for (int row : rows) {
+    CRechnung r;
+    if (LoadRechnungOfRow(list, row, r) && r.Delete(-1)) gone.push_back(r.Nummer);
+  }
+  std::erase_if(list.rows, [&](const ViewRow& v) { return std::find(gone.begin(), gone.end(), v.data) != gone.end(); });
+  return !gone.empty();
 }
 
 }  // namespace views
