@@ -20,10 +20,13 @@
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "fresh_data.h"
+#include "sample_documents.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "views/einzug/einzug_dtaus.h"
 #include "views/einzug/einzug_model.h"
+
+using testenv::AddDokument;
 
 // A second running copy: its own store on one of the business files.
 template <class Record>
@@ -104,28 +107,6 @@ class EinzugTest : public ::testing::Test {
     a.Konto.Bank = "Volksbank Musterstadt";
     EXPECT_EQ(a.Append(), 1);
     return a.Nummer;
-  }
-  // A stored document of one net line of the cents at 19 % VAT.
-  static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, std::int32_t cents,
-                                  int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0, std::int32_t mahngeb = 0) {
-    CRechnung r;
-    r.Typ = typ;
-    r.Extern = nummer;
-    r.iKundennummer = kunde;
-    r.Date = date;
-    r.Bruttopreise = 0;
-    r.MwSt[0] = 700;
-    r.MwSt[1] = 1900;
-    r.Bezahlt = bezahlt;
-    r.Mahngeb = mahngeb;
-    CRechnungPosten& p = r.Posten[0];
-    p.Typ = CRechnungPosten::kArtikel;
-    p.Anzahl = 100;
-    p.Preis = cents;
-    p.Mwst = 2;
-    p.Name = "Beratung";
-    EXPECT_EQ(r.Append(), 1);
-    return r.Nummer;
   }
   // A pending order of the document.
   static CLsEinzug AddOrder(std::int32_t kunde, std::int32_t dokument, std::int32_t betrag, const std::string& inhaber,
