@@ -1,6 +1,6 @@
 // The direct-debit view with data in a host window and the order dialog shown
 // modally: their pictures under the build folder's views-screens, the command
-// states of the view, and the dialog's colour and capitals on OK.
+// states of the view, and the dialog's colour, a refused OK and capitals on OK.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,7 +71,7 @@ TEST_F(EinzugTest, OrderDialogPictureColourAndCapitalsOnOk) {
   o.Verwendung1 = "RN 1/26 KN K-100";
   o.Betrag = 12400;
   plat::ui::Color open_colour = 0;
-  bool shot = false;
+  bool shot = false, refused_focus = false;
   pui::WhenModal([&](const pui::ModalWindow& w) {
     auto* dlg = dynamic_cast<CEinzugEditDlg*>(w.window);
     if (!dlg) return false;
@@ -80,11 +80,17 @@ TEST_F(EinzugTest, OrderDialogPictureColourAndCapitalsOnOk) {
     dlg->FindChild(IDC_EE_ZWECK2)->SetText("dezember");
     pui::ProcessPendingEvents();
     shot = pui::Snapshot(*dlg).SavePng(ScreenPath("einzug_edit_188.png"));
+    dlg->FindChild(IDC_EE_BLZ)->SetText("1002003");
+    dlg->OnCommand(plat::kIdOk);  // refused: the dialog stays with the focus on the bank code
+    pui::ProcessPendingEvents();
+    refused_focus = dlg->FindChild(IDC_EE_BLZ)->HasFocus();
+    dlg->FindChild(IDC_EE_BLZ)->SetText("10020030");
     dlg->OnCommand(plat::kIdOk);
     return true;
   });
   ASSERT_TRUE(EditLsEinzug(o, nullptr));
   EXPECT_TRUE(shot);
+  EXPECT_TRUE(refused_focus);
   EXPECT_EQ(open_colour, CEinzugEditDlg::kBackground);
   EXPECT_EQ(g_clrDlgBk, CEinzugEditDlg::kDialogBackground);
   EXPECT_EQ(o.Konto.Inhaber, "ERIKA MUSTERMANN");
