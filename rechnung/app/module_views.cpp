@@ -5,6 +5,7 @@
 #include "views/admin/admin_dlg.h"
 #include "views/adressen/adress_dlg.h"
 #include "views/artikel/artikel_dlg.h"
+#include "views/einzug/einzug_dlg.h"
 #include "views/hauptmenue_dlg.h"
 #include "views/journal/journal_dlg.h"
 #include "views/kundenliste/liste_dlg.h"
@@ -22,6 +23,7 @@ void RegisterModuleViews() {
   RegisterModuleView(5, [](plat::ui::Window& f, int) { return std::make_unique<CZahlungenDlg>(f); });
   RegisterModuleView(6, [](plat::ui::Window& f, int) { return std::make_unique<CMahnungDlg>(f); });
   RegisterModuleView(7, [](plat::ui::Window& f, int) { return std::make_unique<CStatistikDlg>(f); });
+  RegisterModuleView(8, [](plat::ui::Window& f, int) { return std::make_unique<CEinzugDlg>(f); });
   RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
   RegisterModuleView(10, [](plat::ui::Window& f, int) { return std::make_unique<CLieferDlg>(f); });
   RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });

@@ -10,6 +10,7 @@
 #include "res/strings_einstellungen.h"
 #include "settings/settings_strings.h"
 #include "views/adressen/adress_resources.h"
+#include "views/einzug/einzug_resources.h"
 #include "views/journal/journal_resources.h"
 #include "views/lieferung/liefer_resources.h"
 #include "views/mahnung/mahnung_resources.h"
@@ -44,6 +45,7 @@ plat::ui::Module Build() {
   AddJournalResources(m);
   AddLieferResources(m);
   AddMahnungResources(m);
+  AddEinzugResources(m);
   return m;
 }
 

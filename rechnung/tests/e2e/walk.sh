@@ -1,8 +1,8 @@
 #!/bin/sh
 # The user's walk through the staged program under Xvfb with Qt's xcb
 # platform: the password prompt at the start, the start screen, the customer
-# icon opening the address view and the way back, the lock with its prompt
-# and Alt+F4. Every step is captured with ImageMagick's import.
+# icon opening the address view and the way back, the direct-debit view from
+# the menu and back, the lock with its prompt and Alt+F4. Every step is captured with ImageMagick's import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -110,6 +110,23 @@ xdotool key Up
 sleep 1
 xdotool key Return
 shot 03_zurueck
+
+# "&Lastschrifteinzug" of "&Programm" opens the direct-debit view; "&Zurück"
+# (the only entry of its "&Ansicht") returns to the start screen.
+xdotool windowfocus --sync "$main"
+xdotool key alt+p
+sleep 0.3
+xdotool key l
+sleep 1  # the frame installs the view's menu and toolbar after the view
+shot 03_lastschrifteinzug
+kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Lastschrifteinzug beendet"
+xdotool windowfocus --sync "$main"
+sleep 0.5
+xdotool key alt+a
+sleep 1
+xdotool key Return
+sleep 1
+shot 03_lastschrifteinzug_zurueck
 
 # "A&bschliessen" from the menu asks for the password; the right one goes on.
 # (Its mnemonic is shared with "&Beenden", so the letter only selects it.)

@@ -14,9 +14,12 @@
 #include "data/settings_cache.h"
 #include "data/tables.h"
 #include "fresh_data.h"
+#include "sample_documents.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "views/journal/journal_model.h"
+
+using testenv::AddDokument;
 
 class JournalTest : public ::testing::Test {
  protected:
@@ -70,27 +73,6 @@ class JournalTest : public ::testing::Test {
     a.SetName(name);
     EXPECT_EQ(a.Append(), 1);
     return a.Nummer;
-  }
-  // A stored document of one net line of the cents at 19 % VAT.
-  static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, std::int32_t cents,
-                                  int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0) {
-    CRechnung r;
-    r.Typ = typ;
-    r.Extern = nummer;
-    r.iKundennummer = kunde;
-    r.Date = date;
-    r.Bruttopreise = 0;
-    r.MwSt[0] = 700;
-    r.MwSt[1] = 1900;
-    r.Bezahlt = bezahlt;
-    CRechnungPosten& p = r.Posten[0];
-    p.Typ = CRechnungPosten::kArtikel;
-    p.Anzahl = 100;
-    p.Preis = cents;
-    p.Mwst = 2;
-    p.Name = "Beratung";
-    EXPECT_EQ(r.Append(), 1);
-    return r.Nummer;
   }
 
   CDatum zeitraum_von, zeitraum_bis;

@@ -77,20 +77,28 @@ class MainFrameTest : public ::testing::Test {
   CMainFrame* frame_ = nullptr;
 };
 
-TEST_F(MainFrameTest, TheShownModuleKeepsItsViewAndUnbuiltModulesAreRefused) {
+TEST_F(MainFrameTest, TheShownModuleKeepsItsViewAndEveryModuleOpensItsView) {
   ui::CFrameView* start = frame_->ChildFrame()->View();
   ASSERT_NE(dynamic_cast<CHauptmenueDlg*>(start), nullptr);
   EXPECT_EQ(frame_->CurrentMenu().Items().id, 128);
   EXPECT_EQ(frame_->ChildFrame()->ToolBarId(), 128);
   EXPECT_EQ(frame_->ShowModule(4), 1);
   EXPECT_EQ(frame_->ChildFrame()->View(), start);
-  for (int n : {0, 8, 12}) {
+  for (int n : {0, 12}) {
     EXPECT_EQ(frame_->ShowModule(n), 0) << n;
     EXPECT_EQ(frame_->CurrentModule(), 4);
     EXPECT_EQ(frame_->ChildFrame()->View(), start);
   }
-  EXPECT_FALSE(frame_->RouteUpdate(32905).enabled);  // "&Lastschrifteinzug" has no view yet
+  EXPECT_TRUE(frame_->RouteUpdate(32905).enabled);  // "&Lastschrifteinzug"
   EXPECT_TRUE(frame_->RouteUpdate(32976).enabled);
+  for (int n = 1; n <= 11; ++n) {
+    ui::CFrameView* before = frame_->ChildFrame()->View();
+    frame_->ShowModule(n);
+    EXPECT_EQ(frame_->CurrentModule(), n);
+    EXPECT_NE(frame_->ChildFrame()->View(), nullptr) << n;
+    EXPECT_NE(frame_->ChildFrame()->View(), before) << n;
+    pui::ProcessPendingEvents();
+  }
 }
 
 TEST_F(MainFrameTest, BackLeadsToTheModuleOfTheCustomerJumpOnceThenHome) {

@@ -7,6 +7,7 @@ enum AdressId : int {
   IDR_ADRESSEN_DROPDOWN = 199,
   IDR_ADRESSEN_KONTEXT = 179,
   IDB_GRUPPEN_SYMBOLE = 136,  // 128 pictures of 16 x 16
+  IDB_ADRESS_TOOLBAR = 129,   // the toolbar strip, "&Zurück" first
   IDC_KUNDENDATEN = 1018,
   IDC_KONTAKT = 1020,
   IDC_RECHNUNGEN_PANEL = 1021,

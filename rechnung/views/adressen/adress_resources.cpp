@@ -22,7 +22,6 @@ using plat::ui::MenuItem;
 
 constexpr std::uint32_t kTab = plat::ui::kStyleTabStop;
 constexpr std::uint32_t kDropList = plat::ui::kComboDropDownList | plat::ui::kStyleVScroll | kTab;
-constexpr int kToolbarBitmap = 129;
 
 ControlTemplate Owner(int id, const std::string& text, int x, int y, int cx, int cy) {
   return {ControlKind::kOwnerDrawButton, id, text, x, y, cx, cy, 0, 0, 0};
@@ -266,10 +265,10 @@ void AddAdressResources(plat::ui::Module& m) {
   m.AddMenu(AdressMenu());
   m.AddMenu({IDR_ADRESSEN_KONTEXT, {RechnungPopup()}});
   m.AddMenu(AusgabeMenu());
-  m.AddToolbar({IDR_ADRESSEN, kToolbarBitmap, 22, 20,
+  m.AddToolbar({IDR_ADRESSEN, IDB_ADRESS_TOOLBAR, 22, 20,
                 {ID_ZURUECK, 0, ID_ADRESSE_NEU, ID_ADRESSE_BEARBEITEN, ID_ADRESSE_LOESCHEN, 0, ID_SUCHEN,
                  ID_ZURUECKBLAETTERN, ID_VORBLAETTERN, 0, ID_AUSGABE_DROPDOWN, 0, ID_INFO}});
-  m.AddBitmap(kToolbarBitmap, rechnung_art_toolbar_address_png());
+  m.AddBitmap(IDB_ADRESS_TOOLBAR, rechnung_art_toolbar_address_png());
   m.AddBitmap(IDB_GRUPPEN_SYMBOLE, rechnung_art_group_icons_png());
   AddAdressStrings(m);
   for (const auto& p : kPrompts) m.AddString(p.id, p.text);

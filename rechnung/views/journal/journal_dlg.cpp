@@ -7,6 +7,7 @@
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/journal/journal_ids.h"
+#include "views/liste/rechnung_row.h"
 #include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
@@ -22,10 +23,7 @@ bool CJournalDlg::OnInitDialog() {
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_JOURNAL_LISTE);
   if (list_) {
     list_->SetFooterBar(footer_);
-    views::BindColumns(*list_, model_.List(),
-                       {"00.00.0000", "000000/00", "a", "XXXXXXXXXXXXXXX XXXXXXXXXX", "000000.00 EUR", "000000.00 EUR",
-                        "000000.00 EUR"},
-                       2);
+    views::BindColumns(*list_, model_.List(), views::RechnungColumnSamples(), 2);
     list_->SetContextMenu(IDR_JOURNAL_KONTEXT, this);
   }
   model_.Refresh();

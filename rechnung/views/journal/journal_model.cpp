@@ -1,30 +1,16 @@
 // The invoice journal's list, sums and commands.
 #include "views/journal/journal_model.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "core/money.h"
 #include "data/rechnung.h"
-#include "platform/msgbox_flags.h"
-#include "ui/list_ctrl_ex_sort.h"
 
 namespace {
 
-using plat::ui::ColumnAlign;
-
 constexpr const char* kFilterNames[] = {"Alle Rechnungen", "Offene Rechnungen", "Bezahlte Rechnungen"};
-
-// Gross total less the payments, in 64 bits; negative when overpaid.
-std::int64_t Rest(std::int64_t brutto, const CRechnung& r) { return brutto - r.Bezahlt; }
 
 }  // namespace
 
 CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)) {
-  list_.columns = {{"Datum", ColumnAlign::kLeft, ui::kSortDate},     {"Nummer", ColumnAlign::kRight, ui::kSortNumber},
-                   {"Rechnung", ColumnAlign::kLeft, ui::kSortText},  {"Kunde", ColumnAlign::kLeft, ui::kSortText},
-                   {"MwSt.", ColumnAlign::kRight, ui::kSortNumber},  {"Brutto", ColumnAlign::kRight, ui::kSortNumber},
-                   {"Offen", ColumnAlign::kRight, ui::kSortNumber}};
+  list_.columns = views::RechnungColumns();
   namen_.Rebuild();
   views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
@@ -44,23 +30,8 @@ bool CJournalModel::Passes(CRechnung& r) {
 }
 
 views::ViewRow CJournalModel::RowOf(CRechnung& r) {
-  std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
-  r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
-  Betraege b;
-  b.mwst = static_cast<std::int64_t>(mwst1) + mwst2;
-  b.brutto = brutto;
-  b.offen = std::max<std::int64_t>(0, Rest(brutto, r));
-  char nummer[32];
-  std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
-  views::ViewRow row;
-  row.cells = {r.Date.Format(),
-               nummer,
-               r.GetBeschreibung(),
-               namen_.GetName(r.iKundennummer),
-               views::FormatCents64(b.mwst),
-               views::FormatCents64(b.brutto),
-               (b.offen > 0 ? "<red>" : "") + views::FormatCents64(b.offen)};
-  row.data = r.Nummer;
+  views::RechnungBetraege b;
+  views::ViewRow row = views::RechnungRow(r, namen_, b);
   betraege_[row.data] = b;
   return row;
 }
@@ -73,15 +44,15 @@ void CJournalModel::Fill() {
     if (Passes(r)) list_.rows.push_back(RowOf(r));
 }
 
-std::int64_t CJournalModel::Sum(std::int64_t Betraege::*field) const {
+std::int64_t CJournalModel::Sum(std::int64_t views::RechnungBetraege::*field) const {
   std::int64_t sum = 0;
   for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).*field;
   return sum;
 }
 
-std::int64_t CJournalModel::SumMwst() const { return Sum(&Betraege::mwst); }
-std::int64_t CJournalModel::SumBrutto() const { return Sum(&Betraege::brutto); }
-std::int64_t CJournalModel::SumOffen() const { return Sum(&Betraege::offen); }
+std::int64_t CJournalModel::SumMwst() const { return Sum(&views::RechnungBetraege::mwst); }
+std::int64_t CJournalModel::SumBrutto() const { return Sum(&views::RechnungBetraege::brutto); }
+std::int64_t CJournalModel::SumOffen() const { return Sum(&views::RechnungBetraege::offen); }
 
 void CJournalModel::SetFooter() {
   list_.footer = {"Gesamt:",
@@ -111,10 +82,7 @@ void CJournalModel::Step(int delta) {
   Refresh();
 }
 
-bool CJournalModel::Load(int row, CRechnung& r) const {
-  if (row < 0 || row >= static_cast<int>(list_.rows.size())) return false;
-  return r.LoadByNummer(static_cast<std::int32_t>(list_.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
-}
+bool CJournalModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
 
 bool CJournalModel::Bearbeiten(int row, plat::ui::Window* parent) {
   CRechnung r;
@@ -125,21 +93,9 @@ bool CJournalModel::Bearbeiten(int row, plat::ui::Window* parent) {
 }
 
 bool CJournalModel::Loeschen(const std::vector<int>& rows) {
-  if (rows.empty()) return false;
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "<strong>Rechnungen löschen</strong><br><br>Wollen Sie wirklich %d Rechnung(en) löschen?",
-                static_cast<int>(rows.size()));
-  if (ports_.message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2) != plat::kIdOk) return false;
-  std::vector<std::intptr_t> gone;
-  for (int row : rows) {
-    CRechnung r;
-    if (Load(row, r) && r.Delete(-1)) gone.push_back(r.Nummer);
-  }
-  std::erase_if(list_.rows,
-                [&](const views::ViewRow& r) { return std::find(gone.begin(), gone.end(), r.data) != gone.end(); });
+  if (!views::DeleteRechnungRows(list_, rows, ports_.message)) return false;
   SetFooter();
-  return !gone.empty();
+  return true;
 }
 
 bool CJournalModel::Bezahlen(int row, plat::ui::Window* parent) {

@@ -14,6 +14,7 @@
 #include "data/kunden_namen_liste.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
+#include "views/liste/rechnung_row.h"
 #include "views/liste/view_list.h"
 
 class CRechnung;
@@ -70,20 +71,17 @@ class CJournalModel {
   int Ausgabe(views::ListOutput kind) const;
 
  private:
-  struct Betraege {
-    std::int64_t mwst = 0, brutto = 0, offen = 0;
-  };
   void Fill();
   void SetFooter();
   bool Passes(CRechnung& r);
   views::ViewRow RowOf(CRechnung& r);
   bool Load(int row, CRechnung& r) const;
-  std::int64_t Sum(std::int64_t Betraege::*field) const;
+  std::int64_t Sum(std::int64_t views::RechnungBetraege::*field) const;
 
   JournalViewPorts ports_;
   CKundenNamenListe namen_;
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;
-  std::map<std::intptr_t, Betraege> betraege_;
+  std::map<std::intptr_t, views::RechnungBetraege> betraege_;
 };

@@ -8,6 +8,7 @@
 #include "data/rechnung.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
+#include "views/liste/rechnung_row.h"
 
 namespace {
 
@@ -127,10 +128,7 @@ void CMahnungModel::SetFooter() {
                   std::to_string(due_) + " fällig"};
 }
 
-bool CMahnungModel::Load(int row, CRechnung& r) const {
-  if (row < 0 || row >= static_cast<int>(list_.rows.size())) return false;
-  return r.LoadByNummer(static_cast<std::int32_t>(list_.rows[static_cast<std::size_t>(row)].data)) && r.Belegt;
-}
+bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
 
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
   list_.rows[static_cast<std::size_t>(row)] = RowOf(r);

@@ -1,0 +1,41 @@
+// The document row that the journal and the direct-debit view share: date,
+// number, description, customer, VAT, gross and open amount, with the amounts
+// kept in 64 bits for the sum row; loading a row's document and deleting the
+// documents of rows, which the dunning view shares too.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "views/liste/view_list.h"
+
+class CKundenNamenListe;
+class CRechnung;
+
+namespace views {
+
+struct RechnungBetraege {
+  std::int64_t mwst = 0, brutto = 0, offen = 0;  // offen: never below 0
+};
+
+// "Datum", "Nummer", "Rechnung", "Kunde", "MwSt.", "Brutto", "Offen".
+std::vector<ViewColumn> RechnungColumns();
+// The sample texts of the column widths; column 2 takes the rest.
+std::vector<std::string> RechnungColumnSamples();
+// The row of the document (item data its Nummer) and its amounts: the open
+// amount is gross less paid, shown in red when above 0.
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& betraege);
+
+// Loads the document of the row (its item data is the Nummer); false for a row
+// outside the list or a document no longer in use.
+bool LoadRechnungOfRow(const ViewList& list, int row, CRechnung& r);
+
+// Asks with message 156 for the number of rows; on OK marks each row's document
+// not in use and removes the rows of those deleted. Payments and orders of the
+// documents stay. True when a document was deleted.
+bool DeleteRechnungRows(ViewList& list, const std::vector<int>& rows,
+                        const std::function<int(const std::string& text, unsigned flags)>& message);
+
+}  // namespace views
