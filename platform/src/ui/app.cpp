@@ -8,9 +8,11 @@
 #include <QThread>
 
 #include <clocale>
+#include <condition_variable>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "image_data.h"
 #include "platform/ui/app.h"
@@ -119,23 +121,51 @@ std::intptr_t SendMessageTo(Window& target, unsigned msg, std::intptr_t wparam, 
   return result;
 }
 
+// The worker waits on a std::mutex and std::condition_variable rather than inside Qt, so
+// that thread checkers see the hand-off both ways: what the worker wrote before the call
+// is visible to fn, and what fn wrote is visible to the worker after it.
 void RunOnUiThread(const std::function<void()>& fn) {
   if (IsUiThread()) {
     fn();
     return;
   }
-  std::exception_ptr error;
-  QMetaObject::invokeMethod(
-      qApp,
-      [&fn, &error] {
-        try {
-          fn();
-        } catch (...) {
-          error = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
-  if (error) std::rethrow_exception(error);
+  struct Handoff {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr error;
+  };
+  // Marks the hand-off done when the queued call goes, run or dropped (the loop ended).
+  struct Finish {
+    std::shared_ptr<Handoff> h;
+    ~Finish() {
+      {
+        std::lock_guard lock(h->mutex);
+        h->done = true;
+      }
+      h->finished.notify_one();
+    }
+  };
+  auto handoff = std::make_shared<Handoff>();
+  {
+    auto finish = std::make_shared<Finish>(handoff);
+    { std::lock_guard published(handoff->mutex); }
+    QMetaObject::invokeMethod(
+        qApp,
+        [&fn, finish] {
+          Handoff& h = *finish->h;
+          { std::lock_guard taken(h.mutex); }
+          try {
+            fn();
+          } catch (...) {
+            h.error = std::current_exception();
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  std::unique_lock lock(handoff->mutex);
+  handoff->finished.wait(lock, [&] { return handoff->done; });
+  if (handoff->error) std::rethrow_exception(handoff->error);
 }
 
 int AddKeyTranslator(KeyTranslator translator) {
