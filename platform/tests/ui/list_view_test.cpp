@@ -2,6 +2,7 @@
 // parameters, sorting by comparator, hit test, owner-drawn rows; combo and
 // list boxes with item data and check lists.
 #include <QApplication>
+#include <QFrame>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
@@ -170,6 +171,20 @@ TEST(ListView, SelectionWithoutFocusShowsOnlyWhenKeptAlways) {
     if (c.add_later) list->AddStyle(c.style);
     EXPECT_TRUE(row_colour_is(c.kept ? face : view->palette().color(QPalette::Base)));
   }
+}
+
+// An owner-drawn list box of fixed rows shows whole rows only, whether its row
+// height comes before or after it is placed; a plain list keeps its rectangle.
+TEST(ItemLists, OwnerDrawnListBoxShowsWholeRows) {
+  Parent parent;
+  auto* drawn = parent.Add(std::make_unique<ListBox>(kListOwnerDrawFixed), {0, 0, 100, 100});
+  auto* plain = parent.Add(std::make_unique<ListBox>(), {0, 0, 100, 100});
+  const int frame = 2 * static_cast<QFrame*>(WidgetOf(*drawn))->frameWidth();
+  drawn->SetItemHeight(18);
+  EXPECT_EQ(drawn->Geometry().Height(), frame + (100 - frame) / 18 * 18);
+  drawn->Move({0, 0, 100, 20 + frame + 36});
+  EXPECT_EQ(drawn->Geometry().Height(), frame + 36 + 18);
+  EXPECT_EQ(plain->Geometry().Height(), 100);
 }
 
 TEST(ItemLists, ItemDataSortingAndCheckStates) {
