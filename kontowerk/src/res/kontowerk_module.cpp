@@ -62,7 +62,7 @@ DialogTemplate KontoEdit() {
   t.controls = {
       Own(-1, "<head><b> Kontodaten", 0, 0, 320, 16),
       Label("Bezeichnung:", 7, 22), Edit(IDC_EDIT_NAME, 82, 22, 150, 39),
-      Own(-1, "<html>Frei wählbare Bezeichnung z.B. \"Geschäftskonto\".", 82, 36, 160, 20),
+      Own(-1, "<html>Frei wählbare Bezeichnung z.B. \"Geschäftskonto\".", 82, 36, 160, 24),
       Label("Kontoinhaber:", 7, 60), Edit(IDC_EDIT_INHABER, 82, 60, 150, 27),
       Label("Bankleitzahl:", 7, 76), Edit(IDC_EDIT_BLZ, 82, 76, 60, 8, pui::kEditDigits),
       Label("Kontonummer:", 7, 92), Edit(IDC_EDIT_KONTONUMMER, 82, 92, 80, 10, pui::kEditDigits),

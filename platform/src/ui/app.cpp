@@ -8,9 +8,12 @@
 #include <QThread>
 
 #include <clocale>
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "image_data.h"
 #include "platform/ui/app.h"
@@ -49,6 +52,45 @@ int g_argc = 1;
 char g_arg0[] = "suite";
 char* g_argv[] = {g_arg0, nullptr};
 
+// Functions that workers hand to the UI thread. The queue is guarded by a
+// std::mutex and the worker waits on a std::condition_variable, so that thread
+// checkers see both ways of the hand-off: what the worker wrote before is
+// visible to the function, and what the function wrote is visible to the worker
+// after it. Nothing the worker allocates passes through Qt's own event queue.
+struct HandedJob {
+  const std::function<void()>* fn;
+  std::exception_ptr error;
+  bool done = false;
+};
+QAbstractEventDispatcher* g_ui_dispatcher = nullptr;
+std::mutex g_jobs_mutex;
+std::condition_variable g_jobs_done;
+std::deque<HandedJob*> g_jobs;
+
+// Runs the handed jobs one at a time on the UI thread; the modal loop of one job
+// runs the jobs that arrive meanwhile.
+void RunHandedJobs() {
+  for (;;) {
+    HandedJob* job = nullptr;
+    {
+      std::lock_guard lock(g_jobs_mutex);
+      if (g_jobs.empty()) return;
+      job = g_jobs.front();
+      g_jobs.pop_front();
+    }
+    try {
+      (*job->fn)();
+    } catch (...) {
+      job->error = std::current_exception();
+    }
+    {
+      std::lock_guard lock(g_jobs_mutex);
+      job->done = true;
+    }
+    g_jobs_done.notify_all();
+  }
+}
+
 void Deliver(std::uint64_t serial, unsigned msg, std::intptr_t wparam, std::intptr_t lparam) {
   Window* w = LiveWindow(serial);
   if (!w) return;
@@ -72,7 +114,10 @@ void InitApplication(int argc, char** argv) {
   g_app = new QApplication(g_argc, g_argv);
   std::setlocale(LC_NUMERIC, "C");
   g_app->installEventFilter(new KeyFilter);
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, g_app, [] {
+  g_ui_dispatcher = QAbstractEventDispatcher::instance();
+  QObject::connect(g_ui_dispatcher, &QAbstractEventDispatcher::awake, g_app, RunHandedJobs);
+  QObject::connect(g_ui_dispatcher, &QAbstractEventDispatcher::aboutToBlock, g_app, [] {
+    RunHandedJobs();
     if (g_idle) g_idle();
   });
 }
@@ -120,22 +165,19 @@ std::intptr_t SendMessageTo(Window& target, unsigned msg, std::intptr_t wparam, 
 }
 
 void RunOnUiThread(const std::function<void()>& fn) {
-  if (IsUiThread()) {
+  if (IsUiThread() || !g_ui_dispatcher) {
     fn();
     return;
   }
-  std::exception_ptr error;
-  QMetaObject::invokeMethod(
-      qApp,
-      [&fn, &error] {
-        try {
-          fn();
-        } catch (...) {
-          error = std::current_exception();
-        }
-      },
-      Qt::BlockingQueuedConnection);
-  if (error) std::rethrow_exception(error);
+  HandedJob job{&fn, nullptr, false};
+  {
+    std::lock_guard lock(g_jobs_mutex);
+    g_jobs.push_back(&job);
+  }
+  g_ui_dispatcher->wakeUp();
+  std::unique_lock lock(g_jobs_mutex);
+  g_jobs_done.wait(lock, [&] { return job.done; });
+  if (job.error) std::rethrow_exception(job.error);
 }
 
 int AddKeyTranslator(KeyTranslator translator) {

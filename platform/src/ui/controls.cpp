@@ -237,7 +237,7 @@ void Edit::ApplyStyle(std::uint32_t style) {
   impl().style |= style;
   if (auto* le = qobject_cast<QLineEdit*>(impl().widget)) {
     if (style & kEditPassword) le->setEchoMode(QLineEdit::Password);
-    if (style & kEditDigits) le->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), le));
+    if ((style & kEditDigits) && !le->validator()) le->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), le));
     if (style & kEditRightAlign) le->setAlignment(Qt::AlignRight);
   }
   if (auto* te = qobject_cast<QPlainTextEdit*>(impl().widget)) ApplyMultiLineScrolling(te, Style());

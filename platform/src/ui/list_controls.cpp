@@ -73,6 +73,15 @@ QListWidget* MakeList(std::uint32_t style) {
   return l;
 }
 
+// As the system's list box, one with owner-drawn rows of one height shows whole
+// rows only: its height shrinks to the frame and the rows that fit in full.
+QRect WholeRows(const QListWidget* l, QRect r, int row) {
+  const int frame = 2 * l->frameWidth();
+  if (row <= 0 || r.height() - frame < row) return r;
+  r.setHeight(frame + (r.height() - frame) / row * row);
+  return r;
+}
+
 void SetUpOwnerDraw(Window& w, QAbstractItemView* view, std::uint32_t style, std::uint32_t owner_bit) {
   if (!(style & owner_bit)) return;
   view->setItemDelegate(new OwnerDrawDelegate(&w, view));
@@ -180,7 +189,10 @@ void ListControl::SetSelection(int index) {
 
 void ListControl::SetItemHeight(int pixels) {
   if (auto* d = DelegateOf(*this)) d->SetItemHeight(pixels);
-  if (auto* l = ListOf(*this)) l->doItemsLayout();
+  if (auto* l = ListOf(*this)) {
+    l->doItemsLayout();
+    if (!impl().asked.isNull()) impl().Place(impl().asked);
+  }
 }
 
 int ListControl::ItemHeight() const {
@@ -240,6 +252,7 @@ ListBox::ListBox(WindowKind kind, std::uint32_t style) : ListControl(kind, MakeL
   impl().style |= style;
   QListWidget* l = ListOf(*this);
   SetUpOwnerDraw(*this, l, style, kListOwnerDrawFixed);
+  impl().fit_geometry = [this, l](const QRect& r) { return DelegateOf(*this) ? WholeRows(l, r, ItemHeight()) : r; };
   impl().adopt_style = [this, l] { ApplyListScrolling(l, Style()); };
   impl().Watch(l->viewport());
   impl().set_text = [](const std::string&) {};

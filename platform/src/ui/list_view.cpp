@@ -1,5 +1,6 @@
 // The report list view on a Qt item model shown by a tree view (report mode)
 // or a list view (large icons), with Win32-style item state notices.
+#include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollBar>
@@ -36,6 +37,30 @@ struct ListView::Model : QObject {
   ImageList large_images;
   int selection_mark = -1;
   bool icon_mode = false;
+  bool keep_selection = false;  // "show selection always"
+
+  // The selected rows show the highlight while the list has the focus. Without the
+  // focus only a list that keeps its selection shows it (in the button face, as the
+  // system list does); any other paints its selected rows like the rest.
+  void PaintSelection(QAbstractItemView* v) const {
+    QPalette pal = v->palette();
+    QColor back = ToQColor(SystemColor(SysColor::kHighlight));
+    QColor text = ToQColor(SystemColor(SysColor::kHighlightText));
+    if (!v->hasFocus()) {
+      back = keep_selection ? ToQColor(SystemColor(SysColor::kButtonFace)) : pal.color(QPalette::Active, QPalette::Base);
+      text = pal.color(QPalette::Active, QPalette::Text);
+    }
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+      pal.setColor(g, QPalette::Highlight, back);
+      pal.setColor(g, QPalette::HighlightedText, text);
+    }
+    v->setPalette(pal);
+  }
+  bool eventFilter(QObject* obj, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+      PaintSelection(static_cast<QAbstractItemView*>(obj));
+    return false;
+  }
 
   QAbstractItemView* View() const { return icon_mode ? static_cast<QAbstractItemView*>(icons) : report; }
   QModelIndex Index(int row, int col = 0) const { return items->index(row, col); }
@@ -103,6 +128,7 @@ ListView::ListView(std::uint32_t style)
   m.icons->setModel(m.items);
   m.selection = m.report->selectionModel();
   m.icons->setSelectionModel(m.selection);
+  m.stack->setFocusProxy(m.report);  // the focus given to the list goes to the view shown
   m.report->setRootIsDecorated(false);
   m.report->setUniformRowHeights(true);
   m.report->setAllColumnsShowFocus(true);
@@ -120,6 +146,7 @@ ListView::ListView(std::uint32_t style)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
     m.stack->addWidget(v);
+    v->installEventFilter(&m);
     impl().Watch(v->viewport());
     QObject::connect(v, &QAbstractItemView::clicked, impl().bridge.get(), [this](const QModelIndex& i) {
       Notification n{Notify::kItemClick};
@@ -176,8 +203,11 @@ ListView::ListView(std::uint32_t style)
 
 void ListView::ApplyStyle() {
   const std::uint32_t style = Style();
-  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(model_->report), static_cast<QAbstractItemView*>(model_->icons)})
+  model_->keep_selection = style & kListViewShowSelAlways;
+  for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(model_->report), static_cast<QAbstractItemView*>(model_->icons)}) {
     v->setSelectionMode(style & kListViewSingleSel ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    model_->PaintSelection(v);
+  }
   model_->report->setHeaderHidden(style & kListViewNoHeader);
   if ((style & kListViewOwnerDraw) && !model_->delegate) SetOwnerDraw(true);
   if (style & kListViewIcon) SetIconMode(true);
@@ -364,6 +394,7 @@ void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>&
 void ListView::SetIconMode(bool icons) {
   model_->icon_mode = icons;
   model_->stack->setCurrentWidget(model_->View());
+  model_->stack->setFocusProxy(model_->View());
   model_->DecorateAll();
 }
 

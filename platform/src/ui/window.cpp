@@ -117,7 +117,11 @@ void Window::SetText(std::string_view text) {
 }
 
 std::uint32_t Window::Style() const { return impl_->style; }
-void Window::AddStyle(std::uint32_t bits) { impl_->style |= bits; }
+// Controls that read their styles take the added bits at once.
+void Window::AddStyle(std::uint32_t bits) {
+  impl_->style |= bits;
+  if (impl_->adopt_style) impl_->adopt_style();
+}
 
 Rect Window::Geometry() const { return FromQRect(impl_->widget->geometry()); }
 void Window::Move(const Rect& r) { impl_->Place(ToQRect(r)); }

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <clocale>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
@@ -126,6 +128,39 @@ TEST(RunOnUiThread, MessageBoxFromAWorkerGivesItsResult) {
   EXPECT_TRUE(RunUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(result, kIdNo);
+}
+
+// Plain (not atomic) data crosses the hand-off both ways; an error thrown on the UI
+// thread reaches the worker that asked.
+TEST(RunOnUiThread, WorkersSeeWhatTheCallWroteAndItsError) {
+  constexpr int kWorkers = 3, kCalls = 20;
+  int on_ui = 0;
+  int seen[kWorkers] = {};
+  bool caught[kWorkers] = {};
+  std::atomic<int> finished{0};
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kWorkers; ++w)
+    workers.emplace_back([&, w] {
+      int asked = 0, total = 0;
+      for (int i = 0; i < kCalls; ++i) {
+        ++asked;
+        RunOnUiThread([&] { total = on_ui += asked; });
+        seen[w] = total;
+      }
+      try {
+        RunOnUiThread([] { throw std::runtime_error("Fehler"); });
+      } catch (const std::runtime_error&) {
+        caught[w] = true;
+      }
+      ++finished;
+    });
+  EXPECT_TRUE(RunUntil([&] { return finished.load() == kWorkers; }));
+  for (std::thread& t : workers) t.join();
+  EXPECT_EQ(on_ui, kWorkers * kCalls * (kCalls + 1) / 2);
+  for (int w = 0; w < kWorkers; ++w) {
+    EXPECT_GE(seen[w], kCalls * (kCalls + 1) / 2);
+    EXPECT_TRUE(caught[w]);
+  }
 }
 
 TEST(KeyTranslation, TranslatorsSeeKeysBeforeTheFocusedControl) {

@@ -1,11 +1,16 @@
 // The report list view and the item lists: selection notices in Win32 order,
 // parameters, sorting by comparator, hit test, owner-drawn rows; combo and
 // list boxes with item data and check lists.
+#include <QApplication>
+#include <QFrame>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/ui/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "ui_test_env.h"
@@ -121,6 +126,65 @@ TEST(ListView, AReplacementTakesOverTheTemplateStyles) {
   EXPECT_EQ(own->SelectedCount(), 1);
   own->SetSelectionMark(0);
   EXPECT_EQ(own->SelectionMark(), 0);
+}
+
+// The colour behind a selected row's empty part, while the list has the focus or not;
+// the style may come with the list or be added while it is shown.
+TEST(ListView, SelectionWithoutFocusShowsOnlyWhenKeptAlways) {
+  auto system = [](SysColor which) {
+    const Color c = SystemColor(which);
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+  };
+  const QColor highlight = system(SysColor::kHighlight);
+  const QColor face = system(SysColor::kButtonFace);
+  struct Case {
+    std::uint32_t style;
+    bool add_later;
+    bool kept;
+  } cases[] = {{0, false, false}, {kListViewShowSelAlways, false, true}, {kListViewShowSelAlways, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << (c.add_later ? " added later" : ""));
+    Parent parent;
+    WidgetOf(parent)->resize(320, 200);
+    auto* list = parent.Add(std::make_unique<ListView>(c.add_later ? 0 : c.style), {0, 0, 300, 150});
+    auto* other = parent.Add(std::make_unique<Edit>(), {0, 160, 100, 180});
+    list->InsertColumn(0, "Name", ColumnAlign::kLeft, 200);
+    list->InsertItem(0, "Meier", 1);
+    list->SetItemState(0, kItemSelected, kItemSelected);
+    QWidget* top = WidgetOf(parent);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    auto* view = WidgetOf(*list)->findChild<QTreeView*>();
+    const QPoint blank = view->visualRect(view->model()->index(0, 0)).center() + QPoint(60, 0);
+    // The style shades the selection a little; a colour within a few steps counts as the same.
+  auto row_colour_is = [&](const QColor& want) {
+    const QColor got = view->viewport()->grab().toImage().pixelColor(blank);
+    const bool near = std::abs(got.red() - want.red()) < 32 && std::abs(got.green() - want.green()) < 32 &&
+                      std::abs(got.blue() - want.blue()) < 32;
+    return near ? testing::AssertionSuccess() : testing::AssertionFailure() << "got " << got.name().toStdString() << ", want " << want.name().toStdString();
+  };
+    list->SetFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(row_colour_is(highlight));
+    other->SetFocus();
+    QApplication::processEvents();
+    if (c.add_later) list->AddStyle(c.style);
+    EXPECT_TRUE(row_colour_is(c.kept ? face : view->palette().color(QPalette::Base)));
+  }
+}
+
+// An owner-drawn list box of fixed rows shows whole rows only, whether its row
+// height comes before or after it is placed; a plain list keeps its rectangle.
+TEST(ItemLists, OwnerDrawnListBoxShowsWholeRows) {
+  Parent parent;
+  auto* drawn = parent.Add(std::make_unique<ListBox>(kListOwnerDrawFixed), {0, 0, 100, 100});
+  auto* plain = parent.Add(std::make_unique<ListBox>(), {0, 0, 100, 100});
+  const int frame = 2 * static_cast<QFrame*>(WidgetOf(*drawn))->frameWidth();
+  drawn->SetItemHeight(18);
+  EXPECT_EQ(drawn->Geometry().Height(), frame + (100 - frame) / 18 * 18);
+  drawn->Move({0, 0, 100, 20 + frame + 36});
+  EXPECT_EQ(drawn->Geometry().Height(), frame + 36 + 18);
+  EXPECT_EQ(plain->Geometry().Height(), 100);
 }
 
 TEST(ItemLists, ItemDataSortingAndCheckStates) {

@@ -3,6 +3,7 @@
 #include "views/journal/journal_resources.h"
 
 #include "platform/ui/resources.h"
+#include "rechnung_art.h"
 #include "views/journal/journal_ids.h"
 #include "views/ressourcen/template_parts.h"
 
@@ -56,7 +57,12 @@ void AddJournalResources(plat::ui::Module& m) {
                                  {"&Zurück", 32773, {}}}),
               Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
   m.AddMenu({IDR_JOURNAL_KONTEXT, {Popup("", Dokumente())}});
-  m.AddToolbar({IDR_JOURNAL_TOOLBAR, 128, 22, 20,
-                {32773, ID_J_ZEITRAUM, ID_J_ALLE, ID_J_OFFENE, ID_J_BEZAHLTE, ID_J_BEARBEITEN, ID_J_LOESCHEN,
-                 ID_J_BEZAHLEN, ID_J_AUSGABE_DROPDOWN, 57664}});
+  m.AddToolbar({IDR_JOURNAL_TOOLBAR, IDR_JOURNAL_TOOLBAR, 22, 20,
+                {32773, 0, ID_J_ZEITRAUM, ID_J_ALLE, ID_J_OFFENE, ID_J_BEZAHLTE, 0, ID_J_BEARBEITEN, ID_J_LOESCHEN,
+                 ID_J_BEZAHLEN, 0, ID_J_AUSGABE_DROPDOWN, 0, 57664}});
+  m.AddBitmap(IDR_JOURNAL_TOOLBAR, rechnung_art_toolbar_journal_png());
+  m.AddString(ID_J_ALLE, "Alle Rechnungen zeigen\nAlle");
+  m.AddString(ID_J_OFFENE, "Nur offene Rechnungen zeigen\nOffene");
+  m.AddString(ID_J_BEZAHLTE, "Nur bezahlte Rechnungen zeigen\nBezahlte");
+  m.AddString(ID_J_BEZAHLEN, "Zahlung zur gewählten Rechnung erfassen\nBezahlen");
 }

@@ -1,6 +1,7 @@
 // Template 199, menus 197, 198 and 163 and toolbar 197 of the customer list;
 // templates 200 (list options) and 216 (mass mail).
 #include "platform/ui/resources.h"
+#include "rechnung_art.h"
 #include "views/kundenliste/liste_dlg.h"
 
 namespace {
@@ -122,7 +123,9 @@ void AddListeResources(plat::ui::Module& module) {
   module.AddMenu(ListeMenu());
   module.AddMenu(KontextMenu());
   module.AddMenu({IDR_LISTE_EXPORT, {Export()}});
-  module.AddToolbar({IDR_LISTE_MENU, 128, 22, 20,
-                     {32773, 0, ID_LISTE_OPTIONEN, ID_LISTE_BEARBEITEN, ID_LISTE_RUNDMAIL, ID_LISTE_DROPDOWN}});
+  module.AddToolbar({IDR_LISTE_MENU, IDR_LISTE_MENU, 22, 20,
+                     {32773, 0, ID_LISTE_OPTIONEN, ID_LISTE_BEARBEITEN, ID_LISTE_RUNDMAIL, 0, ID_LISTE_DROPDOWN, 0,
+                      57664}});
+  module.AddBitmap(IDR_LISTE_MENU, rechnung_art_toolbar_kundenliste_png());
   for (const ListeString& s : kStrings) module.AddString(s.id, s.text);
 }

@@ -3,6 +3,7 @@
 #include "views/lieferung/liefer_resources.h"
 
 #include "platform/ui/resources.h"
+#include "rechnung_art.h"
 #include "views/lieferung/liefer_ids.h"
 #include "views/ressourcen/template_parts.h"
 
@@ -80,7 +81,13 @@ void AddLieferResources(plat::ui::Module& m) {
               Popup("&Ansicht", {{"&Lieferungen", ID_LF_LIEFERUNGEN, {}}, {"&Offene Magnetkarten", ID_LF_OFFENE, {}},
                                  {"&Zurück", 32773, {}}}),
               Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
-  m.AddToolbar({IDR_LIEFERUNGEN, 128, 22, 20,
-                {32773, ID_LF_ZEITRAUM, ID_LF_KUNDE, ID_LF_NEU, ID_LF_LIEFERUNGEN, ID_LF_OFFENE, ID_LF_BEARBEITEN,
-                 ID_LF_LOESCHEN, 57664}});
+  m.AddToolbar({IDR_LIEFERUNGEN, IDR_LIEFERUNGEN, 22, 20,
+                {32773, 0, ID_LF_ZEITRAUM, ID_LF_KUNDE, 0, ID_LF_NEU, ID_LF_LIEFERUNGEN, ID_LF_OFFENE, 0,
+                 ID_LF_BEARBEITEN, ID_LF_LOESCHEN, 0, 57664}});
+  m.AddBitmap(IDR_LIEFERUNGEN, rechnung_art_toolbar_lieferung_png());
+  m.AddString(ID_LF_ZEITRAUM, "Zeitraum der Lieferungen wählen\nZeitraum");
+  m.AddString(ID_LF_KUNDE, "Den Kunden der gewählten Zeile anzeigen\nKunde");
+  m.AddString(ID_LF_NEU, "Neue Lieferung erfassen\nNeu");
+  m.AddString(ID_LF_LIEFERUNGEN, "Die Lieferungen des Zeitraums zeigen\nLieferungen");
+  m.AddString(ID_LF_OFFENE, "Kunden mit offenen Magnetkarten zeigen\nOffene");
 }

@@ -5,6 +5,7 @@
 #include "views/ressourcen/listen_resources.h"
 
 #include "platform/ui/resources.h"
+#include "rechnung_art.h"
 #include "views/ressourcen/template_parts.h"
 
 namespace {
@@ -204,6 +205,19 @@ std::vector<MenuItem> Zahlarten() {
           {"G&utschriften", 32997, {}}};
 }
 
+// Status prompts of the views' own commands, with the toolbar label after the line break.
+constexpr struct {
+  int id;
+  const char* text;
+} kPrompts[] = {
+    {32793, "Neuen Artikel anlegen\nNeu"},
+    {32810, "Zeitraum der Liste wählen\nZeitraum"},
+    {32872, "Nur Zahlungen einer Zahlart zeigen\nZahlart"},
+    {32880, "Gewählte Zahlung stornieren\nStorno"},
+    {32894, "Umsätze eines Monats zeigen\nMonat"},
+    {32895, "Umsätze eines Jahres zeigen\nJahr"},
+};
+
 void AddMenus(plat::ui::Module& m) {
   m.AddMenu({130, {Popup("&Artikel", {{"&Neu", 32793, {}}, {"&Bearbeiten", 32776, {}}, {"&Löschen", 32795, {}}}),
                    Popup("A&usgabe", Ausgabe()), Popup("A&nsicht", {{"&Zurück", 32773, {}}}), Hilfe()}});
@@ -229,9 +243,13 @@ void AddListenResources(plat::ui::Module& m) {
                                    ZahlungListPage, MahnungPage, Zeitraum})
     m.AddDialog(make());
   AddMenus(m);
-  m.AddToolbar({4, 128, 22, 20, {32773, 32793, 32776, 32795, 32826}});
-  m.AddToolbar({133, 128, 22, 20, {32773, 32810, 32872, 32776, 32795, 32880, 32826}});
-  m.AddToolbar({166, 128, 22, 20, {32773, 32894, 32895, 32826}});
+  m.AddToolbar({4, 4, 22, 20, {32773, 0, 32793, 32776, 32795, 0, 32826, 0, 57664}});
+  m.AddToolbar({133, 133, 22, 20, {32773, 0, 32810, 32872, 0, 32776, 32795, 32880, 0, 32826, 0, 57664}});
+  m.AddToolbar({166, 166, 22, 20, {32773, 0, 32894, 32895, 0, 32826, 0, 57664}});
+  m.AddBitmap(4, rechnung_art_toolbar_artikel_png());
+  m.AddBitmap(133, rechnung_art_toolbar_zahlungen_png());
+  m.AddBitmap(166, rechnung_art_toolbar_statistik_png());
+  for (const auto& p : kPrompts) m.AddString(p.id, p.text);
   m.AddBitmap(186, kBalkenPng);
   m.AddString(146, "Artikel");
   m.AddString(170, "Zahlungen");

@@ -78,8 +78,10 @@ void PostCommand(Window& target, int id);
 // Delivers the message at once and returns the window's result. UI thread only.
 std::intptr_t SendMessageTo(Window& target, unsigned msg, std::intptr_t wparam, std::intptr_t lparam);
 
-// Runs the function on the UI thread and waits for it (modal dialogs included).
-// On the UI thread itself it simply calls it.
+// Runs the function on the UI thread and waits for it (modal dialogs included);
+// an exception it throws is thrown again to the caller. On the UI thread itself,
+// or before the application exists, it simply calls it. The UI thread must be
+// running an event loop (its own or a modal one) for the call to arrive.
 void RunOnUiThread(const std::function<void()>& fn);
 
 // Key translation before normal dispatch: each translator sees every key press
