@@ -1,6 +1,6 @@
 #!/bin/sh
 # Draws the own toolbar images of the article, journal, payments, statistics,
-# delivery and customer-list views with ImageMagick: one strip per toolbar,
+# delivery, dunning and customer-list views with ImageMagick: one strip per toolbar,
 # 22 x 20 pixels per button on the mask colour #FF00FF, in the order of the
 # toolbar's buttons. The shapes follow the address view's strip: a rounded
 # tile of the command's colour with a white sign.
@@ -43,4 +43,5 @@ strip toolbar_journal.png "$BACK" period '#34495e ☰' '#b9770e !' '#27ae60 ✓'
 strip toolbar_zahlungen.png "$BACK" period '#1e8449 €' "$EDIT" "$DELETE" '#b9770e ↺' "$OUTPUT" "$INFO"
 strip toolbar_statistik.png "$BACK" '#3a6ea5 M' '#2c3e50 J' "$OUTPUT" "$INFO"
 strip toolbar_lieferung.png "$BACK" period '#d35400 ☺' "$NEW" '#34495e ☰' '#b9770e !' "$EDIT" "$DELETE" "$INFO"
+strip toolbar_mahnung.png "$BACK" "$EDIT" "$DELETE" '#1e8449 €' '#b9770e 1' '#b9770e ∑' "$OUTPUT" "$INFO"
 strip toolbar_kundenliste.png "$BACK" '#6d7b8d ⚙' "$EDIT" '#34495e ✉' "$OUTPUT" "$INFO"

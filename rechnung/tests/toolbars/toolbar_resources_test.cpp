@@ -16,7 +16,8 @@ TEST(ViewToolbars, OwnStripWithAnImageAndALabelPerButton) {
     const char* name;
     int toolbar;
   } views[] = {{"Kunden", 129},     {"Artikel", 4},     {"Journal", 131},     {"Zahlungen", 133},
-               {"Statistik", 166}, {"Lieferungen", 195}, {"Kundenliste", 197}};
+               {"Statistik", 166}, {"Lieferungen", 195}, {"Kundenliste", 197},
+               {"Mahnungen", 165}};
   for (const View& v : views) {
     SCOPED_TRACE(v.name);
     const plat::ui::ToolbarResource* bar = m.FindToolbar(v.toolbar);

@@ -5,6 +5,7 @@
 
 #include "platform/msgbox_flags.h"
 #include "platform/ui/resources.h"
+#include "rechnung_art.h"
 #include "views/mahnung/mahnung_ids.h"
 #include "views/ressourcen/template_parts.h"
 
@@ -90,7 +91,10 @@ void AddMahnungResources(plat::ui::Module& m) {
                                  {"&CSV-Datei", 32835, {}}}),
               Popup("&Ansicht", {{"&Zurück", 32773, {}}}), Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
   m.AddMenu({IDR_MAHNUNGEN_KONTEXT, {Popup("", Befehle())}});
-  m.AddToolbar({IDR_MAHNUNGEN, 128, 22, 20,
-                {32773, ID_MA_BEARBEITEN, ID_MA_LOESCHEN, ID_MA_BEZAHLEN, ID_MA_NAECHSTE, ID_MA_ALLE,
-                 ID_MA_AUSGABE_DROPDOWN, 57664}});
+  m.AddToolbar({IDR_MAHNUNGEN, IDR_MAHNUNGEN, 22, 20,
+                {32773, 0, ID_MA_BEARBEITEN, ID_MA_LOESCHEN, ID_MA_BEZAHLEN, 0, ID_MA_NAECHSTE, ID_MA_ALLE, 0,
+                 ID_MA_AUSGABE_DROPDOWN, 0, 57664}});
+  m.AddBitmap(IDR_MAHNUNGEN, rechnung_art_toolbar_mahnung_png());
+  m.AddString(ID_MA_NAECHSTE, "Nächste Mahnung der gewählten Rechnung drucken\nMahnen");
+  m.AddString(ID_MA_ALLE, "Alle fälligen Mahnungen drucken\nAlle");
 }
