@@ -4,21 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/adresse.h"
+#include "business_records.h"
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/tables.h"
 #include "fresh_data.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "views/journal/journal_model.h"
 
-class JournalTest : public ::testing::Test {
+using testenv::AddKunde;
+
+class JournalTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
     testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei});
@@ -35,10 +36,7 @@ class JournalTest : public ::testing::Test {
       bis = zeitraum_bis;
       return 1;
     };
-    p.message = [this](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return answer;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_document = [this](CRechnung& r, plat::ui::Window*) {
       edited.push_back(r.Nummer);
       r.Posten[0].Preis *= 2;
@@ -64,38 +62,15 @@ class JournalTest : public ::testing::Test {
     return p;
   }
 
-  static std::int32_t AddKunde(const std::string& name) {
-    CAdresse a;
-    a.Kundennummer = name.substr(0, 3);
-    a.SetName(name);
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
-  }
   // A stored document of one net line of the cents at 19 % VAT.
   static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, std::int32_t cents,
                                   int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0) {
-    CRechnung r;
-    r.Typ = typ;
-    r.Extern = nummer;
-    r.iKundennummer = kunde;
-    r.Date = date;
-    r.Bruttopreise = 0;
-    r.MwSt[0] = 700;
-    r.MwSt[1] = 1900;
-    r.Bezahlt = bezahlt;
-    CRechnungPosten& p = r.Posten[0];
-    p.Typ = CRechnungPosten::kArtikel;
-    p.Anzahl = 100;
-    p.Preis = cents;
-    p.Mwst = 2;
-    p.Name = "Beratung";
+    CRechnung r = testenv::NetDokument(kunde, nummer, date, cents, 2, typ, bezahlt);
     EXPECT_EQ(r.Append(), 1);
     return r.Nummer;
   }
 
   CDatum zeitraum_von, zeitraum_bis;
-  std::vector<std::string> messages;
-  int answer = plat::kIdOk;
   std::vector<std::int32_t> edited;
   std::int32_t payment = 0;
   std::vector<std::pair<std::int32_t, int>> shown;

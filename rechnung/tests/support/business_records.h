@@ -1,0 +1,47 @@
+// Customers and documents the view tests build in code: a customer whose
+// number is the first three letters of its name, and a document of net prices
+// at 7 % and 19 % VAT with one article line "Beratung" of a single piece.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/datum.h"
+#include "data/adresse.h"
+#include "data/rechnung.h"
+
+namespace testenv {
+
+// Appends the customer; returns its record number.
+inline std::int32_t AddKunde(const std::string& name) {
+  CAdresse a;
+  a.Kundennummer = name.substr(0, 3);
+  a.SetName(name);
+  EXPECT_EQ(a.Append(), 1);
+  return a.Nummer;
+}
+
+// A document of the customer, not stored yet: one line of the cents at the VAT slot.
+inline CRechnung NetDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, std::int32_t cents,
+                             int mwst, int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0) {
+  CRechnung r;
+  r.Typ = typ;
+  r.Extern = nummer;
+  r.iKundennummer = kunde;
+  r.Date = date;
+  r.Bruttopreise = 0;
+  r.MwSt[0] = 700;
+  r.MwSt[1] = 1900;
+  r.Bezahlt = bezahlt;
+  CRechnungPosten& p = r.Posten[0];
+  p.Typ = CRechnungPosten::kArtikel;
+  p.Anzahl = 100;
+  p.Preis = cents;
+  p.Mwst = mwst;
+  p.Name = "Beratung";
+  return r;
+}
+
+}  // namespace testenv
