@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "business_records.h"
 #include "core/ini_settings.h"
 #include "data/adresse.h"
 #include "data/artikel.h"
@@ -66,14 +67,7 @@ class EditorTest : public ::testing::Test, protected testenv::MessageScript {
   // An article appended to "artikel.dat"; returns its record number.
   static std::int32_t AddArtikel(const std::string& nummer, const std::string& name, std::int32_t preis, int mwst = 2,
                                  std::int32_t lager = 0) {
-    CArtikel a;
-    a.Artikelnummer = nummer;
-    a.SetName(name);
-    a.Preis[0] = preis;
-    a.Mwst = mwst;
-    a.Lager = lager;
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
+    return testenv::AddArtikel(nummer, name, preis, lager, mwst);
   }
   static CArtikel Artikel(std::int32_t nummer) {
     CArtikel a;

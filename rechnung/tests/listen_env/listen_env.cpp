@@ -6,6 +6,7 @@
 #include "data/settings_cache.h"
 #include "data/tables.h"
 #include "dialogs/zahlungen/zahlung_ports.h"
+#include "business_records.h"
 #include "fresh_data.h"
 #include "platform/clock.h"
 #include "screen_host.h"
@@ -44,33 +45,16 @@ std::int32_t ListenTest::AddKunde(const std::string& name) {
 
 std::int32_t ListenTest::AddArtikel(const std::string& nummer, const std::string& name, std::int32_t preis,
                                     std::int32_t lager, int mwst) {
-  CArtikel a;
-  a.Artikelnummer = nummer;
-  a.SetName(name);
-  a.Preis[0] = preis;
-  a.Lager = lager;
-  a.Mwst = mwst;
-  EXPECT_EQ(a.Append(), 1);
-  return a.Nummer;
+  return testenv::AddArtikel(nummer, name, preis, lager, mwst);
 }
 
 CRechnung ListenTest::AddRechnung(std::int32_t nummer, const CDatum& datum, std::int32_t artikel, std::int32_t preis,
                                   int typ, std::int32_t kunde) {
-  CRechnung r;
-  r.Typ = typ;
-  r.Extern = nummer;
-  r.Date = datum;
-  r.iKundennummer = kunde;
-  r.Bruttopreise = 0;
-  r.MwSt[0] = 700;
+  CRechnung r = testenv::NetDokument(kunde, nummer, datum, preis, 2, typ);
   r.MwSt[1] = 1600;
   CRechnungPosten& p = r.Posten[0];
-  p.Typ = CRechnungPosten::kArtikel;
   p.iArtikelnummer = artikel;
-  p.Anzahl = 100;
   p.Geliefert = 100;
-  p.Preis = preis;
-  p.Mwst = 2;
   p.Name = "Posten";
   EXPECT_EQ(r.Append(), 1);
   return r;

@@ -1,6 +1,7 @@
-// Customers and documents the view tests build in code: a customer whose
-// number is the first three letters of its name, and a document of net prices
-// at 7 % and 19 % VAT with one article line "Beratung" of a single piece.
+// Customers, articles and documents the view tests build in code: a customer
+// whose number is the first three letters of its name, an article of one price,
+// and a document of net prices at 7 % and 19 % VAT with one article line
+// "Beratung" of a single piece.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/datum.h"
 #include "data/adresse.h"
+#include "data/artikel.h"
 #include "data/rechnung.h"
 
 namespace testenv {
@@ -19,6 +21,19 @@ inline std::int32_t AddKunde(const std::string& name) {
   CAdresse a;
   a.Kundennummer = name.substr(0, 3);
   a.SetName(name);
+  EXPECT_EQ(a.Append(), 1);
+  return a.Nummer;
+}
+
+// Appends the article of the first price, stock and VAT slot; returns its record number.
+inline std::int32_t AddArtikel(const std::string& nummer, const std::string& name, std::int32_t preis,
+                               std::int32_t lager, int mwst) {
+  CArtikel a;
+  a.Artikelnummer = nummer;
+  a.SetName(name);
+  a.Preis[0] = preis;
+  a.Lager = lager;
+  a.Mwst = mwst;
   EXPECT_EQ(a.Append(), 1);
   return a.Nummer;
 }
