@@ -1,6 +1,7 @@
 // Template 199, menus 197, 198 and 163 and toolbar 197 of the customer list;
 // templates 200 (list options) and 216 (mass mail).
 #include "platform/ui/resources.h"
+#include "res/string_table.h"
 #include "views/kundenliste/liste_dlg.h"
 
 namespace {
@@ -101,12 +102,7 @@ plat::ui::MenuResource KontextMenu() {
   return {IDR_LISTE_KONTEXT, {popup}};
 }
 
-struct ListeString {
-  int id;
-  const char* text;
-};
-
-constexpr ListeString kStrings[] = {
+constexpr strtab::StringEntry kStrings[] = {
     {ID_LISTE_OPTIONEN, "Spalten und Filter der Liste wählen\nOptionen"},
     {ID_LISTE_BEARBEITEN, "Die gewählte Adresse bearbeiten\nBearbeiten"},
     {ID_LISTE_RUNDMAIL, "Allen gezeigten Kunden eine E-Mail senden\nRundmail"},
@@ -124,5 +120,5 @@ void AddListeResources(plat::ui::Module& module) {
   module.AddMenu({IDR_LISTE_EXPORT, {Export()}});
   module.AddToolbar({IDR_LISTE_MENU, 128, 22, 20,
                      {32773, 0, ID_LISTE_OPTIONEN, ID_LISTE_BEARBEITEN, ID_LISTE_RUNDMAIL, ID_LISTE_DROPDOWN}});
-  for (const ListeString& s : kStrings) module.AddString(s.id, s.text);
+  strtab::AddTo(module, kStrings);
 }
