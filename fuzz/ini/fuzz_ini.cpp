@@ -23,11 +23,6 @@ const fs::path& Folder() { return fuzzsupport::ScratchFolder("fuzz_ini_"); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Folder();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   const std::string section(TakeLine(rest));

@@ -1,22 +1,10 @@
 // Runs the dunning tests in a fresh program folder with the toolkit application
 // for the view and its screenshot.
-#include "testsupport/program_folder.h"
-
-#include "platform/ui/app.h"
+#include "ui_program_folder.h"
 
 namespace {
 
-class DunningFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  DunningFolder() : ProgramFolderEnvironment("dunning-") {}
-  void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    static char name[] = "rechnung_dunning_tests";
-    static char* argv[] = {name, nullptr};
-    plat::ui::InitApplication(1, argv);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new DunningFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder =
+    testenv::AddUiProgramFolder("dunning-", "rechnung_dunning_tests");
 
 }  // namespace
