@@ -7,7 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
+#include "screen_host.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/adressen/adress_dlg.h"
@@ -22,8 +22,7 @@ namespace pui = plat::ui;
 class ScreensTest : public AddressTest {
  protected:
   static void Save(const pui::Window& w, const std::string& file) {
-    std::filesystem::create_directories(ADDRESS_SCREENS_DIR);
-    EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(ADDRESS_SCREENS_DIR "/") + file));
+    EXPECT_TRUE(testenv::SavePicture(w, ADDRESS_SCREENS_DIR, file));
   }
   // A customer with contacts, groups, memo and four documents, and two more.
   std::int32_t Kunden() {
