@@ -46,12 +46,9 @@ class ScreensTest : public AddressTest {
 
 TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   const std::int32_t k = Kunden();
-  pui::CustomWindow host;
-  host.Move({0, 0, 1100, 680});
-  host.Show(true);
-  auto* view = new CAdressDlg(host, k);
-  ASSERT_EQ(view->CreateView(IDD_ADRESSEN, IDR_ADRESSEN, host), 1);
-  view->Move({0, 0, 1100, 680});
+  testenv::ScreenHost host({0, 0, 1100, 680});
+  auto* view = host.Open(new CAdressDlg(host, k), IDD_ADRESSEN, IDR_ADRESSEN);
+  ASSERT_NE(view, nullptr);
   view->Show(true);
   pui::ProcessPendingEvents();
   EXPECT_EQ(view->Model().Current(), k);
@@ -60,7 +57,7 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   ASSERT_NE(view->Documents()->FooterBar(), nullptr);
   EXPECT_EQ(view->Documents()->FooterBar()->GetColumnText(3), "261.80 EUR");
   Save(*view, "adressen.png");
-  view->CloseView();
+  host.Close(view);
 }
 
 TEST_F(ScreensTest, EachSheetPage) {
