@@ -4,27 +4,23 @@
 // coder breaks its contract or a restore left anything outside its target folder.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../common/program_folder_support.h"
 #include "core/backup.h"
 #include "core/datum.h"
 #include "core/lzss.h"
 #include "core/lzss_stream.h"
-#include "core/message_sink.h"
-#include "platform/msgbox_flags.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using fuzzsupport::Fail;
 
 constexpr std::int64_t kDecodeLimit = 1 << 22;
 // An entry can only leave its target folder by ".." parts: no more than the input
@@ -35,12 +31,6 @@ constexpr std::int64_t kDecodeLimit = 1 << 22;
 // deep one exists only while a restore uses it.
 constexpr int kShallowDepth = 4;
 constexpr int kDeepDepth = 90;
-
-// Answers every question with OK, so a restore also goes on past a wrong sum.
-class QuietSink : public IMessageSink {
- public:
-  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
-};
 
 struct Folders {
   fs::path root;
@@ -60,9 +50,8 @@ fs::path Chain(const fs::path& root, const char* part, int depth, std::set<fs::p
 }
 
 Folders MakeFolders() {
-  std::random_device random;
   Folders f;
-  f.root = fs::temp_directory_path() / ("fuzz_backup_" + std::to_string(random()) + std::to_string(random()));
+  f.root = fuzzsupport::ScratchFolder("fuzz_backup_");
   f.backup = f.root / "sicherung.dat";
   f.allowed.insert(f.backup);
   f.shallow = Chain(f.root, "s", kShallowDepth, &f.allowed);
@@ -81,11 +70,6 @@ std::size_t CountDotPairs(const std::string& input) {
   std::size_t pairs = 0;
   for (std::size_t i = 0; i + 1 < input.size(); ++i) pairs += input[i] == '.' && input[i + 1] == '.';
   return pairs;
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
 }
 
 void EmptyFolder(const fs::path& folder) {
@@ -138,10 +122,7 @@ void RestoreAsBackup(const std::uint8_t* data, std::size_t size) {
   const bool deep = CountDotPairs(input) >= kShallowDepth;
   const fs::path& target = deep ? f.deep : f.shallow;
   if (deep) fs::create_directories(target);
-  {
-    std::ofstream out(f.backup, std::ios::binary | std::ios::trunc);
-    out.write(input.data(), static_cast<std::streamsize>(input.size()));
-  }
+  fuzzsupport::WriteAll(f.backup, input);
   CBackup backup;
   std::int32_t data_version = 0;
   CDatum date;
@@ -156,10 +137,9 @@ void RestoreAsBackup(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static QuietSink sink;
-  SetMessageSink(&sink);
+  // Every question answered with OK, so a restore also goes on past a wrong sum.
+  fuzzsupport::SilenceMessages();
   GetFolders();
-  std::atexit([] { fs::remove_all(GetFolders().root); });
   return 0;
 }
 

@@ -4,45 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
+#include <string_view>
 
-#include "core/data_path.h"
-#include "core/message_sink.h"
+#include "../common/program_folder_support.h"
 #include "hbci/bank_list_import.h"
 #include "hbci/fin_blz.h"
-#include "platform/msgbox_flags.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class QuietSink : public IMessageSink {
- public:
-  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
-};
 
 fs::path g_list;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static QuietSink sink;
-  SetMessageSink(&sink);
-  const fs::path root = fs::temp_directory_path() / ("fuzz-banklist-" + std::to_string(std::random_device()()));
-  fs::create_directories(root / "daten");
-  fs::current_path(root);
-  GetProgramDir();
-  g_list = root / "blz.csv";
+  fuzzsupport::SilenceMessages();
+  g_list = fuzzsupport::EnterProgramFolder("fuzz-banklist-") / "blz.csv";
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  {
-    std::ofstream out(g_list, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  fuzzsupport::WriteAll(g_list, std::string_view(reinterpret_cast<const char*>(data), size));
   ImportBankList([] { return g_list.string(); });
   CFinBlzRecord record;
   while (g_FinBlzDatei.ScanNext(record, nullptr, 0)) {

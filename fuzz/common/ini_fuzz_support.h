@@ -1,29 +1,16 @@
-// What the INI and settings fuzz targets share: a scratch folder of their own,
-// the input split into lines, the plain-value check and the abort on a finding.
+// What the INI and settings fuzz targets share besides the common scaffolding:
+// the input split into lines, the plain-value check and the check that a
+// rewrite left no file behind.
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 
-namespace fuzzsupport {
+#include "fuzz_support.h"
 
-// A new folder below the temporary one, named by the prefix and a random part;
-// made once per process.
-inline const std::filesystem::path& ScratchFolder(const std::string& prefix) {
-  static const std::filesystem::path folder = [&prefix] {
-    std::random_device random;
-    std::filesystem::path f =
-        std::filesystem::temp_directory_path() / (prefix + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return folder;
-}
+namespace fuzzsupport {
 
 // The next line of rest (without its line feed); rest moves behind it.
 inline std::string_view TakeLine(std::string_view& rest) {
@@ -39,11 +26,6 @@ inline bool IsPlain(std::string_view v) {
     if (c < 0x20 || c > 0x7E) return false;
   }
   return v.empty() || (v.front() != ' ' && v.back() != ' ');
-}
-
-[[noreturn]] inline void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
 }
 
 // Aborts when the folder holds anything but the settings file "data.ini".

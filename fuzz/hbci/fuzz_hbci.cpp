@@ -4,12 +4,11 @@
 // target works in a temporary folder of its own and empties the log after each run.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include <random>
 #include <string>
 
+#include "../common/fuzz_support.h"
 #include "core/message_sink.h"
 #include "hbci/answer_readers.h"
 #include "hbci/envelope.h"
@@ -66,14 +65,7 @@ void RunReader(const std::string& bytes) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static QuietSink sink;
   SetMessageSink(&sink);
-  static const fs::path folder = [] {
-    std::random_device random;
-    fs::path f = fs::temp_directory_path() / ("fuzz_hbci_" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(f);
-    return f;
-  }();
-  fs::current_path(folder);
-  std::atexit([] { fs::remove_all(folder); });
+  fs::current_path(fuzzsupport::ScratchFolder("fuzz_hbci_"));
   return 0;
 }
 

@@ -4,9 +4,7 @@
 // come back as written or the rewrite left a file behind.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -25,22 +23,13 @@ const fs::path& Folder() { return fuzzsupport::ScratchFolder("fuzz_ini_"); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Folder();
-  std::atexit([] { fs::remove_all(Folder()); });
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data), size);
   const std::string section(TakeLine(rest));
   const std::string key(TakeLine(rest));
   const std::string value(TakeLine(rest));
   const std::string path = (Folder() / "data.ini").string();
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(rest.data(), static_cast<std::streamsize>(rest.size()));
-  }
+  fuzzsupport::WriteAll(path, rest);
   plat::GetProfileString(path, section, key, value, 7);
   if (plat::WriteProfileString(path, section, key, value) && IsPlain(value)) {
     const std::string back = plat::GetProfileString(path, section, key, "\x01", value.size() + 1);

@@ -7,43 +7,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <iterator>
 #include <string>
 
+#include "../common/program_folder_support.h"
 #include "accounts/account_tables.h"
 #include "accounts/konto.h"
 #include "core/data_path.h"
-#include "core/message_sink.h"
 #include "hbci/hbci_konto.h"
-#include "platform/msgbox_flags.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-class QuietSink : public IMessageSink {
- public:
-  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static QuietSink sink;
-  SetMessageSink(&sink);
-  const fs::path root = fs::temp_directory_path() / ("fuzz-konten-" + std::to_string(std::random_device()()));
-  fs::create_directories(root / "daten");
+  fuzzsupport::SilenceMessages();
+  // The data-protection key lives in the scratch folder too, set before the program folder is entered.
+  const fs::path& root = fuzzsupport::ScratchFolder("fuzz-konten-");
   fs::create_directories(root / "key");
   ::setenv("XDG_CONFIG_HOME", (root / "key").c_str(), 1);
-  fs::current_path(root);
-  GetProgramDir();
+  fuzzsupport::EnterProgramFolder("fuzz-konten-");
   g_KontenDatei.SetReadOnly(1);
   return 0;
 }
@@ -51,10 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string path = GetDataPath("konten.dat");
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  fuzzsupport::WriteAll(path, bytes);
   g_KontenDatei.Reset();
   CKonto konto;
   const int slots = g_KontenDatei.GetRecordCount();
@@ -64,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     konto.FillHbciKonto(account);
   }
   g_KontenDatei.Reset();
-  if (ReadAll(path) != bytes) std::abort();
+  if (fuzzsupport::ReadAll(path) != bytes) std::abort();
   return 0;
 }

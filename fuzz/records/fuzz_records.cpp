@@ -5,55 +5,24 @@
 // slot is delivered as in use, or the file changed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "core/data_path.h"
-#include "core/message_sink.h"
+#include "../common/program_folder_support.h"
 #include "core/record_filter.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class QuietSink : public IMessageSink {
- public:
-  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
-};
-
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::random_device random;
-    fs::path f = fs::temp_directory_path() / ("fuzz_records_" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(f / "daten");
-    return f;
-  }();
-  return folder;
-}
-
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using fuzzsupport::Fail;
+using fuzzsupport::ReadAll;
 
 template <class Record>
 void Exercise(CDatenDatei& store, const std::string& bytes, int pick) {
   const std::string path = store.GetPath();
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fuzzsupport::WriteAll(path, bytes);
   store.Reset();
   store.SetReadOnly(1);
   const int slots = store.GetRecordCount();
@@ -85,11 +54,8 @@ void Exercise(CDatenDatei& store, const std::string& bytes, int pick) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static QuietSink sink;
-  SetMessageSink(&sink);
-  fs::current_path(Folder());
-  GetProgramDir();
-  std::atexit([] { fs::remove_all(Folder()); });
+  fuzzsupport::SilenceMessages();
+  fuzzsupport::EnterProgramFolder("fuzz_records_");
   return 0;
 }
 

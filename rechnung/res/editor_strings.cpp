@@ -1,17 +1,11 @@
 // The string table of the document editor and its small dialogs.
 #include "res/editor_strings.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "platform/ui/resources.h"
+#include "res/string_table.h"
 
 namespace {
 
-struct StringEntry {
-  int id;
-  const char* text;
-};
+using strtab::StringEntry;
 
 // Sorted by number.
 constexpr StringEntry kStrings[] = {
@@ -57,17 +51,12 @@ constexpr StringEntry kStrings[] = {
     {2069, "Gesamtpreis"},
 };
 
-static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
-                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+static_assert(strtab::SortedById(kStrings));
 
 }  // namespace
 
-const char* EditorString(int id) {
-  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
-                                   [](const StringEntry& e, int v) { return e.id < v; });
-  return it != std::end(kStrings) && it->id == id ? it->text : "";
-}
+const char* EditorString(int id) { return strtab::Find(kStrings, id); }
 
 void AddEditorStrings(plat::ui::Module& module) {
-  for (const StringEntry& e : kStrings) module.AddString(e.id, e.text);
+  strtab::AddTo(module, kStrings);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/app.h"
 #include "rechnung_art.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -112,12 +113,7 @@ std::vector<plat::ui::Accelerator> AddressAccelerators() {
   };
 }
 
-struct ShellString {
-  int id;
-  const char* text;
-};
-
-constexpr ShellString kStrings[] = {
+constexpr strtab::StringEntry kStrings[] = {
     {101, "118"},
     {102, "8"},
     {128, "Rechnungsprogramm"},
@@ -182,7 +178,7 @@ void AddShellResources(plat::ui::Module& m) {
   m.AddMenu(MainMenu());
   m.AddAccelerators(128, AddressAccelerators());
   m.AddToolbar({128, 128, 22, 20, {32924, 0, 32784, 32921}});
-  for (const ShellString& s : kStrings) m.AddString(s.id, s.text);
+  strtab::AddTo(m, kStrings);
   m.AddBitmap(128, rechnung_art_toolbar_main_png());
   m.AddBitmap(130, rechnung_art_check_boxes_png());
   m.AddBitmap(132, rechnung_art_key_icon_png());

@@ -1,17 +1,11 @@
 // The program's string table.
 #include "res/strings.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "platform/ui/resources.h"
+#include "res/string_table.h"
 
 namespace {
 
-struct StringEntry {
-  int id;
-  const char* text;
-};
+using strtab::StringEntry;
 
 // Sorted by number.
 constexpr StringEntry kStrings[] = {
@@ -59,17 +53,12 @@ constexpr StringEntry kStrings[] = {
     {2394, "Firma"},
 };
 
-static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
-                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+static_assert(strtab::SortedById(kStrings));
 
 }  // namespace
 
-const char* RechnungString(int id) {
-  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
-                                   [](const StringEntry& e, int v) { return e.id < v; });
-  return it != std::end(kStrings) && it->id == id ? it->text : "";
-}
+const char* RechnungString(int id) { return strtab::Find(kStrings, id); }
 
 void AddRechnungStrings(plat::ui::Module& module) {
-  for (const StringEntry& e : kStrings) module.AddString(e.id, e.text);
+  strtab::AddTo(module, kStrings);
 }

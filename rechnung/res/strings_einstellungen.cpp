@@ -1,17 +1,11 @@
 // The texts of the settings defaults and the small lists.
 #include "res/strings_einstellungen.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "platform/ui/resources.h"
+#include "res/string_table.h"
 
 namespace {
 
-struct StringEntry {
-  int id;
-  const char* text;
-};
+using strtab::StringEntry;
 
 #define SIGNATUR "<br><br>Max Mustermann<br>Musterfirma AG"
 
@@ -88,16 +82,11 @@ constexpr StringEntry kStrings[] = {
 
 #undef SIGNATUR
 
-static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
-                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+static_assert(strtab::SortedById(kStrings));
 
 }  // namespace
 
-const char* EinstellungString(int id) {
-  const auto it = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
-                                   [](const StringEntry& e, int v) { return e.id < v; });
-  return it != std::end(kStrings) && it->id == id ? it->text : "";
-}
+const char* EinstellungString(int id) { return strtab::Find(kStrings, id); }
 
 std::string EinstellungStringN(int id, int n) {
   std::string text = EinstellungString(id);
@@ -107,5 +96,5 @@ std::string EinstellungStringN(int id, int n) {
 }
 
 void AddEinstellungStrings(plat::ui::Module& module) {
-  for (const StringEntry& e : kStrings) module.AddString(e.id, e.text);
+  strtab::AddTo(module, kStrings);
 }

@@ -6,32 +6,27 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/message_sink.h"
 #include "platform/folders.h"
+#include "testsupport/recording_sink.h"
+#include "testsupport/temp_dir.h"
 
-class RecordingSink : public IMessageSink {
+// Records every message and answers with its default button.
+class RecordingSink : public testsupport::RecordingSink {
  public:
-  RecordingSink() { SetMessageSink(this); }
-  ~RecordingSink() override { SetMessageSink(nullptr); }
-  int Show(const std::string& text, unsigned flags) override {
-    texts.push_back(text);
-    return plat::DefaultButtonResult(flags);
-  }
-  std::vector<std::string> texts;
+  RecordingSink() { answer = kDefaultButton; }
 };
 
 // Runs each test in a fresh current folder, so "protokoll.txt" lands there.
 class InTempDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("hbci-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
+    dir_ = testsupport::MakeTempFolder("hbci-test-");
+    ASSERT_FALSE(dir_.empty());
     old_ = plat::CurrentDir();
     plat::SetCurrentDir(dir_.string());
   }

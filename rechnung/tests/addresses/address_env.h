@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/data_path.h"
+#include "business_records.h"
 #include "core/ini_settings.h"
 #include "data/adresse.h"
 #include "data/bank_blz.h"
@@ -19,38 +18,23 @@
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/tables.h"
+#include "fresh_data.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "views/adressen/adress_ports.h"
 
-class AddressTest : public ::testing::Test {
+class AddressTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
-    for (CDatenDatei* table : {&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei, &g_LieferungDatei,
-                               &g_EinzugDatei, static_cast<CDatenDatei*>(&g_BankBlzDatei)}) {
-      table->Reset();
-      std::error_code ec;
-      std::filesystem::remove(table->GetPath(), ec);
-    }
+    testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei, &g_LieferungDatei, &g_EinzugDatei,
+                         static_cast<CDatenDatei*>(&g_BankBlzDatei)});
+    testenv::RemoveSettings();
     std::error_code ec;
-    std::filesystem::remove(GetDataPath("data.ini"), ec);
     std::filesystem::remove_all(GetProgramDir() + "pdf", ec);
     IsBruttopreise(1);
     GetMwstSatz(1, 1);
     AdressPorts p;
-    p.message = [this](const std::string& text, unsigned flags) -> int {
-      messages.push_back(text);
-      flag_log.push_back(flags);
-      if (answers.empty()) return plat::kIdOk;
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_adresse = [this](CAdresse& a, plat::ui::Window*, int page) {
       pages.push_back(page);
       return on_sheet ? on_sheet(a) : 0;
@@ -110,22 +94,8 @@ class AddressTest : public ::testing::Test {
   // A stored document of the customer: one line of amount cents at 0 % VAT.
   static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, std::int32_t cents,
                                   int typ = CRechnung::kRechnung, std::int32_t bezahlt = 0, std::int32_t mahngeb = 0) {
-    CRechnung r;
-    r.Typ = typ;
-    r.Extern = nummer;
-    r.iKundennummer = kunde;
-    r.Date = CDatum(1, 12, 2026);
-    r.Bruttopreise = 0;
-    r.MwSt[0] = 700;
-    r.MwSt[1] = 1900;
-    r.Bezahlt = bezahlt;
+    CRechnung r = testenv::NetDokument(kunde, nummer, CDatum(1, 12, 2026), cents, 0, typ, bezahlt);
     r.Mahngeb = mahngeb;
-    CRechnungPosten& p = r.Posten[0];
-    p.Typ = CRechnungPosten::kArtikel;
-    p.Anzahl = 100;
-    p.Preis = cents;
-    p.Mwst = 0;
-    p.Name = "Beratung";
     EXPECT_EQ(r.Append(), 1);
     return r.Nummer;
   }
@@ -140,9 +110,6 @@ class AddressTest : public ::testing::Test {
   struct Mail {
     std::string name, address, subject, text, file;
   };
-  std::vector<std::string> messages;
-  std::vector<unsigned> flag_log;
-  std::deque<int> answers;
   std::vector<int> pages;
   std::function<int(CAdresse&)> on_sheet;
   std::function<int(CRechnung&)> on_document;

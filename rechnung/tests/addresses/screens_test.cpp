@@ -7,7 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
+#include "screen_host.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/adressen/adress_dlg.h"
@@ -22,8 +22,7 @@ namespace pui = plat::ui;
 class ScreensTest : public AddressTest {
  protected:
   static void Save(const pui::Window& w, const std::string& file) {
-    std::filesystem::create_directories(ADDRESS_SCREENS_DIR);
-    EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(ADDRESS_SCREENS_DIR "/") + file));
+    EXPECT_TRUE(testenv::SavePicture(w, ADDRESS_SCREENS_DIR, file));
   }
   // A customer with contacts, groups, memo and four documents, and two more.
   std::int32_t Kunden() {
@@ -49,12 +48,9 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   const std::int32_t k = Kunden();
   const int admin = AdminFlag(-1);
   AdminFlag(1);  // shows the delivery button
-  pui::CustomWindow host;
-  host.Move({0, 0, 1100, 680});
-  host.Show(true);
-  auto* view = new CAdressDlg(host, k);
-  ASSERT_EQ(view->CreateView(IDD_ADRESSEN, IDR_ADRESSEN, host), 1);
-  view->Move({0, 0, 1100, 680});
+  testenv::ScreenHost host({0, 0, 1100, 680});
+  auto* view = host.Open(new CAdressDlg(host, k), IDD_ADRESSEN, IDR_ADRESSEN);
+  ASSERT_NE(view, nullptr);
   view->Show(true);
   pui::ProcessPendingEvents();
   EXPECT_EQ(view->Model().Current(), k);
@@ -66,7 +62,7 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   ASSERT_NE(lieferung, nullptr);
   EXPECT_TRUE(lieferung->IsVisible());
   Save(*view, "adressen.png");
-  view->CloseView();
+  host.Close(view);
   AdminFlag(admin);
 }
 

@@ -14,18 +14,15 @@
 #include "data/artikel.h"
 #include "data/tables.h"
 #include "platform/clock.h"
-#include "testsupport/program_folder.h"
+#include "ui_program_folder.h"
 #include "views/admin/admin_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AdminFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  AdminFolder() : ProgramFolderEnvironment("admin-") {}
-};
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new AdminFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder =
+    testenv::AddUiProgramFolder("admin-", "rechnung_admin_tests", {.program_module = true});
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

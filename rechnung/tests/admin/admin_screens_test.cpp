@@ -13,10 +13,8 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
-#include "res/rechnung_module.h"
+#include "screen_host.h"
 #include "ui/list_ctrl_ex.h"
-#include "ui/theme.h"
 #include "views/admin/admin_dlg.h"
 #include "core/field_list.h"
 #include "views/admin/admin_edit_dlg.h"
@@ -26,10 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace pui = plat::ui;
 
-void SavePicture(pui::Window& w, const std::string& file) {
-  fs::create_directories(ADMIN_SCREENS_DIR);
-  EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(ADMIN_SCREENS_DIR "/") + file));
-}
+void SavePicture(pui::Window& w, const std::string& file) { EXPECT_TRUE(testenv::SavePicture(w, ADMIN_SCREENS_DIR, file)); }
 
 int RowOf(CListCtrlEx& list, const std::string& name) {
   for (int i = 0; i < list.ItemCount(); ++i)
@@ -51,11 +46,6 @@ void ShowModal(Dlg&& dlg, const std::string& file, const std::function<void(Dlg&
 }
 
 TEST(AdminScreens, ViewEditorsAndValueDialog) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static char name[] = "rechnung_admin_tests";
-  static char* argv[] = {name, nullptr};
-  pui::InitApplication(1, argv);
-  ui::SetResourceModule(&RechnungModule());
   g_AdressDatei.Reset();
   fs::remove(GetDataPath("adress.dat"));
   for (const char* n : {"Bäckerei Müller", "Gärtnerei Öztürk", "Schlüsseldienst Weiß"}) {
@@ -68,12 +58,9 @@ TEST(AdminScreens, ViewEditorsAndValueDialog) {
   ASSERT_TRUE(k.Load(1));
   ASSERT_TRUE(k.Delete(-1));
 
-  pui::CustomWindow host;
-  host.Move({0, 0, 1000, 640});
-  host.Show(true);
-  auto* view = new CAdminDlg(host);
-  ASSERT_EQ(view->CreateView(IDD_ADMIN, IDR_ADMIN_MENU, host), 1);
-  view->Move({0, 0, 1000, 640});
+  testenv::ScreenHost host({0, 0, 1000, 640});
+  auto* view = host.Open(new CAdminDlg(host), IDD_ADMIN, IDR_ADMIN_MENU);
+  ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->RouteCommand(ID_ADMIN_KUNDEN));
   ASSERT_NE(view->List(), nullptr);
   EXPECT_EQ(view->List()->ItemCount(), 3);
@@ -98,8 +85,7 @@ TEST(AdminScreens, ViewEditorsAndValueDialog) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Text(), "0");
   });
-  view->CloseView();
-  pui::ProcessPendingEvents();
+  host.Close(view);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class ArtikelListeTest : public ListenTest {
   // A model whose sheet applies the edit and whose outputs write below the test folder.
   CArtikelListe Model() {
     ArtikelPorts p;
-    p.message = [this](const std::string& text, unsigned) { return Message(text); };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_artikel = [this](CArtikel& a, plat::ui::Window*) {
       proposed = a.Artikelnummer;
       if (edit) edit(a);

@@ -34,9 +34,8 @@ TEST_F(ArtikelScreensTest, ViewShowsTheArticlesSortedByName) {
   AddArtikel("1001", "Kaffeemaschine Größe L", 24990, 1200);
   AddArtikel("1002", "Espressotassen (6 Stück)", 1990, -50, 1);
   AddArtikel("1003", "Milchaufschäumer", 3990, 0, 0);
-  auto* view = new CArtikelDlg(host);
-  ASSERT_EQ(view->CreateView(144, 130, host), 1);
-  view->Move({0, 0, 1000, 640});
+  auto* view = host.Open(new CArtikelDlg(host), 144, 130);
+  ASSERT_NE(view, nullptr);
   CMarkupListCtrl* list = view->List();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->ItemCount(), 3);
@@ -47,7 +46,7 @@ TEST_F(ArtikelScreensTest, ViewShowsTheArticlesSortedByName) {
   EXPECT_TRUE(view->RouteUpdate(32776, state));
   EXPECT_FALSE(state.enabled);
   SaveScreenshot(*view, "artikel_144.png");
-  view->CloseView();
+  host.Close(view);
 }
 
 TEST_F(ArtikelScreensTest, SheetCopiesBackTheEditedFields) {

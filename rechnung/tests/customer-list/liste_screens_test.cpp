@@ -12,11 +12,9 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
-#include "res/rechnung_module.h"
+#include "screen_host.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
-#include "ui/theme.h"
 #include "views/kundenliste/liste_dlg.h"
 
 namespace {
@@ -24,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace pui = plat::ui;
 
-void SavePicture(pui::Window& w, const std::string& file) {
-  fs::create_directories(LIST_SCREENS_DIR);
-  EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(LIST_SCREENS_DIR "/") + file));
-}
+void SavePicture(pui::Window& w, const std::string& file) { EXPECT_TRUE(testenv::SavePicture(w, LIST_SCREENS_DIR, file)); }
 
 template <class Dlg>
 int ShowModal(Dlg& dlg, const std::string& file, const std::function<void(Dlg&)>& act) {
@@ -41,11 +36,6 @@ int ShowModal(Dlg& dlg, const std::string& file, const std::function<void(Dlg&)>
 }
 
 TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static char name[] = "rechnung_customer_list_tests";
-  static char* argv[] = {name, nullptr};
-  pui::InitApplication(1, argv);
-  ui::SetResourceModule(&RechnungModule());
   g_AdressDatei.Reset();
   fs::remove(GetDataPath("adress.dat"));
   fs::remove(GetDataPath("data.ini"));
@@ -69,12 +59,9 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
     ASSERT_TRUE(a.Append());
   }
 
-  pui::CustomWindow host;
-  host.Move({0, 0, 1000, 640});
-  host.Show(true);
-  auto* view = new CListeDlg(host);
-  ASSERT_EQ(view->CreateView(IDD_LISTE, IDR_LISTE_MENU, host), 1);
-  view->Move({0, 0, 1000, 640});
+  testenv::ScreenHost host({0, 0, 1000, 640});
+  auto* view = host.Open(new CListeDlg(host), IDD_LISTE, IDR_LISTE_MENU);
+  ASSERT_NE(view, nullptr);
   ASSERT_NE(view->List(), nullptr);
   EXPECT_EQ(view->List()->ItemCount(), 3);
   EXPECT_EQ(view->List()->GetColumnTitle(1), "Firma/Name");
@@ -108,8 +95,7 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
                                     }),
             ::Rundmail::kNurSpeichern);
   EXPECT_EQ(mail.Mail().text.rfind("<HALLO><ANREDE>,", 0), 0u) << mail.Mail().text;
-  view->CloseView();
-  pui::ProcessPendingEvents();
+  host.Close(view);
 }
 
 }  // namespace

@@ -18,23 +18,16 @@
 #include "platform/mail.h"
 #include "platform/process.h"
 #include "platform/registry.h"
-#include "testsupport/program_folder.h"
 #include "ui/mail.h"
+#include "ui_program_folder.h"
 #include "views/kundenliste/liste_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ListFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  ListFolder() : ProgramFolderEnvironment("customer-list-") {}
-  void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    setenv("PLAT_REGISTRY_DIR", (path() + "/registry").c_str(), 1);
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new ListFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder = testenv::AddUiProgramFolder(
+    "customer-list-", "rechnung_customer_list_tests", {.program_module = true, .own_registry = true});
 
 struct Kunde {
   const char* name;

@@ -2,17 +2,15 @@
 // new-delivery dialog's model; a picture of the view with data.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "data/adresse.h"
+#include "business_records.h"
 #include "data/lieferung.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
 #include "fresh_data.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
-#include "platform/ui/snapshot.h"
+#include "screen_host.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/lieferung/karten_zaehlung.h"
 #include "views/lieferung/liefer_dlg.h"
@@ -24,7 +22,9 @@ namespace {
 
 namespace pui = plat::ui;
 
-class DeliveryTest : public ::testing::Test {
+using testenv::AddKunde;
+
+class DeliveryTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
     testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_LieferungDatei});
@@ -42,13 +42,6 @@ class DeliveryTest : public ::testing::Test {
   }
   void TearDown() override { plat::SetFixedTime(nullptr); }
 
-  static std::int32_t AddKunde(const std::string& name) {
-    CAdresse a;
-    a.Kundennummer = name.substr(0, 3);
-    a.SetName(name);
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
-  }
   static void AddDokument(std::int32_t kunde, std::vector<std::pair<std::string, std::int32_t>> lines,
                           int typ = CRechnung::kRechnung) {
     CRechnung r;
@@ -75,10 +68,7 @@ class DeliveryTest : public ::testing::Test {
   LieferViewPorts Ports() {
     LieferViewPorts p;
     p.zeitraum = [](CDatum&, CDatum&, pui::Window*) { return 0; };
-    p.message = [this](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return answer;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.new_lieferung = [this](CLieferung& l, pui::Window*) {
       l.Anzahl = neue_anzahl;
       l.Date = CDatum::Today();
@@ -100,8 +90,6 @@ class DeliveryTest : public ::testing::Test {
 
   std::int32_t mueller = 0, schroeder = 0;
   int erste = 0;
-  std::vector<std::string> messages;
-  int answer = plat::kIdOk;
   std::int32_t neue_anzahl = 0;
   std::vector<std::pair<std::int32_t, int>> shown;
 };
@@ -195,26 +183,20 @@ TEST_F(DeliveryTest, NewDeliveryDialogFiguresAndDeletingExactlyTheSelectedOne) {
 }
 
 TEST_F(DeliveryTest, ViewWithDataPicture) {
-  pui::CustomWindow host;
-  host.Move({0, 0, 1000, 620});
-  host.Show(true);
-  auto* view = new CLieferDlg(host, Ports());
-  ASSERT_EQ(view->CreateView(IDD_LIEFERUNGEN, IDR_LIEFERUNGEN, host), 1);
-  view->Move({0, 0, 1000, 620});
-  pui::ProcessPendingEvents();
+  testenv::ScreenHost host;
+  auto* view = host.Open(new CLieferDlg(host, Ports()), IDD_LIEFERUNGEN, IDR_LIEFERUNGEN);
+  ASSERT_NE(view, nullptr);
   ASSERT_NE(view->List(), nullptr);
   EXPECT_EQ(view->List()->ItemCount(), 2);
   pui::CommandState state;
   EXPECT_TRUE(view->RouteUpdate(ID_LF_NEU, state));
   EXPECT_FALSE(state.enabled);
-  std::filesystem::create_directories(VIEW_SCREENS_DIR);
-  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/deliveries_view.png");
+  testenv::SavePicture(*view, VIEW_SCREENS_DIR, "deliveries_view.png");
   EXPECT_TRUE(view->RouteCommand(ID_LF_OFFENE));
   EXPECT_EQ(view->List()->ItemCount(), 1);
   pui::ProcessPendingEvents();
-  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/deliveries_open.png");
-  view->CloseView();
-  pui::ProcessPendingEvents();
+  testenv::SavePicture(*view, VIEW_SCREENS_DIR, "deliveries_open.png");
+  host.Close(view);
 }
 
 }  // namespace

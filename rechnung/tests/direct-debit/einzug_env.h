@@ -20,7 +20,7 @@
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "fresh_data.h"
-#include "sample_documents.h"
+#include "business_records.h"
 #include "platform/clock.h"
 #include "platform/msgbox_flags.h"
 #include "views/einzug/einzug_dtaus.h"

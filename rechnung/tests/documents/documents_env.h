@@ -5,25 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/data_path.h"
 #include "core/ini_settings.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
+#include "fresh_data.h"
 #include "platform/clock.h"
 
 class DocumentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::error_code ec;
-    std::filesystem::remove(GetDataPath("data.ini"), ec);
-    plat::LocalTime t;
-    t.year = 2026;
-    t.month = 12;
-    t.day = 15;
-    plat::SetFixedTime(&t);
+    testenv::RemoveSettings();
+    testenv::FixToday();
     Set("Briefpapier", "-1");
   }
   void TearDown() override { plat::SetFixedTime(nullptr); }

@@ -2,18 +2,15 @@
 // recording print job, and a picture of the view with data.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/data_path.h"
-#include "data/adresse.h"
+#include "business_records.h"
 #include "data/rechnung.h"
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "fresh_data.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
-#include "platform/ui/snapshot.h"
+#include "screen_host.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/mahnung/mahnung_dlg.h"
 #include "views/mahnung/mahnung_ids.h"
@@ -25,43 +22,24 @@ namespace pui = plat::ui;
 
 bool Starts(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 
-class DunningTest : public ::testing::Test {
+using testenv::AddKunde;
+
+class DunningTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
     testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei});
-    std::error_code ec;
-    std::filesystem::remove(GetDataPath("data.ini"), ec);
+    testenv::RemoveSettings();
     kunde = AddKunde("Müller GmbH");
   }
   void TearDown() override { plat::SetFixedTime(nullptr); }
 
-  static std::int32_t AddKunde(const std::string& name) {
-    CAdresse a;
-    a.Kundennummer = name.substr(0, 3);
-    a.SetName(name);
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
-  }
   // An open invoice of 100.00 without VAT at the level with that level's date.
   static std::int32_t AddDokument(std::int32_t kunde, std::int32_t nummer, const CDatum& date, int level = -1,
                                   const CDatum& level_date = CDatum(), int typ = CRechnung::kRechnung,
                                   std::int32_t bezahlt = 0) {
-    CRechnung r;
-    r.Typ = typ;
-    r.Extern = nummer;
-    r.iKundennummer = kunde;
-    r.Date = date;
-    r.Bruttopreise = 0;
-    r.MwSt[0] = 700;
-    r.MwSt[1] = 1900;
-    r.Bezahlt = bezahlt;
+    CRechnung r = testenv::NetDokument(kunde, nummer, date, 10000, 0, typ, bezahlt);
     r.Mahnstufe = level;
     if (level >= 0) r.mahnung[level] = level_date;
-    r.Posten[0].Typ = CRechnungPosten::kArtikel;
-    r.Posten[0].Anzahl = 100;
-    r.Posten[0].Preis = 10000;
-    r.Posten[0].Mwst = 0;
-    r.Posten[0].Name = "Beratung";
     EXPECT_EQ(r.Append(), 1);
     return r.Nummer;
   }
@@ -72,10 +50,7 @@ class DunningTest : public ::testing::Test {
   }
   MahnungViewPorts Ports() {
     MahnungViewPorts p;
-    p.message = [this](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return answer;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_document = [](CRechnung&, pui::Window*) { return 0; };
     p.pay = [](CRechnung&, pui::Window*) { return 0; };
     p.show_customer = [this](std::int32_t c, int module) { shown.push_back({c, module}); };
@@ -102,8 +77,6 @@ class DunningTest : public ::testing::Test {
     bool operator==(const Letter&) const = default;
   };
   std::int32_t kunde = 0;
-  std::vector<std::string> messages;
-  int answer = plat::kIdOk;
   std::vector<std::pair<std::int32_t, int>> shown;
   std::vector<std::string> jobs;
   int end_result = 1;
@@ -248,19 +221,13 @@ TEST_F(DunningTest, ViewWithDataPicture) {
   AddDokument(b, 2, CDatum(1, 11, 2026), 0, CDatum(10, 12, 2026));
   AddDokument(b, 3, CDatum(1, 10, 2026), 4, CDatum(1, 12, 2026));
   AddDokument(kunde, 4, CDatum(12, 12, 2026));
-  pui::CustomWindow host;
-  host.Move({0, 0, 1000, 620});
-  host.Show(true);
-  auto* view = new CMahnungDlg(host, Ports());
-  ASSERT_EQ(view->CreateView(IDD_MAHNUNGEN, IDR_MAHNUNGEN, host), 1);
-  view->Move({0, 0, 1000, 620});
-  pui::ProcessPendingEvents();
+  testenv::ScreenHost host;
+  auto* view = host.Open(new CMahnungDlg(host, Ports()), IDD_MAHNUNGEN, IDR_MAHNUNGEN);
+  ASSERT_NE(view, nullptr);
   ASSERT_NE(view->List(), nullptr);
   EXPECT_EQ(view->List()->ItemCount(), 4);
-  std::filesystem::create_directories(VIEW_SCREENS_DIR);
-  pui::Snapshot(*view).SavePng(std::string(VIEW_SCREENS_DIR) + "/dunning_view.png");
-  view->CloseView();
-  pui::ProcessPendingEvents();
+  testenv::SavePicture(*view, VIEW_SCREENS_DIR, "dunning_view.png");
+  host.Close(view);
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 // Runs the dunning tests in a fresh program folder with the toolkit application
-// and the program's resources for the view, the dialogs and their screenshots.
-#include "testsupport/program_folder.h"
-
-#include "platform/ui/app.h"
-#include "res/rechnung_module.h"
-#include "ui/theme.h"
+// and the program's resources, with its check-box pictures as at start-up, for
+// the view, the dialogs and their screenshots.
+#include "ui_program_folder.h"
 
 namespace {
 
-class DunningFolder : public testsupport::ProgramFolderEnvironment {
+class DunningFolder : public testenv::UiProgramFolder {
  public:
-  DunningFolder() : ProgramFolderEnvironment("dunning-") {}
+  DunningFolder() : UiProgramFolder("dunning-", "rechnung_dunning_tests", {.program_module = true}) {}
   void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    static char name[] = "rechnung_dunning_tests";
-    static char* argv[] = {name, nullptr};
-    plat::ui::InitApplication(1, argv);
-    // The program's resources, with its check-box pictures, as at start-up.
-    ui::SetResourceModule(&RechnungModule());
+    UiProgramFolder::SetUp();
     g_idbChecked = 130;
   }
 };

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/data_path.h"
+#include "business_records.h"
 #include "core/ini_settings.h"
 #include "data/adresse.h"
 #include "data/artikel.h"
@@ -23,26 +21,18 @@
 #include "editor/editor_ports.h"
 #include "editor/rechnung_edit_model.h"
 #include "fresh_data.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "res/editor_strings.h"
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
     testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_ArtikelDatei, &g_LagerbuchDatei});
-    std::error_code ec;
-    std::filesystem::remove(GetDataPath("data.ini"), ec);
+    testenv::RemoveSettings();
     ReloadSettings();
     EditorPorts p;
-    p.message = [this](const std::string& text, unsigned flags) -> int {
-      messages.push_back(text);
-      flag_log.push_back(flags);
-      if (answers.empty()) return plat::kIdOk;
-      const int a = answers.front();
-      answers.pop_front();
-      return a;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_document = [this](CRechnungEditModel& m, plat::ui::Window*) { return on_document ? on_document(m) : 1; };
     p.edit_item = [](CRechnungItemModel&, plat::ui::Window*) { return 1; };
     p.edit_text = [this](std::string& text, plat::ui::Window*) {
@@ -77,14 +67,7 @@ class EditorTest : public ::testing::Test {
   // An article appended to "artikel.dat"; returns its record number.
   static std::int32_t AddArtikel(const std::string& nummer, const std::string& name, std::int32_t preis, int mwst = 2,
                                  std::int32_t lager = 0) {
-    CArtikel a;
-    a.Artikelnummer = nummer;
-    a.SetName(name);
-    a.Preis[0] = preis;
-    a.Mwst = mwst;
-    a.Lager = lager;
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
+    return testenv::AddArtikel(nummer, name, preis, lager, mwst);
   }
   static CArtikel Artikel(std::int32_t nummer) {
     CArtikel a;
@@ -126,9 +109,6 @@ class EditorTest : public ::testing::Test {
     }
   }
 
-  std::vector<std::string> messages;
-  std::vector<unsigned> flag_log;
-  std::deque<int> answers;
   std::string next_text = "Textzeile";
   std::vector<std::int32_t> printed;
   std::function<int(CRechnungEditModel&)> on_document;

@@ -14,8 +14,8 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/property_sheet.h"
-#include "platform/ui/snapshot.h"
 #include "res/editor_resources.h"
+#include "screen_host.h"
 #include "ui/list_ctrl_ex.h"
 
 namespace {
@@ -38,8 +38,7 @@ class EditorScreensTest : public EditorTest {
     return dlg.DoModal();
   }
   static void Save(pui::Window& dlg, const std::string& file) {
-    std::filesystem::create_directories(EDITOR_SCREENS_DIR);
-    EXPECT_TRUE(pui::Snapshot(dlg).SavePng(std::string(EDITOR_SCREENS_DIR "/") + file));
+    EXPECT_TRUE(testenv::SavePicture(dlg, EDITOR_SCREENS_DIR, file));
   }
   static std::string TextOf(pui::Window& dlg, int id) { return dlg.FindChild(id)->Text(); }
   static bool Shown(pui::Window& dlg, int id) { return dlg.FindChild(id)->IsVisible(); }

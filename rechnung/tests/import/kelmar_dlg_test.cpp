@@ -11,26 +11,16 @@
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
-#include "res/rechnung_module.h"
-#include "ui/theme.h"
+#include "screen_host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace pui = plat::ui;
 
-void SavePicture(pui::Window& w, const std::string& file) {
-  fs::create_directories(IMPORT_SCREENS_DIR);
-  EXPECT_TRUE(pui::Snapshot(w).SavePng(std::string(IMPORT_SCREENS_DIR "/") + file));
-}
+void SavePicture(pui::Window& w, const std::string& file) { EXPECT_TRUE(testenv::SavePicture(w, IMPORT_SCREENS_DIR, file)); }
 
 TEST(KelmarDlg, RunsFromTheTypedFolderAndStaysOpen) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static char name[] = "rechnung_import_tests";
-  static char* argv[] = {name, nullptr};
-  pui::InitApplication(1, argv);
-  ui::SetResourceModule(&RechnungModule());
   const std::string old = GetProgramDir() + "Kelmar-Ordner";
   fs::create_directories(old);
   for (const char* f : {"kunden.dat", "rechnung.dat", "kelmar.exe"}) std::ofstream(old + "/" + f, std::ios::binary);

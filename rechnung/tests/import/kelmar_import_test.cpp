@@ -19,18 +19,15 @@
 #include "import/kelmar_import.h"
 #include "import/kelmar_records.h"
 #include "platform/clock.h"
-#include "testsupport/program_folder.h"
+#include "ui_program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-class ImportFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  ImportFolder() : ProgramFolderEnvironment("import-") {}
-};
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new ImportFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder =
+    testenv::AddUiProgramFolder("import-", "rechnung_import_tests", {.program_module = true});
 
 void Put32(Bytes& b, std::size_t at, std::int32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));

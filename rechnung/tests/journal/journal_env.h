@@ -4,24 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/adresse.h"
+#include "business_records.h"
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/tables.h"
 #include "fresh_data.h"
-#include "sample_documents.h"
+#include "message_script.h"
 #include "platform/clock.h"
-#include "platform/msgbox_flags.h"
 #include "views/journal/journal_model.h"
 
 using testenv::AddDokument;
+using testenv::AddKunde;
 
-class JournalTest : public ::testing::Test {
+class JournalTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override {
     testenv::StartFresh({&g_AdressDatei, &g_RechnungDatei, &g_KundenZahlungDatei});
@@ -38,10 +37,7 @@ class JournalTest : public ::testing::Test {
       bis = zeitraum_bis;
       return 1;
     };
-    p.message = [this](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return answer;
-    };
+    p.message = [this](const std::string& text, unsigned flags) { return Answer(text, flags); };
     p.edit_document = [this](CRechnung& r, plat::ui::Window*) {
       edited.push_back(r.Nummer);
       r.Posten[0].Preis *= 2;
@@ -67,17 +63,7 @@ class JournalTest : public ::testing::Test {
     return p;
   }
 
-  static std::int32_t AddKunde(const std::string& name) {
-    CAdresse a;
-    a.Kundennummer = name.substr(0, 3);
-    a.SetName(name);
-    EXPECT_EQ(a.Append(), 1);
-    return a.Nummer;
-  }
-
   CDatum zeitraum_von, zeitraum_bis;
-  std::vector<std::string> messages;
-  int answer = plat::kIdOk;
   std::vector<std::int32_t> edited;
   std::int32_t payment = 0;
   std::vector<std::pair<std::int32_t, int>> shown;

@@ -1,22 +1,10 @@
 // Runs the journal tests in a fresh program folder with the toolkit application
 // for the view and its screenshot.
-#include "testsupport/program_folder.h"
-
-#include "platform/ui/app.h"
+#include "ui_program_folder.h"
 
 namespace {
 
-class JournalFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  JournalFolder() : ProgramFolderEnvironment("journal-") {}
-  void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    static char name[] = "rechnung_journal_tests";
-    static char* argv[] = {name, nullptr};
-    plat::ui::InitApplication(1, argv);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new JournalFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder =
+    testenv::AddUiProgramFolder("journal-", "rechnung_journal_tests");
 
 }  // namespace

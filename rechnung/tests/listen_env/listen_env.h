@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,13 @@
 #include "data/artikel.h"
 #include "data/kunden_zahlung.h"
 #include "data/rechnung.h"
+#include "message_script.h"
 #include "platform/ui/window.h"
+#include "screen_host.h"
 
 namespace listentest {
 
-class ListenTest : public ::testing::Test {
+class ListenTest : public ::testing::Test, protected testenv::MessageScript {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -39,11 +40,7 @@ class ListenTest : public ::testing::Test {
   static std::vector<CKundenZahlung> Zahlungen();
   static void SaveScreenshot(const plat::ui::Window& window, const std::string& name);
 
-  int Message(const std::string& text);
-
-  std::vector<std::string> messages;
-  std::deque<int> answers;  // the pressed buttons, OK when empty
-  plat::ui::CustomWindow host;
+  testenv::ScreenHost host{{0, 0, 1000, 640}};
 };
 
 }  // namespace listentest

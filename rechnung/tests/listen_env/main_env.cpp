@@ -1,27 +1,11 @@
 // Runs the list-view tests in a fresh program folder with the toolkit
-// application for the views, dialogs and their screenshots.
-#include <cstdlib>
-
-#include "platform/ui/app.h"
-#include "res/rechnung_module.h"
-#include "testsupport/program_folder.h"
-#include "ui/theme.h"
+// application and the program's resource module for the views, dialogs and
+// their screenshots.
+#include "ui_program_folder.h"
 
 namespace {
 
-class ListenFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  ListenFolder() : ProgramFolderEnvironment("listen-") {}
-  void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char name[] = "rechnung_listen_tests";
-    static char* argv[] = {name, nullptr};
-    plat::ui::InitApplication(1, argv);
-    ui::SetResourceModule(&RechnungModule());
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new ListenFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder =
+    testenv::AddUiProgramFolder("listen-", "rechnung_listen_tests", {.program_module = true});
 
 }  // namespace

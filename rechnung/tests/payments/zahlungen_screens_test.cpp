@@ -33,9 +33,8 @@ class ZahlungenScreensTest : public ListenTest {
 };
 
 TEST_F(ZahlungenScreensTest, ViewListsThePaymentsOfTheMonthByDate) {
-  auto* view = new CZahlungenDlg(host);
-  ASSERT_EQ(view->CreateView(168, 133, host), 1);
-  view->Move({0, 0, 1000, 640});
+  auto* view = host.Open(new CZahlungenDlg(host), 168, 133);
+  ASSERT_NE(view, nullptr);
   CMarkupListCtrl* list = view->List();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->ItemCount(), 3);
@@ -51,7 +50,7 @@ TEST_F(ZahlungenScreensTest, ViewListsThePaymentsOfTheMonthByDate) {
   SaveScreenshot(*view, "zahlungen_168.png");
   ASSERT_TRUE(view->RouteCommand(32861));
   EXPECT_EQ(list->ItemCount(), 1);
-  view->CloseView();
+  host.Close(view);
 }
 
 TEST_F(ZahlungenScreensTest, PaymentDialogShowsTheOpenAmount) {

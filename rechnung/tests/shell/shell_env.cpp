@@ -1,7 +1,6 @@
 // The shell tests' program folder, toolkit application and helpers.
 #include "shell_env.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/data_path.h"
@@ -10,28 +9,13 @@
 #include "platform/ui/app.h"
 #include "platform/ui/image.h"
 #include "platform/ui/snapshot.h"
-#include "res/rechnung_module.h"
-#include "testsupport/program_folder.h"
-#include "ui/theme.h"
+#include "ui_program_folder.h"
 
 namespace shelltest {
 namespace {
 
-class ShellFolder : public testsupport::ProgramFolderEnvironment {
- public:
-  ShellFolder() : ProgramFolderEnvironment("shell-") {}
-  void SetUp() override {
-    ProgramFolderEnvironment::SetUp();
-    setenv("PLAT_REGISTRY_DIR", (path() + "/registry").c_str(), 1);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static char name[] = "rechnung_shell_tests";
-    static char* argv[] = {name, nullptr};
-    plat::ui::InitApplication(1, argv);
-    ui::SetResourceModule(&RechnungModule());
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kFolder = ::testing::AddGlobalTestEnvironment(new ShellFolder);
+[[maybe_unused]] ::testing::Environment* const kFolder = testenv::AddUiProgramFolder(
+    "shell-", "rechnung_shell_tests", {.program_module = true, .own_registry = true});
 
 }  // namespace
 

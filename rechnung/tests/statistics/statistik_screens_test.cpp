@@ -26,9 +26,8 @@ TEST_F(StatistikScreensTest, ViewShowsThreeChartsWithTotals) {
                                     CRechnung::kRechnung, kunde);
     AddZahlung(r, preise[month - 1] / 2, CDatum(20, month, 2026));
   }
-  auto* view = new CStatistikDlg(host);
-  ASSERT_EQ(view->CreateView(186, 166, host), 1);
-  view->Move({0, 0, 1000, 640});
+  auto* view = host.Open(new CStatistikDlg(host), 186, 166);
+  ASSERT_NE(view, nullptr);
   ASSERT_NE(view->Chart(0), nullptr);
   EXPECT_EQ(view->Chart(0)->Count(), 12);
   EXPECT_EQ(view->Chart(2)->Count(), 2);
@@ -51,7 +50,7 @@ TEST_F(StatistikScreensTest, ViewShowsThreeChartsWithTotals) {
   ASSERT_EQ(view->Chart(2)->Count(), 1);
   EXPECT_DOUBLE_EQ(view->Chart(2)->Fraction(0), 1.0);  // the year's values are gone
   SaveScreenshot(*view, "statistik_186_monat.png");
-  view->CloseView();
+  host.Close(view);
 }
 
 TEST_F(StatistikScreensTest, PeriodDialogCopiesOnlyOnOk) {

@@ -1,11 +1,13 @@
 // The common start of the business tests: today fixed at 15.12.2026 and the
-// named business files gone, so each test begins with empty tables.
+// named business files (and on request the settings file) gone, so each test
+// begins with empty tables and default settings.
 #pragma once
 
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
 
+#include "core/data_path.h"
 #include "core/record_store.h"
 #include "platform/clock.h"
 
@@ -28,6 +30,12 @@ void RemoveTables(const Tables& tables) {
     std::error_code ec;
     std::filesystem::remove(table->GetPath(), ec);
   }
+}
+
+// Removes the settings file "data.ini" of the data folder.
+inline void RemoveSettings() {
+  std::error_code ec;
+  std::filesystem::remove(GetDataPath("data.ini"), ec);
 }
 
 // Fixed today and the tables removed.

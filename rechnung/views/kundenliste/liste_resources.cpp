@@ -2,6 +2,7 @@
 // templates 200 (list options) and 216 (mass mail).
 #include "platform/ui/resources.h"
 #include "rechnung_art.h"
+#include "res/string_table.h"
 #include "views/kundenliste/liste_dlg.h"
 
 namespace {
@@ -102,12 +103,7 @@ plat::ui::MenuResource KontextMenu() {
   return {IDR_LISTE_KONTEXT, {popup}};
 }
 
-struct ListeString {
-  int id;
-  const char* text;
-};
-
-constexpr ListeString kStrings[] = {
+constexpr strtab::StringEntry kStrings[] = {
     {ID_LISTE_OPTIONEN, "Spalten und Filter der Liste wählen\nOptionen"},
     {ID_LISTE_BEARBEITEN, "Die gewählte Adresse bearbeiten\nBearbeiten"},
     {ID_LISTE_RUNDMAIL, "Allen gezeigten Kunden eine E-Mail senden\nRundmail"},
@@ -127,5 +123,5 @@ void AddListeResources(plat::ui::Module& module) {
                      {32773, 0, ID_LISTE_OPTIONEN, ID_LISTE_BEARBEITEN, ID_LISTE_RUNDMAIL, 0, ID_LISTE_DROPDOWN, 0,
                       57664}});
   module.AddBitmap(IDR_LISTE_MENU, rechnung_art_toolbar_kundenliste_png());
-  for (const ListeString& s : kStrings) module.AddString(s.id, s.text);
+  strtab::AddTo(module, kStrings);
 }
