@@ -386,6 +386,46 @@ TEST_F(StoreTest, ReadOnlyNeverWrites) {
   EXPECT_EQ(Bytes(), bytes);
 }
 
+// A record in use with Nummer -1 (as an older program's file may hold it) is
+// delivered repaired, with its data, by every way of reading: read-only without
+// touching the file, otherwise written back once in range.
+TEST_F(StoreTest, RecordInUseWithNummerMinusOneIsDeliveredRepaired) {
+  Add(4, 1, "Meier");
+  auto bytes = Bytes();
+  for (std::size_t i = 1; i <= 4; ++i) bytes[i] = 0xFF;
+  {
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+  }
+  CRecordFilter typ1;
+  typ1.Add(kFieldTyp, 1);
+  for (int read_only : {1, 0}) {
+    SCOPED_TRACE(read_only);
+    ItemStore reader(dir.path());
+    reader.SetReadOnly(read_only);
+    Item it(&reader);
+    std::vector<Item> delivered;
+    const CRecordFilter* filters[] = {nullptr, &typ1};
+    for (const CRecordFilter* filter : filters) {
+      while (it.ReadNext(filter, 0)) delivered.push_back(it);
+    }
+    ASSERT_EQ(it.Load(0), 1);
+    delivered.push_back(it);
+    ASSERT_EQ(delivered.size(), 3u);
+    for (const Item& r : delivered) {
+      EXPECT_EQ(r.IsValid(), 1);
+      EXPECT_EQ(r.Nummer, 0);
+      EXPECT_EQ(r.GetName(), "Meier");
+      EXPECT_EQ(r.Betrag, 100);
+    }
+    if (read_only) {
+      EXPECT_EQ(Bytes(), bytes);
+    }
+  }
+  EXPECT_EQ(Bytes()[1], 0);  // written back in range
+}
+
 TEST_F(StoreTest, SubstitutedRecordsRoundTrip) {
   store.SetScrambled(1);
   Add(3, 0, "geheim");
