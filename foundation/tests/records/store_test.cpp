@@ -167,6 +167,7 @@ TEST_F(StoreTest, ScanFiltersRepairsAndBuildsTheIndex) {
     auto bytes = Bytes();
     bytes[static_cast<std::size_t>(2 * Item::kSize + 51)] = 0x88;
     bytes[static_cast<std::size_t>(2 * Item::kSize + 52)] = 0x13;
+    for (int i = 9; i < 49; ++i) bytes[static_cast<std::size_t>(Item::kSize + i)] = 'z';  // slot 1: no terminator
     plat::File f;
     f.Open(store.GetPath(), plat::File::Access::ReadWrite);
     f.Write(bytes.data(), bytes.size());
@@ -181,6 +182,7 @@ TEST_F(StoreTest, ScanFiltersRepairsAndBuildsTheIndex) {
   EXPECT_EQ(seen, (std::vector<int>{0, 2}));
   EXPECT_EQ(store.IsIndexValid(), 1);
   EXPECT_EQ(Bytes()[static_cast<std::size_t>(2 * Item::kSize + 51)], 0xFF);  // repaired to -1 and written
+  EXPECT_EQ(Bytes()[static_cast<std::size_t>(Item::kSize + 48)], 0);  // repaired, though the filter passes it by
   EXPECT_FALSE(store.IsOpen());
 
   seen.clear();
