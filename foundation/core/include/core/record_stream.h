@@ -79,7 +79,8 @@ class CRecordStream {
   bool IsScrambled() const { return scrambled_; }
 
  private:
-  bool Fits(int width) const { return data_ && position_ + width <= capacity_; }
+  // Without a buffer the capacity is 0, so nothing fits (widths are at least 1).
+  bool Fits(int width) const { return width <= capacity_ - position_; }
   void TransferText(std::string& text, int n);
   void Put(const unsigned char* bytes, int width);
   void Get(unsigned char* bytes, int width);
