@@ -15,19 +15,17 @@
 
 namespace {
 
-using BaseKind = ScanBase;
-
-BaseKind KindOf(const CRecord& record) {
-  if (record.IsNamed()) return BaseKind::kNamed;
-  return record.IsNumbered() ? BaseKind::kNumbered : BaseKind::kPlain;
+ScanBase KindOf(const CRecord& record) {
+  if (record.IsNamed()) return ScanBase::kNamed;
+  return record.IsNumbered() ? ScanBase::kNumbered : ScanBase::kPlain;
 }
 
 // Stored bytes of each kind's base part (see record.h).
-std::size_t BaseBytes(BaseKind kind) {
+std::size_t BaseBytes(ScanBase kind) {
   switch (kind) {
-    case BaseKind::kPlain: return 1;
-    case BaseKind::kNumbered: return 9;
-    case BaseKind::kNamed: return 53;
+    case ScanBase::kPlain: return 1;
+    case ScanBase::kNumbered: return 9;
+    case ScanBase::kNamed: return 53;
   }
   return 0;
 }
@@ -40,9 +38,9 @@ std::int32_t Int32At(const unsigned char* p) {
 int Int16At(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | p[1] << 8); }
 
 // The base class's part of the record, as the base class transfers it.
-void SerializeBase(CRecord& record, BaseKind kind, CRecordStream& stream) {
-  if (kind == BaseKind::kNamed) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
-  else if (kind == BaseKind::kNumbered) static_cast<CNumberedRecord&>(record).CNumberedRecord::Serialize(stream);
+void SerializeBase(CRecord& record, ScanBase kind, CRecordStream& stream) {
+  if (kind == ScanBase::kNamed) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
+  else if (kind == ScanBase::kNumbered) static_cast<CNumberedRecord&>(record).CNumberedRecord::Serialize(stream);
   else record.CRecord::Serialize(stream);
 }
 
@@ -50,13 +48,13 @@ void SerializeBase(CRecord& record, BaseKind kind, CRecordStream& stream) {
 // classes transfer them, except the name: it is emptied here and only checked for
 // its terminator (filters never test it); a delivered record is decoded whole.
 // False when the name has no terminator.
-bool ReadBase(const unsigned char* p, BaseKind kind, CRecord& record) {
+bool ReadBase(const unsigned char* p, ScanBase kind, CRecord& record) {
   record.Belegt = static_cast<std::int8_t>(p[0]);
-  if (kind == BaseKind::kPlain) return true;
+  if (kind == ScanBase::kPlain) return true;
   auto& numbered = static_cast<CNumberedRecord&>(record);
   numbered.Nummer = Int32At(p + 1);
   numbered.Extern = Int32At(p + 5);
-  if (kind == BaseKind::kNumbered) return true;
+  if (kind == ScanBase::kNumbered) return true;
   auto& named = static_cast<CNamedRecord&>(record);
   named.Name.clear();
   named.Typ = Int16At(p + 9 + CNamedRecord::kNameBytes);
@@ -65,9 +63,9 @@ bool ReadBase(const unsigned char* p, BaseKind kind, CRecord& record) {
   return name[CNamedRecord::kNameBytes - 1] == 0 || std::memchr(name, 0, CNamedRecord::kNameBytes) != nullptr;
 }
 
-bool BaseIsValid(const CRecord& record, BaseKind kind) {
-  if (kind == BaseKind::kNamed) return static_cast<const CNamedRecord&>(record).CNamedRecord::IsValid() != 0;
-  if (kind == BaseKind::kNumbered) return static_cast<const CNumberedRecord&>(record).CNumberedRecord::IsValid() != 0;
+bool BaseIsValid(const CRecord& record, ScanBase kind) {
+  if (kind == ScanBase::kNamed) return static_cast<const CNamedRecord&>(record).CNamedRecord::IsValid() != 0;
+  if (kind == ScanBase::kNumbered) return static_cast<const CNumberedRecord&>(record).CNumberedRecord::IsValid() != 0;
   return record.CRecord::IsValid() != 0;
 }
 
@@ -141,7 +139,7 @@ bool CDatenDatei::SlotIsTorn(const Scan& scan) const {
 }
 
 bool CDatenDatei::DecodeBase(Scan& scan, CRecord& record) {
-  const BaseKind kind = scan.base;
+  const ScanBase kind = scan.base;
   unsigned char* bytes = SlotBytes(scan);
   bool terminated = true;
   if (static_cast<std::size_t>(record_size_) >= BaseBytes(kind)) {
@@ -173,7 +171,7 @@ void CDatenDatei::DecodeAndRepair(Scan& scan, CRecord& record) {
 int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused) {
   if (!scan.running && !StartScan(scan)) return 0;
   scan.base = KindOf(record);
-  auto* numbered = scan.base != BaseKind::kPlain ? static_cast<CNumberedRecord*>(&record) : nullptr;
+  auto* numbered = scan.base != ScanBase::kPlain ? static_cast<CNumberedRecord*>(&record) : nullptr;
   while (!scan.stop && !scan.failed && scan.current < scan.total) {
     if (scan.current < scan.window_start || scan.current >= scan.window_start + scan.window_count) {
       if (!LoadWindow(scan)) {
