@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the record store as a customer file ("adress.dat") or a
 // document file ("rechnung.dat"), chosen by the first byte, read in the store's
 // read-only mode: full scans with and without a filter, single reads and searches
-// by number. Aborts when a delivered record in use is out of range, a torn last
+// by number. Aborts when a delivered or loaded record in use is out of range, a torn last
 // slot is delivered as in use, or the file changed.
 #include <cstddef>
 #include <cstdint>
@@ -40,9 +40,12 @@ void Exercise(CDatenDatei& store, const std::string& bytes, int pick) {
   int delivered = 0;
   while (record.ReadNext(&filter, 0)) {
     if (record.Typ != pick % 4 || record.Extern >= pick * 97) Fail("filter passed a record it should not");
+    if (!record.IsValid()) Fail("filtered scan delivered out of range at slot " + std::to_string(record.Dnr));
     ++delivered;
   }
-  for (int slot : {0, slots / 2, slots - 1, slots}) record.Load(slot);
+  for (int slot : {0, slots / 2, slots - 1, slots}) {
+    if (record.Load(slot) && record.Belegt == 1 && !record.IsValid()) Fail("loaded out of range at slot " + std::to_string(slot));
+  }
   for (std::int32_t n : numbers) {
     if (record.LoadByNummer(n) && (record.Nummer != n || record.Belegt != 1)) Fail("wrong record found by number");
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace plat {
 namespace {
@@ -70,6 +71,28 @@ void Encode(char32_t cp, std::string& out) {
   }
 }
 
+// The UTF-8 bytes of every 1252 byte, for conversions into existing storage: the
+// bytes in memory order in one word, so that each takes one store.
+struct Utf8Of {
+  std::uint32_t bytes;
+  std::uint32_t length;
+};
+
+const std::array<Utf8Of, 256>& Utf8Table() {
+  static const auto table = [] {
+    std::array<Utf8Of, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) {
+      std::string bytes;
+      Encode(ToCodePoint(static_cast<unsigned char>(b)), bytes);
+      t[b].length = static_cast<std::uint32_t>(bytes.size());
+      bytes.resize(sizeof t[b].bytes);
+      std::memcpy(&t[b].bytes, bytes.data(), sizeof t[b].bytes);
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 std::string ToCp1252(std::string_view utf8) {
@@ -90,20 +113,14 @@ std::string FromCp1252(std::string_view cp1252) {
 }
 
 void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
-  utf8.resize(cp1252.size() * 3);  // each byte gives at most three
+  const auto& table = Utf8Table();
+  // Each byte gives at most three; every step writes four bytes of its table entry.
+  utf8.resize(cp1252.size() * 3 + 1);
   char* out = utf8.data();
   for (char c : cp1252) {
-    const char32_t cp = ToCodePoint(static_cast<unsigned char>(c));
-    if (cp < 0x80) {
-      *out++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      *out++ = static_cast<char>(0xC0 | (cp >> 6));
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      *out++ = static_cast<char>(0xE0 | (cp >> 12));
-      *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    const Utf8Of& u = table[static_cast<unsigned char>(c)];
+    std::memcpy(out, &u.bytes, sizeof u.bytes);
+    out += u.length;
   }
   utf8.resize(static_cast<std::size_t>(out - utf8.data()));
 }

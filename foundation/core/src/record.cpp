@@ -43,7 +43,9 @@ int CNumberedRecord::IsValid() const {
 
 int CNumberedRecord::Repair() {
   CRecord::Repair();
-  if (Nummer < -1) Nummer = 0;
+  // Every negative Nummer, -1 included, fails IsValid, so each becomes 0: a record
+  // in use that a scan delivers after its repair always passes IsValid.
+  if (Nummer < 0) Nummer = 0;
   if (Extern < -1 || Extern > 999999) Extern = -1;
   return 1;
 }

@@ -29,7 +29,6 @@ int CRecordFilter::AddRange(int field, int lower, int upper) {
 
 template <class Holds>
 int CRecordFilter::Match(int field, Holds holds) const {
-  if (count_ == 0 || (field >= 0 && field < 32 && !(named_ & (1u << field)))) return 1;
   bool named = false;
   for (int i = 0; i < count_; ++i) {
     const CFilterCondition& c = conditions_[static_cast<std::size_t>(i)];
@@ -40,7 +39,7 @@ int CRecordFilter::Match(int field, Holds holds) const {
   return named ? 0 : 1;
 }
 
-int CRecordFilter::MatchValue(int field, int value) const {
+int CRecordFilter::MatchNamedValue(int field, int value) const {
   return Match(field, [value](const CFilterCondition& c) {
     if (!c.range) return value == c.value;
     return (c.value == CFilterCondition::kOpen || value > c.value) &&
@@ -48,6 +47,6 @@ int CRecordFilter::MatchValue(int field, int value) const {
   });
 }
 
-int CRecordFilter::MatchFlag(int field, int flag) const {
+int CRecordFilter::MatchNamedFlag(int field, int flag) const {
   return Match(field, [flag](const CFilterCondition& c) { return flag == c.flag_value; });
 }

@@ -1,8 +1,10 @@
 // Record store: buffered sequential scans, the number index and search by number.
-// A scan decodes the base fields of each slot straight from its window, tests
-// the filter on them, and decodes the whole record only when it is delivered (or
-// its base fields need a repair).
+// A scan reads the base fields of each slot straight from its window (all but
+// the name, whose terminator it only checks), tests the filter on them, and
+// decodes the whole record only when it is delivered (or its base fields need a
+// repair).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/progress.h"
@@ -13,16 +15,57 @@
 
 namespace {
 
+ScanBase KindOf(const CRecord& record) {
+  if (record.IsNamed()) return ScanBase::kNamed;
+  return record.IsNumbered() ? ScanBase::kNumbered : ScanBase::kPlain;
+}
+
+// Stored bytes of each kind's base part (see record.h).
+std::size_t BaseBytes(ScanBase kind) {
+  switch (kind) {
+    case ScanBase::kPlain: return 1;
+    case ScanBase::kNumbered: return 9;
+    case ScanBase::kNamed: return 53;
+  }
+  return 0;
+}
+
+std::int32_t Int32At(const unsigned char* p) {
+  return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                   std::uint32_t{p[3]} << 24);
+}
+
+int Int16At(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | p[1] << 8); }
+
 // The base class's part of the record, as the base class transfers it.
-void SerializeBase(CRecord& record, CRecordStream& stream) {
-  if (record.IsNamed()) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
-  else if (record.IsNumbered()) static_cast<CNumberedRecord&>(record).CNumberedRecord::Serialize(stream);
+void SerializeBase(CRecord& record, ScanBase kind, CRecordStream& stream) {
+  if (kind == ScanBase::kNamed) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
+  else if (kind == ScanBase::kNumbered) static_cast<CNumberedRecord&>(record).CNumberedRecord::Serialize(stream);
   else record.CRecord::Serialize(stream);
 }
 
-bool BaseIsValid(const CRecord& record) {
-  if (record.IsNamed()) return static_cast<const CNamedRecord&>(record).CNamedRecord::IsValid() != 0;
-  if (record.IsNumbered()) return static_cast<const CNumberedRecord&>(record).CNumberedRecord::IsValid() != 0;
+// The base fields read straight from the base part's bytes, in the order the base
+// classes transfer them, except the name: it is emptied here and only checked for
+// its terminator (filters never test it); a delivered record is decoded whole.
+// False when the name has no terminator.
+bool ReadBase(const unsigned char* p, ScanBase kind, CRecord& record) {
+  record.Belegt = static_cast<std::int8_t>(p[0]);
+  if (kind == ScanBase::kPlain) return true;
+  auto& numbered = static_cast<CNumberedRecord&>(record);
+  numbered.Nummer = Int32At(p + 1);
+  numbered.Extern = Int32At(p + 5);
+  if (kind == ScanBase::kNumbered) return true;
+  auto& named = static_cast<CNamedRecord&>(record);
+  named.Name.clear();
+  named.Typ = Int16At(p + 9 + CNamedRecord::kNameBytes);
+  named.Symbol = Int16At(p + 11 + CNamedRecord::kNameBytes);
+  const unsigned char* name = p + 9;
+  return name[CNamedRecord::kNameBytes - 1] == 0 || std::memchr(name, 0, CNamedRecord::kNameBytes) != nullptr;
+}
+
+bool BaseIsValid(const CRecord& record, ScanBase kind) {
+  if (kind == ScanBase::kNamed) return static_cast<const CNamedRecord&>(record).CNamedRecord::IsValid() != 0;
+  if (kind == ScanBase::kNumbered) return static_cast<const CNumberedRecord&>(record).CNumberedRecord::IsValid() != 0;
   return record.CRecord::IsValid() != 0;
 }
 
@@ -75,26 +118,51 @@ bool CDatenDatei::LoadWindow(Scan& scan) {
   return true;
 }
 
-void CDatenDatei::Decode(Scan& scan, CRecord& record, bool all_fields) {
+unsigned char* CDatenDatei::SlotBytes(Scan& scan) {
   const std::size_t offset =
       static_cast<std::size_t>(scan.current - scan.window_start) * static_cast<std::size_t>(record_size_);
-  CRecordStream& stream = *scan.stream;
-  if (scrambled_) {
+  if (!scrambled_) return scan.window.get() + offset;
+  if (scan.unscrambled != scan.current) {
+    CRecordStream& stream = *scan.stream;
     stream.Own(CRecordStream::kLoad);
     std::memcpy(stream.GetBuffer(), scan.window.get() + offset, static_cast<std::size_t>(record_size_));
     stream.Unscramble(record_size_);
+    scan.unscrambled = scan.current;
+  }
+  return scan.stream->GetBuffer();
+}
+
+bool CDatenDatei::SlotIsTorn(const Scan& scan) const {
+  const std::size_t end =
+      static_cast<std::size_t>(scan.current - scan.window_start + 1) * static_cast<std::size_t>(record_size_);
+  return end > scan.window_bytes;
+}
+
+bool CDatenDatei::DecodeBase(Scan& scan, CRecord& record) {
+  const ScanBase kind = scan.base;
+  unsigned char* bytes = SlotBytes(scan);
+  bool terminated = true;
+  if (static_cast<std::size_t>(record_size_) >= BaseBytes(kind)) {
+    terminated = ReadBase(bytes, kind, record);
   } else {
-    stream.View(scan.window.get() + offset, record_size_, CRecordStream::kLoad);
+    scan.stream->View(bytes, record_size_, CRecordStream::kLoad);
+    SerializeBase(record, kind, *scan.stream);
   }
   record.Dnr = scan.current;
-  if (all_fields) record.Serialize(stream);
-  else SerializeBase(record, stream);
   // A torn last slot (the file ends inside it) is never in use.
-  if (offset + static_cast<std::size_t>(record_size_) > scan.window_bytes) record.Belegt = 0;
+  if (SlotIsTorn(scan)) record.Belegt = 0;
+  return terminated && BaseIsValid(record, kind);
+}
+
+void CDatenDatei::Decode(Scan& scan, CRecord& record) {
+  scan.stream->View(SlotBytes(scan), record_size_, CRecordStream::kLoad);
+  record.Dnr = scan.current;
+  record.Serialize(*scan.stream);
+  if (SlotIsTorn(scan)) record.Belegt = 0;
 }
 
 void CDatenDatei::DecodeAndRepair(Scan& scan, CRecord& record) {
-  Decode(scan, record, true);
+  Decode(scan, record);
   if (record.Belegt != 1) return;
   const bool repaired = !record.IsValid() && record.Repair();
   if ((repaired || record.NeedsRewrite()) && !read_only_) Write(record);
@@ -102,6 +170,8 @@ void CDatenDatei::DecodeAndRepair(Scan& scan, CRecord& record) {
 
 int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused) {
   if (!scan.running && !StartScan(scan)) return 0;
+  scan.base = KindOf(record);
+  auto* numbered = scan.base != ScanBase::kPlain ? static_cast<CNumberedRecord*>(&record) : nullptr;
   while (!scan.stop && !scan.failed && scan.current < scan.total) {
     if (scan.current < scan.window_start || scan.current >= scan.window_start + scan.window_count) {
       if (!LoadWindow(scan)) {
@@ -109,20 +179,17 @@ int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filt
         break;
       }
     }
-    Decode(scan, record, false);
-    if (record.IsNumbered()) {
-      auto& numbered = static_cast<CNumberedRecord&>(record);
-      numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
-    }
+    const bool base_valid = DecodeBase(scan, record);
+    if (numbered) numbered->slot_mark = {true, numbered->Belegt, numbered->Nummer, numbered->Extern};
     // A record in use whose base fields are out of range is decoded, repaired and
     // written back before the filter sees it; one that is delivered, before it goes.
-    const bool check_first = record.Belegt == 1 && (!BaseIsValid(record) || record.NeedsRewrite());
+    const bool check_first = record.Belegt == 1 && (!base_valid || record.NeedsRewrite());
     if (check_first) DecodeAndRepair(scan, record);
     bool deliver = include_unused || record.Belegt == 1;
     if (deliver && filter && !record.MatchFilter(*filter)) deliver = false;
     if (deliver && !check_first) DecodeAndRepair(scan, record);
     if (scan.progress) StepProgress(scan.current);
-    if (index_on_ && record.IsNumbered()) SetIndexEntry(record);
+    if (index_on_ && numbered) SetIndexEntry(record);
     ++scan.current;
     if (deliver) return 1;
   }

@@ -8,6 +8,9 @@
 #include "core/record_store.h"
 #include "core/record_stream.h"
 
+// Which base class's part a scanned record starts with.
+enum class ScanBase { kPlain, kNumbered, kNamed };
+
 struct CDatenDatei::Scan {
   bool running = false;
   int window_start = 0;  // first slot in the window
@@ -15,6 +18,8 @@ struct CDatenDatei::Scan {
   int window_size = 0;   // slots per window
   std::size_t window_bytes = 0;  // bytes of the window the file held (the rest zero)
   int current = 0;
+  ScanBase base = ScanBase::kPlain;  // of the record that the current step reads into
+  int unscrambled = -1;  // the slot whose bytes the stream's own buffer holds unscrambled
   int total = 0;
   bool stop = false;
   bool failed = false;    // a window could not be locked or read

@@ -36,7 +36,14 @@ std::size_t TextLength(const char* p, std::size_t n, bool* ascii) {
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    if (((word - kLow) & ~word & kHigh) != 0) break;  // a zero byte in this word
+    // The lowest marked byte is the first zero (higher marks may be false).
+    const std::uint64_t zeros = (word - kLow) & ~word & kHigh;
+    if (zeros != 0) {
+      const int bits = std::countr_zero(zeros) - 7;  // bits of the bytes before the zero
+      if (bits > 0) high |= word & ((std::uint64_t{1} << bits) - 1);
+      *ascii = (high & kHigh) == 0;
+      return i + static_cast<std::size_t>(bits) / 8;
+    }
     high |= word;
   }
   for (; i < n && p[i] != 0; ++i) high |= static_cast<unsigned char>(p[i]);
@@ -154,7 +161,7 @@ void CRecordStream::ExchangeBytes(void* bytes, int n) {
   else Get(static_cast<unsigned char*>(bytes), n);
 }
 
-void CRecordStream::ExchangeText(std::string& text, int n) {
+void CRecordStream::TransferText(std::string& text, int n) {
   if (n <= 0 || !Fits(n)) return;
   if (IsStoring()) {
     const std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(n - 1));
@@ -194,9 +201,11 @@ void CRecordStream::ExchangeBits(int* flags, int n) {
       if (flags[i]) bytes[i / 8] = static_cast<unsigned char>(bytes[i / 8] | (1u << (i % 8)));
   } else {
     const auto& table = BitTable();
-    for (int byte = 0; byte < width; ++byte) {
-      const int count = std::min(8, n - byte * 8);
-      std::memcpy(flags + byte * 8, table[bytes[byte]].data(), static_cast<std::size_t>(count) * sizeof(int));
+    const int whole = n / 8;
+    for (int byte = 0; byte < whole; ++byte) std::memcpy(flags + byte * 8, table[bytes[byte]].data(), 8 * sizeof(int));
+    if (n > whole * 8) {
+      const auto count = static_cast<std::size_t>(n - whole * 8);
+      std::memcpy(flags + whole * 8, table[bytes[whole]].data(), count * sizeof(int));
     }
   }
   position_ += width;

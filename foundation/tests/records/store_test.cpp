@@ -167,6 +167,7 @@ TEST_F(StoreTest, ScanFiltersRepairsAndBuildsTheIndex) {
     auto bytes = Bytes();
     bytes[static_cast<std::size_t>(2 * Item::kSize + 51)] = 0x88;
     bytes[static_cast<std::size_t>(2 * Item::kSize + 52)] = 0x13;
+    for (int i = 9; i < 49; ++i) bytes[static_cast<std::size_t>(Item::kSize + i)] = 'z';  // slot 1: no terminator
     plat::File f;
     f.Open(store.GetPath(), plat::File::Access::ReadWrite);
     f.Write(bytes.data(), bytes.size());
@@ -181,6 +182,7 @@ TEST_F(StoreTest, ScanFiltersRepairsAndBuildsTheIndex) {
   EXPECT_EQ(seen, (std::vector<int>{0, 2}));
   EXPECT_EQ(store.IsIndexValid(), 1);
   EXPECT_EQ(Bytes()[static_cast<std::size_t>(2 * Item::kSize + 51)], 0xFF);  // repaired to -1 and written
+  EXPECT_EQ(Bytes()[static_cast<std::size_t>(Item::kSize + 48)], 0);  // repaired, though the filter passes it by
   EXPECT_FALSE(store.IsOpen());
 
   seen.clear();
@@ -384,6 +386,46 @@ TEST_F(StoreTest, ReadOnlyNeverWrites) {
   EXPECT_EQ(it.DeleteAll(), 0);
   EXPECT_EQ(it.Reorganize(), 0);
   EXPECT_EQ(Bytes(), bytes);
+}
+
+// A record in use with Nummer -1 (as an older program's file may hold it) is
+// delivered repaired, with its data, by every way of reading: read-only without
+// touching the file, otherwise written back once in range.
+TEST_F(StoreTest, RecordInUseWithNummerMinusOneIsDeliveredRepaired) {
+  Add(4, 1, "Meier");
+  auto bytes = Bytes();
+  for (std::size_t i = 1; i <= 4; ++i) bytes[i] = 0xFF;
+  {
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+  }
+  CRecordFilter typ1;
+  typ1.Add(kFieldTyp, 1);
+  for (int read_only : {1, 0}) {
+    SCOPED_TRACE(read_only);
+    ItemStore reader(dir.path());
+    reader.SetReadOnly(read_only);
+    Item it(&reader);
+    std::vector<Item> delivered;
+    const CRecordFilter* filters[] = {nullptr, &typ1};
+    for (const CRecordFilter* filter : filters) {
+      while (it.ReadNext(filter, 0)) delivered.push_back(it);
+    }
+    ASSERT_EQ(it.Load(0), 1);
+    delivered.push_back(it);
+    ASSERT_EQ(delivered.size(), 3u);
+    for (const Item& r : delivered) {
+      EXPECT_EQ(r.IsValid(), 1);
+      EXPECT_EQ(r.Nummer, 0);
+      EXPECT_EQ(r.GetName(), "Meier");
+      EXPECT_EQ(r.Betrag, 100);
+    }
+    if (read_only) {
+      EXPECT_EQ(Bytes(), bytes);
+    }
+  }
+  EXPECT_EQ(Bytes()[1], 0);  // written back in range
 }
 
 TEST_F(StoreTest, SubstitutedRecordsRoundTrip) {

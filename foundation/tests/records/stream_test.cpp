@@ -76,6 +76,35 @@ TEST(RecordStream, TransferTable) {
   }
 }
 
+// Stored texts read back up to the first zero, whatever follows it, into a string
+// that held a longer text before.
+TEST(RecordStream, TextFieldsEndAtTheFirstZero) {
+  struct Case {
+    const char* what;
+    std::string stored;  // the field's bytes
+    std::string text;    // read back, UTF-8
+  };
+  const std::string junk = "\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC";
+  const Case cases[] = {
+      {"empty, junk behind", std::string(1, '\0') + junk, ""},
+      {"zero inside a word, umlauts behind", std::string("abc", 3) + '\0' + junk, "abc"},
+      {"zero starts the second word", std::string("abcdefgh") + '\0' + junk, "abcdefgh"},
+      {"umlaut before the zero", std::string("abcdefg\xFCij") + '\0' + junk, "abcdefg\xC3\xBCij"},
+      {"no zero at all", std::string(24, 'x'), std::string(24, 'x')},
+      {"field shorter than a word", std::string("ab\xE4\0\0", 5), "ab\xC3\xA4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes bytes(c.stored.begin(), c.stored.end());
+    CRecordStream s(1, CRecordStream::kLoad);
+    s.View(bytes.data(), static_cast<int>(bytes.size()), CRecordStream::kLoad);
+    std::string text(30, 'o');
+    s.ExchangeText(text, static_cast<int>(bytes.size()));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(s.GetPosition(), static_cast<int>(bytes.size()));
+  }
+}
+
 TEST(RecordStream, HundredFlags) {
   int flags[100] = {};
   flags[9] = 5;

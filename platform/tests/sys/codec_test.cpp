@@ -18,10 +18,17 @@ TEST(Codec, ConvertsBothWays) {
       {"\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", "\xC4\xD6\xDC\xDF"},  // ÄÖÜß
       {"\xE2\x80\x9E" "a\xE2\x80\x9C", "\x84" "a\x93"},            // German quotes
   };
+  std::string reused = "a longer text that was there before";
   for (const auto& c : cases) {
     EXPECT_EQ(plat::ToCp1252(c.utf8), c.cp1252) << c.utf8;
     EXPECT_EQ(plat::FromCp1252(c.cp1252), c.utf8) << c.utf8;
+    plat::AssignFromCp1252(reused, c.cp1252);
+    EXPECT_EQ(reused, c.utf8) << c.utf8;
   }
+  std::string every_byte;
+  for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
+  plat::AssignFromCp1252(reused, every_byte);
+  EXPECT_EQ(reused, plat::FromCp1252(every_byte));
 }
 
 TEST(Codec, MissingCharactersBecomeQuestionMarks) {

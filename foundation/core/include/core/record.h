@@ -35,8 +35,8 @@ class CRecord {
   virtual int Repair();
   // Non-zero makes the store write a record in use straight back after reading.
   virtual int NeedsRewrite() const { return 0; }
-  // Tests the base fields only: a scan decodes the rest of a record after the
-  // filter passed it.
+  // Tests the base fields only, not the name: a scan decodes the name and the rest
+  // of a record after the filter passed it.
   virtual int MatchFilter(const CRecordFilter& filter) const;
   virtual int IsNumbered() const { return 0; }
   virtual int IsNamed() const { return 0; }

@@ -41,11 +41,17 @@ class CRecordFilter {
   int Add(int field, int value);
   // A range condition lower < value < upper (kOpen for an open end); 0 when full.
   int AddRange(int field, int lower, int upper);
-  int MatchValue(int field, int value) const;
-  int MatchFlag(int field, int flag) const;
+  // A field that no condition names passes at once: scans test every slot.
+  int MatchValue(int field, int value) const { return MayName(field) ? MatchNamedValue(field, value) : 1; }
+  int MatchFlag(int field, int flag) const { return MayName(field) ? MatchNamedFlag(field, flag) : 1; }
   int GetCount() const { return count_; }
 
  private:
+  bool MayName(int field) const {
+    return count_ != 0 && (field < 0 || field >= 32 || ((named_ >> field) & 1u) != 0);
+  }
+  int MatchNamedValue(int field, int value) const;
+  int MatchNamedFlag(int field, int flag) const;
   int Push(const CFilterCondition& c);
   template <class Holds>
   int Match(int field, Holds holds) const;

@@ -141,9 +141,15 @@ class CDatenDatei {
   int ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused);
   void EndScan(Scan& scan);
   bool LoadWindow(Scan& scan);
-  // Decodes the current slot's base fields into the record; with all_fields, the
-  // whole record.
-  void Decode(Scan& scan, CRecord& record, bool all_fields);
+  // The current slot's bytes in the window, or unscrambled in the scan's stream.
+  unsigned char* SlotBytes(Scan& scan);
+  // Whether the file ends inside the current slot.
+  bool SlotIsTorn(const Scan& scan) const;
+  // The current slot's base fields (not the name) into the record; false when
+  // they are out of range, the name's terminator included.
+  bool DecodeBase(Scan& scan, CRecord& record);
+  // The whole record from the current slot.
+  void Decode(Scan& scan, CRecord& record);
   // The whole record; one in use that is out of range is repaired and written.
   void DecodeAndRepair(Scan& scan, CRecord& record);
   int ScanForNumber(std::int32_t value, int mode);

@@ -56,8 +56,16 @@ class CRecordStream {
   void ExchangeBytes(void* bytes, int n);
   // A UTF-8 text as a zero-terminated 1252 field of n bytes: at most n - 1
   // characters, the rest zeros. Reading takes the bytes up to the first zero, or all
-  // n when there is none (the record's Repair then shortens it).
-  void ExchangeText(std::string& text, int n);
+  // n when there is none (the record's Repair then shortens it). Empty fields, the
+  // most common ones, are read here at once.
+  void ExchangeText(std::string& text, int n) {
+    if (!IsStoring() && n > 0 && Fits(n) && data_[position_] == 0) {
+      text.clear();
+      position_ += n;
+      return;
+    }
+    TransferText(text, n);
+  }
   void ExchangeDate(CDatum& date);
   void ExchangeBits(int* flags, int n);  // flag i in bit i % 8 of byte i / 8
   void ExchangeFlags1(int& a);
@@ -71,7 +79,9 @@ class CRecordStream {
   bool IsScrambled() const { return scrambled_; }
 
  private:
-  bool Fits(int width) const { return data_ && position_ + width <= capacity_; }
+  // Without a buffer the capacity is 0, so nothing fits (widths are at least 1).
+  bool Fits(int width) const { return width <= capacity_ - position_; }
+  void TransferText(std::string& text, int n);
   void Put(const unsigned char* bytes, int width);
   void Get(unsigned char* bytes, int width);
   // Moves the low width bytes of value, little-endian; false when they do not fit.
