@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "banking/bank_look_up.h"
 #include "platform/msgbox_flags.h"
 #include "settings/settings_page_widgets.h"
 #include "views/adressen/adress_sheet.h"
@@ -13,5 +14,6 @@ void InstallSettingsPageDialogs() {
     CGruppenEditDlg dlg(text, picture, parent);
     return dlg.DoModal() == plat::kIdOk;
   };
+  d.bank_look_up = LookUpBankInLibrary;
   SetSettingsPageDialogs(std::move(d));
 }
