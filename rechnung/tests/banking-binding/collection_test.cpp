@@ -167,4 +167,23 @@ TEST_F(CollectionTest, OrdersChangedMeanwhileStayOutOfTheBatch) {
   EXPECT_EQ(messages, (std::vector<std::string>{RechnungModule().LoadString(IDS_HBCI_UEBERTRAGEN)}));
 }
 
+// The bank took the batch, then the dialog end failed: the library reports a
+// failure, yet the accepted orders are booked, so they are never collected twice.
+TEST_F(CollectionTest, AcceptedBatchIsBookedWhenTheDialogEndFails) {
+  const std::vector<CLsEinzug> orders = ThreeOrders();
+  bool ordered = false;
+  Answer([&](const SentMessage& m) {
+    ordered = ordered || m.Has("HKSLA");
+    return ordered && m.Has("HKEND") ? std::string() : AcceptingBank(m);
+  });
+  plat::ui::WhenModal([](const plat::ui::ModalWindow&) { return plat::ui::CloseMessageBox(); });
+  CHbciEinzugModel model(Ports());
+  EXPECT_TRUE(Collect(model));
+  EXPECT_TRUE(PendingOrders().empty());
+  EXPECT_EQ(PaymentCount(), 3);
+  for (const CLsEinzug& o : orders) EXPECT_EQ(PaidOf(o), o.Betrag);
+  EXPECT_EQ(errors, (std::vector<std::string>{"Die Bank hat den Auftrag angenommen, das Dialogende ist jedoch fehlgeschlagen."}));
+  EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
