@@ -28,7 +28,7 @@ inline const std::string kBankOk = "HIRMG:2:2+0010::Nachricht entgegengenommen.'
 std::string AcceptingBank(const SentMessage& m);
 // Refuses every message with these texts.
 inline const std::string kBankRefusal =
-    "HIRMG:2:2+9050::Nachricht teilweise fehlerhaft.'HIRMS:3:2:5+9210::Benutzer <gesperrt>.'";
+    "HIRMG:2:2+9050::Nachricht teilweise fehlerhaft.'HIRMS:3:2:5+9210::Benutzer gesperrt.'";
 
 class BankingTest : public ::testing::Test {
  protected:

@@ -114,7 +114,7 @@ TEST_F(CollectionTest, RefusalShowsTheBanksTextAndKeepsEveryOrderPending) {
   const struct Case {
     const char* what;
     bool only_the_order;
-  } cases[] = {{"order refused", true}, {"every message refused", false}};
+  } cases[] = {{"order refused", true}, {"synchronisation refused", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testenv::RemoveTables(std::initializer_list<CDatenDatei*>{&g_RechnungDatei, &g_KundenZahlungDatei, &g_EinzugDatei});
@@ -122,12 +122,26 @@ TEST_F(CollectionTest, RefusalShowsTheBanksTextAndKeepsEveryOrderPending) {
     messages.clear();
     ThreeOrders();
     std::ofstream("protokoll.txt") << "ALTER LAUF\n";
+    if (!c.only_the_order) std::filesystem::remove("finparam.dat");  // the library synchronises again
     Answer([&](const SentMessage& m) { return !c.only_the_order || m.Has("HKSLA") ? kBankRefusal : AcceptingBank(m); });
+    // The library tells a refused order in its own message box first.
+    std::string library_box;
+    if (c.only_the_order) {
+      plat::ui::WhenModal([&](const plat::ui::ModalWindow& w) {
+        library_box = w.text;
+        return plat::ui::CloseMessageBox();
+      });
+    }
+    const std::size_t orders_before = RequestsWith("HKSLA").size();
     CHbciEinzugModel model(Ports());
     EXPECT_FALSE(Collect(model));
+    EXPECT_EQ(RequestsWith("HKSLA").size() - orders_before, c.only_the_order ? 1u : 0u);
+    if (c.only_the_order) {
+      EXPECT_NE(library_box.find("9050"), std::string::npos) << library_box;
+    }
     EXPECT_FALSE(IsBankingLibraryLoaded());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Benutzer <gesperrt>."), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Nachricht teilweise fehlerhaft."), std::string::npos) << errors[0];
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(PendingAmounts(), (std::vector<std::int32_t>{1000, 2000, 3000}));
     EXPECT_EQ(PaymentCount(), 0);
