@@ -1,20 +1,15 @@
-// The settings pages' entry points into the address, dunning and banking rooms.
+// The settings pages' entry points into the dunning and banking rooms; the
+// group dialog of the address sheet is the pages' own default.
 #include "app/settings_page_dialogs.h"
 
-#include <string>
-
-#include "platform/msgbox_flags.h"
+#include "banking/bank_look_up.h"
 #include "settings/settings_page_widgets.h"
-#include "views/adressen/adress_sheet.h"
 #include "views/mahnung/mahn_edit_dlg.h"
 
 void InstallSettingsPageDialogs() {
-  SettingsPageDialogs d;
-  d.gruppe_edit = [](plat::ui::Window* parent, std::string& text, int& picture) {
-    CGruppenEditDlg dlg(text, picture, parent);
-    return dlg.DoModal() == plat::kIdOk;
-  };
+  SettingsPageDialogs d = GetSettingsPageDialogs();
   d.mahn_edit = [](plat::ui::Window* parent, int level, MahnStufeValues& m) { return EditMahnStufe(level, m, parent); };
   d.variable_waehlen = ChooseTextVariable;
+  d.bank_look_up = LookUpBankInLibrary;
   SetSettingsPageDialogs(std::move(d));
 }

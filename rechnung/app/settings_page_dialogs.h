@@ -1,5 +1,5 @@
-// Connects the settings pages to the dialogs other rooms own (group entry,
-// dunning level, variables, bank look-up). Called once at start-up.
+// Connects the settings pages to the dialogs other rooms own (dunning level,
+// variables, bank look-up). Called once at start-up.
 #pragma once
 
 void InstallSettingsPageDialogs();

@@ -3,6 +3,7 @@
 #include "res/rechnung_module.h"
 
 #include "rechnung_art.h"
+#include "banking/banking_resources.h"
 #include "import/import_admin_liste_resources.h"
 #include "res/editor_resources.h"
 #include "res/shell_resources.h"
@@ -46,6 +47,7 @@ plat::ui::Module Build() {
   AddLieferResources(m);
   AddMahnungResources(m);
   AddEinzugResources(m);
+  AddBankingResources(m);
   return m;
 }
 
