@@ -3,12 +3,10 @@
 // states of the view, and the dialog's colour, a refused OK and capitals on OK.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "einzug_env.h"
 #include "platform/ui/app.h"
 #include "platform/ui/modal_watch.h"
-#include "platform/ui/snapshot.h"
+#include "screen_host.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/theme.h"
 #include "views/einzug/einzug_dlg.h"
@@ -19,10 +17,6 @@ namespace {
 
 namespace pui = plat::ui;
 
-std::string ScreenPath(const char* name) {
-  std::filesystem::create_directories(VIEW_SCREENS_DIR);
-  return std::string(VIEW_SCREENS_DIR) + "/" + name;
-}
 
 TEST_F(EinzugTest, ViewWithDataPicture) {
   const std::int32_t a = AddKunde("Müller GmbH");
@@ -36,13 +30,9 @@ TEST_F(EinzugTest, ViewWithDataPicture) {
   ASSERT_TRUE(r.Save());
   AddOrder(b, d, 5938, "BAECKEREI SCHROEDER", "RN 4/26 KN K-200", "DEZEMBER");
   AddOrder(a, 0, 12000, "MUELLER GMBH", "RN 0/26 KN K-100");
-  pui::CustomWindow host;
-  host.Move({0, 0, 1000, 620});
-  host.Show(true);
-  auto* view = new CEinzugDlg(host, Ports());
-  ASSERT_EQ(view->CreateView(IDD_EINZUG, IDR_EINZUG, host), 1);
-  view->Move({0, 0, 1000, 620});
-  pui::ProcessPendingEvents();
+  testenv::ScreenHost host({0, 0, 1000, 620});
+  auto* view = host.Open(new CEinzugDlg(host, Ports()), IDD_EINZUG, IDR_EINZUG);
+  ASSERT_NE(view, nullptr);
   ASSERT_NE(view->Rechnungen(), nullptr);
   ASSERT_NE(view->Lastschriften(), nullptr);
   EXPECT_EQ(view->Rechnungen()->ItemCount(), 3);
@@ -57,11 +47,8 @@ TEST_F(EinzugTest, ViewWithDataPicture) {
   EXPECT_TRUE(state.enabled);
   view->UpdateControls();
   pui::ProcessPendingEvents();
-  const std::string path = ScreenPath("einzug_view.png");
-  pui::Snapshot(*view).SavePng(path);
-  EXPECT_TRUE(std::filesystem::exists(path));
-  view->CloseView();
-  pui::ProcessPendingEvents();
+  EXPECT_TRUE(testenv::SavePicture(*view, VIEW_SCREENS_DIR, "einzug_view.png"));
+  host.Close(view);
 }
 
 TEST_F(EinzugTest, OrderDialogPictureColourAndCapitalsOnOk) {
@@ -79,7 +66,7 @@ TEST_F(EinzugTest, OrderDialogPictureColourAndCapitalsOnOk) {
     dlg->FindChild(IDC_EE_INHABER)->SetText("erika mustermann");
     dlg->FindChild(IDC_EE_ZWECK2)->SetText("dezember");
     pui::ProcessPendingEvents();
-    shot = pui::Snapshot(*dlg).SavePng(ScreenPath("einzug_edit_188.png"));
+    shot = testenv::SavePicture(*dlg, VIEW_SCREENS_DIR, "einzug_edit_188.png");
     dlg->FindChild(IDC_EE_BLZ)->SetText("1002003");
     dlg->OnCommand(plat::kIdOk);  // refused: the dialog stays with the focus on the bank code
     pui::ProcessPendingEvents();
