@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   CSetupMessageSink sink;
   SetMessageSink(&sink);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const int code = RunSetupApp(args, plat::CurrentDir(), CurrentInstallMode());
+  CSetupApp app;
+  const int code = app.Run(args, plat::CurrentDir(), CurrentInstallMode());
   SetMessageSink(nullptr);
   return code;
 }

@@ -55,30 +55,35 @@ void SetColumns(Window& page, int id, int first_title, std::initializer_list<int
   }
 }
 
-class CTextEditDlg : public CBgDlg {
- public:
-  CTextEditDlg(int template_id, std::string& text, Window* parent)
-      : CBgDlg(template_id, parent, RechnungModule()), text_(text) {}
-
- protected:
-  void DoDataExchange(DataExchange& dx) override { dx.Text(1008, text_); }
-
- private:
-  std::string& text_;
-};
-
 }  // namespace
+
+CTextEditDlg::CTextEditDlg(int template_id, std::string& text, Window* parent)
+    : CBgDlg(template_id, parent, RechnungModule()), text_(text) {}
+
+void CTextEditDlg::DoDataExchange(DataExchange& dx) { dx.Text(1008, text_); }
+
+CSchlusstextEditDlg::CSchlusstextEditDlg(std::string& text, Window* parent)
+    : CTextEditDlg(IDD_SCHLUSSTEXT_EDIT, text, parent) {}
+
+CRechnungFeldEdit::CRechnungFeldEdit(std::string& text, Window* parent)
+    : CTextEditDlg(IDD_RECHNUNG_FELD_EDIT, text, parent) {}
 
 void SetSettingsPageDialogs(SettingsPageDialogs dialogs) { Dialogs() = std::move(dialogs); }
 const SettingsPageDialogs& GetSettingsPageDialogs() { return Dialogs(); }
 
-bool EditSettingsText(int template_id, std::string& text, Window* parent) {
+namespace {
+
+// Runs the text dialog over a copy of the text; true on OK with the edited text.
+template <class Dlg>
+bool EditSettingsText(std::string& text, Window* parent) {
   std::string edited = text;
-  CTextEditDlg dlg(template_id, edited, parent);
+  Dlg dlg(edited, parent);
   if (dlg.DoModal() != plat::kIdOk) return false;
   text = edited;
   return true;
 }
+
+}  // namespace
 
 // Page "Gruppen".
 CStammGruppenPage::CStammGruppenPage(GruppenPageValues& v) : CBgPropertyPage(IDD_STAMM_GRUPPEN, RechnungModule()), v_(v) {}
@@ -269,7 +274,7 @@ void CStammRechnungPage::Fill() {
 void CStammRechnungPage::Edit() {
   auto* list = Child<ListBox>(1023);
   if (!UpdateData(true) || !list || list->Selection() < 0) return;
-  if (EditSettingsText(IDD_SCHLUSSTEXT_EDIT, v_.endtexte[static_cast<std::size_t>(list->Selection())], this)) Fill();
+  if (EditSettingsText<CSchlusstextEditDlg>(v_.endtexte[static_cast<std::size_t>(list->Selection())], this)) Fill();
 }
 
 bool CStammRechnungPage::OnCommand(int id) {
@@ -322,7 +327,7 @@ void CStammFelderPage::Edit() {
   const int row = SelectedRow(*this, 1023);
   if (row < 0) return;
   std::string& name = v_.namen[static_cast<std::size_t>(row)];
-  if (EditSettingsText(IDD_RECHNUNG_FELD_EDIT, name, this)) Child<ListView>(1023)->SetItemText(row, 1, name);
+  if (EditSettingsText<CRechnungFeldEdit>(name, this)) Child<ListView>(1023)->SetItemText(row, 1, name);
 }
 
 bool CStammFelderPage::OnCommand(int id) {

@@ -150,6 +150,25 @@ class CStammBankPage : public CBgPropertyPage {
   std::string last_blz_;
 };
 
-// The two small text dialogs: the closing text (171, 80 characters) and the
-// printed label (213). true on OK with the edited text.
-bool EditSettingsText(int template_id, std::string& text, plat::ui::Window* parent);
+// The two small text dialogs over one text field 1008: the closing text "Text
+// ändern" (171, 80 characters) and the printed label "Neue Bezeichnung" (213).
+class CTextEditDlg : public CBgDlg {
+ public:
+  CTextEditDlg(int template_id, std::string& text, plat::ui::Window* parent);
+
+ protected:
+  void DoDataExchange(plat::ui::DataExchange& dx) override;
+
+ private:
+  std::string& text_;
+};
+
+class CSchlusstextEditDlg : public CTextEditDlg {
+ public:
+  CSchlusstextEditDlg(std::string& text, plat::ui::Window* parent);
+};
+
+class CRechnungFeldEdit : public CTextEditDlg {
+ public:
+  CRechnungFeldEdit(std::string& text, plat::ui::Window* parent);
+};

@@ -32,7 +32,7 @@ int RunInstaller(const std::string& package_dir, InstallMode mode) {
   return 0;
 }
 
-int RunSetupApp(const std::vector<std::string>& args, const std::string& package_dir, InstallMode mode) {
+int CSetupApp::Run(const std::vector<std::string>& args, const std::string& package_dir, InstallMode mode) {
   ui::SetResourceModule(&AufbaukitModule());
   if (WantsCreator(args)) {
     CSetupCreatorDlg dlg(nullptr);

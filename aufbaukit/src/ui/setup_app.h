@@ -19,5 +19,9 @@ class CSetupMessageSink : public IMessageSink {
 // "info.dat" could not be read (message 108).
 int RunInstaller(const std::string& package_dir, InstallMode mode);
 
-// The whole start-up for the arguments behind the program name.
-int RunSetupApp(const std::vector<std::string>& args, const std::string& package_dir, InstallMode mode);
+// The application object: the whole start-up for the arguments behind the
+// program name (the package builder with "/creator", else the installation).
+class CSetupApp {
+ public:
+  int Run(const std::vector<std::string>& args, const std::string& package_dir, InstallMode mode);
+};
