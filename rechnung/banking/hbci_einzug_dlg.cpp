@@ -38,6 +38,11 @@ bool CHbciEinzugDlg::OnInitDialog() {
     views::ShowRows(*list_, model_.List());
   }
   if (footer_) footer_->SetColumnColors(2, kSumText, kSumBack);
+  // The user comes to type the PIN; the list only shows what will be collected.
+  if (plat::ui::Window* pin = FindChild(IDC_HE_PIN)) {
+    pin->SetFocus();
+    return false;
+  }
   return result;
 }
 

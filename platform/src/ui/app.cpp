@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QThread>
+#include <QTranslator>
 
 #include <clocale>
 #include <condition_variable>
@@ -113,6 +115,9 @@ void InitApplication(int argc, char** argv) {
   (void)argc;
   g_app = new QApplication(g_argc, g_argv);
   std::setlocale(LC_NUMERIC, "C");
+  // The toolkit's own dialogs (file dialog, its buttons) speak German like the program.
+  auto* german = new QTranslator(g_app);
+  if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) g_app->installTranslator(german);
   g_app->installEventFilter(new KeyFilter);
   g_ui_dispatcher = QAbstractEventDispatcher::instance();
   QObject::connect(g_ui_dispatcher, &QAbstractEventDispatcher::awake, g_app, RunHandedJobs);

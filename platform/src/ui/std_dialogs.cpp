@@ -71,6 +71,8 @@ QStringList QtFilters(const std::string& filters) {
 
 void Prepare(QFileDialog& dlg, const FileDialogOptions& o) {
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  // The filter list shows the descriptions only, not the case-free patterns.
+  dlg.setOption(QFileDialog::HideNameFilterDetails, true);
   if (!o.title.empty()) dlg.setWindowTitle(ToQ(o.title));
   const QStringList filters = QtFilters(o.filters);
   if (!filters.isEmpty()) dlg.setNameFilters(filters);

@@ -260,6 +260,22 @@ void ChainTabOrder(const std::vector<std::unique_ptr<Window>>& children) {
 
 }  // namespace
 
+namespace {
+
+// A control with kStyleTabStop takes the focus; an owner-drawn button without
+// it is a heading, label or mouse button and never does, so a dialog's first
+// focus and the Tab key go past it to the fields.
+void ApplyTabStop(Window::Impl& im, bool owner_draw) {
+  QWidget* w = im.widget;
+  if (im.style & kStyleTabStop) {
+    if (w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::StrongFocus);
+  } else if (owner_draw) {
+    w->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+}  // namespace
+
 Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
   Window* raw = child.get();
   raw->impl_->parent = this;
@@ -271,7 +287,7 @@ Window* Window::AddChild(std::unique_ptr<Window> child, const Rect& geometry) {
     QWidget::setTabOrder(impl_->children[impl_->children.size() - 2]->impl_->widget, w);
   w->setVisible(!(raw->impl_->style & kStyleHidden));
   if (raw->impl_->style & kStyleDisabled) w->setEnabled(false);
-  if ((raw->impl_->style & kStyleTabStop) && w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(Qt::StrongFocus);
+  ApplyTabStop(*raw->impl_, raw->impl_->owner_draw);
   return raw;
 }
 
@@ -301,6 +317,7 @@ Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   raw->impl_->style |= old.impl_->style;
   if (raw->impl_->adopt_style) raw->impl_->adopt_style();
   const std::string text = old.Text();
+  const bool old_owner_draw = old.impl_->owner_draw;
   CarryItems(old, *raw);
   nw->setParent(impl_->Client());
   raw->impl_->Place(old.impl_->fit_geometry ? old.impl_->asked : ow->geometry());
@@ -313,6 +330,7 @@ Window* Window::ReplaceChild(int id, std::unique_ptr<Window> replacement) {
   SendDestroy(*doomed);
   doomed.reset();
   ChainTabOrder(kids);
+  ApplyTabStop(*raw->impl_, old_owner_draw || raw->impl_->owner_draw);
   nw->setVisible(visible);
   return raw;
 }

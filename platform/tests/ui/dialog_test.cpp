@@ -205,6 +205,37 @@ TEST(ReplaceChild, KeepsGeometryOrderStateAndText) {
   EXPECT_EQ(dlg.Replace(999, std::make_unique<TaggedLabel>()), nullptr);
 }
 
+// Headings and labels are owner-drawn buttons without kStyleTabStop: the first
+// focus and the Tab key go past them, also when the page replaced one.
+TEST(DialogFocus, FirstFocusAndTabSkipOwnerDrawnLabels) {
+  static Module m = [] {
+    Module mod("focus");
+    DialogTemplate t{300, "Fokus", 120, 70, "MS Sans Serif", 8, 0, {}};
+    t.controls = {{ControlKind::kOwnerDrawButton, -1, "<head><b> Kopf", 5, 5, 110, 12, 0, 0, 0},
+                  {ControlKind::kOwnerDrawButton, 11, "<text>Name", 5, 20, 40, 10, 0, 0, 0},
+                  {ControlKind::kEdit, 12, "", 50, 20, 60, 12, kStyleTabStop, 0, 0},
+                  {ControlKind::kOwnerDrawButton, 13, "<text>Ort", 5, 35, 40, 10, 0, 0, 0},
+                  {ControlKind::kEdit, 14, "", 50, 35, 60, 12, kStyleTabStop, 0, 0},
+                  {ControlKind::kDefPushButton, kIdOk, "OK", 70, 52, 45, 14, kStyleTabStop, 0, 0}};
+    mod.AddDialog(t);
+    return mod;
+  }();
+  Dialog dlg(m, 300, nullptr);
+  bool first = false, after_tab = false;
+  OnModal([&](QWidget* modal) {
+    if (!QTest::qWaitForWindowActive(modal)) return false;
+    dlg.Replace(13, std::make_unique<TaggedLabel>());
+    first = dlg.FindChild(12)->HasFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, Qt::Key_Tab);
+    after_tab = dlg.FindChild(14)->HasFocus();
+    dlg.EndDialog(kIdCancel);
+    return true;
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(after_tab);
+}
+
 TEST(DialogKeys, EnterAndEscapeGiveOkAndCancelUnlessTurnedOff) {
   struct Case {
     Qt::Key key;

@@ -1,6 +1,8 @@
 // Standard dialogs: message box buttons and results, file filters of the
 // "desc|pattern||" form matched without regard to case, clipboard text.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -66,6 +68,27 @@ TEST(FileFilters, ParseAndMatchWithoutRegardToCase) {
   EXPECT_EQ(WithDefaultExtension("/tmp/liste", "csv"), "/tmp/liste.csv");
   EXPECT_EQ(WithDefaultExtension("/tmp/liste.txt", "csv"), "/tmp/liste.txt");
   EXPECT_EQ(WithDefaultExtension("/tmp/a.b/liste", "csv"), "/tmp/a.b/liste.csv");
+}
+
+// The file dialog speaks German, and its filter list shows what the caller
+// wrote, not the patterns spelt out for every case.
+TEST(FileFilters, DialogShowsTheDescriptionsInGerman) {
+  QStringList shown;
+  QString cancel;
+  OnModal([&shown, &cancel](QWidget* modal) {
+    auto* combo = modal->findChild<QComboBox*>("fileTypeCombo");
+    auto* box = modal->findChild<QDialogButtonBox*>("buttonBox");
+    if (!combo || !box) return false;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
+    static_cast<QDialog*>(modal)->reject();
+    return true;
+  });
+  FileDialogOptions o;
+  o.filters = "Bankdatei|dtaus0|Textdateien (*.txt)|*.txt||";
+  EXPECT_FALSE(SaveFileDialog(nullptr, o));
+  EXPECT_EQ(shown, (QStringList{"Bankdatei", "Textdateien (*.txt)"}));
+  EXPECT_EQ(cancel, "Abbrechen");
 }
 
 TEST(Clipboard, KeepsText) {
