@@ -30,7 +30,7 @@ DialogTemplate EinzugView() {
   t.controls = {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Lastschrifteinzug", 14, 14, 502, 14),
-      Owner(IDC_EZ_TITEL, "<html>", 14, 32, 400, 12),
+      Owner(IDC_EZ_TITEL, "<text>", 14, 32, 400, 12),
       {ControlKind::kUpDown, IDC_EZ_MONAT, "", 492, 32, 24, 12, plat::ui::kUpDownHorizontal, 0, 0},
       {ControlKind::kListView, IDC_EZ_RECHNUNGEN, "", 14, 48, 502, 84, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_EZ_RECHNUNGEN_SUMME, "", 14, 133, 502, 14, 0, 0, 0},
