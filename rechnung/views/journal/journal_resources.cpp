@@ -22,7 +22,7 @@ DialogTemplate JournalView() {
   t.controls = {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Rechnungsjournal", 14, 14, 502, 14),
-      Owner(IDC_JOURNAL_TITEL, "<html>", 14, 32, 400, 12),
+      Owner(IDC_JOURNAL_TITEL, "<text>", 14, 32, 400, 12),
       {ControlKind::kUpDown, IDC_JOURNAL_MONAT, "", 492, 32, 24, 12, plat::ui::kUpDownHorizontal, 0, 0},
       {ControlKind::kListView, IDC_JOURNAL_LISTE, "", 14, 48, 502, 212, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_JOURNAL_SUMME, "", 14, 261, 502, 14, 0, 0, 0},

@@ -27,7 +27,7 @@ DialogTemplate LieferView() {
   t.controls = {
       Owner(7900, "", 7, 7, 516, 276),
       Owner(1000, "<head><b> Lieferungen", 14, 14, 502, 14),
-      Owner(IDC_LF_TITEL, "<html>", 14, 32, 400, 12),
+      Owner(IDC_LF_TITEL, "<text>", 14, 32, 400, 12),
       {ControlKind::kListView, IDC_LF_LISTE, "", 14, 48, 502, 212, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_LF_SUMME, "", 14, 261, 502, 14, 0, 0, 0},
   };
