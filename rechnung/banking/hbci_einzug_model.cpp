@@ -8,6 +8,7 @@
 #include "banking/hbci_calls.h"
 #include "banking/hbci_library.h"
 #include "banking/ls_buchung.h"
+#include "core/int_text.h"
 #include "core/money.h"
 #include "data/settings_keys.h"
 #include "data/settings_rechnung.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kStringGesamt = 164;
 
 std::string Text(int id) { return RechnungModule().LoadString(id); }
-
-std::string WithNumber(std::string text, int n) {
-  const std::size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-  return text;
-}
 
 // One debit from an order: purpose lines and holder in capitals.
 CHbciLastschrift Debit(const CLsEinzug& order) {

@@ -1,6 +1,7 @@
 // The texts of the settings defaults and the small lists.
 #include "res/strings_einstellungen.h"
 
+#include "core/int_text.h"
 #include "res/string_table.h"
 
 namespace {
@@ -88,12 +89,7 @@ static_assert(strtab::SortedById(kStrings));
 
 const char* EinstellungString(int id) { return strtab::Find(kStrings, id); }
 
-std::string EinstellungStringN(int id, int n) {
-  std::string text = EinstellungString(id);
-  const std::size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-  return text;
-}
+std::string EinstellungStringN(int id, int n) { return WithNumber(EinstellungString(id), n); }
 
 void AddEinstellungStrings(plat::ui::Module& module) {
   strtab::AddTo(module, kStrings);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/int_text.h"
 #include "core/money.h"
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
@@ -51,10 +52,7 @@ std::vector<std::string> MwstDruckenItems() {
 }
 
 std::array<std::string, 4> MahnRow(int n, const MahnStufeValues& m) {
-  std::string due = SettingsString(IDS_TAGE_N);
-  const auto at = due.find("%d");
-  if (at != std::string::npos) due.replace(at, 2, std::to_string(m.tage));
-  return {RechnungString(IDS_MAHNSTUFE_FIRST + n), due, FormatCents(m.gebuehr),
+  return {RechnungString(IDS_MAHNSTUFE_FIRST + n), WithNumber(SettingsString(IDS_TAGE_N), m.tage), FormatCents(m.gebuehr),
           SettingsString(m.used ? IDS_JA : IDS_NEIN)};
 }
 

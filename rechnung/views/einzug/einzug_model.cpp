@@ -6,6 +6,7 @@
 
 #include "banking/ls_buchung.h"
 #include "core/dtaus_datei.h"
+#include "core/int_text.h"
 #include "data/adresse.h"
 #include "data/ls_einzug.h"
 #include "data/rechnung.h"
@@ -33,12 +34,6 @@ constexpr char k231[] = "<strong>DTAUS-Datei erstellt</strong><br>Die DTAUS-Date
 constexpr char kGeaendert[] = "<strong>Lastschrift nicht erstellt</strong><br>Die Rechnung wurde inzwischen bezahlt, "
                               "geändert oder ist bereits zum Einzug vorgemerkt. Es wurde keine Lastschrift erstellt.";
 constexpr unsigned kAsk = plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2;
-
-std::string WithCount(const char* format, std::size_t n) {
-  char text[200];
-  std::snprintf(text, sizeof text, format, static_cast<int>(n));
-  return text;
-}
 
 }  // namespace
 
@@ -230,7 +225,7 @@ bool CEinzugModel::LastschriftAendern(int row, plat::ui::Window* parent) {
 
 // The document of each deleted order loses its mark, so the next fill lists it again.
 bool CEinzugModel::LastschriftenLoeschen(const std::vector<int>& rows) {
-  if (rows.empty() || Inform(WithCount(k224, rows.size()), kAsk) != plat::kIdOk) return false;
+  if (rows.empty() || Inform(WithNumber(k224, static_cast<std::int64_t>(rows.size())), kAsk) != plat::kIdOk) return false;
   std::vector<std::intptr_t> gone;
   for (int row : rows) {
     CLsEinzug o;
