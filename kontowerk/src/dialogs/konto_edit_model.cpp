@@ -29,7 +29,7 @@ bool CKontoEditModel::LeaveBlz() {
   if (plat::CharCount(v.Blz) != 8 || v.Blz == AlteBlz) return false;
   AlteBlz = v.Blz;
   CFinBlzRecord entry;
-  if (!entry.LoadByNummer(std::atoi(v.Blz.c_str()))) return false;
+  if (!LoadBankEntry(std::atoi(v.Blz.c_str()), &entry)) return false;
   v.Url = plat::CutChars(entry.server, 499);
   v.Bank = plat::CutChars(entry.Name, 39);
   return true;

@@ -73,7 +73,7 @@ KONTOWERK_EXPORT int HbciSaldoAbrufen(HbciKontoInfo* block, std::int32_t* balanc
 KONTOWERK_EXPORT int HbciGetUrl(const char* bank_code, HbciBankInfo* bank) {
   if (!bank_code || !bank) return 0;
   CFinBlzRecord record;
-  if (!record.LoadByNummer(HbciTextToInt(ReadField(bank_code, 64)))) return 0;
+  if (!LoadBankEntry(HbciTextToInt(ReadField(bank_code, 64)), &record)) return 0;
   WriteField(bank->szUrl, record.server);
   WriteField(bank->szBankname, record.Name);
   bank->nHbciVersion = record.hbci_version;

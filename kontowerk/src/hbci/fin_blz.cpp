@@ -3,6 +3,7 @@
 
 #include "core/record_stream.h"
 #include "hbci/variable.h"
+#include "platform/file.h"
 
 CFinBlzDatei g_FinBlzDatei;
 
@@ -20,9 +21,17 @@ void CFinBlzRecord::Serialize(CRecordStream& stream) {
 
 CDatenDatei* CFinBlzRecord::GetStore() const { return &g_FinBlzDatei; }
 
+bool LoadBankEntry(std::int32_t bank_code, CFinBlzRecord* record) {
+  if (!plat::FileExists(g_FinBlzDatei.GetPath())) return false;
+  g_FinBlzDatei.SetReadOnly(1);
+  const bool found = record->LoadByNummer(bank_code) != 0;
+  g_FinBlzDatei.SetReadOnly(0);
+  return found;
+}
+
 bool LookUpBankServer(const std::string& bank_code, std::string* address) {
   CFinBlzRecord record;
-  if (!record.LoadByNummer(HbciTextToInt(bank_code))) return false;
+  if (!LoadBankEntry(HbciTextToInt(bank_code), &record)) return false;
   *address = record.server;
   return true;
 }

@@ -27,6 +27,11 @@ class CFinBlzRecord : public CNamedRecord {
   std::int32_t hbci_version = 0;
 };
 
+// Loads the directory's entry of a bank code. The directory is opened read-only
+// for it: a look-up never creates or changes "finblz.dat". false when there is
+// no entry, also when there is no directory (as for a bank code it lacks).
+bool LoadBankEntry(std::int32_t bank_code, CFinBlzRecord* record);
+
 // The directory's server address for a bank code; false when it has none.
 bool LookUpBankServer(const std::string& bank_code, std::string* address);
 
