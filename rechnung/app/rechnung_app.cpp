@@ -1,6 +1,7 @@
 // Start-up, idle work and the address module's shortcuts.
 #include "app/rechnung_app.h"
 
+#include "app/data_folder.h"
 #include "app/main_frame.h"
 #include "app/module_table.h"
 #include "app/program_password.h"
@@ -55,6 +56,8 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   }
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);
+  // Before the first record or setting is read or written.
+  EnsureDataFolder();
   plat::ui::SetApplicationTarget(this);
   RegisterModuleViews();
   RegisterSettingsSheetCommand();

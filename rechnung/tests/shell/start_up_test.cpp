@@ -11,6 +11,7 @@
 #include "app/rechnung_app.h"
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"
+#include "core/data_path.h"
 #include "data/settings_rechnung.h"
 #include "platform/ui/app.h"
 #include "shell_env.h"
@@ -112,6 +113,20 @@ TEST_F(StartUpTest, TheVatReminderIsShownAtTheFirstStartOnly) {
   }
   ASSERT_EQ(ports_.messages.size(), 1u);
   EXPECT_TRUE(shelltest::IsMessage(ports_.messages[0], 287));
+  EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
+}
+
+// A freshly installed program folder has no "daten/": the first start makes it
+// before anything is stored, so the VAT reminder is answered once for good.
+TEST_F(StartUpTest, TheFirstStartMakesTheDataFolderAndStoresTheReminder) {
+  std::filesystem::remove_all(GetProgramDir() + "daten");
+  shelltest::ResetSettings(2, 1, 2007);
+  for (int start = 0; start < 2; ++start) {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_TRUE(std::filesystem::is_directory(GetProgramDir() + "daten"));
+  }
+  EXPECT_EQ(ports_.messages.size(), 1u);
   EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
 }
 
