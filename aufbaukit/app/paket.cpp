@@ -1,8 +1,11 @@
 // Builds the suite's own package without a window: writes the suite's
 // description into the builder's "setupinfo.dat" (replacing an earlier one of
-// the same name) and runs the package build on it.
-//   aufbaukit_paket <build folder> <program files folder> [<staging root>]
-// The current folder is the builder's folder ("data0/" below it).
+// the same name) and runs the package build on it. A file the package needs
+// that is missing ends it with an error naming the file, before anything is
+// built.
+//   aufbaukit_paket <build folder> <bin folder> <program files folder> [<staging root>]
+// The build folder's "release/version.htm" is the version; the current folder
+// is the builder's folder ("data0/" below it).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,20 +44,25 @@ struct NoEditor : ISetupInfoEditor {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "Aufruf: %s <Build-Ordner> <Programmdateien-Ordner> [<Bereitstellungsordner>]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "Aufruf: %s <Build-Ordner> <bin-Ordner> <Programmdateien-Ordner> [<Bereitstellungsordner>]\n",
+                 argv[0]);
     return 2;
   }
   plat::CreatePath(GetProgramDir() + "data0");
   std::vector<std::string> missing;
-  CSetupInfo info = SuitePackageDescription({argv[1], argv[2], AUFBAUKIT_RES_DIR}, &missing);
-  for (const std::string& m : missing) std::fprintf(stderr, "Nicht vorhanden, ausgelassen: %s\n", m.c_str());
+  CSetupInfo info = SuitePackageDescription({argv[1], argv[2], argv[3], AUFBAUKIT_RES_DIR}, &missing);
+  for (const std::string& m : missing) std::fprintf(stderr, "Für das Paket fehlt: %s\n", m.c_str());
+  if (!missing.empty()) {
+    std::fprintf(stderr, "Das Paket wurde nicht erstellt.\n");
+    return 1;
+  }
   if (!StoreDescription(info)) {
     std::fprintf(stderr, "Die Paketbeschreibung konnte nicht in %s gespeichert werden.\n", g_SetupInfoDatei.GetPath().c_str());
     return 1;
   }
   PackageSettings settings = LoadPackageSettings();
-  if (argc > 3) settings.StagingRoot = argv[3];
+  if (argc > 4) settings.StagingRoot = argv[4];
   plat::CreatePath(settings.StagingRoot);
   NoEditor editor;
   CSetupCreatorModel model(editor);

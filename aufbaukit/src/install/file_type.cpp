@@ -39,7 +39,7 @@ std::string XmlEscaped(const std::string& text) {
   return out;
 }
 
-std::string MimeFolder() { return plat::GetSpecialFolder(plat::SpecialFolder::Data) + "/mime"; }
+std::string MimeFolder() { return TargetFolder(plat::SpecialFolder::Data) + "/mime"; }
 
 // The type's keys, as the Windows shell knew them; a key that cannot be made is skipped.
 void WriteTypeKeys(const CSetupInfo& info, const std::string& exe) {
@@ -89,7 +89,7 @@ std::string MimeTypeOf(const CSetupInfo& info) {
 }
 
 std::string FileTypeEntryPath(const CSetupInfo& info) {
-  return plat::GetSpecialFolder(plat::SpecialFolder::ApplicationsMenu) + "/" + setup_text::kVeltrano + "/" +
+  return TargetFolder(plat::SpecialFolder::ApplicationsMenu) + "/" + setup_text::kVeltrano + "/" +
          DesktopFileStem(info.GetName()) + "-datei.desktop";
 }
 
@@ -104,6 +104,6 @@ void RegisterFileType(const CSetupInfo& info, const std::string& exe) {
   if (!WriteMimePackage(info, mime, Extension(info)) || !WriteFileTypeEntry(info, exe, mime)) return;
   // Both tools are optional: without them the files wait for the desktop's next look.
   RunQuietly({"update-mime-database", {MimeFolder()}, {}});
-  RunQuietly({"update-desktop-database", {plat::GetSpecialFolder(plat::SpecialFolder::ApplicationsMenu)}, {}});
+  RunQuietly({"update-desktop-database", {TargetFolder(plat::SpecialFolder::ApplicationsMenu)}, {}});
   RunQuietly({"xdg-mime", {"default", FileTypeEntryId(info), mime}, {}});
 }

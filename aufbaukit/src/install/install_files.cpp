@@ -9,6 +9,7 @@
 #include "install/setup_texts.h"
 #include "platform/file.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 #include "setup/setup_info.h"
 
 namespace {
@@ -28,13 +29,40 @@ int CountFolderFiles(const CSetupInfo& info, const std::string& package) {
   return count;
 }
 
+bool ForMachine() { return InstallTarget() == InstallMode::kSystem; }
+
+// A machine installation's copy gets its mode from what it is, not from the
+// unpacked package's modes: a program 0755, any other file 0644.
+void SetMachineMode(const std::string& source, const std::string& target) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const bool program = (fs::status(source, ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
+  fs::permissions(target, program ? fs::perms(0755) : fs::perms(0644), fs::perm_options::replace, ec);
+}
+
+// The subfolders no entry of the package copies into hold the users' own files.
+void ShareDataFolders(const CSetupInfo& info, const std::string& package, const std::string& folder) {
+  for (int sub = 0; sub < CSetupInfo::kSubfolders; ++sub) {
+    if (info.Unterverzeichnis[static_cast<std::size_t>(sub)].empty()) continue;
+    bool filled = false;
+    for (const CSetupDatei& d : info.Datei) {
+      const std::string source = package + FileNamePart(d.Pfad);
+      filled = filled || (!d.Pfad.empty() && d.Ziel == sub && (plat::FileExists(source) || plat::DirectoryExists(source)));
+    }
+    if (!filled) plat::ShareFolderWithUsers(folder + info.Unterverzeichnis[static_cast<std::size_t>(sub)]);
+  }
+}
+
 // Copies one file; the Windows and System folders are created on first use.
 bool CopyOne(const CSetupInfo& info, int index, const std::string& source_shown, const std::string& source,
              const std::string& name, const std::string& folder) {
   const CSetupDatei& d = info.Datei[static_cast<std::size_t>(index)];
   const std::string target = ResolveTargetFolder(info, folder, d.Ziel, name);
   CreateFolderPath(std::filesystem::path(target).parent_path().string());
-  if (CopyFileWithRules(source, target, !d.Ueberschreiben, info.NurNeuere[static_cast<std::size_t>(index)])) return true;
+  if (CopyFileWithRules(source, target, !d.Ueberschreiben, info.NurNeuere[static_cast<std::size_t>(index)])) {
+    if (ForMachine()) SetMachineMode(source, target);
+    return true;
+  }
   Tell(setup_text::kCopyError, source_shown);
   return false;
 }
@@ -45,10 +73,23 @@ void CopyUninstaller(const std::string& package) {
   const std::string source = package + "vlui";
   const std::string folder = WindowsFolder();
   if (!plat::FileExists(source) || !IsFolderWritable(folder) || !CreateFolderPath(folder)) return;
-  CopyFileWithRules(source, folder + "/vlui", 0, 0);
+  if (CopyFileWithRules(source, UninstallerPath(), 0, 0) && ForMachine()) SetMachineMode(source, UninstallerPath());
 }
 
 }  // namespace
+
+bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir) {
+  if (info.GetName().empty()) return false;
+  std::string package = package_dir;
+  if (package.empty() || package.back() != '/') package += '/';
+  for (const CSetupDatei& d : info.Datei) {
+    const std::string source = package + FileNamePart(d.Pfad);
+    if (!d.Pfad.empty() && (plat::FileExists(source) || plat::DirectoryExists(source))) return true;
+  }
+  return false;
+}
+
+std::string UninstallerPath() { return WindowsFolder() + "/vlui"; }
 
 std::string InstallFolderOf(const CSetupInfo& info) {
   std::string folder = ToLinuxPath(info.Installationsverzeichnis);
@@ -57,6 +98,9 @@ std::string InstallFolderOf(const CSetupInfo& info) {
 }
 
 int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress) {
+  // What a machine installation makes is readable and startable by everyone,
+  // also when the installer was started with a narrow mask (as sudo may).
+  if (ForMachine()) plat::SetCreationMask(022);
   if (!CreateFolderPath(info.Installationsverzeichnis)) {
     Tell(setup_text::kFolderError, info.Installationsverzeichnis);
     return 0;
@@ -90,6 +134,7 @@ int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstal
     }
   }
   CopyUninstaller(package);
+  if (ForMachine()) ShareDataFolders(info, package, folder);
   if (progress) progress->SetPos(count);
   return 1;
 }

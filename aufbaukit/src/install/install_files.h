@@ -17,7 +17,19 @@ class IInstallProgress {
 // Installs from the package folder into info's Installationsverzeichnis. A
 // folder or copy error shows message 113 or 114 and returns 0 (files copied so
 // far stay); 1 when everything is in place. progress may be nullptr.
+// For a machine installation (InstallTarget kSystem) modes are set whatever
+// the caller's mask: folders 0755, programs 0755, other files 0644; and each
+// subfolder that no entry copies into (the data folder) is shared with the
+// machine's users (plat::ShareFolderWithUsers).
 int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress);
+
+// Whether the unpacked package holds an installable product: it has a name and
+// at least one of its entries is in the package folder. A short or empty
+// "info.dat" reads as zeros behind its end and fails here.
+bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir);
+
+// Where the uninstaller lies once the installation copied it.
+std::string UninstallerPath();
 
 // The installation folder with a trailing "/".
 std::string InstallFolderOf(const CSetupInfo& info);

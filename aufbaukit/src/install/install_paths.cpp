@@ -40,12 +40,31 @@ std::string UniqueProbeName() {
 
 InstallMode CurrentInstallMode() { return plat::IsSuperUser() ? InstallMode::kSystem : InstallMode::kUser; }
 
+namespace {
+std::atomic<InstallMode> g_target{InstallMode::kUser};
+}  // namespace
+
+void SetInstallTarget(InstallMode mode) { g_target = mode; }
+InstallMode InstallTarget() { return g_target; }
+
+std::string TargetFolder(plat::SpecialFolder which) {
+  if (g_target == InstallMode::kUser) return plat::GetSpecialFolder(which);
+  switch (which) {
+    case plat::SpecialFolder::Desktop: return {};
+    case plat::SpecialFolder::ApplicationsMenu: return "/usr/local/share/applications";
+    case plat::SpecialFolder::Autostart: return "/etc/xdg/autostart";
+    case plat::SpecialFolder::Config: return "/etc/xdg";
+    case plat::SpecialFolder::Data: return "/usr/local/share";
+  }
+  return {};
+}
+
 std::string ProgramFilesFolder(InstallMode mode) { return mode == InstallMode::kSystem ? "/opt" : Home() + "/.local/opt"; }
 
 std::string FallbackProgramFolder() { return Home() + "/" + setup_text::kVeltrano; }
 
 std::string WindowsFolder() {
-  return plat::GetSpecialFolder(plat::SpecialFolder::Data) + "/" + setup_text::kVeltrano;
+  return TargetFolder(plat::SpecialFolder::Data) + "/" + setup_text::kVeltrano;
 }
 
 std::string FileNamePart(const std::string& path) {

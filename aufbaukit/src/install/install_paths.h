@@ -1,11 +1,16 @@
 // Where the installer puts things on a Linux desktop, and the path helpers of
 // the installation steps. The Windows folders of a package description map to:
 // Program Files -> $HOME/.local/opt for a user, /opt for the administrator;
-// the Windows folder (target 10) -> $XDG_DATA_HOME/Veltrano; the System folder
-// (target 11) -> the installation folder's "lib/".
+// the Windows folder (target 10) -> $XDG_DATA_HOME/Veltrano for a user,
+// /usr/local/share/Veltrano for the administrator; the System folder (target
+// 11) -> the installation folder's "lib/". An administrator's installation is
+// for the machine: menu entries, file type and session start go to the
+// system's folders (/usr/local/share, /etc/xdg), and there is no desktop link.
 #pragma once
 
 #include <string>
+
+#include "platform/folders.h"
 
 class CSetupInfo;
 
@@ -13,6 +18,14 @@ enum class InstallMode { kUser, kSystem };
 
 // kSystem when the program runs as the administrator, else kUser.
 InstallMode CurrentInstallMode();
+
+// The mode the installation steps work for (kUser until set); the wizard sets it.
+void SetInstallTarget(InstallMode mode);
+InstallMode InstallTarget();
+
+// A desktop folder of the installation target: the user's (as the platform
+// gives it) or the machine's; empty for the desktop of a machine installation.
+std::string TargetFolder(plat::SpecialFolder which);
 
 // The folder that stands for Program Files (no trailing "/").
 std::string ProgramFilesFolder(InstallMode mode);

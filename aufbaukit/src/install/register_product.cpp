@@ -48,7 +48,7 @@ void WriteUninstallEntry(const CSetupInfo& info) {
   plat::RegKey key;
   if (!key.Create(plat::RegHive::LocalMachine, UninstallKeyPath(info))) return;
   key.WriteString("DisplayName", info.GetName());
-  key.WriteString("UninstallString", WindowsFolder() + "/vlui /uninstall:\"" + info.GetName() + "\"");
+  key.WriteString("UninstallString", UninstallerPath() + " /uninstall:\"" + info.GetName() + "\"");
 }
 
 }  // namespace
@@ -74,23 +74,26 @@ std::string ProductIconPath(const CSetupInfo& info) {
 }
 
 std::string MenuEntryPath(const CSetupInfo& info) {
-  return plat::GetSpecialFolder(plat::SpecialFolder::ApplicationsMenu) + "/" + setup_text::kVeltrano + "/" +
+  return TargetFolder(plat::SpecialFolder::ApplicationsMenu) + "/" + setup_text::kVeltrano + "/" +
          DesktopFileStem(info.GetName()) + ".desktop";
 }
 
 std::string DesktopLinkPath(const CSetupInfo& info) {
-  return plat::GetSpecialFolder(plat::SpecialFolder::Desktop) + "/" + DesktopFileStem(info.GetName()) + ".desktop";
+  return TargetFolder(plat::SpecialFolder::Desktop) + "/" + DesktopFileStem(info.GetName()) + ".desktop";
 }
 
 std::string AutostartLinkPath(const CSetupInfo& info) {
-  return plat::GetSpecialFolder(plat::SpecialFolder::Autostart) + "/" + DesktopFileStem(info.GetName()) + ".desktop";
+  return TargetFolder(plat::SpecialFolder::Autostart) + "/" + DesktopFileStem(info.GetName()) + ".desktop";
 }
 
 int RegisterProduct(const CSetupInfo& info) {
   WriteProfileValues(info);
   const bool menu = WriteLauncher(info, MenuEntryPath(info), false);
-  const bool desktop = WriteLauncher(info, DesktopLinkPath(info), true);
-  WriteUninstallEntry(info);
+  // A machine installation has no desktop of its own to put a link on.
+  const bool desktop = InstallTarget() == InstallMode::kSystem || WriteLauncher(info, DesktopLinkPath(info), true);
+  // The uninstaller is a program of its own that the package may not bring:
+  // an entry that would start nothing is not written.
+  if (plat::FileExists(UninstallerPath())) WriteUninstallEntry(info);
   if (info.DateiendungRegistrieren) RegisterFileType(info, MainProgramPath(info));
   return menu && desktop ? 1 : 0;
 }

@@ -22,9 +22,10 @@ std::string MenuEntryPath(const CSetupInfo& info);
 std::string DesktopLinkPath(const CSetupInfo& info);
 std::string AutostartLinkPath(const CSetupInfo& info);
 
-// Profile values "Update" and "Path", the menu entry and the desktop link, the
-// uninstall entry, the file type when wanted. Keys and file-type steps that
-// cannot be done are skipped; 1 when both shortcuts were made.
+// Profile values "Update" and "Path", the menu entry and the desktop link (none
+// for a machine installation), the uninstall entry when the uninstaller was
+// installed, the file type when wanted. Keys and file-type steps that cannot be
+// done are skipped; 1 when the shortcuts were made.
 int RegisterProduct(const CSetupInfo& info);
 
 // The session-start link; 1 when it was made.

@@ -25,7 +25,9 @@ class Description {
   void Add(const std::string& path, int ziel = CSetupDatei::kInstallFolder, int only_if_newer = 0) {
     std::error_code ec;
     const std::string name = fs::path(path).filename().string();
-    if (name == "daten" || name == "finparam.dat") return;
+    // The user's data and bank parameters, and the logo that switches the
+    // default letterhead's text block off, never travel in the package.
+    if (name == "daten" || name == "finparam.dat" || name == "muster600.gif") return;
     if (!fs::exists(path, ec)) {
       if (missing_) missing_->push_back(path);
       return;
@@ -53,20 +55,24 @@ CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std:
   info.Installationsverzeichnis = "C:\\Programme\\Veltrano\\Rechnung";
   info.Bild = sources.art_dir + "/setup_kopf.png";
   info.Unterverzeichnis[0] = "handbuch";
+  info.Unterverzeichnis[1] = "daten";
   info.ZipName = "rechnung";
-  const std::string bin = sources.build_dir + "/release/bin/";
+  const std::string bin = sources.bin_dir + "/";
   for (const char* file : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "libkontowerk.so"})
     d.Add(bin + file);
   // The first picture entry is the icon of the desktop entries.
   d.Add(sources.art_dir + "/veltrano.png");
   const std::string files = sources.files_dir + "/";
   d.Add(files + "bg0.jpg");
+  d.Add(files + "musterlogo.gif");
   d.Add(files + "handbuch", 0);
   d.Add(files + "lizenz.txt");
   d.Add(files + "bankblz.dat", CSetupDatei::kInstallFolder, 1);
+  d.Add(files + "finblz.dat", CSetupDatei::kInstallFolder, 1);
+  d.Add(files + "finblz-copyright.txt");
   std::vector<std::string> art;
   for (const plat::DirEntry& e : plat::ListDir(sources.files_dir))
-    if (!e.is_dir && e.name != "bg0.jpg" && IsArtwork(e.name)) art.push_back(files + e.name);
+    if (!e.is_dir && e.name != "bg0.jpg" && e.name != "musterlogo.gif" && IsArtwork(e.name)) art.push_back(files + e.name);
   std::sort(art.begin(), art.end());
   for (const std::string& a : art) d.Add(a);
   return info;

@@ -1,6 +1,7 @@
 // Start-up of the installer and the package builder.
 #include "ui/setup_app.h"
 
+#include "install/install_files.h"
 #include "install/setup_texts.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/std_dialogs.h"
@@ -19,7 +20,9 @@ int RunInstaller(const std::string& package_dir, InstallMode mode) {
   std::string folder = package_dir;
   if (folder.empty() || folder.back() != '/') folder += '/';
   CSetupInfo info;
-  if (!info.LoadFile(folder + "info.dat")) {
+  // A product without a name or without any of its files would install as a
+  // broken launcher and registry entry: refused like a missing "info.dat".
+  if (!info.LoadFile(folder + "info.dat") || !PackageIsInstallable(info, folder)) {
     ShowStandardMessage(setup_text::kInfoMissing, plat::kMbOk | plat::kMbIconError);
     return 1;
   }

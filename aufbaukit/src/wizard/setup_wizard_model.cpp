@@ -35,6 +35,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 CSetupWizardModel::CSetupWizardModel(CSetupInfo& info, std::string package_dir, InstallMode mode)
     : info_(info), package_dir_(std::move(package_dir)), mode_(mode), autostart_(info.Autostart != 0) {
+  SetInstallTarget(mode);
   if (package_dir_.empty() || package_dir_.back() != '/') package_dir_ += '/';
 }
 

@@ -167,11 +167,13 @@ TEST(SuitePackage, HoldsTheProgramFolderButNeverTheUsersData) {
   for (const CSetupDatei& d : info.Datei)
     if (!d.Pfad.empty()) names.push_back(fs::path(d.Pfad).filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so",
-                                             "veltrano.png", "bg0.jpg", "handbuch", "lizenz.txt", "bankblz.dat",
-                                             "logo.png"}));
-  EXPECT_EQ(info.Datei[6].Ziel, 0);
-  EXPECT_EQ(info.NurNeuere[8], 1);
+                                             "veltrano.png", "bg0.jpg", "musterlogo.gif", "handbuch", "lizenz.txt",
+                                             "bankblz.dat", "finblz.dat", "finblz-copyright.txt", "logo.png"}));
+  EXPECT_EQ(info.Datei[7].Ziel, 0);
+  EXPECT_EQ(info.NurNeuere[9], 1);
+  EXPECT_EQ(info.NurNeuere[10], 1);
   EXPECT_EQ(info.Unterverzeichnis[0], "handbuch");
+  EXPECT_EQ(info.Unterverzeichnis[1], "daten");
   EXPECT_EQ(missing, (std::vector<std::string>{root + "/build/release/bin/libkontowerk.so"}));
   fs::remove_all(root);
 }

@@ -2,7 +2,8 @@
 // description, the self-extracting package is unpacked, and the wizard driven
 // page by page installs it. Then every file, desktop entry, the file type, the
 // registry values and the uninstall entry are checked, and a second
-// installation over it keeps the user's data.
+// installation over it keeps the user's data. A broken "info.dat" installs
+// nothing; the administrator's installation serves every user.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,9 +12,11 @@
 #include "creator/package_builder.h"
 #include "fake_suite.h"
 #include "install/file_type.h"
+#include "install/install_paths.h"
 #include "install/register_product.h"
 #include "platform/msgbox_flags.h"
 #include "platform/registry.h"
+#include "platform/shared_folder.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
 #include "res/aufbaukit_module.h"
@@ -23,56 +26,22 @@
 #include "ui/setup_app.h"
 #include "ui/setup_wizard.h"
 #include "ui/theme.h"
+#include "wizard_driver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace pui = plat::ui;
+using setup_test::DriveWizard;
+using setup_test::Pages;
 using setup_test::ReadFile;
-
-// Runs a shell command line of the test (fixed text, paths of the temporary folder).
-int Shell(const std::string& command, std::string* output) {
-  const std::string out = testsupport::MakeTempFolder("ausgabe-") + "/out.txt";
-  const int rc = std::system((command + " > '" + out + "' 2>&1").c_str());
-  if (output) *output = ReadFile(out);
-  fs::remove_all(fs::path(out).parent_path());
-  return rc;
-}
-
-// What the driver saw on the pages.
-struct Pages {
-  std::string terms, folder, closing;
-  bool note = false, folder_enabled = true, autostart_shown = false;
-  int saved = 0;
-};
-
-// Drives the wizard: accepts the terms, takes the offered folder, finishes.
-void DriveWizard(Pages& seen, const std::string& screen_suffix) {
-  pui::WhenModal([&seen, screen_suffix](const pui::ModalWindow& m) {
-    auto* wizard = dynamic_cast<CSetupWizard*>(m.window);
-    if (!wizard) return false;
-    seen.terms = wizard->Terms().FindChild(IDC_FIELD2)->Text();
-    wizard->Terms().Child<pui::Button>(IDC_FIELD3)->SetCheck(pui::kChecked);
-    wizard->Terms().OnCommand(IDC_FIELD3);
-    seen.saved += setup_test::SaveScreen(*wizard, "setup-terms" + screen_suffix);
-    wizard->OnCommand(pui::kSheetNextId);
-    seen.folder = wizard->Folder().FindChild(IDC_LIST)->Text();
-    seen.folder_enabled = wizard->Folder().FindChild(IDC_LIST)->IsEnabled();
-    seen.note = wizard->Folder().FindChild(IDC_NOTE)->IsVisible();
-    seen.saved += setup_test::SaveScreen(*wizard, "setup-folder" + screen_suffix);
-    wizard->OnCommand(pui::kSheetNextId);
-    seen.closing = wizard->Closing().FindChild(IDC_TEXT2)->Text();
-    seen.autostart_shown = wizard->Closing().FindChild(IDC_AUTOSTART)->IsVisible();
-    seen.saved += setup_test::SaveScreen(*wizard, "setup-closing" + screen_suffix);
-    wizard->OnCommand(pui::kSheetFinishId);
-    return true;
-  });
-}
+using setup_test::Shell;
 
 class SuiteInstall : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::SetResourceModule(&AufbaukitModule());
+    plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Veltrano");
     root_ = testsupport::MakeTempFolder("suite-");
     info_ = SuitePackageDescription(setup_test::MakeFakeSuite(root_), nullptr);
     info_.Autostart = 1;
@@ -114,11 +83,15 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   const std::string home = setup_test::DesktopHome::Home();
   const std::string folder = home + "/.local/opt/Veltrano/Rechnung";
   EXPECT_EQ(first.folder, folder);
-  for (const char* f : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "bg0.jpg", "handbuch/index.htm",
-                        "handbuch/bild1.png", "lizenz.txt", "bankblz.dat", "logo.png", "veltrano.png"})
+  for (const char* f : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "bg0.jpg", "musterlogo.gif",
+                        "handbuch/index.htm", "handbuch/bild1.png", "lizenz.txt", "bankblz.dat", "finblz.dat",
+                        "finblz-copyright.txt", "logo.png", "veltrano.png"})
     EXPECT_TRUE(fs::is_regular_file(folder + "/" + f)) << f;
   EXPECT_NE(fs::status(folder + "/rechnung").permissions() & fs::perms::owner_exec, fs::perms::none);
-  for (const char* f : {"daten", "finparam.dat", "info.dat", "setup"}) EXPECT_FALSE(fs::exists(folder + "/" + f)) << f;
+  // The data folder is made empty; the user's data of the build machine stays there.
+  EXPECT_TRUE(fs::is_directory(folder + "/daten"));
+  EXPECT_TRUE(fs::is_empty(folder + "/daten"));
+  for (const char* f : {"finparam.dat", "muster600.gif", "info.dat", "setup"}) EXPECT_FALSE(fs::exists(folder + "/" + f)) << f;
 
   // Each desktop entry passes the validator and starts the program in its folder.
   for (const std::string& entry : {MenuEntryPath(info_), DesktopLinkPath(info_), AutostartLinkPath(info_), FileTypeEntryPath(info_)}) {
@@ -145,17 +118,16 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   ASSERT_TRUE(profile.Open(plat::RegHive::CurrentUser, "Software\\Veltrano\\Veltrano Rechnung\\Veltrano Rechnung"));
   EXPECT_EQ(profile.ReadInt("Update"), 1u);
   EXPECT_EQ(profile.ReadString("Path"), folder);
-  ASSERT_TRUE(uninstall.Open(plat::RegHive::LocalMachine,
-                             "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano Rechnung"));
-  EXPECT_EQ(uninstall.ReadString("DisplayName"), "Veltrano Rechnung");
-  EXPECT_EQ(uninstall.ReadString("UninstallString"),
-            home + "/.local/share/Veltrano/vlui /uninstall:\"Veltrano Rechnung\"");
+  // The package brings no uninstaller, so no uninstall entry points at one.
+  EXPECT_FALSE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
   ASSERT_TRUE(type_key.Open(plat::RegHive::ClassesRoot, "Veltrano.Veltrano Rechnung\\Shell\\open\\command"));
   EXPECT_EQ(type_key.ReadString(""), folder + "/rechnung /open:\"%1\"");
 
-  // The user works, a new version comes: the data stays, the program is replaced.
+  // The user works, a new version comes, now with an uninstaller: the data
+  // stays, the program is replaced, and the uninstall entry starts the copy.
   setup_test::WriteFile(folder + "/daten/kunden.dat", "Kunden des Benutzers");
   setup_test::WriteFile(root_ + "/build/release/bin/rechnung", "#!/bin/sh\n# Fassung 2\n");
+  setup_test::WriteProgram(root_ + "/vlui/vlui", "vlui");
   const std::string update = BuildAndUnpack();
   Pages second;
   DriveWizard(second, "-update");
@@ -165,6 +137,96 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   EXPECT_EQ(second.folder, folder);
   EXPECT_EQ(ReadFile(folder + "/daten/kunden.dat"), "Kunden des Benutzers");
   EXPECT_EQ(ReadFile(folder + "/rechnung"), "#!/bin/sh\n# Fassung 2\n");
+  ASSERT_TRUE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
+  EXPECT_EQ(uninstall.ReadString("DisplayName"), "Veltrano Rechnung");
+  EXPECT_EQ(uninstall.ReadString("UninstallString"),
+            home + "/.local/share/Veltrano/vlui /uninstall:\"Veltrano Rechnung\"");
+  EXPECT_TRUE(fs::is_regular_file(home + "/.local/share/Veltrano/vlui"));
+  plat::RegDeleteKey(plat::RegHive::LocalMachine, "Software\\Microsoft");
+}
+
+// An "info.dat" cut short or without a product name installs nothing: message
+// 108, no folder, no desktop entry, no registry value.
+TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
+  const std::string package = BuildAndUnpack();
+  const std::string whole = ReadFile(package + "/info.dat");
+  CSetupInfo nameless;
+  ASSERT_TRUE(nameless.LoadFile(package + "/info.dat"));
+  nameless.SetName("");
+  ASSERT_TRUE(nameless.SaveFile(root_ + "/ohne-namen.dat"));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"leer", ""},
+      {"nach 100 Bytes abgeschnitten", whole.substr(0, 100)},
+      {"vor den Dateien abgeschnitten", whole.substr(0, 1057)},
+      {"ohne Programmnamen", ReadFile(root_ + "/ohne-namen.dat")},
+  };
+  for (const auto& c : cases) {
+    setup_test::WriteFile(package + "/info.dat", c.bytes);
+    sink_.texts.clear();
+    // Refused before the wizard opens (an opened wizard would wait for a driver).
+    EXPECT_EQ(RunInstaller(package, InstallMode::kUser), 1) << c.what;
+    ASSERT_EQ(sink_.texts.size(), 1u) << c.what;
+    EXPECT_EQ(sink_.texts[0].rfind("Die SetupInfo-Datei wurde nicht gefunden oder ist fehlerhaft.", 0), 0u) << c.what;
+    const std::string home = setup_test::DesktopHome::Home();
+    EXPECT_FALSE(fs::exists(home + "/.local/opt")) << c.what;
+    EXPECT_FALSE(fs::exists(home + "/.local/share/applications")) << c.what;
+    plat::RegKey profile;
+    EXPECT_FALSE(profile.Open(plat::RegHive::CurrentUser, "Software\\Veltrano")) << c.what;
+  }
+}
+
+// The administrator's installation is for the machine, whatever mask the
+// installer was started with: modes set, entries in the system's folders, and
+// a data folder that every member of "users" can write, also into each
+// other's files. Runs only through the test aufbaukit_machine_install (as root
+// in a mount namespace of its own, /opt, /usr/local/share and /etc/xdg scratch).
+TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
+  if (!std::getenv("AUFBAUKIT_SCRATCH_ROOT")) GTEST_SKIP() << "nur im eigenen Mount-Namensraum (aufbaukit_machine_install)";
+  const std::string package = BuildAndUnpack();
+  plat::SetCreationMask(077);
+  Pages seen;
+  DriveWizard(seen, "-machine");
+  ASSERT_EQ(RunInstaller(package, InstallMode::kSystem), 0);
+  SetInstallTarget(InstallMode::kUser);
+  plat::SetCreationMask(022);
+  EXPECT_TRUE(sink_.texts.empty()) << sink_.texts.front();
+  const std::string folder = "/opt/Veltrano/Rechnung";
+  EXPECT_EQ(seen.folder, folder);
+
+  const struct {
+    std::string path;
+    unsigned mode;
+  } modes[] = {
+      {"/opt/Veltrano", 0755},         {folder, 0755},
+      {folder + "/handbuch", 0755},    {folder + "/rechnung", 0755},
+      {folder + "/libmeldix.so", 0644}, {folder + "/bg0.jpg", 0644},
+      {folder + "/handbuch/index.htm", 0644}, {folder + "/finblz.dat", 0644},
+      {folder + "/daten", 02775},
+  };
+  for (const auto& m : modes)
+    EXPECT_EQ(static_cast<unsigned>(fs::status(m.path).permissions()) & 07777, m.mode) << m.path;
+  // An ordinary user with the narrowest mask makes a file in the data folder
+  // that the other members of "users" can write.
+  std::string out;
+  ASSERT_EQ(Shell("setpriv --reuid=65534 --regid=100 --clear-groups sh -c 'umask 077; echo Kunde > " + folder +
+                      "/daten/probe.dat'",
+                  &out),
+            0)
+      << out;
+  EXPECT_EQ(static_cast<unsigned>(fs::status(folder + "/daten/probe.dat").permissions()) & 0060, 0060u);
+
+  const std::string menu = "/usr/local/share/applications/Veltrano/Veltrano-Rechnung.desktop";
+  EXPECT_NE(ReadFile(menu).find("Exec=" + folder + "/rechnung\n"), std::string::npos) << ReadFile(menu);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(menu).permissions()) & 0777, 0644u);
+  EXPECT_TRUE(fs::exists("/etc/xdg/autostart/Veltrano-Rechnung.desktop"));
+  const std::string home = setup_test::DesktopHome::Home();
+  for (const char* personal : {"/.local/share/applications", "/Desktop", "/.config/autostart"})
+    EXPECT_FALSE(fs::exists(home + personal)) << personal;
+  plat::RegKey uninstall;
+  EXPECT_FALSE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
 }
 
 }  // namespace

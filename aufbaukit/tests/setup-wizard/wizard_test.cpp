@@ -149,6 +149,9 @@ TEST_F(Wizard, AFailedCopyLeavesOnlyCancel) {
     page = wizard.ActiveIndex();
     back = wizard.FindChild(pui::kSheetBackId)->IsEnabled();
     next = wizard.FindChild(pui::kSheetNextId)->IsEnabled();
+    // Return in the folder field presses no greyed Next: nothing runs again.
+    wizard.Folder().FindChild(IDC_LIST)->SetFocus();
+    wizard.OnKeyDown(pui::kKeyReturn, 0);
     wizard.OnCommand(plat::kIdCancel);
     return true;
   });

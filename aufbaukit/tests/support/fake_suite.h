@@ -20,7 +20,8 @@ inline void WriteProgram(const std::string& path, const std::string& text) {
 
 // Below root: "build/release/bin/" with the program and three libraries
 // (libkontowerk.so not built), and "programm/" with the program's own files,
-// the user's data folder and the bank parameters next to them.
+// the user's data folder, the bank parameters and the logo that must not
+// travel ("muster600.gif") next to them.
 inline SuiteSources MakeFakeSuite(const std::string& root) {
   const std::string bin = root + "/build/release/bin/";
   WriteProgram(bin + "rechnung", "rechnung");
@@ -32,10 +33,14 @@ inline SuiteSources MakeFakeSuite(const std::string& root) {
   WriteFile(files + "handbuch/bild1.png", "png");
   WriteFile(files + "lizenz.txt", "Lizenz der Testfirma\r\nZweite Zeile\r\n");
   WriteFile(files + "bankblz.dat", "blz");
+  WriteFile(files + "finblz.dat", "finblz");
+  WriteFile(files + "finblz-copyright.txt", "Copyright");
+  WriteFile(files + "musterlogo.gif", "gif");
+  WriteFile(files + "muster600.gif", "gif");
   WriteFile(files + "logo.png", "png");
   WriteFile(files + "finparam.dat", "geheim");
   WriteFile(files + "daten/kunden.dat", "kunden");
-  return {root + "/build", files.substr(0, files.size() - 1), AUFBAUKIT_RES_DIR};
+  return {root + "/build", root + "/build/release/bin", files.substr(0, files.size() - 1), AUFBAUKIT_RES_DIR};
 }
 
 // Stand-ins for the installer and its runtime library (the package build only

@@ -270,7 +270,10 @@ bool PropertySheet::OnKeyDown(int key, unsigned modifiers) {
   }
   if (key == kKeyReturn) {
     const int next = (wizard_buttons_ & kWizardFinish) ? static_cast<int>(kSheetFinishId) : static_cast<int>(kSheetNextId);
-    OnCommand(wizard_ ? next : static_cast<int>(kIdOk));
+    const int command = wizard_ ? next : static_cast<int>(kIdOk);
+    // Return presses the default button only while that button is enabled.
+    const Window* button = FindChild(command);
+    if (!button || button->IsEnabled()) OnCommand(command);
     return true;
   }
   return false;

@@ -1,0 +1,48 @@
+// Creation mask and the users' shared folder on POSIX, with the default access
+// list written as the kernel's extended attribute (no library needed).
+#include "platform/shared_folder.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+// The kernel's stored form of an access list: a version, then entries of tag,
+// permission bits and id, sorted by tag.
+struct AclEntry {
+  std::uint16_t tag, perm;
+  std::uint32_t id;
+};
+static_assert(sizeof(AclEntry) == 8, "an entry of the stored access list is 8 bytes");
+constexpr std::uint32_t kAclVersion = 2;
+constexpr std::uint16_t kUserObj = 0x01, kGroupObj = 0x04, kOther = 0x20;
+constexpr std::uint32_t kNoId = 0xFFFFFFFFu;
+
+bool SetDefaultAcl(const std::string& path) {
+  const AclEntry entries[] = {{kUserObj, 7, kNoId}, {kGroupObj, 7, kNoId}, {kOther, 5, kNoId}};
+  unsigned char bytes[sizeof kAclVersion + sizeof entries];
+  std::memcpy(bytes, &kAclVersion, sizeof kAclVersion);
+  std::memcpy(bytes + sizeof kAclVersion, entries, sizeof entries);
+  return ::setxattr(path.c_str(), "system.posix_acl_default", bytes, sizeof bytes, 0) == 0;
+}
+
+}  // namespace
+
+void SetCreationMask(unsigned mask) { ::umask(static_cast<mode_t>(mask & 0777)); }
+
+bool ShareFolderWithUsers(const std::string& path) {
+  const struct group* users = ::getgrnam("users");
+  if (!users) return false;
+  if (::chown(path.c_str(), static_cast<uid_t>(-1), users->gr_gid) != 0) return false;
+  if (::chmod(path.c_str(), 02775) != 0) return false;
+  SetDefaultAcl(path);  // a file system without access lists keeps the group and mode alone
+  return true;
+}
+
+}  // namespace plat
