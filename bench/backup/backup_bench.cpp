@@ -1,24 +1,33 @@
-// Backup and restore of a 50 MB folder of record files, and the same files
-// compressed and restored with zlib at level 1, for speed and size; and the codec
-// alone in memory against zlib level 1 and against the first coder (the
-// reference kept beside the tests), each figure the median of paired runs.
+// Backup and restore of a data folder of record files (50 files of about 1 MB,
+// written through the record classes) against the same files compressed with
+// zlib at level 1 and restored with the same sync per file; the codec alone in
+// memory against zlib level 1 and against the first coder (the reference kept
+// beside the tests); and the peak RSS of a process that backs up and restores a
+// 1 GB data folder, beside that of the same process doing nothing. Times are
+// medians of five runs with min and max.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/backup.h"
 #include "core/lzss.h"
+#include "core/record.h"
+#include "core/record_store.h"
+#include "core/record_stream.h"
 #include "lzss_reference.h"
+#include "platform/file.h"
 
 namespace fs = std::filesystem;
 
@@ -27,64 +36,87 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kFiles = 50;
-constexpr std::size_t kFileSize = 1 << 20;
-constexpr std::size_t kRecordSize = 952;
+constexpr std::int64_t kFileSize = 1 << 20;
+constexpr int kRuns = 5;
 
-Bytes ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const std::uint8_t* data, std::size_t n) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
-}
-
-// One file of fixed-size customer-like records: text fields padded with zeros,
-// numbers, dates and amounts as int32.
-Bytes RecordFile(unsigned seed) {
-  const char* names[] = {"Meier", "Schulze", "Becker", "Hoffmann", "Wagner", "Kr\xFCger", "Schmidt"};
-  const char* streets[] = {"Hauptstr. ", "Bahnhofstr. ", "Gartenweg ", "Am Markt "};
-  const char* towns[] = {"Berlin", "K\xF6ln", "M\xFCnchen", "Hamburg", "Leipzig"};
-  std::mt19937 gen(seed);
-  Bytes file;
-  while (file.size() < kFileSize) {
-    Bytes record(kRecordSize, 0);
-    std::size_t at = 0;
-    auto put_text = [&](const std::string& text, std::size_t field) {
-      std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(at));
-      at += field;
-    };
-    auto put_int = [&](std::uint32_t v) {
-      for (int i = 0; i < 4; ++i) record[at++] = static_cast<std::uint8_t>(v >> (8 * i));
-    };
-    put_int(1);
-    put_int(static_cast<std::uint32_t>(file.size() / kRecordSize));
-    put_text(names[gen() % 7], 64);
-    put_text(std::string(streets[gen() % 4]) + std::to_string(gen() % 200), 64);
-    put_text(std::to_string(10000 + gen() % 89999), 16);
-    put_text(towns[gen() % 5], 64);
-    put_int(static_cast<std::uint32_t>(2020 << 16 | (1 + gen() % 12) << 8 | (1 + gen() % 28)));
-    put_int(gen() % 1000000);
-    if (gen() % 3 == 0) put_text("Lieferung frei Haus, Zahlung innerhalb 14 Tagen ohne Abzug", 200);
-    file.insert(file.end(), record.begin(), record.end());
+// Shaped like a customer record: names, street, town, a memo on every third,
+// numbers, a date and an amount; 952 bytes in all, the texts padded with zeros.
+class Customer : public CNamedRecord {
+ public:
+  static constexpr int kSize = 952;
+  explicit Customer(CDatenDatei* store) : store_(store) {}
+  void Serialize(CRecordStream& s) override {
+    CNamedRecord::Serialize(s);
+    for (auto& t : texts) s.ExchangeText(t, 64);
+    s.ExchangeText(memo, 200);
+    for (auto& v : values) s.ExchangeInt(v);
+    s.ExchangeDate(date);
+    s.ExchangeBytes(reserve, sizeof reserve);
   }
-  file.resize(kFileSize);
-  return file;
+  CDatenDatei* GetStore() const override { return store_; }
+  std::string texts[6];
+  std::string memo;
+  std::int32_t values[8] = {};
+  CDatum date;
+  unsigned char reserve[kSize - 53 - 6 * 64 - 200 - 8 * 4 - 4] = {};
+
+ private:
+  CDatenDatei* store_;
+};
+
+class Store : public CDatenDatei {
+ public:
+  Store(const std::string& path, CRecord& proto) : path_(path) {
+    SetControlSize(Customer::kSize);
+    Setup(proto, 4096, fs::path(path).filename().string(), 1, 1);
+  }
+  std::string GetPath() const override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Appends customers to the file at path until it holds at least size bytes.
+void FillFile(const fs::path& path, std::int64_t size, unsigned seed) {
+  const char* names[] = {"Meier", "Schulze", "Becker", "Hoffmann", "Wagner", "Krüger", "Schmidt"};
+  const char* streets[] = {"Hauptstr. ", "Bahnhofstr. ", "Gartenweg ", "Am Markt "};
+  const char* towns[] = {"Berlin", "Köln", "München", "Hamburg", "Leipzig"};
+  Customer proto(nullptr);
+  Store store(path.string(), proto);
+  Customer c(&store);
+  std::mt19937 gen(seed);
+  store.Open();
+  for (std::int64_t n = 0; n * Customer::kSize < size; ++n) {
+    c.Nummer = static_cast<std::int32_t>(n + 1);
+    c.Name = names[gen() % 7];
+    c.texts[0] = std::string(streets[gen() % 4]) + std::to_string(gen() % 200);
+    c.texts[1] = std::to_string(10000 + gen() % 89999);
+    c.texts[2] = towns[gen() % 5];
+    c.memo = gen() % 3 == 0 ? "Lieferung frei Haus, Zahlung innerhalb 14 Tagen ohne Abzug" : "";
+    c.values[0] = static_cast<std::int32_t>(gen() % 1000000);
+    c.date = CDatum(static_cast<int>(1 + gen() % 28), static_cast<int>(1 + gen() % 12), 2020);
+    store.Append(c);
+  }
+  store.Close();
 }
 
-// The folders of the run, made once.
+// A data folder of count files of about size bytes, every fifth in a subfolder.
+void MakeFolder(const fs::path& data, int count, std::int64_t size) {
+  fs::remove_all(data);
+  fs::create_directories(data / "briefe");
+  for (int i = 0; i < count; ++i) {
+    FillFile(data / (i % 5 == 0 ? "briefe" : ".") / ("datei" + std::to_string(i) + ".dat"), size,
+             static_cast<unsigned>(i));
+  }
+}
+
 struct Setup {
   fs::path root = fs::temp_directory_path() / "backup_bench";
   fs::path data = root / "daten";
   std::uint64_t bytes = 0;
   Setup() {
-    fs::remove_all(root);
-    fs::create_directories(data / "briefe");
-    for (int i = 0; i < kFiles; ++i) {
-      const Bytes file = RecordFile(static_cast<unsigned>(i));
-      WriteAll(data / (i % 5 == 0 ? "briefe" : ".") / ("datei" + std::to_string(i) + ".dat"), file.data(), file.size());
-      bytes += file.size();
-    }
+    MakeFolder(data, kFiles, kFileSize);
+    for (const auto& e : fs::recursive_directory_iterator(data)) bytes += e.is_regular_file() ? e.file_size() : 0;
   }
   ~Setup() { fs::remove_all(root); }
 };
@@ -99,7 +131,24 @@ std::vector<fs::path> DataFiles() {
   for (const auto& e : fs::recursive_directory_iterator(Folder().data)) {
     if (e.is_regular_file()) files.push_back(e.path());
   }
+  std::sort(files.begin(), files.end());
   return files;
+}
+
+Bytes ReadAll(const fs::path& path) {
+  plat::File file;
+  file.Open(path.string(), plat::File::Access::Read);
+  Bytes bytes(static_cast<std::size_t>(file.Length()));
+  bytes.resize(file.Read(bytes.data(), bytes.size()));
+  return bytes;
+}
+
+// Writes and syncs a file, as a restore does with each file it writes.
+void WriteSynced(const fs::path& path, const std::uint8_t* data, std::size_t n) {
+  plat::File file;
+  file.Open(path.string(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  file.Write(data, n);
+  file.Flush();
 }
 
 void Report(benchmark::State& state, std::uint64_t packed) {
@@ -119,6 +168,7 @@ void BM_BackupRestore(benchmark::State& state) {
   const std::string backup = (Folder().root / "rechnung.bkp").string();
   if (!fs::exists(backup)) CBackup().Create(Folder().data.string(), backup, 8);
   const std::string target = (Folder().root / "ziel").string();
+  fs::create_directories(target);
   for (auto _ : state) {
     if (!CBackup().Restore(backup, target, nullptr)) state.SkipWithError("Restore failed");
   }
@@ -129,43 +179,44 @@ void BM_BackupRestore(benchmark::State& state) {
 void BM_ZlibCompress(benchmark::State& state) {
   const fs::path out_path = Folder().root / "zlib.bin";
   for (auto _ : state) {
-    std::ofstream out(out_path, std::ios::binary);
+    plat::File out;
+    out.Open(out_path.string(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
     for (const fs::path& file : DataFiles()) {
       const Bytes data = ReadAll(file);
       uLongf packed_size = compressBound(data.size());
       Bytes packed(packed_size);
       compress2(packed.data(), &packed_size, data.data(), data.size(), 1);
       const std::uint64_t sizes[2] = {data.size(), packed_size};
-      out.write(reinterpret_cast<const char*>(sizes), sizeof sizes);
-      out.write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed_size));
+      out.Write(sizes, sizeof sizes);
+      out.Write(packed.data(), packed_size);
     }
+    out.Flush();
   }
   Report(state, fs::file_size(out_path));
 }
 
+// The zlib file read whole, each file inflated and written with one sync.
 void BM_ZlibRestore(benchmark::State& state) {
   const fs::path in_path = Folder().root / "zlib.bin";
   const fs::path target = Folder().root / "ziel_zlib";
-  fs::create_directories(target);
+  fs::create_directories(target / "briefe");
+  const std::vector<fs::path> files = DataFiles();
   for (auto _ : state) {
     const Bytes all = ReadAll(in_path);
     std::size_t at = 0;
-    for (int i = 0; at < all.size(); ++i) {
+    for (std::size_t i = 0; at < all.size(); ++i) {
       std::uint64_t sizes[2];
-      std::copy(all.begin() + static_cast<std::ptrdiff_t>(at), all.begin() + static_cast<std::ptrdiff_t>(at + sizeof sizes),
-                reinterpret_cast<std::uint8_t*>(sizes));
+      std::memcpy(sizes, all.data() + at, sizeof sizes);
       at += sizeof sizes;
       Bytes data(sizes[0]);
       uLongf size = sizes[0];
       uncompress(data.data(), &size, all.data() + at, sizes[1]);
       at += sizes[1];
-      WriteAll(target / ("datei" + std::to_string(i) + ".dat"), data.data(), size);
+      WriteSynced(target / fs::relative(files[i], Folder().data), data.data(), size);
     }
   }
   Report(state, fs::file_size(in_path));
 }
-
-constexpr int kRuns = 5;
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -179,7 +230,6 @@ double Timed(F&& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The folder's files in memory.
 const std::vector<Bytes>& Corpus() {
   static const std::vector<Bytes> corpus = [] {
     std::vector<Bytes> files;
@@ -204,7 +254,7 @@ Bytes Reference(const Bytes& data) {
   return out.bytes;
 }
 
-// Codec alone: compression of every file, new coder, zlib level 1, first coder.
+// Codec alone: compression of every file, this coder, zlib level 1, first coder.
 void BM_CodecCompress(benchmark::State& state) {
   const auto& corpus = Corpus();
   auto lzss = std::make_unique<CLzss>();
@@ -231,13 +281,12 @@ void BM_CodecCompress(benchmark::State& state) {
   state.counters["lzss_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(fresh_s);
   state.counters["zlib1_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(zlib_s);
   state.counters["first_coder_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(old_s);
-  state.counters["lzss_to_zlib"] = Median(zlib_s) / Median(fresh_s);
   state.counters["size_to_first_coder"] = static_cast<double>(fresh_size) / static_cast<double>(old_size);
   state.counters["lzss_ratio"] = static_cast<double>(fresh_size) / static_cast<double>(Folder().bytes);
   state.counters["zlib1_ratio"] = static_cast<double>(zlib_size) / static_cast<double>(Folder().bytes);
 }
 
-// Codec alone: decompression of every file, new coder against zlib level 1.
+// Codec alone: decompression of every file, this coder against zlib level 1.
 void BM_CodecDecompress(benchmark::State& state) {
   const auto& corpus = Corpus();
   auto lzss = std::make_unique<CLzss>();
@@ -253,9 +302,11 @@ void BM_CodecDecompress(benchmark::State& state) {
     for (int run = 0; run < kRuns; ++run) {
       fresh_s.push_back(Timed([&] {
         for (std::size_t i = 0; i < packed.size(); ++i) {
-          Bytes out;
-          lzss->Decode(packed[i].data(), packed[i].size(), out, static_cast<std::int64_t>(corpus[i].size()));
-          benchmark::DoNotOptimize(out.data());
+          CMemorySource in(packed[i]);
+          CMemorySink out;
+          out.bytes.reserve(corpus[i].size());
+          lzss->Decode(in, out, static_cast<std::int64_t>(corpus[i].size()));
+          benchmark::DoNotOptimize(out.bytes.data());
         }
       }));
       zlib_s.push_back(Timed([&] {
@@ -270,14 +321,74 @@ void BM_CodecDecompress(benchmark::State& state) {
   }
   state.counters["lzss_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(fresh_s);
   state.counters["zlib1_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(zlib_s);
-  state.counters["lzss_to_zlib"] = Median(zlib_s) / Median(fresh_s);
 }
+
+// Peak RSS in KB of this program run again with args, in a process of its own.
+long ChildPeakKb(const std::vector<std::string>& args) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    static std::string self = fs::read_symlink("/proc/self/exe").string();
+    argv.push_back(self.data());
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(self.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+// Backup and restore of a 1 GB folder (eight files of 128 MB), each in a
+// process of its own, beside a process of this program that does nothing.
+void BM_PeakRss1GB(benchmark::State& state) {
+  const fs::path root = Folder().root / "gross";
+  const fs::path data = root / "daten";
+  const std::string backup = (root / "rechnung.bkp").string();
+  const std::string target = (root / "ziel").string();
+  MakeFolder(data, 8, std::int64_t{128} << 20);
+  fs::create_directories(target);
+  long idle = 0, create = 0, restore = 0;
+  for (auto _ : state) {
+    idle = ChildPeakKb({"--child", "idle"});
+    create = ChildPeakKb({"--child", "create", data.string(), backup});
+    restore = ChildPeakKb({"--child", "restore", backup, target});
+  }
+  state.counters["idle_MB"] = static_cast<double>(idle) / 1024;
+  state.counters["backup_MB"] = static_cast<double>(create) / 1024;
+  state.counters["restore_MB"] = static_cast<double>(restore) / 1024;
+  fs::remove_all(root);
+}
+
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double MaxOf(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 }  // namespace
 
 BENCHMARK(BM_CodecCompress)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CodecDecompress)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_BackupCreate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BackupRestore)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZlibCompress)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZlibRestore)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true);
+#define REPEATED(bm)                                                                                  \
+  BENCHMARK(bm)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true) \
+      ->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf)
+REPEATED(BM_BackupCreate);
+REPEATED(BM_ZlibCompress);
+REPEATED(BM_BackupRestore);
+REPEATED(BM_ZlibRestore);
+BENCHMARK(BM_PeakRss1GB)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "--child idle|create|restore ..." runs one step for the RSS figure.
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+    const std::string step = argv[2];
+    if (step == "idle") return 0;
+    if (step == "create" && argc == 5) return CBackup().Create(argv[3], argv[4], 8) ? 0 : 1;
+    if (step == "restore" && argc == 5) return CBackup().Restore(argv[3], argv[4], nullptr) ? 0 : 1;
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,6 +1,7 @@
 // Pages per second of the system's PDF writer and of Qt's PDF writer for the
-// same invoice-like page (heading, address, 40 item lines with rules, totals),
-// each building a complete one-page file in memory; prints the ratio at the end.
+// same invoice-like pages (heading, address, 40 item lines with rules, totals),
+// each building a complete file of 1 or 10 pages in memory; prints for each
+// length the median, min and max of five runs and the ratio of the medians.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -34,8 +36,7 @@ std::vector<std::string> LineTexts(int i) {
           std::to_string(10 + i) + ",50 \xe2\x82\xac", "19 %", std::to_string(70 + 7 * i) + ",00 \xe2\x82\xac"};
 }
 
-void DrawOwn(CPdfDocument& pdf) {
-  pdf.Reset(595, 842);
+void DrawOwnPage(CPdfDocument& pdf) {
   pdf.SetFont(1, 14);
   plat::ui::Rect box{kLeft, 60, kRight, 80};
   pdf.TextBlock("Rechnung Nr. 2024-0815", box, CPdfDocument::kSingleLine);
@@ -55,19 +56,16 @@ void DrawOwn(CPdfDocument& pdf) {
   box = {365, 700, kRight, 712};
   pdf.TextBlock("Summe: 4.390,00 \xe2\x82\xac", box, CPdfDocument::kSingleLine | CPdfDocument::kRight);
   pdf.EndPage();
+}
+
+void DrawOwn(CPdfDocument& pdf, int pages) {
+  pdf.Reset(595, 842);
+  for (int page = 0; page < pages; ++page) DrawOwnPage(pdf);
   pdf.WriteDocument();
 }
 
 // The same page through QPainter on a QPdfWriter at 72 dots per inch (points).
-void DrawQt(QByteArray& bytes) {
-  bytes.clear();
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setResolution(72);
-  QPainter p(&writer);
+void DrawQtPage(QPainter& p) {
   QFont bold("Helvetica", 14, QFont::Bold);
   QFont normal("Helvetica", 10);
   p.setFont(bold);
@@ -88,43 +86,75 @@ void DrawQt(QByteArray& bytes) {
   p.setFont(QFont("Helvetica", 10, QFont::Bold));
   p.drawText(QRect(365, 700, kRight - 365, 12), Qt::AlignRight | Qt::TextSingleLine,
              QString::fromUtf8("Summe: 4.390,00 \xe2\x82\xac"));
+}
+
+void DrawQt(QByteArray& bytes, int pages) {
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(72);
+  QPainter p(&writer);
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0) writer.newPage();
+    DrawQtPage(p);
+  }
   p.end();
 }
 
+double PagesRate(benchmark::State& state, int pages) {
+  return static_cast<double>(state.iterations()) * pages;
+}
+
 void BM_OwnWriter(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
   CPdfDocument pdf;
   for (auto _ : state) {
-    DrawOwn(pdf);
+    DrawOwn(pdf, pages);
     benchmark::DoNotOptimize(pdf.Buffer().data());
   }
-  state.counters["pages/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pages/s"] = benchmark::Counter(PagesRate(state, pages), benchmark::Counter::kIsRate);
   state.counters["bytes"] = static_cast<double>(pdf.Buffer().size());
 }
-BENCHMARK(BM_OwnWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OwnWriter)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Repetitions(5);
 
 void BM_QtWriter(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
   QByteArray bytes;
   for (auto _ : state) {
-    DrawQt(bytes);
+    DrawQt(bytes, pages);
     benchmark::DoNotOptimize(bytes.data());
   }
-  state.counters["pages/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pages/s"] = benchmark::Counter(PagesRate(state, pages), benchmark::Counter::kIsRate);
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_QtWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtWriter)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Repetitions(5);
 
-// Console output as usual, and the pages per second of each run kept for the ratio.
+// Console output as usual, and the pages per second of every repetition kept
+// by writer and length.
 class RateReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
       auto it = run.counters.find("pages/s");
-      if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+      if (it != run.counters.end()) rates[run.run_name.function_name + "/" + run.run_name.args].push_back(it->second.value);
     }
   }
-  std::map<std::string, double> rates;
+  std::map<std::string, std::vector<double>> rates;
 };
+
+struct Spread {
+  double median = 0, min = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v.front(), v.back()};
+}
 
 }  // namespace
 
@@ -135,11 +165,13 @@ int main(int argc, char** argv) {
   RateReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto own = reporter.rates.find("BM_OwnWriter");
-  auto qt = reporter.rates.find("BM_QtWriter");
-  if (own != reporter.rates.end() && qt != reporter.rates.end() && qt->second > 0) {
-    std::printf("CPdfDocument %.0f pages/s, QPdfWriter %.0f pages/s, ratio %.1f\n", own->second, qt->second,
-                own->second / qt->second);
+  for (const char* pages : {"1", "10"}) {
+    auto own = reporter.rates.find(std::string("BM_OwnWriter/") + pages);
+    auto qt = reporter.rates.find(std::string("BM_QtWriter/") + pages);
+    if (own == reporter.rates.end() || qt == reporter.rates.end()) continue;
+    const Spread a = SpreadOf(own->second), b = SpreadOf(qt->second);
+    std::printf("%s pages: CPdfDocument %.0f pages/s (%.0f-%.0f), QPdfWriter %.0f pages/s (%.0f-%.0f), ratio %.1f\n",
+                pages, a.median, a.min, a.max, b.median, b.min, b.max, a.median / b.median);
   }
   return 0;
 }

@@ -95,10 +95,19 @@ const std::array<Utf8Of, 256>& Utf8Table() {
 
 }  // namespace
 
+// ASCII is the same in both: the leading run of it is copied whole, eight bytes
+// checked at a time.
 std::string ToCp1252(std::string_view utf8) {
-  std::string out;
+  std::size_t ascii = 0;
+  for (std::uint64_t word; ascii + 8 <= utf8.size(); ascii += 8) {
+    std::memcpy(&word, utf8.data() + ascii, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  std::string out(utf8.substr(0, ascii));
+  if (ascii == utf8.size()) return out;
   out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
+  for (std::size_t pos = ascii; pos < utf8.size();) {
     int b = FromCodePoint(Decode(utf8, pos));
     out += b < 0 ? '?' : static_cast<char>(b);
   }

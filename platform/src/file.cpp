@@ -64,7 +64,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
   int flags = O_CLOEXEC | (access == Access::ReadWrite ? O_RDWR : O_RDONLY);
   if (create != Create::No) flags |= O_CREAT;
   if (create == Create::Truncate) flags |= O_TRUNC;
-  int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0644);
+  int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0666);
   if (fd < 0) {
     if (cause) *cause = CauseFromErrno(errno);
     return false;
@@ -158,6 +158,18 @@ FileStamp File::Stamp() const {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Fail(errno);
   return {st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+int File::Mode() const {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  return static_cast<int>(st.st_mode & 07777);
+}
+
+void File::SetMode(int mode) {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) Fail(errno);
 }
 
 void File::Flush() {

@@ -59,6 +59,8 @@ bool CreatePath(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool RemoveFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
 namespace {
 
 std::string Home() {

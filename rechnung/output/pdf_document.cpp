@@ -139,25 +139,35 @@ int CPdfDocument::WrapText(std::string_view text, int width, std::vector<std::st
 
 // Words end at blanks, line feeds and the end of the text; a word that would
 // make the line (with one blank) wider than width starts a new line. Carriage
-// returns are dropped, so CR LF texts break like LF texts.
+// returns are dropped, so CR LF texts break like LF texts. The widths of line
+// and word are kept in thousandths of the size as they grow, so the test costs
+// the same for every word however long the line.
 void CPdfDocument::WrapText1252(std::string_view text, int width, std::vector<std::string>& lines,
                                 bool wrap) const {
   lines.clear();
   std::string line;
   std::string word;
-  auto overflows = [&] { return wrap && TextWidth1252(line + word + " ") > width; };
+  std::int64_t line_units = 0, word_units = 0;
+  const std::int64_t blank = GetCharWidth(' ', font_);
+  auto overflows = [&] { return wrap && (line_units + word_units + blank) * size_ / 1000 > width; };
   auto append_word = [&] {
-    if (!line.empty()) line += ' ';
+    if (!line.empty()) {
+      line += ' ';
+      line_units += blank;
+    }
     line += word;
+    line_units += word_units;
   };
   auto end_word = [&] {
     if (overflows()) {
       lines.push_back(std::move(line));
       line = std::move(word);
+      line_units = word_units;
     } else {
       append_word();
     }
     word.clear();
+    word_units = 0;
   };
   for (char c : text) {
     if (c == ' ') {
@@ -172,8 +182,10 @@ void CPdfDocument::WrapText1252(std::string_view text, int width, std::vector<st
       }
       line.clear();
       word.clear();
+      line_units = word_units = 0;
     } else if (c != '\r') {
       word += c;
+      word_units += GetCharWidth(static_cast<unsigned char>(c), font_);
     }
   }
   end_word();

@@ -91,7 +91,6 @@ void CPdfDocument::WriteCatalog(std::vector<std::size_t>& offsets) {
 
 void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
   const auto resources = static_cast<std::int64_t>(2 * pages_.size() + 4);
-  std::string encoded;
   for (std::size_t i = 0; i < pages_.size(); ++i) {
     const auto page = static_cast<std::int64_t>(4 + 2 * i);
     BeginObject(offsets);
@@ -106,13 +105,12 @@ void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
     pdf::AppendInt(out_, resources);
     out_ += " 0 R\r\n>>\r\nendobj\r\n";
 
-    pdf::Ascii85Encode(encoded, pages_[i]);
     BeginObject(offsets);
     pdf::AppendInt(out_, page + 1);
     out_ += " 0 obj\r\n<< /Length ";
-    pdf::AppendInt(out_, static_cast<std::int64_t>(encoded.size()));
+    pdf::AppendInt(out_, static_cast<std::int64_t>(pdf::Ascii85Length(pages_[i])));
     out_ += "\r\n/Filter /ASCII85Decode >>\r\nstream\r\n";
-    out_ += encoded;
+    pdf::AppendAscii85(out_, pages_[i]);
     out_ += "endstream\r\nendobj\r\n";
   }
 }

@@ -1,7 +1,9 @@
 // Number, string and ASCII85 formatting of the PDF writer.
 #include "output/pdf_format.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace pdf {
 
@@ -42,30 +44,66 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
+namespace {
+
+std::uint32_t BigEndian32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap32(v);
+  return v;
+}
+
+// The five digits of a group, most significant first.
+void PutDigits(char* p, std::uint32_t group) {
+  for (int k = 4; k >= 0; --k) {
+    p[k] = static_cast<char>('!' + group % 85);
+    group /= 85;
+  }
+}
+
+}  // namespace
+
 void Ascii85Encode(std::string& out, std::string_view bytes) {
   out.clear();
-  out.reserve(bytes.size() / 4 * 5 + 7);
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    std::size_t n = bytes.size() - i < 4 ? bytes.size() - i : 4;
-    std::uint32_t group = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      std::uint32_t byte = k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u;
-      group = group << 8 | byte;
-    }
-    i += n;
-    if (n == 4 && group == 0) {
-      out += 'z';
+  AppendAscii85(out, bytes);
+}
+
+// Groups of four bytes are read as one big-endian word and written straight
+// into room made beforehand; a group of four zeros is "z".
+void AppendAscii85(std::string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  out.resize(start + bytes.size() / 4 * 5 + 7);
+  char* p = out.data() + start;
+  const char* in = bytes.data();
+  const std::size_t full = bytes.size() / 4 * 4;
+  for (std::size_t i = 0; i < full; i += 4) {
+    const std::uint32_t group = BigEndian32(in + i);
+    if (group == 0) {
+      *p++ = 'z';
       continue;
     }
-    char digits[5];
-    for (int k = 4; k >= 0; --k) {
-      digits[k] = static_cast<char>('!' + group % 85);
-      group /= 85;
-    }
-    out.append(digits, n + 1);
+    PutDigits(p, group);
+    p += 5;
   }
-  out += "~>";
+  if (const std::size_t n = bytes.size() - full; n > 0) {
+    char last[4] = {};
+    std::memcpy(last, in + full, n);
+    char digits[5];
+    PutDigits(digits, BigEndian32(last));
+    std::memcpy(p, digits, n + 1);
+    p += n + 1;
+  }
+  *p++ = '~';
+  *p++ = '>';
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::size_t Ascii85Length(std::string_view bytes) {
+  const std::size_t full = bytes.size() / 4 * 4;
+  std::size_t zero_groups = 0;
+  for (std::size_t i = 0; i < full; i += 4) zero_groups += BigEndian32(bytes.data() + i) == 0 ? 1 : 0;
+  const std::size_t rest = bytes.size() - full;
+  return full / 4 * 5 - zero_groups * 4 + (rest > 0 ? rest + 1 : 0) + 2;
 }
 
 }  // namespace pdf

@@ -2,6 +2,7 @@
 // written without the C locale, escaped string literals and ASCII85 data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,5 +23,9 @@ void AppendEscaped(std::string& out, std::string_view text);
 
 // Replaces out with the ASCII85 form of bytes, ended by "~>".
 void Ascii85Encode(std::string& out, std::string_view bytes);
+// Appends the same form to out.
+void AppendAscii85(std::string& out, std::string_view bytes);
+// The number of bytes that form takes, "~>" included.
+std::size_t Ascii85Length(std::string_view bytes);
 
 }  // namespace pdf

@@ -1,6 +1,7 @@
 // Writing a backup: a counting walk for the progress total, then a second walk
 // that stores every file as an entry header and its compressed bytes. The file
-// is written under a temporary name and renamed when complete.
+// is written for its owner only under a temporary name and renamed when
+// complete.
 #include "core/backup.h"
 
 #include <algorithm>
@@ -30,6 +31,38 @@ std::uint64_t SizeOf(const std::string& path) {
   return ec ? 0 : size;
 }
 
+// Reads a file and keeps the count and 8-bit sum of what went through.
+class SummingSource : public CByteSource {
+ public:
+  explicit SummingSource(plat::File& file) : file_(file) {}
+  std::size_t Read(std::uint8_t* buffer, std::size_t n) override {
+    const std::size_t got = file_.Read(buffer, n);
+    count += static_cast<std::int64_t>(got);
+    sum = ByteSum(buffer, got, sum);
+    return got;
+  }
+  std::int64_t count = 0;
+  std::uint8_t sum = 0;
+
+ private:
+  plat::File& file_;
+};
+
+// The temporary backup file, new and for its owner only: a file left by an
+// earlier run is removed first, so no one holds it open from before.
+bool OpenPrivate(const std::string& path, plat::File* out, plat::FileCause* cause) {
+  if (plat::FileExists(path)) plat::RemoveFile(path);
+  if (!out->TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::KeepPrivate, cause)) return false;
+  try {
+    out->SetLength(0);
+    out->SetMode(0600);
+  } catch (const plat::FileException& e) {
+    *cause = e.cause();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CBackup::CBackup() : lzss_(std::make_unique<CLzss>()) {}
@@ -56,7 +89,7 @@ int CBackup::Create(const std::string& folder, const std::string& backup_path, s
 
   plat::File out;
   plat::FileCause cause = plat::FileCause::None;
-  bool ok = out.TryOpen(temp, plat::File::Access::ReadWrite, plat::File::Create::Truncate, &cause);
+  bool ok = OpenPrivate(temp, &out, &cause);
   if (!ok) {
     ShowFileError(backup_path, cause);
   } else {
@@ -159,32 +192,6 @@ bool CBackup::IsBackupFile(const std::string& path) const {
 }
 
 bool CBackup::AddFile(const std::string& path, const std::string& relative, plat::File* out) {
-  CBackupEntry entry;
-  if (!EntryNameFromPath(relative, &entry.name)) {
-    ShowFileError(path, plat::FileCause::BadPath);
-    return false;
-  }
-  std::vector<std::uint8_t> data;
-  if (!ReadSnapshot(path, &data)) return false;
-  entry.length = static_cast<std::int32_t>(data.size());
-  entry.sum = ByteSum(data.data(), data.size());
-  total_ += data.size();
-  try {
-    const BackupEntryBytes bytes = PackBackupEntry(entry);
-    out->Write(bytes.data(), bytes.size());
-    packed_.clear();
-    lzss_->Encode(data.data(), data.size(), packed_);
-    out->Write(packed_.data(), packed_.size());
-  } catch (const plat::FileException& e) {
-    ShowFileError(e.path(), e);
-    return false;
-  }
-  return true;
-}
-
-// Reads the whole file under a shared lock, so a running copy that writes it
-// under its exclusive locks is never caught halfway.
-bool CBackup::ReadSnapshot(const std::string& path, std::vector<std::uint8_t>* data) {
   plat::File file;
   plat::FileCause cause = plat::FileCause::None;
   if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)) {
@@ -192,20 +199,56 @@ bool CBackup::ReadSnapshot(const std::string& path, std::vector<std::uint8_t>* d
     return false;
   }
   try {
-    bool locked = file.TryLock(0, kWholeFile);
-    for (int i = 1; !locked && i < lock_tries_; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(lock_interval_ms_));
-      locked = file.TryLock(0, kWholeFile);
-    }
-    if (!locked) throw plat::FileException(plat::FileCause::LockViolation, path);
-    const std::int64_t length = file.Length();
-    if (length > std::numeric_limits<std::int32_t>::max()) throw plat::FileException(plat::FileCause::Generic, path);
-    data->resize(static_cast<std::size_t>(length));
-    data->resize(file.Read(data->data(), data->size()));
+    if (!LockWhole(file)) throw plat::FileException(plat::FileCause::LockViolation, path);
+    const bool ok = StoreLocked(file, relative, out);
     file.Unlock(0, kWholeFile);
+    return ok;
   } catch (const plat::FileException& e) {
-    ShowFileError(path, e);
+    ShowFileError(e.path(), e);
     return false;
   }
+}
+
+// Stores the file, held under a shared lock so that a running copy writing it
+// under its exclusive locks is never caught halfway: the entry header first
+// with a zero length and sum, then the compressed bytes read a block at a
+// time, then the header again with the length and sum that went through.
+bool CBackup::StoreLocked(plat::File& file, const std::string& relative, plat::File* out) {
+  CBackupEntry entry;
+  if (!EntryNameFromPath(relative, &entry.name)) {
+    ShowFileError(file.path(), plat::FileCause::BadPath);
+    return false;
+  }
+  if (file.Length() > std::numeric_limits<std::int32_t>::max()) {
+    throw plat::FileException(plat::FileCause::Generic, file.path());
+  }
+  const std::int64_t header_at = out->Position();
+  BackupEntryBytes bytes = PackBackupEntry(entry);
+  out->Write(bytes.data(), bytes.size());
+  SummingSource source(file);
+  CFileSink sink(*out);
+  lzss_->Encode(source, sink);
+  if (source.count > std::numeric_limits<std::int32_t>::max()) {
+    throw plat::FileException(plat::FileCause::Generic, file.path());
+  }
+  entry.length = static_cast<std::int32_t>(source.count);
+  entry.sum = source.sum;
+  total_ += static_cast<std::uint64_t>(source.count);
+  const std::int64_t end = out->Position();
+  bytes = PackBackupEntry(entry);
+  out->Seek(header_at);
+  out->Write(bytes.data(), bytes.size());
+  out->Seek(end);
   return true;
+}
+
+// Takes the whole-file lock, waiting for a running copy that holds a record
+// lock only for moments.
+bool CBackup::LockWhole(plat::File& file) {
+  bool locked = file.TryLock(0, kWholeFile);
+  for (int i = 1; !locked && i < lock_tries_; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(lock_interval_ms_));
+    locked = file.TryLock(0, kWholeFile);
+  }
+  return locked;
 }

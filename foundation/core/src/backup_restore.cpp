@@ -1,13 +1,14 @@
-// Reading a backup: the header alone, or a restore in two passes. The first
-// pass decodes every entry into memory once, checking names, lengths and sums;
-// only a backup that passed is written, each file whole beside its target and
-// renamed over it.
+// Reading a backup: the header alone, or a restore that is all or nothing. A
+// first pass walks every entry without producing its bytes, checking names,
+// lengths and the folders on the way; a second decodes each entry a block at a
+// time into a file beside its target; only when all are written are they
+// renamed over their targets.
 #include "core/backup.h"
 
-#include <algorithm>
-#include <chrono>
+#include <filesystem>
 #include <limits>
-#include <thread>
+#include <set>
+#include <system_error>
 
 #include "backup_paths.h"
 #include "core/backup_format.h"
@@ -18,6 +19,8 @@
 #include "platform/codec.h"
 #include "platform/folders.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using backup_paths::Canonical;
@@ -25,7 +28,25 @@ using backup_paths::WithSlash;
 
 constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
 
-std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+// The files of the account manager, readable by their owner only.
+bool IsPrivateName(const std::string& relative) {
+  const std::string name = relative.substr(relative.rfind('/') + 1);
+  return name == "konten.dat" || name == "umsatz.dat";
+}
+
+// Writes to a file and keeps the 8-bit sum of what went through.
+class SummingSink : public CByteSink {
+ public:
+  explicit SummingSink(plat::File& file) : file_(file) {}
+  void Write(const std::uint8_t* data, std::size_t n) override {
+    sum = ByteSum(data, n, sum);
+    file_.Write(data, n);
+  }
+  std::uint8_t sum = 0;
+
+ private:
+  plat::File& file_;
+};
 
 }  // namespace
 
@@ -65,41 +86,41 @@ int CBackup::ReadInfo(const std::string& backup_path, std::int32_t* data_version
 int CBackup::Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status) {
   const std::string root = WithSlash(target_folder);
   backup_path_ = backup_path;
+  staged_.clear();
+  made_folders_.clear();
   plat::File in;
   std::int32_t date = 0;
   std::int32_t data_version = 0;
   bool ok = OpenBackup(backup_path, &in, &date, &data_version);
-  std::vector<std::uint8_t> backup;
+  int began = 0;
   if (ok) {
     try {
       backup_length_ = in.Length();
-      backup.resize(static_cast<std::size_t>(backup_length_));
-      in.Seek(0);
-      backup.resize(in.Read(backup.data(), backup.size()));
     } catch (const plat::FileException& e) {
       ShowFileError(backup_path, e);
       ok = false;
     }
   }
-  in.Close();
-  int began = 0;
   if (ok) {
     // One bar over checking and writing.
     began = BeginProgress(static_cast<int>(backup_length_ * 2 / 1024), 0);
-    std::vector<Restored> plan;
-    ok = CheckEntries(backup, root, &plan) && WriteEntries(plan);
+    std::vector<Planned> plan;
+    ok = PlanEntries(in, root, &plan) && WriteSideFiles(in, root, plan) && ReplaceTargets();
+    if (!ok) Discard();
   }
+  in.Close();
+  staged_.clear();
+  made_folders_.clear();
   if (began) EndProgress();
   if (status) status->SetText("");
   return ok ? 1 : 0;
 }
 
-bool CBackup::CheckEntries(const std::vector<std::uint8_t>& backup, const std::string& root,
-                           std::vector<Restored>* plan) {
-  std::size_t pos = kBackupHeaderSize;
+bool CBackup::PlanEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan) {
+  std::int64_t pos = kBackupHeaderSize;
   try {
-    while (pos < backup.size()) {
-      if (!CheckEntry(backup, root, &pos, plan)) return false;
+    while (pos < backup_length_) {
+      if (!PlanEntry(in, root, &pos, plan)) return false;
       StepProgress(static_cast<int>(pos / 1024));
     }
   } catch (const plat::FileException& e) {
@@ -109,117 +130,177 @@ bool CBackup::CheckEntries(const std::vector<std::uint8_t>& backup, const std::s
   return true;
 }
 
-// Decodes the entry at *pos into memory, checks it and moves *pos behind it.
-bool CBackup::CheckEntry(const std::vector<std::uint8_t>& backup, const std::string& root, std::size_t* pos,
-                         std::vector<Restored>* plan) {
-  if (backup.size() - *pos < static_cast<std::size_t>(kBackupEntrySize)) {
+// Reads the entry header at *pos, walks its compressed data and moves *pos
+// behind it.
+bool CBackup::PlanEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan) {
+  BackupEntryBytes bytes{};
+  in.Seek(*pos);
+  if (in.Read(bytes.data(), bytes.size()) < bytes.size()) {
     throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
   }
-  BackupEntryBytes bytes{};
-  std::copy_n(backup.begin() + static_cast<std::ptrdiff_t>(*pos), bytes.size(), bytes.begin());
   CBackupEntry entry;
   UnpackBackupEntry(bytes, &entry);
   if (entry.version != kBackupEntryVersion) {
     ShowStandardMessage("Falsche Backupversion", plat::kMbOk);
     return false;
   }
-  std::string relative;
-  if (!PathFromEntryName(entry.name, &relative)) {
+  Planned planned;
+  if (!PathFromEntryName(entry.name, &planned.relative)) {
     ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
                         plat::kMbOk);
     return false;
   }
-  const std::string path = root + relative;
-  if (Canonical(path) == Canonical(backup_path_)) {
-    ShowFileError(path, plat::FileCause::SharingViolation);
+  planned.path = root + planned.relative;
+  if (Canonical(planned.path) == Canonical(backup_path_)) {
+    ShowFileError(planned.path, plat::FileCause::SharingViolation);
     return false;
   }
-  const std::size_t start = *pos + kBackupEntrySize;
-  Restored restored{path, {}};
-  const LzssResult result =
-      lzss_->Decode(backup.data() + start, backup.size() - start, restored.data, entry.length);
+  if (!RefuseLinkOnPath(root, planned.relative)) return false;
+  std::error_code ec;
+  const fs::file_status kind = fs::status(planned.path, ec);
+  if (fs::exists(kind) && !fs::is_regular_file(kind)) {
+    ShowFileError(planned.path, plat::FileCause::BadPath);
+    return false;
+  }
+  CFileSource source(in);
+  const LzssResult result = CLzss::Skip(source, entry.length);
   if (result.status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
   if (result.status == LzssStatus::TooLong || result.produced != entry.length) {
-    ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + path,
+    ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + planned.path,
                         plat::kMbOk);
     return false;
   }
-  const std::uint8_t sum = ByteSum(restored.data.data(), restored.data.size());
-  if (sum != entry.sum) {
-    const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + path + " (" + std::to_string(sum) +
-                             " != " + std::to_string(entry.sum) + ")\n\nTrotzdem fortsetzen?";
-    if (ShowStandardMessage(text, plat::kMbOkCancel) != plat::kIdOk) return false;
-  }
-  plan->push_back(std::move(restored));
-  *pos = start + static_cast<std::size_t>(result.consumed);
+  planned.offset = *pos + kBackupEntrySize;
+  planned.length = entry.length;
+  planned.sum = entry.sum;
+  plan->push_back(std::move(planned));
+  *pos += kBackupEntrySize + result.consumed;
   return true;
 }
 
-// The second half of the bar moves with the bytes written.
-bool CBackup::WriteEntries(const std::vector<Restored>& plan) {
-  std::int64_t total = 1, done = 0;
-  for (const Restored& entry : plan) total += static_cast<std::int64_t>(entry.data.size());
-  for (const Restored& entry : plan) {
-    if (!WriteEntry(entry)) return false;
-    done += static_cast<std::int64_t>(entry.data.size());
-    StepProgress(static_cast<int>((backup_length_ + done * backup_length_ / total) / 1024));
-  }
-  return true;
-}
-
-// Takes the whole-file lock that keeps running copies out while the file is
-// replaced; other copies hold their record locks only for moments.
-bool CBackup::LockWhole(plat::File& file) {
-  bool locked = file.TryLock(0, kWholeFile);
-  for (int i = 1; !locked && i < lock_tries_; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(lock_interval_ms_));
-    locked = file.TryLock(0, kWholeFile);
-  }
-  return locked;
-}
-
-// Writes the file beside its target and renames it over the target, under the
-// old file's whole-file lock.
-bool CBackup::WriteEntry(const Restored& entry) {
-  const std::string folder = ParentOf(entry.path);
-  if (!plat::DirectoryExists(folder) && !plat::CreatePath(folder)) {
-    ShowFileError(entry.path, plat::FileCause::BadPath);
-    return false;
-  }
-  plat::File old;
-  plat::FileCause cause = plat::FileCause::None;
-  try {
-    if (plat::FileExists(entry.path)) {
-      if (!old.TryOpen(entry.path, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
-        ShowFileError(entry.path, cause);
-        return false;
-      }
-      if (!LockWhole(old)) throw plat::FileException(plat::FileCause::SharingViolation, entry.path);
+// A restore never writes through a link below the target folder (the target
+// folder itself was chosen by the user and may be one).
+bool CBackup::RefuseLinkOnPath(const std::string& root, const std::string& relative) {
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
+    const std::string folder = root + relative.substr(0, slash);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) {
+      ShowStandardMessage("Wiederherstellen abgebrochen: " + folder + " ist ein symbolischer Link.", plat::kMbOk);
+      return false;
     }
-  } catch (const plat::FileException& e) {
-    ShowFileError(entry.path, e);
-    return false;
   }
-  const std::string temp = entry.path + ".tmp";
+  return true;
+}
+
+// Side files are named after their target and never take the name of a file
+// that exists or of another entry's target.
+bool CBackup::WriteSideFiles(plat::File& in, const std::string& root, const std::vector<Planned>& plan) {
+  std::set<std::string> taken;
+  for (const Planned& entry : plan) taken.insert(entry.path);
+  for (const Planned& entry : plan) {
+    std::string side = entry.path + ".tmp";
+    std::error_code ec;
+    for (int n = 1; taken.count(side) != 0 || fs::exists(fs::symlink_status(side, ec)); ++n) {
+      side = entry.path + ".tmp" + std::to_string(n);
+    }
+    taken.insert(side);
+    if (!WriteSideFile(in, root, entry, side)) return false;
+    StepProgress(static_cast<int>((backup_length_ + entry.offset) / 1024));
+  }
+  return true;
+}
+
+// Decodes one entry into its side file and syncs it. The file is made for its
+// owner only and gets the target's access bits once complete; a private file
+// keeps 0600, a file without a target to replace is made with the umask's bits.
+bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Planned& entry, const std::string& side) {
+  if (!MakeFolders(root, entry.relative)) return false;
+  std::error_code ec;
+  const fs::file_status old = fs::status(entry.path, ec);
+  const bool replaces = fs::is_regular_file(old);
+  const bool is_private = IsPrivateName(entry.relative);
+  const int mode = is_private ? 0600 : replaces ? static_cast<int>(old.permissions() & fs::perms::mask) : -1;
   plat::File out;
-  if (!out.TryOpen(temp, plat::File::Access::ReadWrite, plat::File::Create::Truncate, &cause)) {
+  plat::FileCause cause = plat::FileCause::None;
+  const auto create = mode >= 0 ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
+  if (!out.TryOpen(side, plat::File::Access::ReadWrite, create, &cause)) {
     ShowFileError(entry.path, cause);
     return false;
   }
+  staged_.push_back({side, entry.path});
+  SummingSink sink(out);
   try {
-    out.Write(entry.data.data(), entry.data.size());
+    out.SetLength(0);
+    in.Seek(entry.offset);
+    CFileSource source(in);
+    const LzssResult result = lzss_->Decode(source, sink, entry.length);
+    if (result.status != LzssStatus::Ok || result.produced != entry.length) {
+      throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
+    }
     out.Flush();
+    if (mode >= 0) out.SetMode(mode);
   } catch (const plat::FileException& e) {
-    out.Close();
-    plat::RemoveFile(temp);
-    ShowFileError(entry.path, e.cause());
+    ShowFileError(e.path() == side ? entry.path : e.path(), e.cause());
     return false;
   }
   out.Close();
-  if (!plat::RenameFile(temp, entry.path, &cause)) {
-    plat::RemoveFile(temp);
-    ShowFileError(entry.path, cause);
-    return false;
+  if (sink.sum != entry.sum) {
+    const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + entry.path + " (" +
+                             std::to_string(sink.sum) + " != " + std::to_string(entry.sum) +
+                             ")\n\nTrotzdem fortsetzen?";
+    if (ShowStandardMessage(text, plat::kMbOkCancel) != plat::kIdOk) return false;
   }
   return true;
+}
+
+// Creates the missing folders on the entry's path, remembering each so that a
+// failed restore can take them away again.
+bool CBackup::MakeFolders(const std::string& root, const std::string& relative) {
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
+    const std::string folder = root + relative.substr(0, slash);
+    if (plat::DirectoryExists(folder)) continue;
+    if (!plat::CreatePath(folder)) {
+      ShowFileError(root + relative, plat::FileCause::BadPath);
+      return false;
+    }
+    made_folders_.push_back(folder);
+  }
+  return true;
+}
+
+// Locks every old file whole, so no running copy writes while the files are
+// swapped, then renames each side file over its target.
+bool CBackup::ReplaceTargets() {
+  std::vector<plat::File> old(staged_.size());
+  plat::FileCause cause = plat::FileCause::None;
+  try {
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+      const std::string& target = staged_[i].target;
+      if (!plat::FileExists(target)) continue;
+      if (!old[i].TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
+        ShowFileError(target, cause);
+        return false;
+      }
+      if (!LockWhole(old[i])) throw plat::FileException(plat::FileCause::SharingViolation, target);
+    }
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    if (!plat::RenameFile(staged_[i].side, staged_[i].target, &cause)) {
+      ShowFileError(staged_[i].target, cause);
+      staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
+      made_folders_.clear();  // they hold restored files now
+      return false;
+    }
+  }
+  staged_.clear();
+  return true;
+}
+
+// Removes the side files not yet renamed and the folders this restore made.
+void CBackup::Discard() {
+  for (const Staged& staged : staged_) plat::RemoveFile(staged.side);
+  for (auto it = made_folders_.rbegin(); it != made_folders_.rend(); ++it) plat::RemoveFolder(*it);
 }

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kMask = CLzss::kRingSize - 1;
 constexpr int kMinCopy = 4;
-constexpr std::size_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
-constexpr int kMaxChain = 20;       // candidates tried per position for eight bytes and more
-constexpr int kMaxShortChain = 8;  // and for four to seven
+constexpr std::int64_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
+constexpr std::int64_t kNone = -(std::int64_t{1} << 40);                 // never within the window
+constexpr std::size_t kBlock = 1 << 16;                                  // bytes per read and write
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -53,103 +53,177 @@ int MatchLength(const std::uint8_t* a, const std::uint8_t* b, int n) {
 
 std::uint32_t Hash4(const std::uint8_t* p) { return (Load32(p) * 2654435761u) >> (32 - CLzss::kHashBits); }
 
-std::uint32_t Hash8(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>((Load64(p) * 0x9E3779B97F4A7C15ull) >> (64 - CLzss::kHashBits));
-}
+// Tokens collected in a block and handed to the sink when it fills.
+class TokenWriter {
+ public:
+  TokenWriter(std::vector<std::uint8_t>& block, CByteSink& sink) : block_(block), sink_(sink) { block_.clear(); }
+  void Token(int position, int code) {
+    const int value = position << 4 | code;
+    Put(kEscape);
+    Put(static_cast<std::uint8_t>(value & 0xFF));
+    Put(static_cast<std::uint8_t>(value >> 8));
+  }
+  void Literal(std::uint8_t c) {
+    if (c == kEscape) Token(0, 1);
+    else Put(c);
+  }
+  void Flush() {
+    if (!block_.empty()) sink_.Write(block_.data(), block_.size());
+    block_.clear();
+  }
 
-void PutToken(std::vector<std::uint8_t>& out, int position, int code) {
-  const int value = position << 4 | code;
-  out.push_back(kEscape);
-  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+ private:
+  void Put(std::uint8_t c) {
+    block_.push_back(c);
+    if (block_.size() >= kBlock) Flush();
+  }
+  std::vector<std::uint8_t>& block_;
+  CByteSink& sink_;
+};
 
-void PutLiteral(std::vector<std::uint8_t>& out, std::uint8_t c) {
-  if (c == kEscape) PutToken(out, 0, 1);
-  else out.push_back(c);
-}
+// Appends to a vector without copying through a block.
+class VectorSink : public CByteSink {
+ public:
+  explicit VectorSink(std::vector<std::uint8_t>& out) : out_(out) {}
+  void Write(const std::uint8_t* data, std::size_t n) override { out_.insert(out_.end(), data, data + n); }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+};
 
 }  // namespace
 
-// Only the bytes a copy covers count (4..15, then 32, then 64), so a candidate is
-// looked at only when it reaches the next of these lengths; that one byte is
-// compared first. Candidates come from one chain (the positions sharing the first
-// eight or the first four bytes), newest first.
-void CLzss::Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length,
-                 int tries, Match& match) const {
-  int best_possible = 0;
-  CopyCode(length, &best_possible);
-  std::int32_t candidate = chain.head[hash];
-  for (; candidate >= 0 && tries > 0 && match.covered < best_possible; --tries) {
-    const std::size_t source = static_cast<std::size_t>(candidate);
-    if (at - source > kWindow) break;
-    const int c = match.covered;
-    const int need = std::min(length, c < kMinCopy ? kMinCopy : c < 15 ? c + 1 : c < 32 ? 32 : 64);
-    if (data[source + static_cast<std::size_t>(need) - 1] == data[at + static_cast<std::size_t>(need) - 1]) {
-      const int n = MatchLength(data + source, data + at, length);
-      if (n >= need && n > match.length) {
-        match.length = n;
-        match.from = candidate;
-        CopyCode(n, &match.covered);
+CLzss::CLzss() : root_(std::size_t{1} << kHashBits, kNone), left_(kRingSize, kNone), right_(kRingSize, kNone) {}
+
+// Each tree holds the token starts with one hash of their first four bytes,
+// ordered by the (at most 64) bytes that follow them, every node newer than the
+// nodes below it. Inserting at walks from the root down, splitting the tree
+// into the strings below and above it, which become its two subtrees; the
+// longest match lies on that path, and the nearest of the longest is the first
+// found. A node out of the window ends the walk: all below it are older. A node
+// that matches all limit bytes is replaced, being no better than the new one.
+int CLzss::Insert(const std::uint8_t* base, std::int64_t origin, std::int64_t at, int limit, std::int64_t* from) {
+  const std::uint8_t* current = base + (at - origin);
+  std::int64_t& root = root_[Hash4(current)];
+  std::int64_t node = root;
+  root = at;
+  std::int64_t* below = &left_[at & kMask];
+  std::int64_t* above = &right_[at & kMask];
+  int below_length = 0, above_length = 0, best = 0;
+  for (;;) {
+    if (at - node > kWindow) {
+      *below = *above = kNone;
+      return best;
+    }
+    const std::uint8_t* source = base + (node - origin);
+    int length = std::min(below_length, above_length);
+    length += MatchLength(source + length, current + length, limit - length);
+    const int slot = static_cast<int>(node & kMask);
+    if (length > best) {
+      best = length;
+      *from = node;
+      if (length == limit) {
+        *below = left_[slot];
+        *above = right_[slot];
+        return best;
       }
     }
-    const std::int32_t older = chain.prev[source & kMask];
-    if (older >= candidate) break;
-    candidate = older;
+    if (source[length] < current[length]) {
+      *below = node;
+      below = &right_[slot];
+      node = *below;
+      below_length = length;
+    } else {
+      *above = node;
+      above = &left_[slot];
+      node = *above;
+      above_length = length;
+    }
   }
 }
 
-// Every match of eight bytes or more shares the first eight with its source, so
-// the shorter chain of those is walked first; the four-byte chain only when no
-// such match was found.
-int CLzss::Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const {
-  Match match;
-  if (length >= 8) Walk(long_, Hash8(data + at), data, at, length, kMaxChain, match);
-  if (match.length < 8) Walk(short_, Hash4(data + at), data, at, std::min(length, 7), kMaxShortChain, match);
-  *from = match.from;
-  return match.length;
-}
-
-void CLzss::Insert(const std::uint8_t* data, std::size_t at, int length) {
-  auto link = [at](Chain& chain, std::uint32_t hash) {
-    chain.prev[at & kMask] = chain.head[hash];
-    chain.head[hash] = static_cast<std::int32_t>(at);
-  };
-  link(short_, Hash4(data + at));
-  if (length >= 8) link(long_, Hash8(data + at));
+// The same walk without changing the tree, for a position that may not become
+// a source (ring position 0).
+int CLzss::Search(const std::uint8_t* base, std::int64_t origin, std::int64_t at, int limit,
+                  std::int64_t* from) const {
+  const std::uint8_t* current = base + (at - origin);
+  std::int64_t node = root_[Hash4(current)];
+  int below_length = 0, above_length = 0, best = 0;
+  while (at - node <= kWindow) {
+    const std::uint8_t* source = base + (node - origin);
+    int length = std::min(below_length, above_length);
+    length += MatchLength(source + length, current + length, limit - length);
+    if (length > best) {
+      best = length;
+      *from = node;
+      if (length == limit) break;
+    }
+    const int slot = static_cast<int>(node & kMask);
+    if (source[length] < current[length]) {
+      node = right_[slot];
+      below_length = length;
+    } else {
+      node = left_[slot];
+      above_length = length;
+    }
+  }
+  return best;
 }
 
 void CLzss::Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uint8_t>& out) {
-  std::fill(std::begin(short_.head), std::end(short_.head), -1);
-  std::fill(std::begin(long_.head), std::end(long_.head), -1);
-  out.reserve(out.size() + n + n / 64 + 16);
-  if (n > 0) PutLiteral(out, data[0]);  // the first byte has no earlier source
-  for (std::size_t at = 1; at < n;) {
-    const int length = static_cast<int>(std::min<std::size_t>(kLookAhead, n - at));
-    int best = 0, from = 0;
-    if (length >= kMinCopy) {
-      best = Longest(data, at, length, &from);
-      if ((at & kMask) != 0) Insert(data, at, length);
+  CMemorySource in(data, n);
+  VectorSink sink(out);
+  Encode(in, sink);
+}
+
+// The window holds the bytes from origin on: at least a ring behind the current
+// position (every source with its 64 bytes) and the look-ahead; it moves down
+// when a block no longer fits behind it.
+void CLzss::Encode(CByteSource& in, CByteSink& out) {
+  const std::int64_t start = next_start_;
+  const std::size_t capacity = kRingSize + kLookAhead + kBlock;
+  in_.resize(capacity);
+  std::uint8_t* window = in_.data();
+  std::int64_t origin = start, end = start;
+  bool eof = false;
+  auto fill = [&](std::int64_t at) {
+    if (static_cast<std::size_t>(end - origin) + kBlock > capacity) {
+      const std::int64_t keep = std::max(origin, at - kRingSize);
+      std::memmove(window, window + (keep - origin), static_cast<std::size_t>(end - keep));
+      origin = keep;
+    }
+    const std::size_t room = capacity - static_cast<std::size_t>(end - origin);
+    const std::size_t got = in.Read(window + (end - origin), room);
+    end += static_cast<std::int64_t>(got);
+    eof = got == 0;
+  };
+  TokenWriter writer(out_, out);
+  fill(start);
+  if (end > start) writer.Literal(window[0]);  // the first byte has no earlier source
+  for (std::int64_t at = start + 1; !eof || at < end;) {
+    if (!eof && end - at < kLookAhead) {
+      fill(at);
+      continue;
+    }
+    const int limit = static_cast<int>(std::min<std::int64_t>(kLookAhead, end - at));
+    int best = 0;
+    std::int64_t from = 0;
+    if (limit >= kMinCopy) {
+      best = ((at - start) & kMask) != 0 ? Insert(window, origin, at, limit, &from)
+                                        : Search(window, origin, at, limit, &from);
     }
     if (best < kMinCopy) {
-      PutLiteral(out, data[at]);
+      writer.Literal(window[at - origin]);
       ++at;
       continue;
     }
     int covered = 0;
-    PutToken(out, from & kMask, CopyCode(best, &covered));
-    at += static_cast<std::size_t>(covered);
+    writer.Token(static_cast<int>((from - start) & kMask), CopyCode(best, &covered));
+    at += covered;
   }
-  PutToken(out, 0, 0);
-}
-
-void CLzss::Encode(CByteSource& in, CByteSink& out) {
-  std::vector<std::uint8_t> data;
-  std::uint8_t block[65536];
-  while (std::size_t got = in.Read(block, sizeof block)) data.insert(data.end(), block, block + got);
-  std::vector<std::uint8_t> packed;
-  Encode(data.data(), data.size(), packed);
-  out.Write(packed.data(), packed.size());
+  writer.Token(0, 0);
+  writer.Flush();
+  next_start_ = (end + 2 * kRingSize) & ~std::int64_t{kMask};
 }
 
 LzssResult CLzss::Decode(const std::uint8_t* in, std::size_t n, std::vector<std::uint8_t>& out, std::int64_t limit) {
@@ -228,12 +302,149 @@ LzssResult CLzss::Decode(const std::uint8_t* in, std::size_t n, std::vector<std:
   return result;
 }
 
-LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) {
-  std::vector<std::uint8_t> packed;
-  std::uint8_t block[65536];
-  while (std::size_t got = in.Read(block, sizeof block)) packed.insert(packed.end(), block, block + got);
-  std::vector<std::uint8_t> data;
-  const LzssResult result = Decode(packed.data(), packed.size(), data, limit);
-  out.Write(data.data(), data.size());
+namespace {
+
+// The output side of a streaming decode: the last ring of bytes produced (the
+// copies' sources) followed by the new bytes, handed to the sink a block at a
+// time. Without a sink only the counts are kept.
+class History {
+ public:
+  explicit History(CByteSink* sink) : sink_(sink), bytes_(sink ? CLzss::kRingSize + kBlock : 0) {}
+
+  // Room for at least n more bytes.
+  void Reserve(std::size_t n) {
+    if (sink_ && fill_ + n > bytes_.size()) Flush();
+  }
+  std::size_t Room() const { return sink_ ? bytes_.size() - fill_ : kBlock; }
+  void Append(const std::uint8_t* data, std::size_t n) {
+    if (sink_) std::memcpy(bytes_.data() + fill_, data, n);
+    fill_ += sink_ ? n : 0;
+    done_ += static_cast<std::int64_t>(n);
+  }
+  void Copy(std::int64_t distance, int length) {
+    if (sink_) {
+      std::uint8_t* dest = bytes_.data() + fill_;
+      if (done_ >= distance && distance >= length) {
+        std::memcpy(dest, dest - distance, static_cast<std::size_t>(length));
+      } else {
+        for (int i = 0; i < length; ++i) dest[i] = done_ + i >= distance ? dest[i - distance] : 0;
+      }
+      fill_ += static_cast<std::size_t>(length);
+    }
+    done_ += length;
+  }
+  void Flush() {
+    if (!sink_) return;
+    if (fill_ > flushed_) sink_->Write(bytes_.data() + flushed_, fill_ - flushed_);
+    if (fill_ > static_cast<std::size_t>(CLzss::kRingSize)) {
+      std::memmove(bytes_.data(), bytes_.data() + fill_ - CLzss::kRingSize, CLzss::kRingSize);
+      fill_ = CLzss::kRingSize;
+    }
+    flushed_ = fill_;
+  }
+  std::int64_t done() const { return done_; }
+
+ private:
+  CByteSink* sink_;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t fill_ = 0;     // bytes held
+  std::size_t flushed_ = 0;  // of which already handed to the sink
+  std::int64_t done_ = 0;    // bytes produced in all
+};
+
+// The input side: a block of the source with at least the three bytes of a
+// token at hand whenever the source still has them.
+class Input {
+ public:
+  explicit Input(CByteSource& in) : in_(in), bytes_(kBlock + 2) {}
+  // At least n bytes at hand, or all the source has left.
+  std::size_t Want(std::size_t n) {
+    if (end_ - pos_ < n && !eof_) {
+      std::memmove(bytes_.data(), bytes_.data() + pos_, end_ - pos_);
+      end_ -= pos_;
+      pos_ = 0;
+      while (end_ < n && !eof_) {
+        const std::size_t got = in_.Read(bytes_.data() + end_, bytes_.size() - end_);
+        end_ += got;
+        eof_ = got == 0;
+      }
+    }
+    return end_ - pos_;
+  }
+  const std::uint8_t* at() const { return bytes_.data() + pos_; }
+  void Take(std::size_t n) {
+    pos_ += n;
+    consumed_ += static_cast<std::int64_t>(n);
+  }
+  std::int64_t consumed() const { return consumed_; }
+
+ private:
+  CByteSource& in_;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool eof_ = false;
+  std::int64_t consumed_ = 0;
+};
+
+// One stream decoded token by token, with the same counts as the decoder over
+// a block in memory.
+LzssStatus Run(Input& in, History& out, std::int64_t limit) {
+  for (;;) {
+    std::size_t have = in.Want(3);
+    if (have == 0) return LzssStatus::Truncated;
+    if (in.at()[0] != kEscape) {
+      out.Reserve(CLzss::kLookAhead);
+      const void* escape = std::memchr(in.at(), kEscape, have);
+      std::size_t run = escape ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(escape) - in.at()) : have;
+      run = std::min(run, out.Room());
+      const bool fits = static_cast<std::int64_t>(run) <= limit - out.done();
+      if (!fits) run = static_cast<std::size_t>(limit - out.done());
+      out.Append(in.at(), run);
+      in.Take(run);
+      if (!fits) {
+        in.Take(1);  // the literal that did not fit
+        return LzssStatus::TooLong;
+      }
+      continue;
+    }
+    if (have < 3) {
+      in.Take(1);  // the escape; a cut-off code does not count
+      return LzssStatus::Truncated;
+    }
+    const int value = in.at()[1] | in.at()[2] << 8;
+    in.Take(3);
+    const int code = value & 15;
+    if (code == 0) return LzssStatus::Ok;
+    if (code == 1) {
+      if (out.done() >= limit) return LzssStatus::TooLong;
+      out.Reserve(1);
+      out.Append(&kEscape, 1);
+      continue;
+    }
+    int length = CopyLength(code);
+    const bool fits = length <= limit - out.done();
+    if (!fits) length = static_cast<int>(limit - out.done());
+    std::int64_t distance = (out.done() - (value >> 4)) & kMask;
+    if (distance == 0) distance = CLzss::kRingSize;
+    out.Reserve(static_cast<std::size_t>(length));
+    out.Copy(distance, length);
+    if (!fits) return LzssStatus::TooLong;
+  }
+}
+
+LzssResult RunStream(CByteSource& in, CByteSink* out, std::int64_t limit) {
+  Input input(in);
+  History history(out);
+  LzssResult result;
+  result.status = Run(input, history, std::max<std::int64_t>(limit, 0));
+  history.Flush();
+  result.consumed = input.consumed();
+  result.produced = history.done();
   return result;
 }
+
+}  // namespace
+
+LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) { return RunStream(in, &out, limit); }
+
+LzssResult CLzss::Skip(CByteSource& in, std::int64_t limit) { return RunStream(in, nullptr, limit); }

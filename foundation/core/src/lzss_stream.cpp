@@ -22,8 +22,20 @@ void CSumSink::Write(const std::uint8_t* data, std::size_t n) {
   sum = ByteSum(data, n, sum);
 }
 
+// Eight bytes at a time: each byte lane of the word adds modulo 256 on its own
+// (the top bits are added apart so no carry crosses into the next lane).
 std::uint8_t ByteSum(const std::uint8_t* data, std::size_t n, std::uint8_t start) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  std::uint64_t lanes = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    lanes = ((lanes & kLow7) + (word & kLow7)) ^ ((lanes ^ word) & kHigh);
+  }
   unsigned sum = start;
-  for (std::size_t i = 0; i < n; ++i) sum += data[i];
+  for (int lane = 0; lane < 8; ++lane) sum += static_cast<unsigned>(lanes >> (8 * lane)) & 0xFF;
+  for (; i < n; ++i) sum += data[i];
   return static_cast<std::uint8_t>(sum);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -347,6 +349,130 @@ TEST_F(BackupTest, AnUnwritableBackupPathFailsWithTheFileError) {
   EXPECT_EQ(sink_.texts[0].rfind("Der folgende Fehler ist aufgetreten:\n", 0), 0u);
   EXPECT_NE(sink_.texts[0].find(path), std::string::npos);
   EXPECT_FALSE(fs::exists(root_ / "fehlt"));
+}
+
+}  // namespace
+
+namespace {
+
+fs::perms Mode(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+// The access bits a new file gets under the user's umask.
+fs::perms NewFileMode(const fs::path& probe) {
+  plat::File file;
+  file.Open(probe.string(), plat::File::Access::ReadWrite, plat::File::Create::Keep);
+  const auto mode = static_cast<fs::perms>(file.Mode());
+  file.Close();
+  fs::remove(probe);
+  return mode;
+}
+
+TEST_F(BackupTest, PrivateFilesComeBackForTheirOwnerOnlyAndOthersKeepTheirMode) {
+  for (const char* name : {"konten.dat", "umsatz.dat", "kunden.dat", "neu.dat"}) WriteFile(root_ / "daten" / name, Text(name));
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  EXPECT_EQ(Mode(BackupPath()), fs::perms(0600));
+
+  WriteFile(root_ / "ziel" / "konten.dat", Text("alt"));
+  fs::permissions(root_ / "ziel" / "konten.dat", fs::perms(0644));
+  WriteFile(root_ / "ziel" / "kunden.dat", Text("alt"));
+  fs::permissions(root_ / "ziel" / "kunden.dat", fs::perms(0640));
+  ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
+  EXPECT_EQ(Mode(root_ / "ziel" / "konten.dat"), fs::perms(0600));  // existed before
+  EXPECT_EQ(Mode(root_ / "ziel" / "umsatz.dat"), fs::perms(0600));  // did not
+  EXPECT_EQ(Mode(root_ / "ziel" / "kunden.dat"), fs::perms(0640));
+  EXPECT_EQ(Mode(root_ / "ziel" / "neu.dat"), NewFileMode(root_ / "probe"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "kunden.dat"), Text("kunden.dat"));
+
+  // A backup written over an older, readable one is private too.
+  fs::permissions(BackupPath(), fs::perms(0644));
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  EXPECT_EQ(Mode(BackupPath()), fs::perms(0600));
+}
+
+struct FailingRestoreCase {
+  const char* name;
+  std::function<void(const fs::path& target)> arrange;
+  std::vector<int> answers;
+  std::string message;  // beginning of the one message shown
+};
+
+// Whatever stops a restore before its renames, the folder stays as it was:
+// the old files with their contents, no file written beside them, no folder made.
+TEST_F(BackupTest, AFailedRestoreLeavesTheFolderAsItWas) {
+  const Bytes backup = MakeBackup({{"a.dat", Text("neu a")},
+                                   {"neu/x.dat", Text("neu x")},
+                                   {"sub/b.dat", Text("neu b"), kBackupEntryVersion, 0, 1}});
+  const std::string file_error = "Der folgende Fehler ist aufgetreten:\n";
+  const FailingRestoreCase cases[] = {
+      {"a folder on the path is a file", [](const fs::path& t) { WriteFile(t / "sub", Text("Datei")); }, {},
+       file_error},
+      {"the sum question cancelled", [](const fs::path&) {}, {plat::kIdCancel}, "Fehler: Checksumme"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "ziel");
+    WriteFile(root_ / "ziel" / "a.dat", Text("alt a"));
+    c.arrange(root_ / "ziel");
+    std::vector<fs::path> before;
+    for (const auto& e : fs::recursive_directory_iterator(root_ / "ziel")) before.push_back(e.path());
+    sink_.texts.clear();
+    sink_.answers = c.answers;
+    EXPECT_EQ(RestoreBytes(backup), 0);
+    ASSERT_EQ(sink_.texts.size(), 1u);
+    EXPECT_EQ(sink_.texts[0].substr(0, c.message.size()), c.message);
+    std::vector<fs::path> after;
+    for (const auto& e : fs::recursive_directory_iterator(root_ / "ziel")) after.push_back(e.path());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat"), Text("alt a"));
+  }
+}
+
+TEST_F(BackupTest, AnOldFileLockedByAnotherCopyStopsTheRestoreBeforeAnyRename) {
+  WriteFile(root_ / "ziel" / "a.dat", Text("alt a"));
+  WriteFile(root_ / "ziel" / "b.dat", Text("alt b"));
+  plat::File writer;
+  writer.Open((root_ / "ziel" / "b.dat").string(), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(writer.TryLock(0, 1));
+  WriteFile(BackupPath(), MakeBackup({{"a.dat", Text("neu a")}, {"b.dat", Text("neu b")}}));
+  CBackup restore;
+  restore.SetLockWait(2, 0);
+  EXPECT_EQ(restore.Restore(BackupPath(), Target(), nullptr), 0);
+  EXPECT_EQ(sink_.texts.size(), 1u);
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat"), Text("alt a"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat"), Text("alt b"));
+  EXPECT_EQ(CountFiles(root_ / "ziel"), 2u);
+}
+
+TEST_F(BackupTest, ALinkedFolderBelowTheTargetStopsTheRestoreBeforeWriting) {
+  fs::create_directories(root_ / "draussen");
+  fs::create_directory_symlink(root_ / "draussen", root_ / "ziel" / "sub");
+  WriteFile(root_ / "ziel" / "a.dat", Text("alt a"));
+  const Bytes backup = MakeBackup({{"a.dat", Text("neu a")}, {"sub\\tief\\b.dat", Text("neu b")}});
+  EXPECT_EQ(RestoreBytes(backup), 0);
+  EXPECT_EQ(sink_.texts,
+            std::vector<std::string>{"Wiederherstellen abgebrochen: " + Target() + "/sub ist ein symbolischer Link."});
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat"), Text("alt a"));
+  EXPECT_TRUE(fs::is_empty(root_ / "draussen"));
+  EXPECT_EQ(CountFiles(root_ / "ziel"), 1u);
+
+  // The target folder itself may be a link: the user chose it.
+  fs::create_directory_symlink(root_ / "draussen", root_ / "verweis");
+  sink_.texts.clear();
+  EXPECT_EQ(CBackup().Restore(BackupPath(), (root_ / "verweis").string(), nullptr), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(ReadFile(root_ / "draussen" / "sub" / "tief" / "b.dat"), Text("neu b"));
+}
+
+TEST_F(BackupTest, SideFilesNeverTakeTheNameOfAFileThere) {
+  WriteFile(root_ / "ziel" / "a.dat.tmp", Text("eigene Datei"));
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"a.dat", Text("neu a")}, {"b.dat", Text("neu b")}, {"b.dat.tmp", Text("t")}})), 1);
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat.tmp"), Text("eigene Datei"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat"), Text("neu a"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat"), Text("neu b"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat.tmp"), Text("t"));
+  EXPECT_EQ(CountFiles(root_ / "ziel"), 4u);
 }
 
 }  // namespace

@@ -89,6 +89,97 @@ TEST(LzssTest, EncodesFixedTokenStreams) {
             (Bytes{'a', 'a', 0x01, 0x1F, 0x00, 0x01, 0x2E, 0x00, 'a', 'a', 0x01, 0x00, 0x00}));
 }
 
+// The encoder's rule written out plainly: at each token start the longest match
+// of the look-ahead (at most 64 bytes, fewer at the end) among all earlier token
+// starts at most 4032 bytes back, ring position 0 excepted, the nearest of equally
+// long ones; copies cut to 4..15, 32 or 64.
+Bytes ExhaustiveEncode(const Bytes& d) {
+  Bytes out;
+  auto token = [&](std::size_t position, int code) {
+    const std::size_t value = (position % 4096) << 4 | static_cast<std::size_t>(code);
+    out.insert(out.end(), {0x01, static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)});
+  };
+  auto literal = [&](std::uint8_t c) {
+    if (c == 0x01) token(0, 1);
+    else out.push_back(c);
+  };
+  std::vector<std::size_t> starts;
+  if (!d.empty()) literal(d[0]);
+  for (std::size_t at = 1; at < d.size();) {
+    const int limit = static_cast<int>(std::min<std::size_t>(64, d.size() - at));
+    int best = 0;
+    std::size_t from = 0;
+    const std::uint8_t* current = d.data() + at;
+    for (auto it = starts.rbegin(); limit >= 4 && it != starts.rend() && at - *it <= 4032; ++it) {
+      if (*it % 4096 == 0) continue;
+      const std::uint8_t* source = d.data() + *it;
+      int n = 0;
+      while (n < limit && source[n] == current[n]) ++n;
+      if (n > best) best = n, from = *it;
+    }
+    starts.push_back(at);
+    if (best < 4) {
+      literal(d[at++]);
+      continue;
+    }
+    const int covered = best >= 64 ? 64 : best >= 32 ? 32 : std::min(best, 15);
+    token(from, covered == 64 ? 15 : covered == 32 ? 14 : covered - 2);
+    at += static_cast<std::size_t>(covered);
+  }
+  token(0, 0);
+  return out;
+}
+
+// Records of fixed size with long zero runs between short fields.
+Bytes ZeroPaddedRecords(std::size_t size, unsigned seed) {
+  std::mt19937 gen(seed);
+  Bytes data;
+  while (data.size() < size) {
+    Bytes record(300, 0);
+    for (int field = 0; field < 4; ++field) {
+      const std::size_t at = static_cast<std::size_t>(field * 70 + gen() % 5);
+      for (std::size_t i = 0; i < 3 + gen() % 9; ++i) record[at + i] = static_cast<std::uint8_t>('a' + gen() % 26);
+    }
+    data.insert(data.end(), record.begin(), record.end());
+  }
+  data.resize(size);
+  return data;
+}
+
+TEST(LzssTest, TakesTheLongestMatchTheRuleAllows) {
+  Bytes ring_zero = Random(5000, 11);
+  // Bytes that only the token at ring position 0 (offset 4096) could give.
+  ring_zero.insert(ring_zero.end(), ring_zero.begin() + 4096, ring_zero.begin() + 4096 + 40);
+  // 64 bytes repeated 4032 bytes later (the oldest source allowed), and another
+  // 64 repeated 4033 bytes later (one byte out of reach).
+  Bytes edge = Random(4300, 12);
+  std::copy_n(edge.begin() + 100, 64, edge.begin() + 100 + 4032);
+  std::copy_n(edge.begin() + 200, 64, edge.begin() + 200 + 4033);
+  const RoundTripCase corpus[] = {
+      {"records with long zero runs", ZeroPaddedRecords(20000, 13)},
+      {"text", RecordLike(12000, 14)},
+      {"random bytes", Random(6000, 15)},
+      {"ring wrap with a source only at ring position 0", ring_zero},
+      {"the window's oldest byte", edge},
+      {"zeros across many rings", Bytes(20000, 0)},
+      {"short periods", [] {
+         Bytes b;
+         for (int i = 0; i < 9000; ++i) b.push_back(static_cast<std::uint8_t>("abcabd\x01"[i % 7]));
+         return b;
+       }()},
+  };
+  // One coder over all files in a row: nothing of one file reaches the next.
+  CLzss lzss;
+  for (const auto& c : corpus) {
+    SCOPED_TRACE(c.name);
+    const Bytes expected = ExhaustiveEncode(c.data);
+    EXPECT_TRUE(Encode(c.data) == expected);
+    Bytes packed;
+    lzss.Encode(c.data.data(), c.data.size(), packed);
+    EXPECT_TRUE(packed == expected);
+  }
+}
+
 TEST(LzssTest, CompressesRepeatedRecords) {
   const Bytes data = RecordLike(100000, 4);
   EXPECT_LT(Encode(data).size(), data.size() / 2);

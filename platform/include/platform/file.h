@@ -64,6 +64,8 @@ class File {
     KeepPrivate,  // as Keep, a new file readable and writable by its owner only (0600)
     Truncate,  // create or empty
   };
+  // A new file made with Keep or Truncate gets read and write access for all
+  // (0666) less what the user's umask takes away.
   enum class Origin { Begin, Current, End };
 
   File() = default;
@@ -90,6 +92,9 @@ class File {
   std::int64_t Length() const;
   void SetLength(std::int64_t length);
   FileStamp Stamp() const;
+  // The file's access bits (such as 0640) and a change of them.
+  int Mode() const;
+  void SetMode(int mode);
   // Writes the file's data through to the disk.
   void Flush();
 

@@ -25,6 +25,8 @@ std::vector<DirEntry> ListDir(const std::string& path);
 
 // Creates the folder and every missing parent; true when it exists afterwards.
 bool CreatePath(const std::string& path);
+// Removes an empty folder; false when it is missing, not empty or cannot be removed.
+bool RemoveFolder(const std::string& path);
 
 enum class SpecialFolder {
   Desktop,           // XDG desktop folder (xdg user-dirs, else ~/Desktop)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,30 @@ TEST_F(FileTest, WritesReadsSeeksAndKeepsContentOnCreateKeep) {
   EXPECT_EQ(f.Read(buf, 8), 1u);
   EXPECT_EQ(buf[0], 'X');
   EXPECT_EQ(f.Read(buf, 8), 0u);
+}
+
+// New files follow the user's umask (so a group can share a data folder), a
+// private one is its owner's alone whatever the umask; Mode and SetMode agree.
+TEST_F(FileTest, NewFilesFollowTheUmaskUnlessPrivate) {
+  const mode_t saved = ::umask(027);
+  struct Case {
+    plat::File::Create create;
+    int mode;
+  } cases[] = {{plat::File::Create::Keep, 0640}, {plat::File::Create::Truncate, 0640},
+               {plat::File::Create::KeepPrivate, 0600}};
+  for (const auto& c : cases) {
+    ::unlink(path.c_str());
+    plat::File f;
+    f.Open(path, plat::File::Access::ReadWrite, c.create);
+    EXPECT_EQ(f.Mode(), c.mode);
+  }
+  ::umask(002);
+  ::unlink(path.c_str());
+  plat::File f = OpenRw();
+  EXPECT_EQ(f.Mode(), 0664);
+  f.SetMode(0600);
+  EXPECT_EQ(f.Mode(), 0600);
+  ::umask(saved);
 }
 
 TEST_F(FileTest, FailuresCarryCauseAndPath) {

@@ -21,6 +21,7 @@ TEST(PdfFormat, Ascii85Vectors) {
     std::string out = "old";
     pdf::Ascii85Encode(out, c.bytes);
     EXPECT_EQ(out, c.encoded) << c.bytes;
+    EXPECT_EQ(pdf::Ascii85Length(c.bytes), c.encoded.size()) << c.bytes;
   }
 }
 

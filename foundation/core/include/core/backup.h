@@ -26,15 +26,21 @@ class CBackup {
   ~CBackup();
 
   // Writes a backup of folder to backup_path; 1 on success, 0 on failure. The file
-  // is written under a temporary name and takes its name only when complete.
+  // is written for its owner only (it holds the private account files) under a
+  // temporary name and takes its name only when complete. Files are read and
+  // compressed a block at a time, so memory does not grow with their size.
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
-  // Decodes and checks the whole backup in memory, then restores every entry into
-  // target_folder, creating missing subfolders; 1 when all entries were restored.
-  // Nothing is written when the backup is damaged or a question about it is
-  // cancelled. Each file is written beside its target and renamed over it while
-  // the old file is locked whole, so it is either restored complete or left as it
-  // was; a failure names the file.
+  // Restores every entry into target_folder, creating missing subfolders; 1 when
+  // all entries were restored. All or nothing: a first pass checks every entry
+  // header, name and length (and refuses a folder on an entry's path below the
+  // target that is a symbolic link) before anything is written; then each file
+  // is decoded a block at a time into a file beside its target and synced; only
+  // when all are written are they renamed over their targets, with the old
+  // files locked whole. A failure or a cancelled question before the renames
+  // removes what was written and leaves the folder as it was. "konten.dat" and
+  // "umsatz.dat" come back readable by their owner only; every other file keeps
+  // the access bits of the file it replaces (a new one gets the umask's).
   int Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status);
 
   // Reads the header only: 1 with the caller's data version and the backup date.
@@ -48,31 +54,44 @@ class CBackup {
   int GetLastLength() const { return last_length_; }
 
  private:
-  struct Restored {
-    std::string path;  // target file
-    std::vector<std::uint8_t> data;
+  // One entry of the backup as the first pass of a restore found it.
+  struct Planned {
+    std::string path;         // target file
+    std::string relative;     // "/"-separated below the target folder
+    std::int64_t offset = 0;  // of its compressed data in the backup
+    std::int32_t length = 0;
+    std::uint8_t sum = 0;
+  };
+  // A file written beside its target, waiting for the rename.
+  struct Staged {
+    std::string side;
+    std::string target;
   };
 
   bool AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out);
   bool AddFile(const std::string& path, const std::string& relative, plat::File* out);
-  bool ReadSnapshot(const std::string& path, std::vector<std::uint8_t>* data);
+  bool StoreLocked(plat::File& file, const std::string& relative, plat::File* out);
   bool IsBackupFile(const std::string& path) const;
+  bool LockWhole(plat::File& file);
 
   bool OpenBackup(const std::string& path, plat::File* file, std::int32_t* date, std::int32_t* data_version);
-  bool CheckEntries(const std::vector<std::uint8_t>& backup, const std::string& root, std::vector<Restored>* plan);
-  bool CheckEntry(const std::vector<std::uint8_t>& backup, const std::string& root, std::size_t* pos,
-                  std::vector<Restored>* plan);
-  bool WriteEntries(const std::vector<Restored>& plan);
-  bool WriteEntry(const Restored& entry);
-  bool LockWhole(plat::File& file);
+  bool PlanEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan);
+  bool PlanEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan);
+  bool RefuseLinkOnPath(const std::string& root, const std::string& relative);
+  bool WriteSideFiles(plat::File& in, const std::string& root, const std::vector<Planned>& plan);
+  bool WriteSideFile(plat::File& in, const std::string& root, const Planned& entry, const std::string& side);
+  bool MakeFolders(const std::string& root, const std::string& relative);
+  bool ReplaceTargets();
+  void Discard();
 
   std::uint64_t total_ = 0;  // running byte total of the walk
   int last_length_ = 0;
   int count_only_ = 0;
 
   std::unique_ptr<CLzss> lzss_;
-  std::vector<std::uint8_t> packed_;  // one file's compressed bytes
   std::vector<std::string> skip_;  // the backup file and its temporary name, canonical
+  std::vector<Staged> staged_;           // of the restore running
+  std::vector<std::string> made_folders_;  // by the restore running, outermost first
   std::string backup_path_;
   std::int64_t backup_length_ = 0;
   int lock_tries_ = 100;

@@ -1,9 +1,10 @@
 // The backup's own LZSS coder: a ring of 4096 bytes with 64 bytes of look-ahead
 // and three-byte tokens introduced by 0x01 (end mark, a literal 0x01, copies of
 // 4-15, 32 or 64 bytes from a ring position). The encoder finds the longest
-// earlier match among the token start positions of the last 4032 bytes through
-// hash chains over the block in memory; the decoder copies literal runs and
-// matches in bulk.
+// match among the earlier token starts of the last 4032 bytes (never ring
+// position 0) through a binary search tree over them; of several equally long
+// matches it takes the nearest. Both directions stream through fixed buffers,
+// so a file of any size needs the same small memory.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,9 @@ class CLzss {
  public:
   static constexpr int kRingSize = 4096;
   static constexpr int kLookAhead = 64;
-  static constexpr int kHashBits = 14;  // of the encoder's chain heads
+  static constexpr int kHashBits = 16;  // of the tree roots, by the first four bytes
+
+  CLzss();
 
   // Compresses n bytes and appends them to out, ending with the end mark.
   void Encode(const std::uint8_t* data, std::size_t n, std::vector<std::uint8_t>& out);
@@ -43,24 +46,23 @@ class CLzss {
   // stream's end: the caller positions it by the consumed count.
   LzssResult Decode(CByteSource& in, CByteSink& out, std::int64_t limit);
 
+  // Walks one stream from in up to its end mark without producing its bytes:
+  // the counts of a Decode with the same limit, at a fraction of the work.
+  static LzssResult Skip(CByteSource& in, std::int64_t limit);
+
  private:
-  // Earlier token starts with the same first bytes: head by hash, prev by position
-  // in the ring; -1 ends a chain.
-  struct Chain {
-    std::int32_t head[1 << kHashBits];
-    std::int32_t prev[kRingSize];
-  };
-  struct Match {
-    int length = 0;
-    int covered = 0;  // the bytes a copy of that length covers
-    std::int32_t from = 0;
-  };
+  class Window;
 
-  void Walk(const Chain& chain, std::uint32_t hash, const std::uint8_t* data, std::size_t at, int length, int tries,
-            Match& match) const;
-  int Longest(const std::uint8_t* data, std::size_t at, int length, int* from) const;
-  void Insert(const std::uint8_t* data, std::size_t at, int length);
+  int Insert(const std::uint8_t* base, std::int64_t origin, std::int64_t at, int limit, std::int64_t* from);
+  int Search(const std::uint8_t* base, std::int64_t origin, std::int64_t at, int limit, std::int64_t* from) const;
 
-  Chain short_;  // first four bytes
-  Chain long_;   // first eight bytes
+  // The tree: positions are counted across the files this coder has encoded,
+  // each file starting on a ring boundary at least a ring behind the last, so
+  // what an earlier file left is out of reach without clearing anything.
+  std::vector<std::int64_t> root_;   // by hash of the first four bytes
+  std::vector<std::int64_t> left_;   // by ring position: the smaller strings
+  std::vector<std::int64_t> right_;  // and the greater ones
+  std::int64_t next_start_ = 2 * kRingSize;
+  std::vector<std::uint8_t> in_;   // the encoder's window
+  std::vector<std::uint8_t> out_;  // and its output block
 };
