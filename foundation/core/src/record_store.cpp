@@ -264,7 +264,8 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written)
 }
 
 int CDatenDatei::Write(CRecord& record) {
-  if (!record.IsNumbered() || read_only_ || record.Dnr < 0 || !Open()) return WriteRecord(record, true);
+  if (!record.IsNumbered() || read_only_ || record.Dnr < 0) return WriteRecord(record, true);
+  if (!Open()) return 0;
   bool took_guard = false;
   const bool cache_current = NumbersCurrent(&took_guard);
   const int ok = WriteRecord(record, true);
