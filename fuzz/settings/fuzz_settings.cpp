@@ -2,7 +2,9 @@
 // its second a value, the rest the settings file. The target reads the key in
 // every form (text, number, multi-line, scrambled), then writes the value as a
 // multi-line text and scrambled and reads it back; it aborts when "<br>" or the
-// scrambling does not come back as written, or a write left a file behind.
+// scrambling does not come back as written, or a write left a file behind. A text
+// that holds "<br>" once its CRs are dropped reads back with line breaks and is
+// not checked for the "<br>" round trip.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,11 +38,15 @@ std::string WithoutCr(const std::string& text) {
   return out;
 }
 
+// Writing drops every CR, so a "<br>" with CRs inside ("<\rbr>") is stored as a
+// "<br>" and reads back as a line break: such a text does not come back as written.
+bool HasBr(const std::string& text) { return WithoutCr(text).find("<br>") != std::string::npos; }
+
 // What the scrambling gives back: the text in lower case, through the code page.
 std::string Folded(const std::string& text) { return plat::FromCp1252(plat::ToCp1252(plat::ToLower(text))); }
 
 void CheckRoundTrips(const std::string& text) {
-  if (text.find("<br>") == std::string::npos && BrToLineBreaks(LineBreaksToBr(text)) != WithoutCr(text))
+  if (!HasBr(text) && BrToLineBreaks(LineBreaksToBr(text)) != WithoutCr(text))
     Fail("\"<br>\" round trip lost \"" + text + "\"");
   if (UnscrambleText(ScrambleText(text)) != Folded(text)) Fail("scrambling round trip lost \"" + text + "\"");
 }
@@ -66,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string stored = LineBreaksToBr(value);
   const bool plain_key = IsPlain(key) && !key.empty() && key.find_first_of("[]=") == std::string::npos;
   if (settings.WriteMultiLine(key, value) && plain_key && IsPlain(stored) && stored.size() < 8000 &&
-      value.find("<br>") == std::string::npos) {
+      !HasBr(value)) {
     const std::string back = settings.GetMultiLine(key, "\x01");
     if (back != WithoutCr(value)) Fail("multi-line value read back as \"" + back + "\", written \"" + value + "\"");
   }

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "write_point.h"
+
 namespace plat {
 
 FileCause CauseFromErrno(int err) {
@@ -63,7 +65,10 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
   path_ = path;
   int flags = O_CLOEXEC | (access == Access::ReadWrite ? O_RDWR : O_RDONLY);
   if (create != Create::No) flags |= O_CREAT;
-  if (create == Create::Truncate) flags |= O_TRUNC;
+  if (create == Create::Truncate) {
+    flags |= O_TRUNC;
+    WritePoint();
+  }
   int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0666);
   if (fd < 0) {
     if (cause) *cause = CauseFromErrno(errno);
@@ -118,6 +123,7 @@ std::size_t File::Read(void* buffer, std::size_t n) {
 void File::Write(const void* buffer, std::size_t n) {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   if (!writable_) throw FileException(FileCause::AccessDenied, path_);
+  WritePoint();
   const auto* p = static_cast<const char*>(buffer);
   std::size_t done = 0;
   while (done < n) {
@@ -150,6 +156,7 @@ std::int64_t File::Length() const {
 void File::SetLength(std::int64_t length) {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   if (length < 0) throw FileException(FileCause::BadSeek, path_);
+  WritePoint();
   if (::ftruncate(fd_, length) != 0) Fail(errno);
 }
 
@@ -174,6 +181,7 @@ void File::SetMode(int mode) {
 
 void File::Flush() {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  WritePoint();
   if (::fdatasync(fd_) != 0 && errno != EINVAL) Fail(errno);
 }
 
@@ -218,12 +226,14 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path, FileCause* cause) {
+  WritePoint();
   if (::unlink(path.c_str()) == 0) return true;
   if (cause) *cause = CauseFromErrno(errno);
   return false;
 }
 
 bool RenameFile(const std::string& from, const std::string& to, FileCause* cause) {
+  WritePoint();
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
   if (cause) *cause = CauseFromErrno(errno);
   return false;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "write_point.h"
+
 namespace plat {
 namespace {
 
@@ -24,6 +26,7 @@ bool ReadFd(int fd, std::string* bytes) {
 }
 
 bool WriteFd(int fd, const std::string& bytes) {
+  WritePoint();
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -37,11 +40,16 @@ bool WriteFd(int fd, const std::string& bytes) {
 // Writes the bytes to "<path>.tmp" with the given mode and renames it over path.
 bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mode) {
   const std::string tmp = path + ".tmp";
+  WritePoint();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteFd(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteFd(fd, bytes);
+  if (ok) WritePoint();
+  ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
+  if (ok) WritePoint();
   if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  WritePoint();
   ::unlink(tmp.c_str());
   return false;
 }

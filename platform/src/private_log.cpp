@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "write_point.h"
+
 namespace plat {
 
 bool AppendToPrivateFile(const std::string& path, std::string_view bytes) {
@@ -18,6 +20,7 @@ bool AppendToPrivateFile(const std::string& path, std::string_view bytes) {
     ::close(fd);
     return false;
   }
+  WritePoint();
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   bool ok = true;

@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "platform/folders.h"
+#include "write_point.h"
 
 namespace plat {
 namespace {
@@ -36,6 +37,7 @@ bool ReadExact(int fd, unsigned char* p, std::size_t n) {
 }
 
 bool WriteExact(int fd, const unsigned char* p, std::size_t n) {
+  WritePoint();
   while (n > 0) {
     ssize_t r = ::write(fd, p, n);
     if (r < 0 && errno == EINTR) continue;
@@ -74,9 +76,13 @@ bool CreateKey(const std::string& path) {
   if (fd < 0) return false;
   KeyHolder fresh;
   crypto_aead_xchacha20poly1305_ietf_keygen(fresh.key.data());
-  bool ok = WriteExact(fd, fresh.key.data(), fresh.key.size()) && ::fsync(fd) == 0;
+  bool ok = WriteExact(fd, fresh.key.data(), fresh.key.size());
+  if (ok) WritePoint();
+  ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
+  if (ok) WritePoint();
   ok = ok && (::link(tmp.c_str(), path.c_str()) == 0 || errno == EEXIST);
+  WritePoint();
   ::unlink(tmp.c_str());
   return ok;
 }

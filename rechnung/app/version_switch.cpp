@@ -1,8 +1,9 @@
 // The "/version" switch.
 #include "app/version_switch.h"
 
-#include <fstream>
+#include <ostream>
 
+#include "core/whole_file.h"
 #include "platform/codec.h"
 
 #ifndef RECHNUNG_VERSION_DIR
@@ -16,11 +17,7 @@ bool HasVersionSwitch(const std::vector<std::string>& args) {
 }
 
 void WriteVersionFile(const std::string& folder, const std::string& version, std::ostream& out) {
-  std::ofstream file(folder + "version.htm", std::ios::binary | std::ios::trunc);
-  if (!file) return;
-  file << version;
-  file.close();
-  if (!file) return;
+  if (!WriteFileWhole(folder + "version.htm", version)) return;
   out << "Version " << version << "\n";
 }
 

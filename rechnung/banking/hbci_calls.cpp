@@ -5,13 +5,12 @@
 #include "banking/hbci_calls.h"
 
 #include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "banking/hbci_library.h"
 #include "platform/codec.h"
+#include "platform/file.h"
 #include "platform/secure_wipe.h"
 
 namespace {
@@ -79,8 +78,7 @@ std::string BatchKey(CHbciLastschrift* debits, int count) {
 }  // namespace
 
 void DeleteProtocolFile() {
-  std::error_code ec;
-  std::filesystem::remove("protokoll.txt", ec);
+  plat::RemoveFile("protokoll.txt");  // a missing file is fine
 }
 
 int IsAccountSynchronized(const CHbciKonto& konto) {

@@ -26,6 +26,8 @@ CKundenZahlung MakeZahlung(const CLsEinzug& order, std::int32_t betrag) {
 
 }  // namespace
 
+// The payment and its document's paid amount are stored together or not at all:
+// a document that cannot be saved takes the payment back, and the order stays.
 bool BookLsEinzug(CLsEinzug& order, std::int32_t betrag) {
   CKundenZahlung z = MakeZahlung(order, betrag);
   if (!z.Append()) return false;
@@ -33,7 +35,10 @@ bool BookLsEinzug(CLsEinzug& order, std::int32_t betrag) {
   if (rechnung.LoadByNummer(order.Extern) && rechnung.Belegt) {
     AddBezahlt(rechnung.Bezahlt, betrag);
     rechnung.Lastschrift = 0;
-    rechnung.Save();
+    if (!rechnung.Save()) {
+      z.Delete(-1);
+      return false;
+    }
   }
   order.Belegt = 0;
   return order.Save() != 0;

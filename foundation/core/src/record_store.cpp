@@ -97,6 +97,7 @@ int CDatenDatei::Open() {
     return 0;
   }
   open_count_ = 1;
+  FinishMoveAtOpen();
   return 1;
 }
 
@@ -262,7 +263,17 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written)
   return true;
 }
 
-int CDatenDatei::Write(CRecord& record) { return WriteRecord(record, true); }
+int CDatenDatei::Write(CRecord& record) {
+  if (!record.IsNumbered() || read_only_ || record.Dnr < 0) return WriteRecord(record, true);
+  if (!Open()) return 0;
+  bool took_guard = false;
+  const bool cache_current = NumbersCurrent(&took_guard);
+  const int ok = WriteRecord(record, true);
+  FollowWrite(cache_current, ok != 0, static_cast<const CNumberedRecord&>(record));
+  if (took_guard) UnlockGuard();
+  Close();
+  return ok;
+}
 
 int CDatenDatei::WriteRecord(CRecord& record, bool check) {
   if (read_only_ || record.Dnr < 0 || !Open()) return 0;

@@ -65,6 +65,37 @@ bool CDatenDatei::NumbersKnown() {
   return true;
 }
 
+bool CDatenDatei::NumbersCurrent(bool* took) {
+  *took = false;
+  if (!numbers_->Valid()) return false;
+  try {
+    if (guard_depth_ == 0) {
+      if (!file_.TryLock(kGuardPos, 1)) return false;
+      guard_depth_ = 1;
+      *took = true;
+    }
+    return numbers_->Stamp() == file_.Stamp();
+  } catch (const plat::FileException&) {
+    return false;
+  }
+}
+
+void CDatenDatei::FollowWrite(bool cache_current, bool written, const CNumberedRecord& record) {
+  if (!cache_current) return;
+  // A failed write may have changed the slot; a write past the end leaves slots
+  // between that the cache does not know.
+  if (!written || record.Dnr > numbers_->Slots()) {
+    numbers_->SetStamp(plat::FileStamp());
+    return;
+  }
+  numbers_->Set(record.Dnr, {record.Belegt, record.Nummer, record.Extern});
+  try {
+    numbers_->SetStamp(file_.Stamp());
+  } catch (const plat::FileException&) {
+    numbers_->SetStamp(plat::FileStamp());
+  }
+}
+
 int CDatenDatei::GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot) {
   if (!Open()) return 0;
   if (*ext < 1) *ext = 1;
@@ -180,6 +211,11 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     return 0;
   }
   numbers_->Clear();
+  if (!FinishLeftMove()) {
+    UnlockGuard();
+    Close();
+    return 0;
+  }
   std::deque<int> free_slots;
   int end = 0;
   bool complete = true;
@@ -197,7 +233,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     const int new_slot = free_slots.front();
     work.OnMove(old_slot, new_slot);
     work.Dnr = new_slot;
-    if (!WriteRecord(work, false)) {
+    if (!JournalMove(old_slot, new_slot) || !WriteRecord(work, false)) {
       complete = false;
       scan.stop = true;
       continue;
@@ -206,7 +242,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     end = new_slot + 1;
     work.Dnr = old_slot;
     work.Belegt = 0;
-    if (!WriteRecord(work, false)) {
+    if (!WriteRecord(work, false) || !JournalMove(-1, -1)) {
       complete = false;
       scan.stop = true;
       continue;
@@ -223,6 +259,7 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
     }
     ClearIndex();
   }
+  CloseMoveJournal();
   UnlockGuard();
   Close();
   return complete ? 1 : 0;

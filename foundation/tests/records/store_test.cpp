@@ -2,7 +2,11 @@
 // locks and the special modes (read-only, substituted).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <iterator>
+#include <tuple>
 #include <set>
 #include <thread>
 
@@ -551,4 +555,73 @@ TEST_F(StoreTest, DeleteAllWaitsForTheGuard) {
   other.Unlock(CDatenDatei::kGuardPos, 1);
   EXPECT_EQ(it.DeleteAll(), 1);
   EXPECT_EQ(other.Length(), 0);
+}
+
+// Saves between appends keep the number cache (no scan of the file on the next
+// append); each step must still give the numbers a fresh scan gives, also when
+// another copy wrote in between.
+TEST_F(StoreTest, SavesKeepTheNumberingAFreshScanGives) {
+  ItemStore other(dir.path());
+  for (int i = 0; i < 3; ++i) Add(i + 1);
+  const std::function<void()> steps[] = {
+      [&] { Item it = Slot(1); it.Extern = 9; ASSERT_EQ(it.Save(), 1); },
+      [&] { Erase(0); },
+      [&] { Item it = Slot(2); it.Nummer = 40; ASSERT_EQ(it.Save(), 1); },
+      [&] { Item far(&store); far.Dnr = 6; far.Belegt = 1; far.Nummer = 50; far.Extern = 4; ASSERT_EQ(far.Save(), 1); },
+      [&] { Item o(&other); ASSERT_EQ(o.Load(1), 1); o.Extern = 5; ASSERT_EQ(o.Save(), 1); },
+      [&] { Item it = Slot(2); it.Betrag = 7; ASSERT_EQ(it.Save(), 1); },
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    std::int32_t nummer = 0, ext = 1, fresh_nummer = 0, fresh_ext = 1;
+    int slot = 0, fresh_slot = 0;
+    ASSERT_EQ(store.GetNextNumbers(&nummer, &ext, &slot), 1);  // fills the cache
+    steps[i]();
+    ext = 1;
+    ASSERT_EQ(store.GetNextNumbers(&nummer, &ext, &slot), 1);
+    ItemStore fresh(dir.path());
+    ASSERT_EQ(fresh.GetNextNumbers(&fresh_nummer, &fresh_ext, &fresh_slot), 1);
+    EXPECT_EQ(std::make_tuple(nummer, ext, slot), std::make_tuple(fresh_nummer, fresh_ext, fresh_slot));
+  }
+}
+
+// A compaction that ended between copying a record and freeing its source left
+// the record in two slots and the move in the journal: an open finishes the move,
+// but not while a running copy holds the guard (it may be moving right now).
+TEST_F(StoreTest, AMoveLeftInTheJournalIsFinishedWhenNoCopyHoldsTheGuard) {
+  Add(0, 0, "r0");
+  Add(0, 0, "r1");
+  Add(0, 0, "r2");
+  Erase(1);
+  auto bytes = Bytes();
+  std::copy_n(bytes.begin() + 2 * Item::kSize, Item::kSize, bytes.begin() + Item::kSize);
+  const unsigned char journal[8] = {2, 0, 0, 0, 1, 0, 0, 0};
+  {
+    plat::File f;
+    f.Open(store.GetPath(), plat::File::Access::ReadWrite);
+    f.Write(bytes.data(), bytes.size());
+    plat::File j;
+    j.Open(store.MoveJournalPath(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+    j.Write(journal, sizeof journal);
+  }
+  const auto names = [&] {
+    ItemStore reader(dir.path());
+    Item it(&reader);
+    std::vector<std::string> found;
+    while (it.ReadNext(nullptr, 0)) found.push_back(it.GetName());
+    return found;
+  };
+  store.Reset();
+  plat::File guard;
+  guard.Open(store.GetPath(), plat::File::Access::ReadWrite);
+  ASSERT_TRUE(guard.TryLock(CDatenDatei::kGuardPos, 1));
+  EXPECT_EQ(names(), (std::vector<std::string>{"r0", "r2", "r2"}));
+  EXPECT_TRUE(plat::FileExists(store.MoveJournalPath()));
+  guard.Close();
+  EXPECT_EQ(names(), (std::vector<std::string>{"r0", "r2"}));
+  EXPECT_FALSE(plat::FileExists(store.MoveJournalPath()));
+  Item work(&store);
+  ASSERT_EQ(work.Reorganize(), 1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"r0", "r2"}));
+  EXPECT_EQ(store.GetRecordCount(), 2);
 }

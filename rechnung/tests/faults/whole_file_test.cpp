@@ -1,6 +1,7 @@
 // A full disk while an output file is rewritten: the PDF document, a list export,
 // a text list, the DTAUS payment file and "nachnahme.txt" keep their old content
-// and leave no temporary file behind; without the limit each is replaced.
+// and leave no temporary file behind; without the limit each is replaced. A
+// crash at any of their write points leaves the old file or the new one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "output/nachnahme.h"
 #include "output/pdf_document.h"
 #include "platform/registry.h"
+#include "testsupport/faults.h"
 #include "testsupport/file_size_limit.h"
 #include "testsupport/program_folder.h"
 #include "ui/list_export.h"
@@ -89,30 +91,56 @@ struct Writer {
   std::function<bool(const std::string&)> write;
 };
 
-TEST(WholeFile, FullDiskKeepsTheOldFile) {
-  plat::RegKey key;
-  ASSERT_TRUE(key.Create(plat::RegHive::CurrentUser, "Software\\Veltrano\\Porvello\\Porvello"));
-  ASSERT_TRUE(key.WriteString("Path", "/nonexistent/porvello"));
-  NachnahmePorts ports;
-  ports.show_notice = [] {};
-  ports.start = [](const std::string&, const std::vector<std::string>&, const plat::ProcessOptions&) { return true; };
-  SetNachnahmePorts(ports);
-  const Writer writers[] = {
+class WholeFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::RegKey key;
+    ASSERT_TRUE(key.Create(plat::RegHive::CurrentUser, "Software\\Veltrano\\Porvello\\Porvello"));
+    ASSERT_TRUE(key.WriteString("Path", "/nonexistent/porvello"));
+    NachnahmePorts ports;
+    ports.show_notice = [] {};
+    ports.start = [](const std::string&, const std::vector<std::string>&, const plat::ProcessOptions&) { return true; };
+    SetNachnahmePorts(ports);
+  }
+  void TearDown() override { SetNachnahmePorts({}); }
+
+  const Writer writers[5] = {
       {"PDF", GetDataPath("RN000705.pdf"), WritePdf},
       {"list export", GetDataPath("liste.csv"), WriteList},
       {"text list", GetDataPath("endtext.txt"), WriteTextList},
       {"DTAUS", GetDataPath("dtaus0"), WriteDtaus},
       {"nachnahme.txt", GetDataPath("nachnahme.txt"), WriteNachnahme},
   };
+};
+
+constexpr char kOld[] = "alter Inhalt\r\n";
+
+TEST_F(WholeFile, FullDiskKeepsTheOldFile) {
   for (const Writer& w : writers) {
-    ASSERT_TRUE(WriteFileWhole(w.path, "alter Inhalt\r\n")) << w.name;
+    ASSERT_TRUE(WriteFileWhole(w.path, kOld)) << w.name;
     EXPECT_FALSE(testsupport::RunWithFileSizeLimit(64, [&] { return w.write(w.path); })) << w.name;
-    EXPECT_EQ(Read(w.path), "alter Inhalt\r\n") << w.name;
+    EXPECT_EQ(Read(w.path), kOld) << w.name;
     EXPECT_FALSE(std::filesystem::exists(w.path + ".tmp")) << w.name;
     ASSERT_TRUE(w.write(w.path)) << w.name;
     EXPECT_GT(Read(w.path).size(), 64u) << w.name;
   }
-  SetNachnahmePorts({});
+}
+
+// A crash at every write point of each writer: the file is the old one or the
+// new one, never a part.
+TEST_F(WholeFile, ACrashAtAnyWritePointLeavesTheOldFileOrTheNew) {
+  for (const Writer& w : writers) {
+    std::string after;
+    const long total = testsupport::ForEachWritePoint(
+        [&] { WriteFileWhole(w.path, kOld); }, [&] { w.write(w.path); },
+        [&](long k, long n) {
+          const std::string now = Read(w.path);
+          if (k > n) after = now;
+          EXPECT_TRUE(now == kOld || now == after) << w.name << ": stop before write point " << k << " of " << n;
+        });
+    EXPECT_GT(total, 0) << w.name;
+    EXPECT_GT(after.size(), 64u) << w.name;
+  }
 }
 
 }  // namespace

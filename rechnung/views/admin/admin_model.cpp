@@ -106,6 +106,8 @@ bool CAdminModel::SaveEdit() {
   record_->DescribeFields(fields_);
   record_->Dnr = slot;
   const bool saved = record_->Save() != 0;
+  // A failed save (the store has said why) shows what the slot holds.
+  if (!saved) record_->Load(slot);
   RedrawRow();
   return saved;
 }
@@ -115,7 +117,7 @@ void CAdminModel::PutBackIntoUse(const std::vector<int>& slots) {
   for (int slot : slots) {
     if (!record_->Load(slot) || record_->Belegt == 1) continue;
     record_->Belegt = 1;
-    record_->Save();
+    if (!record_->Save()) record_->Load(slot);  // shows what the slot holds
     RedrawRow();
   }
 }

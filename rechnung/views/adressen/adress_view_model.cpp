@@ -192,6 +192,16 @@ void CAdressViewModel::RewriteRow(const CRechnung& r) {
   RecomputeSums();
 }
 
+void CAdressViewModel::ShowSaved(CRechnung& r, bool saved) {
+  const std::int32_t nummer = r.Nummer;
+  if (saved || r.LoadByNummer(nummer)) {
+    RewriteRow(r);
+    return;
+  }
+  RemoveRow(nummer);
+  RecomputeSums();
+}
+
 void CAdressViewModel::RemoveRow(std::int32_t nummer) {
   std::erase_if(rows_, [nummer](const DocumentRow& row) { return row.nummer == nummer; });
 }
@@ -268,9 +278,10 @@ void CAdressViewModel::EditCustomer() {
   const int page = start_page_;
   start_page_ = 0;
   if (!LoadCurrent(a) || !GetAdressPorts().edit_adresse(a, parent_, page)) return;
-  a.Save();
-  index_.Update(a);
-  ShowCustomer(a.Nummer);
+  // A failed save (the store has said why) shows what is stored.
+  const std::int32_t nummer = a.Nummer;
+  if (a.Save() || a.LoadByNummer(nummer)) index_.Update(a);
+  ShowCustomer(nummer);
 }
 
 void CAdressViewModel::NewCustomer() {
@@ -328,8 +339,7 @@ void CAdressViewModel::NewDocument() {
 void CAdressViewModel::EditDocument(std::int32_t nummer) {
   CRechnung r;
   if (!r.LoadByNummer(nummer) || !GetAdressPorts().edit_document(r, parent_)) return;
-  r.Save();
-  RewriteRow(r);
+  ShowSaved(r, r.Save() != 0);
 }
 
 // Paying, the payments and the dunning data change the document in memory; a
@@ -340,8 +350,7 @@ void CAdressViewModel::PaymentCommand(std::int32_t nummer, int command) {
   const AdressPorts& ports = GetAdressPorts();
   const int result = command == ID_BEZAHLEN ? ports.pay(r, parent_) : ports.payments(r, parent_, command == ID_MAHNDATEN ? 1 : 0);
   if (result != 1) return;
-  r.Save();
-  RewriteRow(r);
+  ShowSaved(r, r.Save() != 0);
 }
 
 void CAdressViewModel::DeleteDocuments(const std::vector<std::int32_t>& selected) {

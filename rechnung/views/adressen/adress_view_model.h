@@ -78,6 +78,9 @@ class CAdressViewModel {
   void FillDocuments();
   void RecomputeSums();
   void RewriteRow(const CRechnung& r);
+  // The document's row after a save: what is stored, read again when the save
+  // failed (gone when the document is).
+  void ShowSaved(CRechnung& r, bool saved);
   void RemoveRow(std::int32_t nummer);
   bool LoadCurrent(CAdresse& a) const;
   void EditCustomer();

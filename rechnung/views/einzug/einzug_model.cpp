@@ -230,13 +230,20 @@ bool CEinzugModel::LastschriftenLoeschen(const std::vector<int>& rows) {
   for (int row : rows) {
     CLsEinzug o;
     if (!LoadLastschrift(row, o)) continue;
+    // The order goes only with its document's mark; an order that stays keeps it.
     CRechnung r;
-    if (r.LoadByNummer(o.Extern) && r.Belegt) {
+    const bool marked = r.LoadByNummer(o.Extern) && r.Belegt && r.Lastschrift;
+    if (marked) {
       r.Lastschrift = 0;
-      r.Save();
+      if (!r.Save()) continue;
     }
     o.Belegt = 0;
-    if (o.Save()) gone.push_back(o.Dnr);
+    if (o.Save()) {
+      gone.push_back(o.Dnr);
+    } else if (marked) {
+      r.Lastschrift = 1;
+      r.Save();
+    }
   }
   std::erase_if(lastschriften_.rows,
                 [&](const views::ViewRow& v) { return std::find(gone.begin(), gone.end(), v.data) != gone.end(); });

@@ -26,12 +26,26 @@ int Ask(const std::string& text) {
   return GetZahlungPorts().message(text, plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2);
 }
 
-// Changes the paid amount of the document with the record number and saves it.
-void BucheDokument(std::int32_t nummer, std::int64_t delta) {
+// Changes the paid amount of the document with the record number and saves it;
+// false when the save failed (the store has said why). A payment without a
+// document has nothing to change.
+bool BucheDokument(std::int32_t nummer, std::int64_t delta) {
   CRechnung r;
-  if (!r.LoadByNummer(nummer)) return;
+  if (!r.LoadByNummer(nummer) || delta == 0) return true;
   AddBezahlt(r.Bezahlt, delta);
-  r.Save();
+  return r.Save() != 0;
+}
+
+// Saves the edited payment and changes its document's paid amount by the
+// difference: both or neither (a document that cannot be saved takes the
+// payment back to what it was).
+bool SaveWithDocument(CKundenZahlung& z, CKundenZahlung alt) {
+  if (!z.Save()) return false;
+  if (BucheDokument(z.Nummer, static_cast<std::int64_t>(z.Betrag) - alt.Betrag)) return true;
+  alt.Dnr = z.Dnr;
+  alt.slot_mark = z.slot_mark;
+  alt.Save();
+  return false;
 }
 
 }  // namespace
@@ -122,12 +136,14 @@ bool CZahlungenModel::Load(int row, CKundenZahlung& z) const {
 bool CZahlungenModel::Bearbeiten(int row, plat::ui::Window* parent) {
   CKundenZahlung z;
   if (!Load(row, z)) return false;
-  const std::int32_t alt = z.Betrag;
-  if (EditKundenZahlung(z, parent) != 1 || !z.Save()) return false;
-  if (z.Betrag != alt) BucheDokument(z.Nummer, static_cast<std::int64_t>(z.Betrag) - alt);
+  const CKundenZahlung alt = z;
+  if (EditKundenZahlung(z, parent) != 1) return false;
+  const bool saved = SaveWithDocument(z, alt);
+  // A failed save (the store has said why) shows what is stored.
+  if (!saved && !Load(row, z)) return false;
   list_.rows[static_cast<std::size_t>(row)] = RowOf(z);
   SetFooter();
-  return true;
+  return saved;
 }
 
 bool CZahlungenModel::Loeschen(const std::vector<int>& rows) {
@@ -139,9 +155,9 @@ bool CZahlungenModel::Loeschen(const std::vector<int>& rows) {
   std::vector<std::intptr_t> gone;
   for (int row : rows) {
     CKundenZahlung z;
-    if (!Load(row, z)) continue;
-    BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag));
+    if (!Load(row, z) || !BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag))) continue;
     if (z.Delete(-1)) gone.push_back(z.Dnr);
+    else BucheDokument(z.Nummer, z.Betrag);  // the payment stays: so does its document's amount
   }
   std::erase_if(list_.rows, [&](const views::ViewRow& r) { return std::find(gone.begin(), gone.end(), r.data) != gone.end(); });
   SetFooter();
@@ -153,9 +169,10 @@ bool CZahlungenModel::Stornieren(int row) {
   if (!Load(row, z) || Ask(kStornieren) != plat::kIdOk) return false;
   CKundenZahlung storno = MakeStorno(z);
   if (!storno.Append()) return false;
-  BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag));
+  const bool booked = BucheDokument(z.Nummer, -static_cast<std::int64_t>(z.Betrag));
+  if (!booked) storno.Delete(-1);  // no cancellation without its document's amount
   Refresh();
-  return true;
+  return booked;
 }
 
 int CZahlungenModel::Ausgabe(views::ListOutput kind) const {

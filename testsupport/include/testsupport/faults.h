@@ -1,6 +1,7 @@
 // Test support for fault injection: runs a piece of a test in a forked child
-// whose faults (a full disk, a failing system call, no right to read) cannot
-// reach the test process, and hands back what the child reports.
+// whose faults (a full disk, a failing system call, no right to read, a crash at
+// a write point) cannot reach the test process, and hands back what the child
+// reports.
 #pragma once
 
 #include <linux/capability.h>
@@ -17,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/write_points.h"
 
 namespace testsupport {
 
@@ -72,6 +75,55 @@ inline bool ObeyFilePermissions() {
   const unsigned drop = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
   data[0].effective &= ~drop;
   return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// The exit code of a child ended at a write point.
+inline constexpr int kStoppedAtWritePoint = 86;
+
+// Runs op in a forked child that ends just before its k-th write point (every
+// writing call of the platform's file functions is one), as a crash there would
+// end it. True when the child ended there; false when op ran to its end first or
+// the child failed.
+inline bool StopsAtWritePoint(long k, const std::function<void()>& op) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    plat::StopAtWritePoint(k, kStoppedAtWritePoint);
+    op();
+    ::_exit(0);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == kStoppedAtWritePoint;
+}
+
+// The write points op passes when it runs to its end, in a child; -1 when the
+// child failed.
+inline long CountWritePoints(const std::function<void()>& op) {
+  const std::string report = InChild([&] {
+    plat::StopAtWritePoint(0, 0);
+    op();
+    return std::to_string(plat::WritePointsPassed());
+  });
+  return report == "child failed" ? -1 : std::stol(report);
+}
+
+// A crash at every write point of op: prepare() sets up the state before op; op
+// runs once to its end in a child, then once for each k from 1 to its number of
+// write points in a child that ends before its k-th one, each time from a fresh
+// prepare(). check(k, total) looks at what is left: first with k = total + 1
+// (op finished), then for each stop. Returns total, or -1 when a child failed.
+inline long ForEachWritePoint(const std::function<void()>& prepare, const std::function<void()>& op,
+                              const std::function<void(long k, long total)>& check) {
+  prepare();
+  const long total = CountWritePoints(op);
+  if (total < 0) return -1;
+  check(total + 1, total);
+  for (long k = 1; k <= total; ++k) {
+    prepare();
+    if (!StopsAtWritePoint(k, op)) return -1;
+    check(k, total);
+  }
+  return total;
 }
 
 // The texts joined by "|".

@@ -6,7 +6,9 @@
 // record hold a fixed guard range, so two copies never get the same slot or number.
 // A lock is waited for up to a limit; a time-out is shown. Saving a record that
 // another copy has moved (Reorganize) goes to its new slot; one it deleted is
-// not saved.
+// not saved. Reorganize journals each move in a small file beside the record
+// file, so that a move cut short by a crash is finished by the next Reorganize or
+// the next open (see record_store_moves.cpp).
 #pragma once
 
 #include <cstdint>
@@ -130,7 +132,10 @@ class CDatenDatei {
   int DeleteAll();
   // Moves the records in use into the first free slots, keeping their order, and
   // cuts the file behind the last one. Nothing is cut when the scan ended early.
+  // A move left unfinished by a copy that ended is finished first.
   int Reorganize(CNumberedRecord& work);
+  // The move journal beside the record file.
+  std::string MoveJournalPath() const;
 
  private:
   struct Scan;
@@ -178,14 +183,37 @@ class CDatenDatei {
   // fills it by a scan of every slot; false when the scan could not finish.
   bool NumbersKnown();
   int AppendNumbered(CRecord& record);
+  // Before a save: whether the number cache is current (its stamp is the file's)
+  // under the guard, which is taken without waiting when this store does not hold
+  // it (*took says so; a copy that holds it is appending, and the cache will be
+  // found stale). The file is open.
+  bool NumbersCurrent(bool* took);
+  // After the save: a current cache takes the written slot's numbers and the
+  // file's new stamp, so that the next append needs no scan.
+  void FollowWrite(bool cache_current, bool written, const CNumberedRecord& record);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
+  // Move journal (record_store_moves.cpp): notes the move from source to target
+  // before it, or with source and target -1 that the last one is done; false
+  // (shown) when the journal could not be written.
+  bool JournalMove(int source, int target);
+  // After a compaction: closes the journal, and removes its file unless a move
+  // is left in it.
+  void CloseMoveJournal();
+  // At the outermost open: finishes a move left in the journal when no copy holds the guard.
+  void FinishMoveAtOpen();
+  // Finishes a move left in the journal and removes it; the guard is held.
+  bool FinishLeftMove();
+  bool ResolveMove(std::int32_t source, std::int32_t target);
+  bool FreeSlot(int slot);
   // A locked access that failed: unlocks, closes, shows the error; 0.
   int FailRecordAccess(std::int64_t pos, const plat::FileException& e);
 
   std::string file_name_;
   int open_count_ = 0;
   plat::File file_;
+  plat::File journal_;  // the move journal, open during a compaction
+  bool move_pending_ = false;  // the journal holds a move not yet done
   int record_size_ = 0;
   bool keep_nummer_ = false;
   bool keep_extern_ = false;

@@ -1,0 +1,222 @@
+// A crash at every write point: each operation runs in a child that ends just
+// before its k-th writing file call, for every k. After each stop the next open
+// finds every record old or new (none lost, none doubled, a compaction's move
+// finished), each file written whole old or new, and the next append gets
+// numbers no record has.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/backup.h"
+#include "core/ini_settings.h"
+#include "testsupport/faults.h"
+#include "testsupport/recording_sink.h"
+#include "test_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The records in use, as the next open of the file finds them.
+std::multiset<std::string> InUse(const std::string& folder, bool scrambled) {
+  ItemStore store(folder);
+  store.SetScrambled(scrambled);
+  Item it(&store);
+  std::multiset<std::string> found;
+  while (it.ReadNext(nullptr, 0))
+    found.insert(it.GetName() + "/" + std::to_string(it.Betrag) + "/" + std::to_string(it.Nummer) + "/" +
+                 std::to_string(it.Extern));
+  return found;
+}
+
+// Appends a record and tells whether its Nummer and Extern are its own.
+bool NextAppendIsUnique(const std::string& folder, bool scrambled) {
+  ItemStore store(folder);
+  store.SetScrambled(scrambled);
+  Item fresh(&store);
+  fresh.SetName("danach");
+  if (fresh.Append() != 1) return false;
+  std::set<std::int32_t> nummern, externe;
+  Item it(&store);
+  int used = 0;
+  while (it.ReadNext(nullptr, 0)) {
+    nummern.insert(it.Nummer);
+    externe.insert(it.Extern);
+    ++used;
+  }
+  return static_cast<int>(nummern.size()) == used && static_cast<int>(externe.size()) == used;
+}
+
+struct StoreCase {
+  const char* name;
+  std::function<void(ItemStore&)> op;
+};
+
+void LoadAndChange(ItemStore& store, const std::function<int(Item&)>& change) {
+  Item it(&store);
+  if (it.Load(2) == 1) change(it);
+}
+
+const StoreCase kStoreCases[] = {
+    {"Append", [](ItemStore& s) { Item it(&s); it.SetName("neu"); it.Betrag = 7; it.Append(); }},
+    {"Save", [](ItemStore& s) { LoadAndChange(s, [](Item& it) { it.Betrag = 999; return it.Save(); }); }},
+    {"Delete", [](ItemStore& s) { LoadAndChange(s, [](Item& it) { return it.Delete(-1); }); }},
+    {"Reorganize", [](ItemStore& s) { Item work(&s); work.Reorganize(); }},
+};
+
+class CrashPoints : public ::testing::Test {
+ protected:
+  // Eight records, r0 to r7; slots 1, 3 and 4 freed, so a compaction moves four.
+  // Two records carry the same content but their numbers.
+  std::string BuildStore(bool scrambled) {
+    fs::remove(ItemStore(dir.path()).GetPath());
+    ItemStore store(dir.path());
+    store.SetScrambled(scrambled);
+    for (int i = 0; i < 8; ++i) {
+      Item it(&store);
+      it.SetName(i == 6 ? "r5" : "r" + std::to_string(i));
+      it.Betrag = i == 6 ? 500 : i * 100;
+      EXPECT_EQ(it.Append(), 1);
+    }
+    for (int slot : {1, 3, 4}) {
+      Item it(&store);
+      EXPECT_EQ(it.Load(slot), 1);
+      EXPECT_EQ(it.Delete(-1), 1);
+    }
+    store.Reset();
+    return ReadText(store.GetPath());
+  }
+
+  testsupport::RecordingSink sink;
+  TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(CrashPoints, RecordStoreOperations) {
+  for (bool scrambled : {false, true}) {
+    const std::string initial = BuildStore(scrambled);
+    const std::string path = ItemStore(dir.path()).GetPath();
+    for (const StoreCase& c : kStoreCases) {
+      SCOPED_TRACE(std::string(c.name) + (scrambled ? " scrambled" : ""));
+      const auto prepare = [&] {
+        WriteText(path, initial);
+        fs::remove(path + ".umzug");
+      };
+      prepare();
+      const std::multiset<std::string> before = InUse(dir.path(), scrambled);
+      std::multiset<std::string> after;
+      std::string after_bytes;
+      const long total = testsupport::ForEachWritePoint(
+          prepare,
+          [&] {
+            ItemStore store(dir.path());
+            store.SetScrambled(scrambled);
+            c.op(store);
+          },
+          [&](long k, long n) {
+            if (k > n) after_bytes = ReadText(path);
+            const std::multiset<std::string> now = InUse(dir.path(), scrambled);
+            if (k > n) after = now;
+            EXPECT_TRUE(now == before || now == after) << "stop before write point " << k << " of " << n;
+            EXPECT_FALSE(fs::exists(path + ".umzug")) << k;
+            EXPECT_TRUE(NextAppendIsUnique(dir.path(), scrambled)) << k;
+          });
+      EXPECT_GT(total, 0);
+      EXPECT_NE(after_bytes, initial) << "the operation changed nothing";
+      // Records change for all but the compaction, which only moves them.
+      EXPECT_EQ(before == after, std::string(c.name) == "Reorganize");
+    }
+  }
+}
+
+namespace {
+
+class FolderSettings : public CIniSettings {
+ public:
+  explicit FolderSettings(std::string folder) : folder_(std::move(folder)) {}
+  std::string GetFilePath() const override { return folder_ + "/data.ini"; }
+
+ private:
+  std::string folder_;
+};
+
+// A file's whole content before and after an operation that rewrites it.
+struct WholeFileCase {
+  const char* name;
+  std::function<void()> prepare;
+  std::function<void()> op;
+  std::vector<fs::path> files;  // each must be whole, old or new
+};
+
+void CheckEachFileOldOrNew(const WholeFileCase& c) {
+  SCOPED_TRACE(c.name);
+  c.prepare();
+  std::map<fs::path, std::string> before, after;
+  for (const fs::path& f : c.files) before[f] = ReadText(f);
+  const long total = testsupport::ForEachWritePoint(c.prepare, c.op, [&](long k, long n) {
+    for (const fs::path& f : c.files) {
+      const std::string now = ReadText(f);
+      if (k > n) after[f] = now;
+      EXPECT_TRUE(now == before[f] || now == after[f]) << f << ": stop before write point " << k << " of " << n;
+    }
+  });
+  EXPECT_GT(total, 0);
+  EXPECT_NE(before, after) << "the operation changed nothing";
+}
+
+}  // namespace
+
+TEST_F(CrashPoints, SettingsBackupAndRestoreLeaveEachFileOldOrNew) {
+  const fs::path data = dir.path() + "/daten", target = dir.path() + "/ziel";
+  const fs::path backup = dir.path() + "/rechnung.bkp";
+  const auto fill_data = [&](const std::string& tag) {
+    fs::remove_all(data);
+    WriteText(data / "a.dat", "a " + tag);
+    WriteText(data / "b.dat", std::string(30000, 'b') + tag);
+    WriteText(data / "sub" / "c.dat", "c " + tag);
+  };
+  fill_data("neu");
+  ASSERT_EQ(CBackup().Create(data.string(), (dir.path() + "/neu.bkp"), 8), 1);
+  const std::string new_backup = ReadText(dir.path() + "/neu.bkp");
+  const WholeFileCase cases[] = {
+      {"settings write",
+       [&] { WriteText(dir.path() + "/data.ini", "[GLOBAL]\nName=alt\nAnderes=1\n"); },
+       [&] { FolderSettings(dir.path()).WriteString("Name", "neu"); },
+       {dir.path() + "/data.ini"}},
+      {"backup",
+       [&] {
+         fill_data("jetzt");
+         WriteText(backup, "altes Backup");
+       },
+       [&] { CBackup().Create(data.string(), backup.string(), 8); },
+       {backup}},
+      {"restore",
+       [&] {
+         fs::remove_all(target);
+         WriteText(target / "a.dat", "a alt");
+         WriteText(target / "b.dat", "b alt");
+         WriteText(target / "sub" / "c.dat", "c alt");
+         WriteText(backup, new_backup);
+       },
+       [&] { CBackup().Restore(backup.string(), target.string(), nullptr); },
+       {target / "a.dat", target / "b.dat", target / "sub" / "c.dat"}},
+  };
+  for (const WholeFileCase& c : cases) CheckEachFileOldOrNew(c);
+}
