@@ -82,7 +82,7 @@ DialogTemplate Drucken() {
       Ctl(ControlKind::kPushButton, 1030, "Briefpapier ändern...", 117, 110, 90, 14),
       Ctl(ControlKind::kAutoCheckBox, 1256, "mehrere Briefpapiere verwenden", 7, 128, 175, 12),
       Skin("<html>Bitte wählen Sie das Standard-Briefpapier. Das Standardbriefpapier wird automatisch für Rechnungen "
-           "und Mahnungen verwendet.<br>Um bei jeder Rechnung seperat das Briefpapier zu wählen, aktivieren Sie die "
+           "und Mahnungen verwendet.<br>Um bei jeder Rechnung separat das Briefpapier zu wählen, aktivieren Sie die "
            "Option \"mehrere Briefpapiere\".",
            7, 142, 200, 56, 1228),
       Ctl(ControlKind::kOwnerDrawButton, 1230, "", 215, 7, 118, 168, 0),

@@ -24,7 +24,7 @@ inline constexpr const char kDone[] =  // 119
     "Ihrem Desktop hinzugefügt. Um das Programm %s zu starten, doppelklicken Sie auf dieses Symbol.";
 inline constexpr const char kFinish[] = "Beenden";  // 120
 inline constexpr const char kDoneAutostart[] =     // 121 (behind 119)
-    "\n\nWenn das Programm nicht automatisch beim Start Ihrer Sitzung gestartet werden soll, deaktivieren Sie "
+    "\n\nWenn das Programm nicht automatisch beim Anmelden gestartet werden soll, deaktivieren Sie "
     "bitte das folgende Kästchen.";
 inline constexpr const char kCopyFailed[] =  // 122
     "Beim Kopieren der Dateien ist ein Fehler aufgetreten. Das Programm konnte nicht vollständig installiert "
@@ -33,8 +33,8 @@ inline constexpr const char kCopyFailed[] =  // 122
 inline constexpr const char kAlreadyInstalled[] =  // note 1018
     "Das Programm ist bereits auf Ihrem Computer installiert. Wenn Sie fortfahren wird diese Version automatisch "
     "überschrieben.\n\nAlle eingegebenen Daten bleiben dabei vollständig erhalten!";
-inline constexpr const char kAccept[] = "Ich bin mit den Lizenzbedigungen einverstanden";
-inline constexpr const char kAutostartBox[] = "Programm beim Start des Computers automatisch starten";
+inline constexpr const char kAccept[] = "Ich bin mit den Lizenzbedingungen einverstanden";
+inline constexpr const char kAutostartBox[] = "Programm beim Anmelden automatisch starten";
 inline constexpr const char kOpenVerb[] = "Ö&ffnen";
 // The terms shown when the package carries no "lizenz.txt".
 inline constexpr const char kBuiltInTerms[] =

@@ -56,7 +56,7 @@ void AddCreatorDialogs(pui::Module& m) {
                 C(ControlKind::kPushButton, 1002, "&Bearbeiten", 283, 25, 50, 14, kTab),
                 C(ControlKind::kPushButton, 1003, "&Löschen", 283, 43, 50, 14, kTab),
                 C(ControlKind::kDefPushButton, 1004, "&Erstellen", 283, 67, 50, 14, kTab),
-                C(ControlKind::kPushButton, plat::kIdCancel, "Schließen", 283, 159, 50, 14, kTab)}});
+                C(ControlKind::kPushButton, plat::kIdCancel, "&Schliessen", 283, 159, 50, 14, kTab)}});
   m.AddDialog({IDD_NAME, "Bezeichnung ändern", 200, 60, "MS Sans Serif", 8, 0,
                {C(ControlKind::kStaticText, -1, "Neue Bezeichnung eingeben:", 7, 7, 186, 10),
                 C(ControlKind::kEdit, IDC_FIELD, "", 7, 19, 186, 13, kTab | pui::kStyleBorder, 39),

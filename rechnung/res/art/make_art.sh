@@ -3,15 +3,23 @@
 # (64 x 48 each, one strip on the mask colour #800080), the start-screen logo,
 # the main toolbar images (22 x 20 on #FF00FF), the check-box images, the hand
 # cursor, the key and program icons and the background picture "bg0.jpg".
+# Pictures on a mask colour are drawn on transparency and put on the mask with
+# hard edges (mask_on): an edge pixel is either the shape's own colour or the
+# mask, never a blend of both, so no rim of the mask colour is left on screen.
 # Run it in this folder after changing a picture; the results are committed.
 set -eu
 FONT=DejaVu-Sans
 BOLD=DejaVu-Sans-Bold
 
+mask_on() {  # mask_on <mask colour>: the options that end a drawing begun on xc:none
+  echo "-channel A -threshold 50% +channel -background $1 -alpha remove -alpha off"
+}
+
 tile() {  # tile <out> <colour> <glyph>
-  convert -size 64x48 xc:'#800080' -fill "$2" -stroke '#303030' -strokewidth 1 \
+  # shellcheck disable=SC2046
+  convert -size 64x48 xc:none -fill "$2" -stroke '#303030' -strokewidth 1 \
     -draw 'roundrectangle 8,1 55,46 9,9' -fill white -stroke none -font "$FONT" -pointsize 28 \
-    -gravity center -annotate +0+0 "$3" "$1"
+    -gravity center -annotate +0+0 "$3" $(mask_on '#800080') "$1"
 }
 tile i0.png '#3a6ea5' '☰'
 tile i1.png '#c0392b' '!'
@@ -24,9 +32,11 @@ tile i7.png '#27ae60' '✓'
 tile i8.png '#7f8c8d' '?'
 tile i9.png '#d35400' '☺'
 tile i10.png '#2c3e50' '✎'
-convert -size 64x48 xc:'#800080' -fill '#8e44ad' -stroke '#303030' -strokewidth 1 \
+# shellcheck disable=SC2046
+convert -size 64x48 xc:none -fill '#8e44ad' -stroke '#303030' -strokewidth 1 \
   -draw 'roundrectangle 8,1 55,46 9,9' -fill white -stroke none \
-  -draw 'rectangle 17,28 23,38' -draw 'rectangle 29,19 35,38' -draw 'rectangle 41,10 47,38' i11.png
+  -draw 'rectangle 17,28 23,38' -draw 'rectangle 29,19 35,38' -draw 'rectangle 41,10 47,38' \
+  $(mask_on '#800080') i11.png
 convert i0.png i1.png i2.png i3.png i4.png i5.png i6.png i7.png i8.png i9.png i10.png i11.png \
   +append -type TrueColor start_icons.png
 rm -f i[0-9]*.png
@@ -40,12 +50,14 @@ convert -size 430x400 xc:'#eaf3ff' -fill '#3a5a8a' -stroke none \
   -type TrueColor logo.png
 
 tool() {  # tool <out> <colour> <glyph>
-  convert -size 22x20 xc:'#ff00ff' -fill "$2" -draw 'roundrectangle 1,1 20,18 4,4' \
-    -fill white -font "$FONT" -pointsize 13 -gravity center -annotate +0+0 "$3" "$1"
+  # shellcheck disable=SC2046
+  convert -size 22x20 xc:none -fill "$2" -draw 'roundrectangle 1,1 20,18 4,4' \
+    -fill white -font "$FONT" -pointsize 13 -gravity center -annotate +0+0 "$3" $(mask_on '#ff00ff') "$1"
 }
-convert -size 22x20 xc:'#ff00ff' -fill '#50789f' -draw 'roundrectangle 1,1 20,18 4,4' \
+# shellcheck disable=SC2046
+convert -size 22x20 xc:none -fill '#50789f' -draw 'roundrectangle 1,1 20,18 4,4' \
   -fill white -draw 'rectangle 7,9 15,15' -fill none -stroke white -strokewidth 2 \
-  -draw 'arc 7,3 15,13 180,360' tb0.png
+  -draw 'arc 7,3 15,13 180,360' $(mask_on '#ff00ff') tb0.png
 tool tb1.png '#6d7b8d' '⚙'
 tool tb2.png '#3a6ea5' '?'
 convert tb0.png tb1.png tb2.png +append -type TrueColor toolbar_main.png

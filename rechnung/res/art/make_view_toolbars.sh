@@ -3,21 +3,26 @@
 # delivery, dunning and customer-list views with ImageMagick: one strip per toolbar,
 # 22 x 20 pixels per button on the mask colour #FF00FF, in the order of the
 # toolbar's buttons. The shapes follow the address view's strip: a rounded
-# tile of the command's colour with a white sign.
+# tile of the command's colour with a white sign. Each tile is drawn on
+# transparency and put on the mask with hard edges, so that no edge pixel is a
+# blend of the tile and the mask colour.
 # Run it in this folder after changing a picture; the results are committed.
 set -eu
 FONT=DejaVu-Sans
+MASK_ON="-channel A -threshold 50% +channel -background #ff00ff -alpha remove -alpha off"
 
 tile() {  # tile <out> <colour> <glyph>
-  convert -size 22x20 xc:'#ff00ff' -fill "$2" -draw 'roundrectangle 1,1 20,18 4,4' \
-    -fill white -font "$FONT" -pointsize 12 -gravity center -annotate +0+0 "$3" "$1"
+  # shellcheck disable=SC2086
+  convert -size 22x20 xc:none -fill "$2" -draw 'roundrectangle 1,1 20,18 4,4' \
+    -fill white -font "$FONT" -pointsize 12 -gravity center -annotate +0+0 "$3" $MASK_ON "$1"
 }
 # The period tile: a small calendar sheet.
 period() {
-  convert -size 22x20 xc:'#ff00ff' -fill '#117a8b' -draw 'roundrectangle 1,1 20,18 4,4' \
+  # shellcheck disable=SC2086
+  convert -size 22x20 xc:none -fill '#117a8b' -draw 'roundrectangle 1,1 20,18 4,4' \
     -fill white -draw 'rectangle 5,5 16,15' -fill '#117a8b' -draw 'rectangle 5,5 16,7' \
     -draw 'rectangle 7,9 8,10' -draw 'rectangle 10,9 11,10' -draw 'rectangle 13,9 14,10' \
-    -draw 'rectangle 7,12 8,13' -draw 'rectangle 10,12 11,13' "$1"
+    -draw 'rectangle 7,12 8,13' -draw 'rectangle 10,12 11,13' $MASK_ON "$1"
 }
 # strip <out> <tile spec>...: each spec is "colour glyph" or "period".
 strip() {
