@@ -6,9 +6,6 @@
 // 1 GB data folder, beside that of the same process doing nothing. Times are
 // medians of five runs with min and max.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -281,6 +278,7 @@ void BM_CodecCompress(benchmark::State& state) {
   state.counters["lzss_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(fresh_s);
   state.counters["zlib1_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(zlib_s);
   state.counters["first_coder_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(old_s);
+  state.counters["lzss_to_zlib1_speed"] = Median(zlib_s) / Median(fresh_s);
   state.counters["size_to_first_coder"] = static_cast<double>(fresh_size) / static_cast<double>(old_size);
   state.counters["lzss_ratio"] = static_cast<double>(fresh_size) / static_cast<double>(Folder().bytes);
   state.counters["zlib1_ratio"] = static_cast<double>(zlib_size) / static_cast<double>(Folder().bytes);
@@ -321,24 +319,31 @@ void BM_CodecDecompress(benchmark::State& state) {
   }
   state.counters["lzss_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(fresh_s);
   state.counters["zlib1_MBps"] = static_cast<double>(Folder().bytes) / 1e6 / Median(zlib_s);
+  state.counters["lzss_to_zlib1_speed"] = Median(zlib_s) / Median(fresh_s);
 }
 
-// Peak RSS in KB of this program run again with args, in a process of its own.
-long ChildPeakKb(const std::vector<std::string>& args) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    static std::string self = fs::read_symlink("/proc/self/exe").string();
-    argv.push_back(self.data());
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(self.c_str(), argv.data());
-    ::_exit(127);
+// Peak RSS in KB of this program run again with args in a process of its own,
+// which reports its own high-water mark (a fresh one since its exec) on stdout.
+long ChildPeakKb(const std::string& args) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  FILE* child = ::popen((self + " --child " + args).c_str(), "r");
+  if (!child) return -1;
+  long kb = -1;
+  if (std::fscanf(child, "%ld", &kb) != 1) kb = -1;
+  return ::pclose(child) == 0 ? kb : -1;
+}
+
+// The high-water mark of this process's resident memory, in KB.
+long OwnPeakKb() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
   }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+  std::fclose(status);
+  return kb;
 }
 
 // Backup and restore of a 1 GB folder (eight files of 128 MB), each in a
@@ -352,9 +357,9 @@ void BM_PeakRss1GB(benchmark::State& state) {
   fs::create_directories(target);
   long idle = 0, create = 0, restore = 0;
   for (auto _ : state) {
-    idle = ChildPeakKb({"--child", "idle"});
-    create = ChildPeakKb({"--child", "create", data.string(), backup});
-    restore = ChildPeakKb({"--child", "restore", backup, target});
+    idle = ChildPeakKb("idle");
+    create = ChildPeakKb("create " + data.string() + " " + backup);
+    restore = ChildPeakKb("restore " + backup + " " + target);
   }
   state.counters["idle_MB"] = static_cast<double>(idle) / 1024;
   state.counters["backup_MB"] = static_cast<double>(create) / 1024;
@@ -382,10 +387,11 @@ BENCHMARK(BM_PeakRss1GB)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
     const std::string step = argv[2];
-    if (step == "idle") return 0;
-    if (step == "create" && argc == 5) return CBackup().Create(argv[3], argv[4], 8) ? 0 : 1;
-    if (step == "restore" && argc == 5) return CBackup().Restore(argv[3], argv[4], nullptr) ? 0 : 1;
-    return 2;
+    bool ok = step == "idle";
+    if (step == "create" && argc == 5) ok = CBackup().Create(argv[3], argv[4], 8) == 1;
+    if (step == "restore" && argc == 5) ok = CBackup().Restore(argv[3], argv[4], nullptr) == 1;
+    std::printf("%ld\n", OwnPeakKb());
+    return ok ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

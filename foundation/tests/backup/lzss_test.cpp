@@ -157,6 +157,7 @@ TEST(LzssTest, TakesTheLongestMatchTheRuleAllows) {
   std::copy_n(edge.begin() + 200, 64, edge.begin() + 200 + 4033);
   const RoundTripCase corpus[] = {
       {"records with long zero runs", ZeroPaddedRecords(20000, 13)},
+      {"records beyond one read of the window", ZeroPaddedRecords(150000, 16)},
       {"text", RecordLike(12000, 14)},
       {"random bytes", Random(6000, 15)},
       {"ring wrap with a source only at ring position 0", ring_zero},
