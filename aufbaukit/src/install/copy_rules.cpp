@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -22,16 +23,34 @@ int LastWriteDay(const std::string& path) {
 
 namespace {
 
+// Copies the bytes and the source's permissions to part, flushed to the disk.
+bool CopyBytes(const std::string& source, const std::string& part) {
+  plat::File in, out;
+  if (!in.TryOpen(source, plat::File::Access::Read, plat::File::Create::No) ||
+      !out.TryOpen(part, plat::File::Access::ReadWrite, plat::File::Create::Truncate))
+    return false;
+  try {
+    std::vector<char> block(1 << 16);
+    while (const std::size_t got = in.Read(block.data(), block.size())) out.Write(block.data(), got);
+    out.Flush();
+  } catch (const plat::FileException&) {
+    return false;
+  }
+  std::error_code ec;
+  fs::permissions(part, fs::status(source, ec).permissions(), fs::perm_options::replace, ec);
+  return !ec;
+}
+
 bool CopyBeside(const std::string& source, const std::string& target) {
   const std::string part = target + ".vlneu";
   std::error_code ec;
-  if (!fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec)) {
-    fs::remove(part, ec);
+  if (!CopyBytes(source, part)) {
+    plat::RemoveFile(part);
     return false;
   }
   fs::permissions(part, fs::perms::owner_write, fs::perm_options::add, ec);
   if (ec || !plat::RenameFile(part, target)) {
-    fs::remove(part, ec);
+    plat::RemoveFile(part);
     return false;
   }
   return true;

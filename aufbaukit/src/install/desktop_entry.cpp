@@ -2,7 +2,6 @@
 #include "install/desktop_entry.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/file.h"
 
@@ -51,15 +50,20 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
 bool WriteFileReplacing(const std::string& path, const std::string& text, bool executable) {
   namespace fs = std::filesystem;
   const std::string part = path + ".vlneu";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(part, ec);
-      return false;
+  plat::File out;
+  bool written = out.TryOpen(part, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  try {
+    if (written) {
+      out.Write(text.data(), text.size());
+      out.Flush();  // on the disk before the rename makes it the entry
     }
+  } catch (const plat::FileException&) {
+    written = false;
+  }
+  out.Close();
+  if (!written) {
+    plat::RemoveFile(part);
+    return false;
   }
   std::error_code ec;
   if (executable) fs::permissions(part, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,

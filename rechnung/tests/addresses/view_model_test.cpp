@@ -5,6 +5,7 @@
 #include "address_env.h"
 #include "data/kunden_zahlung.h"
 #include "data/lieferung.h"
+#include "testsupport/recording_sink.h"
 #include "views/adressen/adress_ids.h"
 #include "views/adressen/adress_view_model.h"
 
@@ -192,6 +193,39 @@ TEST_F(ViewModelTest, PaymentCommandsSaveTheDocumentAndRewriteItsRow) {
     EXPECT_EQ(stored.Bezahlt, c.result == 1 ? 4000 : 0);
     EXPECT_EQ(m.Rows().at(0).cells[5], c.result == 1 ? "<red>60.00 EUR" : "<red>100.00 EUR");
     EXPECT_EQ(m.SumOpen(), c.result == 1 ? "60.00 EUR" : "100.00 EUR");
+  }
+}
+
+// A save the store refuses (another copy changed the document's numbers since
+// it was read, which the store reports as deleted) leaves the row with what is
+// stored, read again: the other copy's document, not the edit.
+TEST_F(ViewModelTest, AFailedSaveShowsTheDocumentAsStored) {
+  const int commands[] = {ID_RECHNUNG_AENDERN, ID_BEZAHLEN};
+  for (int command : commands) {
+    SCOPED_TRACE(command);
+    SetUp();
+    testsupport::RecordingSink sink;
+    const std::int32_t d = AddDokument(AddKunde("1", "Kunde"), 1, 10000);
+    CAdressViewModel m;
+    m.Start();
+    const auto edit = [d](CRechnung& r) {
+      CRechnung other;
+      EXPECT_EQ(other.LoadByNummer(d), 1);
+      other.Extern = 7;
+      EXPECT_EQ(other.Save(), 1);
+      r.Posten[0].Preis = 20000;
+      r.Bezahlt = 4000;
+      return 1;
+    };
+    on_document = edit;
+    on_payment = [&](CRechnung& r, int) { return edit(r); };
+    EXPECT_TRUE(m.Run(command, {d}));
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_NE(sink.texts[0].find("von einem anderen Programm gelöscht"), std::string::npos);
+    ASSERT_EQ(m.Rows().size(), 1u);
+    EXPECT_EQ(m.Rows()[0].cells[1], "7/26");
+    EXPECT_EQ(m.Rows()[0].cells[3], "100.00 EUR");
+    EXPECT_EQ(m.SumOpen(), "100.00 EUR");
   }
 }
 

@@ -1,6 +1,7 @@
 // The administration model on a fresh data folder: slots used and unused,
 // editing through the field list, the slot number kept, cancelling, putting back
-// into use, reorganising and the developer import.
+// into use, a failed save showing what is stored, reorganising and the developer
+// import.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -135,6 +136,23 @@ TEST_F(AdminModelTest, SlotNumberIsReadOnlyAndSavingKeepsTheSlot) {
   CAdresse k;
   ASSERT_TRUE(k.Load(2));
   EXPECT_EQ(k.Name, "Neu");
+}
+
+// A save that fails (here: the store writes nothing) leaves each row with what
+// the slot holds: the name before the edit, the slot still unused.
+TEST_F(AdminModelTest, AFailedSaveShowsWhatTheSlotHolds) {
+  ThreeCustomers();
+  ASSERT_TRUE(model_.ChooseTable(ID_ADMIN_KUNDEN));
+  CFieldList* list = model_.BeginEdit(2);
+  ASSERT_NE(list, nullptr);
+  const int name = NodeIndex(*list, "Name");
+  list->SetValue(name, "Neu");
+  g_AdressDatei.SetReadOnly(1);
+  EXPECT_FALSE(model_.SaveEdit());
+  model_.PutBackIntoUse({1});
+  g_AdressDatei.SetReadOnly(0);
+  EXPECT_EQ(model_.Rows()[2].cells[name], "Clara");
+  EXPECT_EQ(model_.Rows()[1].image, 101);
 }
 
 TEST_F(AdminModelTest, CancelledEditLeavesTheFileByteIdentical) {

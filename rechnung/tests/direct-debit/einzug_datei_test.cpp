@@ -1,5 +1,6 @@
 // The DTAUS payment file of the pending orders, read back with the DTAUS reader,
-// and the booking of exactly the orders that went into it.
+// and the booking of exactly the orders that went into it, each payment with its
+// document's paid amount or not at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "core/dtaus_posten.h"
 #include "banking/ls_buchung.h"
 #include "data/kunden_zahlung.h"
+#include "data/tables.h"
 #include "einzug_env.h"
 #include "statements/dtaus_reader.h"
 
@@ -207,6 +209,22 @@ TEST_F(EinzugDatei, BookingAnOrderWithoutItsDocumentStillBooksThePayment) {
   CLsEinzug now;
   ASSERT_TRUE(now.Load(0));
   EXPECT_EQ(now.Belegt, 0);
+}
+
+// The payment and its document's paid amount go together: a document that
+// cannot be saved (its store writes nothing) takes the payment back, and the
+// order stays pending.
+TEST_F(EinzugDatei, BookingWhoseDocumentCannotBeSavedKeepsNoPayment) {
+  CLsEinzug o = orders[0];
+  g_RechnungDatei.SetReadOnly(1);
+  EXPECT_FALSE(BookLsEinzug(o, 5000));
+  g_RechnungDatei.SetReadOnly(0);
+  EXPECT_TRUE(Zahlungen().empty());
+  EXPECT_EQ(Dokument(docs[0]).Bezahlt, 0);
+  EXPECT_EQ(Dokument(docs[0]).Lastschrift, 1);
+  CLsEinzug now;
+  ASSERT_TRUE(now.Load(orders[0].Dnr));
+  EXPECT_EQ(now.Belegt, 1);
 }
 
 TEST_F(EinzugDatei, BookingIfUnchangedBooksOnlyWhileTheSlotHoldsTheOrder) {

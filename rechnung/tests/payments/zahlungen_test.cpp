@@ -1,12 +1,14 @@
 // Payments: paying a document with its limit and message 169, the edit mode,
 // the payments view's list (date order, kind filter, 64-bit sum), edit, delete
-// and storno keeping Bezahlt in step, and the document sheet's result.
+// and storno keeping Bezahlt in step (or, when the document cannot be saved,
+// changing nothing), and the document sheet's result.
 #include <limits>
 
 #include "dialogs/zahlungen/zahlung_dialogs.h"
 #include "dialogs/zahlungen/zahlung_edit_model.h"
 #include "dialogs/zahlungen/zahlung_ports.h"
 #include "dialogs/zahlungen/zahlungen_sheet.h"
+#include "data/tables.h"
 #include "listen_env.h"
 #include "platform/msgbox_flags.h"
 #include "views/zahlungen/zahlungen_model.h"
@@ -168,6 +170,30 @@ TEST_F(ZahlungenTest, EditAndDeleteKeepBezahltInStep) {
   EXPECT_EQ(Rechnung(rechnung.Nummer).Bezahlt, 0);
   EXPECT_TRUE(m.List().rows.empty());
   EXPECT_TRUE(Zahlungen().empty());
+}
+
+// A payment changes only together with its document's paid amount: while the
+// document cannot be saved (its store writes nothing), an edit is taken back and
+// the row shows the stored payment, a deletion keeps the payment and a storno is
+// not kept.
+TEST_F(ZahlungenTest, APaymentChangesOnlyWithItsDocument) {
+  rechnung.Bezahlt = 3000;
+  ASSERT_EQ(rechnung.Save(), 1);
+  AddZahlung(rechnung, 3000, CDatum(10, 12, 2026));
+  CZahlungenModel m = View(CDatum(1, 12, 2026), CDatum(31, 12, 2026));
+  g_RechnungDatei.SetReadOnly(1);
+  eingaben = {4500};
+  EXPECT_FALSE(m.Bearbeiten(0, nullptr));
+  EXPECT_EQ(m.List().rows[0].cells[5], "30.00 EUR");
+  answers = {plat::kIdOk, plat::kIdOk};
+  EXPECT_FALSE(m.Loeschen({0}));
+  EXPECT_FALSE(m.Stornieren(0));
+  g_RechnungDatei.SetReadOnly(0);
+  EXPECT_EQ(m.List().rows.size(), 1u);
+  EXPECT_EQ(Rechnung(rechnung.Nummer).Bezahlt, 3000);
+  const std::vector<CKundenZahlung> all = Zahlungen();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].Betrag, 3000);
 }
 
 TEST_F(ZahlungenTest, SheetChangesBezahltByWhatThePageAddedAlsoAfterCancel) {
