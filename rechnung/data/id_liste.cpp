@@ -5,6 +5,7 @@
 #include <new>
 #include <numeric>
 
+#include "core/record_store.h"
 #include "data/adresse.h"
 #include "data/tables.h"
 #include "platform/codec.h"
@@ -32,9 +33,10 @@ void CIdListe::Free() {
 int CIdListe::Reload() {
   const std::int32_t current = GetCurrent();
   if (!Allocate((g_AdressDatei.GetRecordCount() / kStep + 1) * kStep)) return 0;
-  CAdresse kunde;
-  while (m_Count < m_Capacity && kunde.ReadNext(nullptr, 0)) Append(kunde.GetName(), kunde.Nummer);
-  kunde.StopScan();
+  // The named part holds name and number: the rest of each customer is not decoded.
+  CNamedRecord kunde;
+  while (m_Count < m_Capacity && g_AdressDatei.ScanNext(kunde, nullptr, 0)) Append(kunde.GetName(), kunde.Nummer);
+  g_AdressDatei.StopScan();
   Sort();
   Find(current);
   return 1;
@@ -95,15 +97,36 @@ void CIdListe::Next() {
   if (m_Cursor < m_Count - 1) ++m_Cursor;
 }
 
+// The names as 1252 bytes of the folded case, which compare (as unsigned bytes)
+// exactly as CompareNoCase compares the names; false when a name holds a
+// character that 1252 lacks (CompareNoCase sorts those after all others).
+bool CIdListe::FoldedKeys(std::vector<std::string>& keys) const {
+  keys.reserve(static_cast<std::size_t>(m_Count));
+  for (int i = 0; i < m_Count; ++i) {
+    const std::string& name = m_Names[static_cast<std::size_t>(i)];
+    std::string key = plat::ToCp1252(name);
+    if (plat::FromCp1252(key) != name) return false;
+    for (char& c : key) c = static_cast<char>(plat::Lower1252(static_cast<unsigned char>(c)));
+    keys.push_back(std::move(key));
+  }
+  return true;
+}
+
 // A permutation of the entries ordered by name, then both arrays rebuilt in that
 // order; equal names keep their order.
 void CIdListe::Sort() {
   if (m_Count < 2) return;
   std::vector<int> order(static_cast<std::size_t>(m_Count));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return plat::CompareNoCase(m_Names[static_cast<std::size_t>(a)], m_Names[static_cast<std::size_t>(b)]) < 0;
-  });
+  std::vector<std::string> keys;
+  if (FoldedKeys(keys)) {
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)]; });
+  } else {
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+      return plat::CompareNoCase(m_Names[static_cast<std::size_t>(a)], m_Names[static_cast<std::size_t>(b)]) < 0;
+    });
+  }
   std::vector<std::string> names(m_Names.size());
   std::vector<std::int32_t> ids(m_Ids.size(), -1);
   for (std::size_t i = 0; i < order.size(); ++i) {

@@ -43,6 +43,7 @@ class CIdListe {
 
  private:
   void Append(const std::string& name, std::int32_t id);
+  bool FoldedKeys(std::vector<std::string>& keys) const;
   void SortKeepingCursor();
 
   std::vector<std::string> m_Names;

@@ -2,7 +2,8 @@
 #include "data/kunden_namen_liste.h"
 
 #include "core/record.h"
-#include "data/adresse.h"
+#include "core/record_store.h"
+#include "data/tables.h"
 
 CKundenNamenListe::CKundenNamenListe() {
   CNamedRecord prototype;
@@ -12,20 +13,22 @@ CKundenNamenListe::CKundenNamenListe() {
 
 void CKundenNamenListe::Rebuild() {
   Clear();
-  CAdresse kunde;
-  while (kunde.ReadNext(nullptr, 0)) {
+  entries_.clear();
+  CNamedRecord kunde;
+  while (g_AdressDatei.ScanNext(kunde, nullptr, 0)) {
     CNamedRecord entry;
     entry.Nummer = kunde.Nummer;
     entry.Extern = kunde.Extern;
     entry.SetName(kunde.GetName());
     entry.Typ = kunde.Typ;
     entry.Symbol = kunde.Symbol;
-    Add(entry);
+    if (Add(entry)) entries_.emplace(entry.Nummer, entry.Dnr);
   }
 }
 
-// The list's search takes -1 as "any number"; no customer carries a negative one.
+// No customer carries a negative number.
 std::string CKundenNamenListe::GetName(std::int32_t nummer) {
+  const auto it = nummer >= 0 ? entries_.find(nummer) : entries_.end();
   CNamedRecord entry;
-  return nummer >= 0 && FindByNummer(nummer, &entry) ? entry.GetName() : std::string();
+  return it != entries_.end() && Read(entry, it->second) ? entry.GetName() : std::string();
 }

@@ -1,10 +1,11 @@
 // Name and numbers of every customer in memory, so that list views show the
 // customer of a document, payment or delivery without reading "adress.dat" for
-// every row.
+// every row; a customer's entry is found through a hash of the numbers.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "core/record_list.h"
 
@@ -13,8 +14,11 @@ class CKundenNamenListe : public CRecordList {
   CKundenNamenListe();
 
   // Empties the list and adds Nummer, Extern, Name, Typ and Symbol of every
-  // customer in use, in file order.
+  // customer in use, in file order (only the customers' named parts are read).
   void Rebuild();
   // The name of the customer with that Nummer; empty when none is listed.
   std::string GetName(std::int32_t nummer);
+
+ private:
+  std::unordered_map<std::int32_t, int> entries_;  // Nummer -> its first entry
 };

@@ -41,7 +41,15 @@ void CRechnung::Clear() {
 
 void CRechnung::Serialize(CRecordStream& stream) {
   CNamedRecord::Serialize(stream);
+  SerializePosten(stream);
+  SerializeKopf(stream);
+}
+
+void CRechnung::SerializePosten(CRecordStream& stream) {
   for (CRechnungPosten& p : Posten) p.Serialize(stream);
+}
+
+void CRechnung::SerializeKopf(CRecordStream& stream) {
   stream.ExchangeDate(Date);
   stream.ExchangeDate(AuftragDate);
   stream.ExchangeDate(LieferDate);

@@ -36,6 +36,9 @@ class CRechnung : public CNamedRecord {
   static constexpr int kPosten = 40;
   static constexpr int kMahnungen = 5;
   static constexpr int kReserveSize = 79;
+  // Where the lines and the fields behind them begin in the stored form.
+  static constexpr int kPostenOffset = 53;
+  static constexpr int kKopfOffset = kPostenOffset + kPosten * CRechnungPosten::kStoredSize;
 
   // Kinds of Typ.
   enum : int { kRechnung = 0, kGutschrift = 1, kAngebot = 2 };
@@ -45,6 +48,9 @@ class CRechnung : public CNamedRecord {
   void Init() override { Clear(); }
   void Clear();
   void Serialize(CRecordStream& stream) override;
+  // The two parts behind the named part: the 40 lines, and the fields from Date on.
+  void SerializePosten(CRecordStream& stream);
+  void SerializeKopf(CRecordStream& stream);
   CDatenDatei* GetStore() const override;
   void DescribeFields(CFieldList& list) override;
   void DeleteSelf() override { delete this; }

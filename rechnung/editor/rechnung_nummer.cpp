@@ -2,6 +2,7 @@
 #include "editor/rechnung_nummer.h"
 
 #include "data/rechnung.h"
+#include "data/rechnungsnummern.h"
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "editor/editor_ports.h"
@@ -9,14 +10,7 @@
 #include "res/editor_strings.h"
 
 bool IsRechnungsnummerVergeben(std::int32_t nummer, const CRechnung& self) {
-  // The scan runs to its end: a stopped scan would end only at the next read.
-  CRechnung work;
-  bool vergeben = false;
-  while (work.ReadNext(nullptr, 0)) {
-    if (self.Belegt == 1 && work.Dnr == self.Dnr) continue;
-    if (work.Typ != CRechnung::kAngebot && work.Extern == nummer) vergeben = true;
-  }
-  return vergeben;
+  return GetRechnungsnummern().Vergeben(nummer, self.Belegt == 1 ? self.Dnr : -1);
 }
 
 int AppendNeueRechnung(CRechnung& rechnung) {
@@ -27,6 +21,7 @@ int AppendNeueRechnung(CRechnung& rechnung) {
     if (replaced) CRechnungSettings().Set(settings::kRnr, rechnung.Extern);
   }
   const int ok = rechnung.Append();
+  if (ok) GetRechnungsnummern().Angehaengt(rechnung);
   g_RechnungDatei.ReleaseGuard();
   if (replaced) EditorMessage(IDS_NUMMER_VERGEBEN, plat::kMbOk | plat::kMbIconInformation);
   return ok;

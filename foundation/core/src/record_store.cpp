@@ -256,6 +256,7 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written)
   if (scrambled_) stream.Scramble();
   file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
   file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
+  ++write_count_;
   if (record.IsNumbered()) {
     auto& numbered = static_cast<CNumberedRecord&>(record);
     numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};

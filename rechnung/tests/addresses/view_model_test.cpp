@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "address_env.h"
+#include "other_copy.h"
 #include "data/kunden_zahlung.h"
 #include "data/lieferung.h"
 #include "testsupport/recording_sink.h"
@@ -159,6 +160,53 @@ TEST_F(ViewModelTest, DocumentRowsOfEachKindAndTheSumRow) {
   // A delivery needs the customer only, not a document.
   EXPECT_TRUE(m.IsEnabled(ID_LIEFERUNG, {r[0].nummer}));
   EXPECT_TRUE(m.Run(ID_LIEFERUNG, {r[0].nummer}));
+}
+
+// Several copies share the data folder: what another copy appended, moved to
+// another customer or deleted shows at the next step to the customer, and what
+// this copy saved a moment ago too.
+TEST_F(ViewModelTest, StepShowsTheDocumentsAsTheFileHoldsThemNow) {
+  const std::int32_t a = AddKunde("1", "Ahrens");
+  const std::int32_t b = AddKunde("2", "Becker");
+  const std::int32_t erstes = AddDokument(a, 1, 1000);
+  const std::int32_t zweites = AddDokument(b, 2, 2000);
+  CAdressViewModel m;
+  m.Preselect(a);
+  m.Start();
+  ASSERT_EQ(Ids(m), (std::vector<std::int32_t>{erstes}));
+  const auto step_and_back = [&m] {
+    m.Run(ID_VORBLAETTERN, {});
+    m.Run(ID_ZURUECKBLAETTERN, {});
+  };
+
+  testenv::OtherCopy<CRechnung> other("rechnung.dat");
+  CRechnung neu = testenv::NetDokument(a, 3, CDatum(2, 12, 2026), 3000, 0);
+  ASSERT_EQ(other.Append(neu), 1);
+  other.Later();
+  step_and_back();
+  EXPECT_EQ(Ids(m), (std::vector<std::int32_t>{erstes, neu.Nummer}));
+  EXPECT_EQ(m.SumTotal(), "40.00 EUR");
+
+  CRechnung moved;
+  ASSERT_EQ(other.Read(1, moved), 1);
+  ASSERT_EQ(moved.Nummer, zweites);
+  moved.iKundennummer = a;
+  ASSERT_EQ(other.Write(moved), 1);
+  CRechnung gone;
+  ASSERT_EQ(other.Read(0, gone), 1);
+  gone.Belegt = 0;
+  ASSERT_EQ(other.Write(gone), 1);
+  other.Later();
+  step_and_back();
+  EXPECT_EQ(Ids(m), (std::vector<std::int32_t>{zweites, neu.Nummer}));
+
+  CRechnung mine;
+  ASSERT_TRUE(mine.LoadByNummer(zweites));
+  mine.iKundennummer = b;
+  ASSERT_EQ(mine.Save(), 1);
+  step_and_back();
+  EXPECT_EQ(Ids(m), (std::vector<std::int32_t>{neu.Nummer}));
+  EXPECT_EQ(m.SumTotal(), "30.00 EUR");
 }
 
 // Pay, payments and dunning data open their dialog on the selected document; a

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "journal_env.h"
+#include "other_copy.h"
 
 namespace {
 
@@ -105,6 +106,36 @@ TEST_F(JournalTest, StepperMovesWholeMonthsAcrossTheYearAndFebruaryEndsRight) {
   januar.Step(1);
   januar.Step(1);
   EXPECT_EQ(januar.Title(), "<b>Alle Rechnungen 1.November 2026 - 30.November 2026");
+}
+
+// Another running copy's document shows at the next step or filter change, and
+// its lines are read for the row; a customer created after the journal opened
+// is named only when it is opened again.
+TEST_F(JournalFilled, AnotherCopysDocumentShowsAtTheNextStep) {
+  CJournalModel m(Ports());
+  m.Refresh();
+  ASSERT_EQ(Numbers(m), (std::vector<std::string>{"1/26", "2/26", "3/26", "4/26", "6/26"}));
+  const std::int32_t neu_kunde = AddKunde("Neukunde AG");
+  testenv::OtherCopy<CRechnung> other("rechnung.dat");
+  other.SetKeepExtern(1);
+  for (std::int32_t kunde : {kunde, neu_kunde}) {
+    CRechnung r = testenv::NetDokument(kunde, 20 + kunde, CDatum(20, 12, 2026), 5000, 2);
+    r.Posten[0].Name = "Wartung";
+    ASSERT_EQ(other.Append(r), 1);
+  }
+  other.Later();
+  m.Step(0);
+  ASSERT_EQ(m.List().rows.size(), 7U);
+  const views::ViewRow& row = m.List().rows[5];
+  EXPECT_EQ(row.cells[2], "Wartung");
+  EXPECT_EQ(row.cells[3], "Müller GmbH");
+  EXPECT_EQ(row.cells[5], views::FormatCents64(5950));
+  EXPECT_EQ(m.List().rows[6].cells[3], "");
+  EXPECT_TRUE(m.SetFilter(CJournalModel::kOffene));
+  EXPECT_EQ(m.List().rows.size(), 4U);
+  CJournalModel again(Ports());
+  again.Refresh();
+  EXPECT_EQ(again.List().rows[6].cells[3], "Neukunde AG");
 }
 
 TEST_F(JournalFilled, PeriodDialogRefreshesOnlyOnOk) {

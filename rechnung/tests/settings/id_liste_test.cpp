@@ -99,6 +99,21 @@ TEST_F(AccessorTest, IdListeOfCapacityAndAFullList) {
   EXPECT_EQ(Names(liste), (std::vector<std::string>{"Kurz"}));
 }
 
+// The sort orders exactly as the case-free comparison: folded 1252 values, a
+// shorter prefix first, equal names in file order, and a name with a character
+// 1252 lacks (one not stored yet) after all others.
+TEST_F(AccessorTest, IdListeSortFollowsTheCaseFreeComparison) {
+  for (const char* name : {"zahn", "_Unter", "Šimek", "Adler", "Adlerhorst", "ADLER"}) AddCustomer(name);
+  CIdListe liste;
+  ASSERT_EQ(liste.Reload(), 1);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"_Unter", "Adler", "ADLER", "Adlerhorst", "zahn", "Šimek"}));
+  CAdresse fremd;
+  fremd.Nummer = 99;
+  fremd.SetName("Łukasz");
+  ASSERT_EQ(liste.Update(fremd), 1);
+  EXPECT_EQ(Names(liste), (std::vector<std::string>{"_Unter", "Adler", "ADLER", "Adlerhorst", "zahn", "Šimek", "Łukasz"}));
+}
+
 TEST_F(AccessorTest, KundenNamenListeResolvesCustomersInUse) {
   const std::int32_t erster = AddCustomer("Erste Kundin mit einem sehr langen Firmennamen");
   const std::int32_t zweiter = AddCustomer("Zweiter");

@@ -146,6 +146,9 @@ CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
   CAdressViewModel::DocumentRow row{{}, r.Nummer};
   const bool angebot = r.Typ == CRechnung::kAngebot;
   const std::int32_t total = r.GetGesamtbetrag();
+  row.angebot = angebot;
+  row.gesamt = total;
+  row.bezahlt = r.Bezahlt;
   const std::int32_t offen = r.GetOffenGesamt();
   char nummer[32] = "";
   if (!angebot) std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
@@ -161,24 +164,21 @@ CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
 
 void CAdressViewModel::FillDocuments() {
   rows_.clear();
-  CRechnung r;
-  while (r.ReadNext(nullptr, 0))
-    if (r.iKundennummer == current_) rows_.push_back(DocumentRowOf(r));
+  belege_.ForEachOfCustomer(
+      current_, [this](CRechnung& r) { rows_.push_back(DocumentRowOf(r)); }, [this] { rows_.clear(); });
   RecomputeSums();
 }
 
 // The sum row over the documents listed that are not quotes: their gross totals
-// and what is open of them without fees. Every command that adds, rewrites or
-// removes a row calls it, so the sums always match the rows.
+// and what is open of them without fees, as their rows were made. Every command
+// that adds, rewrites or removes a row calls it, so the sums always match the rows.
 void CAdressViewModel::RecomputeSums() {
   std::int64_t total = 0;
   std::int64_t open = 0;
-  CRechnung r;
   for (const DocumentRow& row : rows_) {
-    if (!r.LoadByNummer(row.nummer) || r.Typ == CRechnung::kAngebot) continue;
-    const std::int32_t brutto = r.GetGesamtbetrag();
-    total += brutto;
-    open += std::max<std::int64_t>(0, static_cast<std::int64_t>(brutto) - r.Bezahlt);
+    if (row.angebot) continue;
+    total += row.gesamt;
+    open += std::max<std::int64_t>(0, static_cast<std::int64_t>(row.gesamt) - row.bezahlt);
   }
   const auto clamp = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
   sum_total_ = rows_.empty() && current_ < 0 ? std::string() : FormatCents(clamp(total));

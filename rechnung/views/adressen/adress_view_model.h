@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/id_liste.h"
+#include "data/beleg_index.h"
 #include "data/text_liste.h"
 
 class CAdresse;
@@ -24,6 +25,10 @@ class CAdressViewModel {
   struct DocumentRow {
     std::array<std::string, kColumns> cells;
     std::int32_t nummer;  // record number of the document
+    // What the sum row takes of it: quotes count for nothing.
+    bool angebot = false;
+    std::int32_t gesamt = 0;   // gross total
+    std::int32_t bezahlt = 0;  // paid
   };
   struct Gruppe {
     std::string name;
@@ -97,6 +102,7 @@ class CAdressViewModel {
 
   plat::ui::Window* parent_;
   CIdListe index_;
+  CBelegIndex belege_;
   CLaenderListe laender_;
   CGruppenListe gruppen_liste_;
   std::int32_t current_;

@@ -62,7 +62,6 @@ CEinzugModel::CEinzugModel(EinzugViewPorts ports) : ports_(std::move(ports)) {
                             {"Konto", ColumnAlign::kLeft, ui::kSortText},
                             {"BLZ", ColumnAlign::kLeft, ui::kSortText},
                             {"Betrag", ColumnAlign::kRight, ui::kSortNumber}};
-  namen_.Rebuild();
   views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
 

@@ -11,7 +11,6 @@ constexpr const char* kFilterNames[] = {"Alle Rechnungen", "Offene Rechnungen", 
 
 CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)) {
   list_.columns = views::RechnungColumns();
-  namen_.Rebuild();
   views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
 
@@ -39,9 +38,15 @@ views::ViewRow CJournalModel::RowOf(CRechnung& r) {
 void CJournalModel::Fill() {
   list_.rows.clear();
   betraege_.clear();
-  CRechnung r;
-  while (r.ReadNext(nullptr, 0))
-    if (Passes(r)) list_.rows.push_back(RowOf(r));
+  const auto restart = [this] {
+    list_.rows.clear();
+    betraege_.clear();
+  };
+  belege_.ForEachInPeriod(
+      von_, bis_, [this](CRechnung& r) {
+        if (Passes(r)) list_.rows.push_back(RowOf(r));
+      },
+      restart);
 }
 
 std::int64_t CJournalModel::Sum(std::int64_t views::RechnungBetraege::*field) const {

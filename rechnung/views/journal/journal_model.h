@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/datum.h"
+#include "data/beleg_index.h"
 #include "data/kunden_namen_liste.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
@@ -43,7 +44,7 @@ class CJournalModel {
   enum Filter : int { kAlle = 0, kOffene = 1, kBezahlte = 2 };
   static constexpr int kModule = 3;
 
-  // The current month, filter 0; the customer names are taken now.
+  // The current month, filter 0; the customer names are taken now, once.
   explicit CJournalModel(JournalViewPorts ports = DefaultJournalViewPorts());
 
   // Title, list and sums anew.
@@ -80,6 +81,7 @@ class CJournalModel {
 
   JournalViewPorts ports_;
   CKundenNamenListe namen_;
+  CBelegIndex belege_;  // where the documents of a period lie
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;

@@ -14,7 +14,6 @@ using plat::ui::ColumnAlign;
 }  // namespace
 
 CLieferModel::CLieferModel(LieferViewPorts ports) : ports_(std::move(ports)) {
-  namen_.Rebuild();
   bis_ = CDatum::Today();
   von_ = bis_;
   von_.ClampDay(1);

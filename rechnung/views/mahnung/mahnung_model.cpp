@@ -65,7 +65,6 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)) 
                    {"Kunde", ColumnAlign::kLeft, ui::kSortText},           {"Offen", ColumnAlign::kRight, ui::kSortNumber},
                    {"Mahngeb.", ColumnAlign::kRight, ui::kSortNumber},     {"Mahnstufe", ColumnAlign::kLeft, ui::kSortText},
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
-  namen_.Rebuild();
 }
 
 views::ViewRow CMahnungModel::RowOf(CRechnung& r) {

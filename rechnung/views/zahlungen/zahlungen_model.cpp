@@ -61,7 +61,6 @@ CZahlungenModel::CZahlungenModel(ZahlungenViewPorts ports) : ports_(std::move(po
   list_.columns = {{"Datum", ColumnAlign::kLeft, ui::kSortDate},   {"Kunde", ColumnAlign::kLeft, ui::kSortText},
                    {"Rechnung", ColumnAlign::kRight, ui::kSortNumber}, {"Notiz", ColumnAlign::kLeft, ui::kSortText},
                    {"Zahlart", ColumnAlign::kLeft, ui::kSortText},  {"Betrag", ColumnAlign::kRight, ui::kSortNumber}};
-  namen_.Rebuild();
   CRechnung r;
   while (r.ReadNext(nullptr, 0)) {
     char name[40];

@@ -70,6 +70,9 @@ class CDatenDatei {
 
   const std::string& GetFileName() const { return file_name_; }
   int GetRecordSize() const { return record_size_; }
+  // Records this store object has written. A cache of the file compares it along
+  // with the file's stamp, which a write within one tick of the clock leaves as it was.
+  std::uint64_t GetWriteCount() const { return write_count_; }
   // GetDataPath of the file name; stores kept elsewhere override it.
   virtual std::string GetPath() const;
 
@@ -230,4 +233,5 @@ class CDatenDatei {
   int retry_ms_;
   int limit_ms_;
   int guard_depth_ = 0;  // nested holds of the guard range
+  std::uint64_t write_count_ = 0;
 };

@@ -1,0 +1,47 @@
+// What a cache of a record file remembers of the file it was built from: the
+// file's length and modification time, and the writes of this process's store
+// (a write within one tick of the clock leaves the time as it was). The state is
+// read while the store's guard is held, as number assignment does, so no other
+// running copy appends between the check and a rebuild; a cache is trusted only
+// while the state is unchanged, else built anew.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/file.h"
+
+class CDatenDatei;
+
+struct DateiStand {
+  plat::FileStamp stamp;
+  std::uint64_t writes = 0;
+  bool operator==(const DateiStand&) const = default;
+};
+
+// Holds the store's guard (and keeps its file open) while it lives.
+class CDateiStandPruefung {
+ public:
+  explicit CDateiStandPruefung(CDatenDatei& store);
+  ~CDateiStandPruefung();
+  CDateiStandPruefung(const CDateiStandPruefung&) = delete;
+  CDateiStandPruefung& operator=(const CDateiStandPruefung&) = delete;
+
+  // Whether a cache built at the kept state may be used: the guard is held and
+  // the file is as it was then.
+  bool Unveraendert(const std::optional<DateiStand>& kept) const { return now_ && kept && *now_ == *kept; }
+  // The state to keep for a cache built under this guard just now; none (so the
+  // next check builds again) when the file changed meanwhile, as a save by
+  // another copy may, which takes no guard.
+  std::optional<DateiStand> NachAufbau() const;
+  // The state now, read again (after this process wrote under the guard).
+  std::optional<DateiStand> Jetzt() const { return Read(); }
+  const std::optional<DateiStand>& Vorher() const { return now_; }
+
+ private:
+  std::optional<DateiStand> Read() const;
+
+  CDatenDatei& store_;
+  bool held_ = false;
+  std::optional<DateiStand> now_;
+};

@@ -1,0 +1,29 @@
+// A second running copy of the program in a test: its own store on one of the
+// data folder's files, and the mark of a change it made later than this copy's
+// last look at the file (a write by another process a moment later).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "core/record_store.h"
+
+namespace testenv {
+
+template <class Record>
+class OtherCopy : public CDatenDatei {
+ public:
+  explicit OtherCopy(const char* file, int keep = 0, int append_at_end = 0) {
+    SetControlSize(Record::kStoredSize);
+    Record prototype;
+    Setup(prototype, 8192, file, keep, append_at_end);
+  }
+  // Closes the file and dates its last change two seconds later.
+  void Later() {
+    Reset();
+    const std::filesystem::path path = GetPath();
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+  }
+};
+
+}  // namespace testenv
