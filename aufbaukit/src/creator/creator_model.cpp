@@ -31,6 +31,12 @@ void CSetupCreatorModel::FillList() {
     if (g_SetupInfoDatei.Read(slot, info) && info.Belegt) rows_.push_back(RowOf(info));
 }
 
+int CSetupCreatorModel::FindSlot(int slot) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].slot == slot) return static_cast<int>(i);
+  return -1;
+}
+
 bool CSetupCreatorModel::ReadSlot(int row, CSetupInfo& info) const {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
   return g_SetupInfoDatei.Read(rows_[static_cast<std::size_t>(row)].slot, info) != 0;

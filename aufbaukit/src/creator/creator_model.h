@@ -36,6 +36,8 @@ class CSetupCreatorModel {
 
   void FillList();
   const std::vector<CreatorRow>& Rows() const { return rows_; }
+  // The row of the record in the slot (a list item's data); -1 when none.
+  int FindSlot(int slot) const;
 
   // Row indexes; -1 (no selection) does nothing. New returns the new row or -1.
   int New();

@@ -29,7 +29,8 @@ bool CSetupCreatorDlg::OnInitDialog() {
 void CSetupCreatorDlg::FillRow(int row) {
   if (!list_) return;
   const CreatorRow& r = model_.Rows()[static_cast<std::size_t>(row)];
-  int item = row < list_->ItemCount() ? row : list_->InsertItem(r.name, r.slot);
+  int item = list_->FindItemByData(r.slot);
+  if (item < 0) item = list_->InsertItem(r.name, r.slot);
   list_->SetItemText(item, 0, r.name);
   list_->SetItemImage(item, 2);
   list_->SetItemText(item, 1, r.version);
@@ -42,7 +43,11 @@ void CSetupCreatorDlg::FillList() {
   for (int row = 0; row < static_cast<int>(model_.Rows().size()); ++row) FillRow(row);
 }
 
-int CSetupCreatorDlg::SelectedRow() const { return list_ ? list_->NextSelected(-1) : -1; }
+// The list may be sorted by a heading click: the row is found by its slot.
+int CSetupCreatorDlg::SelectedRow() const {
+  const int item = list_ ? list_->NextSelected(-1) : -1;
+  return item < 0 ? -1 : model_.FindSlot(static_cast<int>(list_->ItemParam(item)));
+}
 
 bool CSetupCreatorDlg::EditSetupInfo(CSetupInfo& info) { return ::EditSetupInfo(info, this); }
 
@@ -62,8 +67,9 @@ bool CSetupCreatorDlg::OnCommand(int id) {
     case 1003: {
       const std::size_t before = model_.Rows().size();
       const int row = SelectedRow();
+      const int slot = row < 0 ? -1 : model_.Rows()[static_cast<std::size_t>(row)].slot;
       model_.Delete(row);
-      if (model_.Rows().size() != before && list_) list_->DeleteItem(row);
+      if (model_.Rows().size() != before && list_) list_->DeleteItem(list_->FindItemByData(slot));
       return true;
     }
     case 1004: model_.Build(SelectedRow(), LoadPackageSettings()); return true;

@@ -6,11 +6,14 @@
 #include "creator/setup_info_edit.h"
 #include "desktop_home.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_clicks.h"
 #include "platform/ui/modal_watch.h"
 #include "res/aufbaukit_module.h"
 #include "screens.h"
 #include "setup/setup_store.h"
+#include "testsupport/recording_sink.h"
 #include "testsupport/temp_dir.h"
 #include "ui/creator_dialog.h"
 #include "ui/entry_dialogs.h"
@@ -75,6 +78,62 @@ TEST_F(CreatorDialogs, MainListShowsOneRowPerRecordWithVersionAndDate) {
   EXPECT_TRUE(saved);
   EXPECT_EQ(row0, (std::vector<std::string>{"Veltrano Rechnung", "1.18", "14.12.2026"}));
   EXPECT_EQ(row1, (std::vector<std::string>{"Porvello Formulare", "version.htm fehlt", ""}));
+}
+
+// The main dialog with the sheet replaced: it records the name of the record
+// it is given and is cancelled.
+class RecordingCreatorDlg : public CSetupCreatorDlg {
+ public:
+  RecordingCreatorDlg() : CSetupCreatorDlg(nullptr) {}
+  bool EditSetupInfo(CSetupInfo& info) override {
+    edited = info.GetName();
+    return false;
+  }
+  std::string edited;
+};
+
+// After a click on the name heading the first row on screen is another slot
+// than the first row of the file; the commands act on the row on screen.
+TEST_F(CreatorDialogs, CommandsActOnTheRowOnScreenAfterAHeadingClick) {
+  enum : int { kDoubleClick = -1, kEdit = 1002, kDelete = 1003 };
+  for (int command : {kEdit, kDoubleClick, kDelete}) {
+    SCOPED_TRACE(command);
+    g_SetupInfoDatei.DeleteAll();
+    for (const char* name : {"Zeta Formulare", "Alpha Rechnung", "Mitte Kasse"}) {
+      CSetupInfo info;
+      info.SetName(name);
+      ASSERT_TRUE(g_SetupInfoDatei.Append(info));
+    }
+    testsupport::RecordingSink sink;
+    sink.answer = plat::kIdYes;
+    RecordingCreatorDlg dlg;
+    std::vector<std::string> names;
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (m.window != &dlg) return false;
+      CListCtrlEx& list = *dlg.List();
+      EXPECT_TRUE(pui::ClickColumnHeading(list, 0));
+      pui::ProcessPendingEvents();
+      if (command == kDoubleClick) {
+        EXPECT_TRUE(pui::DoubleClickItem(list, 0));
+      } else {
+        list.SelectOnly(0);
+        dlg.OnCommand(command);
+      }
+      pui::ProcessPendingEvents();
+      for (int i = 0; i < list.ItemCount(); ++i) names.push_back(list.GetCellText(i, 0));
+      dlg.OnCommand(plat::kIdCancel);
+      return true;
+    });
+    dlg.DoModal();
+    if (command == kDelete) {
+      EXPECT_EQ(names, (std::vector<std::string>{"Mitte Kasse", "Zeta Formulare"}));
+      CSetupInfo gone;
+      ASSERT_TRUE(g_SetupInfoDatei.Read(1, gone));
+      EXPECT_EQ(gone.Belegt, 0);
+    } else {
+      EXPECT_EQ(dlg.edited, "Alpha Rechnung");
+    }
+  }
 }
 
 TEST_F(CreatorDialogs, SheetPagesShowTheRecordAndOkWritesItBack) {

@@ -160,6 +160,13 @@ int CListCtrlEx::FindNextSelected(int* cursor) const {
   return found;
 }
 
+std::vector<std::intptr_t> CListCtrlEx::ItemOrder() const {
+  std::vector<std::intptr_t> order;
+  order.reserve(static_cast<std::size_t>(ItemCount()));
+  for (int i = 0; i < ItemCount(); ++i) order.push_back(ItemParam(i));
+  return order;
+}
+
 void CListCtrlEx::SortItems(int column) {
   if (column != -1) sort_column_ = column;
   const int type = GetColumnCount() == 0 ? 0 : (sort_column_ < GetColumnCount() ? types_[static_cast<std::size_t>(sort_column_)] : 0);
@@ -192,8 +199,10 @@ bool CListCtrlEx::OnOwnNotify(Notification& n) {
       }
       return true;
     case Notify::kColumnClick:
+      // Sorted first, then the parent hears of it, so whoever keeps the rows
+      // elsewhere can follow the order now on screen.
       SortItems(n.sub_item);
-      return true;
+      return false;
     case Notify::kItemRightClick:
       if (menu_id_ == 0) return false;
       ShowContextMenu(n);

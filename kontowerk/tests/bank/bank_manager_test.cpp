@@ -1,7 +1,8 @@
 // The account manager over the fake bank of the engine tests: the refresh of
 // all accounts on its worker (row states, cancel, end message, automatic mode),
 // the download period, a failed store, the synchronisation question, a PIN
-// typed into the PIN dialog, and the Postbank import into "umsatz.dat".
+// typed into the PIN dialog, the Postbank import into "umsatz.dat", and a
+// command on the row shown first after a click on a column heading.
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -20,7 +21,9 @@
 #include "manager/konten_dlg.h"
 #include "manager/konten_model.h"
 #include "manager/postbank_store.h"
+#include "dialogs/umsatz_dlg.h"
 #include "platform/ui/app.h"
+#include "platform/ui/list_clicks.h"
 #include "platform/ui/modal_watch.h"
 #include "ui/list_ctrl_ex.h"
 #include "res/kontowerk_module.h"
@@ -349,6 +352,41 @@ TEST_F(ManagerTest, PostbankExportIsStoredOnce) {
   EXPECT_EQ(stored, 0);
   EXPECT_EQ(ImportPostbankFile("fehlt.txt", stored), 0);
   std::remove(file.c_str());
+}
+
+// After a click on the name heading the first row on screen is the second
+// account of the file; "Umsätze" shows the statements of the account on screen.
+TEST_F(BankTest, ManagerCommandsActOnTheRowOnScreenAfterAHeadingClick) {
+  for (const auto& [name, nummer] : {std::pair{"Zins", "3000000"}, std::pair{"Alpha", "2000000"}}) {
+    CKonto k;
+    k.SetName(name);
+    k.Blz = "20010020";
+    k.Kontonummer = nummer;
+    k.Online = 0;
+    ASSERT_EQ(k.Append(), 1);
+  }
+  CKontenDlg dlg(nullptr);
+  std::string shown;
+  plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
+    if (m.window != &dlg) return false;
+    CListCtrlEx& list = *dlg.List();
+    EXPECT_TRUE(plat::ui::ClickColumnHeading(list, 0));
+    plat::ui::ProcessPendingEvents();
+    list.SelectOnly(0);
+    plat::ui::ProcessPendingEvents();
+    plat::ui::WhenModal([&](const plat::ui::ModalWindow& u) {
+      auto* statements = dynamic_cast<CUmsatzDlg*>(u.window);
+      if (!statements) return false;
+      shown = statements->model.Kontonummer;
+      statements->OnCommand(plat::kIdCancel);
+      return true;
+    });
+    dlg.OnCommand(IDC_KONTO_UMSAETZE);
+    dlg.OnCommand(plat::kIdOk);
+    return true;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(shown, "2000000");
 }
 
 }  // namespace

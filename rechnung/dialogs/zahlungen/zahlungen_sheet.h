@@ -27,6 +27,8 @@ class CZahlungListe {
   explicit CZahlungListe(const CRechnung& rechnung);
 
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   std::int64_t Summe() const;
   bool Changed() const { return changed_; }
   std::string DruckTitel() const;

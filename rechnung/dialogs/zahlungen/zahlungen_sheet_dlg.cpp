@@ -95,6 +95,10 @@ bool CZahlungListPage::OnCommand(int id) {
 }
 
 bool CZahlungListPage::OnNotify(plat::ui::Notification& n) {
+  if (const auto order = views::HeadingSortOrder(n, list_)) {
+    sheet_.zahlungen.FollowOrder(*order);
+    return true;
+  }
   if (n.id == IDC_ZL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && list_) {
     if (sheet_.zahlungen.Bearbeiten(views::ModelRow(*list_, sheet_.zahlungen.List(), n.item), this)) ShowRows();
     return true;

@@ -8,11 +8,13 @@
 #include "core/data_path.h"
 #include "data/adresse.h"
 #include "data/tables.h"
+#include "data/text_liste.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
 #include "screen_host.h"
+#include "ui/image_lists.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/kundenliste/liste_dlg.h"
@@ -59,6 +61,13 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
     ASSERT_TRUE(a.Append());
   }
 
+  CGruppenListe gruppen;
+  gruppen.Load();
+  gruppen.SetSymbol(5, -1);
+  gruppen.SetSymbol(6, 12);
+  gruppen.SetText(6, "");
+  ASSERT_TRUE(gruppen.Save());
+
   testenv::ScreenHost host({0, 0, 1000, 640});
   auto* view = host.Open(new CListeDlg(host), IDD_LISTE, IDR_LISTE_MENU);
   ASSERT_NE(view, nullptr);
@@ -73,7 +82,22 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
 
   CListenOptionDlg options(view->Model().Optionen(), view->Model().Laender(), view);
   EXPECT_EQ(ShowModal<CListenOptionDlg>(options, "liste_optionen_dlg.png",
-                                        [](CListenOptionDlg& d) {
+                                        [&](CListenOptionDlg& d) {
+                                          // Groups and countries with their pictures: a group without
+                                          // one shows picture 9, "Alle Länder" none (255).
+                                          auto* gruppen = d.Child<CCheckImageListBox>(IDC_LO_GRUPPEN);
+                                          ASSERT_NE(gruppen, nullptr);
+                                          ASSERT_EQ(gruppen->Count(), kListeGruppen);
+                                          EXPECT_EQ(ui::ImageOfItemData(gruppen->ItemData(5)), 9);
+                                          EXPECT_EQ(ui::ImageOfItemData(gruppen->ItemData(6)), 12);
+                                          EXPECT_EQ(ui::ValueOfItemData(gruppen->ItemData(6)), 6);
+                                          EXPECT_EQ(gruppen->ItemText(6), "Gruppe 7");
+                                          auto* land = d.Child<CImageCombo>(IDC_LO_LAND);
+                                          ASSERT_NE(land, nullptr);
+                                          EXPECT_EQ(land->ItemText(0), "Alle Länder");
+                                          EXPECT_EQ(ui::ImageOfItemData(land->ItemData(0)), 255);
+                                          EXPECT_EQ(land->GetItemValue(2), 1);
+                                          EXPECT_EQ(ui::ImageOfItemData(land->ItemData(2)), view->Model().Laender().GetSymbol(1));
                                           auto* spalten = d.Child<pui::CheckListBox>(IDC_LO_SPALTEN);
                                           ASSERT_NE(spalten, nullptr);
                                           EXPECT_EQ(spalten->Count(), 18);
@@ -96,6 +120,7 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
             ::Rundmail::kNurSpeichern);
   EXPECT_EQ(mail.Mail().text.rfind("<HALLO><ANREDE>,", 0), 0u) << mail.Mail().text;
   host.Close(view);
+  fs::remove(GetDataPath("kgruppen.txt"));
 }
 
 }  // namespace

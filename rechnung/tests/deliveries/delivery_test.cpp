@@ -113,6 +113,7 @@ TEST_F(DeliveryTest, DeliveriesOfThePeriodSortedByDate) {
                                                             {"02.12.2026", "Später", "Bäckerei Schröder", "1 Karten"},
                                                             {"03.12.2026", "Paket 1", "Müller GmbH", "4 Karten"}}));
   EXPECT_EQ(m.List().footer, (std::vector<std::string>{"3 Lieferung(en)", "", "", "9 Karten"}));
+  for (const views::ViewRow& r : m.List().rows) EXPECT_EQ(r.image, 44);
 }
 
 TEST_F(DeliveryTest, OpenCardsPerCustomerCountQuotesAndDropTheFraction) {
@@ -122,6 +123,28 @@ TEST_F(DeliveryTest, OpenCardsPerCustomerCountQuotesAndDropTheFraction) {
   // Müller ordered 10 + 2.50 + 5 = 17.50, got 4 + 1: 12.50 open; Schröder has all.
   EXPECT_EQ(Cells(m), (std::vector<std::vector<std::string>>{{"Müller GmbH", "17 Karten", "5 Karten", "<red>12 Karten"}}));
   EXPECT_EQ(m.List().footer, (std::vector<std::string>{"1 Kunde(n)", "17 Karten", "5 Karten", "12 Karten"}));
+  EXPECT_EQ(m.List().rows[0].image, 68);
+}
+
+// The sum row adds the whole cards the rows show: rows of 2.50 cards show 2
+// each, and the sums agree with them rather than with the hundredths.
+TEST_F(DeliveryTest, SumsAddTheWholeCardsTheRowsShow) {
+  for (const char* name : {"Halb Eins", "Halb Zwei"}) {
+    const std::int32_t kunde = AddKunde(name);
+    AddDokument(kunde, {{"Magnetkarten", 250}});
+    AddLieferung(mueller, "Halbe", CDatum(4, 12, 2026), 250);
+  }
+  CLieferModel m(Ports());
+  m.Refresh();
+  ASSERT_EQ(m.List().rows.size(), 4u);
+  EXPECT_EQ(m.List().rows[2].cells[3], "2 Karten");
+  EXPECT_EQ(m.List().footer, (std::vector<std::string>{"4 Lieferung(en)", "", "", "12 Karten"}));
+  m.SetMode(CLieferModel::kOffene);
+  // Müller ordered 17.50 and got 4 + 1 + 2.50 + 2.50; each new customer ordered 2.50.
+  EXPECT_EQ(Cells(m), (std::vector<std::vector<std::string>>{{"Halb Eins", "2 Karten", "0 Karten", "<red>2 Karten"},
+                                                            {"Halb Zwei", "2 Karten", "0 Karten", "<red>2 Karten"},
+                                                            {"Müller GmbH", "17 Karten", "10 Karten", "<red>7 Karten"}}));
+  EXPECT_EQ(m.List().footer, (std::vector<std::string>{"3 Kunde(n)", "21 Karten", "10 Karten", "11 Karten"}));
 }
 
 TEST_F(DeliveryTest, NewDeliveryOfTheOpenListKeepsOrRemovesTheRow) {
@@ -188,6 +211,7 @@ TEST_F(DeliveryTest, ViewWithDataPicture) {
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->List(), nullptr);
   EXPECT_EQ(view->List()->ItemCount(), 2);
+  EXPECT_EQ(view->List()->GetItemImage(0), 44);
   pui::CommandState state;
   EXPECT_TRUE(view->RouteUpdate(ID_LF_NEU, state));
   EXPECT_FALSE(state.enabled);

@@ -93,14 +93,16 @@ TEST_F(DunningTest, LevelsAndDueDatesOfTheOpenDocuments) {
   AddDokument(kunde, 5, CDatum(1, 12, 2026), -1, CDatum(), CRechnung::kRechnung, 10000);
   CMahnungModel m(Ports());
   m.Refresh();
+  // The picture of a row: 40 once dunned, 50 without a dunning level.
   const struct {
     const char* nummer;
     const char* stufe;
     const char* tage;
     const char* naechste;
-  } rows[] = {{"3/26", "Letzte Mahnung", "75 Tag(e)", "-"},
-              {"2/26", "Zahlungserinnerung", "<green>44 Tag(e)", "<green>20.12.2026"},
-              {"1/26", "-", "<red>20 Tag(e)", "<red>09.12.2026"}};
+    int bild;
+  } rows[] = {{"3/26", "Letzte Mahnung", "75 Tag(e)", "-", 40},
+              {"2/26", "Zahlungserinnerung", "<green>44 Tag(e)", "<green>20.12.2026", 40},
+              {"1/26", "-", "<red>20 Tag(e)", "<red>09.12.2026", 50}};
   ASSERT_EQ(m.List().rows.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& cells = m.List().rows[i].cells;
@@ -108,6 +110,7 @@ TEST_F(DunningTest, LevelsAndDueDatesOfTheOpenDocuments) {
     EXPECT_EQ(cells[5], rows[i].stufe);
     EXPECT_EQ(cells[6], rows[i].tage);
     EXPECT_EQ(cells[7], rows[i].naechste);
+    EXPECT_EQ(m.List().rows[i].image, rows[i].bild);
   }
   EXPECT_EQ(m.DueCount(), 1);
   EXPECT_EQ(m.List().footer[2], "3 offene Rechnung(en)");

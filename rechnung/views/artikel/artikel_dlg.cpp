@@ -60,6 +60,10 @@ bool CArtikelDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CArtikelDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (const auto order = views::HeadingSortOrder(n, list_)) {
+    model_.FollowOrder(*order);
+    return true;
+  }
   if (n.id == IDC_ARTIKEL_LIST && n.code == plat::ui::Notify::kItemDoubleClick && list_) {
     if (model_.Bearbeiten(views::ModelRow(*list_, model_.List(), n.item), this)) ShowRows();
     return true;

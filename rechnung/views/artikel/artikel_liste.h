@@ -35,6 +35,8 @@ class CArtikelListe {
   // Reads every article in file order and sorts the rows by name.
   void Fill();
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   static views::ViewRow RowOf(const CArtikel& artikel);
 
   // New article: on OK appended, row at the end, "artnr" follows, opening stock logged.

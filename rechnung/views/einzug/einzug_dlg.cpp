@@ -111,6 +111,14 @@ bool CEinzugDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 
 bool CEinzugDlg::OnViewNotify(plat::ui::Notification& n) {
   using plat::ui::Notify;
+  if (const auto order = views::HeadingSortOrder(n, rechnungen_)) {
+    model_.FollowRechnungenOrder(*order);
+    return true;
+  }
+  if (const auto order = views::HeadingSortOrder(n, lastschriften_)) {
+    model_.FollowLastschriftenOrder(*order);
+    return true;
+  }
   if (n.code == Notify::kItemDoubleClick && n.item >= 0 && (n.id == IDC_EZ_RECHNUNGEN || n.id == IDC_EZ_LASTSCHRIFTEN)) {
     OnViewCommand(n.id == IDC_EZ_RECHNUNGEN ? ID_EZ_BEARBEITEN : ID_EZ_LS_AENDERN);
     return true;

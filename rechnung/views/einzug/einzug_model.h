@@ -59,6 +59,9 @@ class CEinzugModel {
   std::string Title() const;
   const views::ViewList& Rechnungen() const { return rechnungen_; }
   const views::ViewList& Lastschriften() const { return lastschriften_; }
+  // The rows of a list take the order it shows after a click on its heading.
+  void FollowRechnungenOrder(const std::vector<std::intptr_t>& order) { rechnungen_.FollowOrder(order); }
+  void FollowLastschriftenOrder(const std::vector<std::intptr_t>& order) { lastschriften_.FollowOrder(order); }
   const CDatum& Von() const { return von_; }
   const CDatum& Bis() const { return bis_; }
   // The document sums in cents (VAT, gross, open) and the orders' sum.

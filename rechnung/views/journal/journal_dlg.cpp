@@ -80,6 +80,7 @@ bool CJournalDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CJournalDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (FollowHeadingSort(n)) return true;
   using plat::ui::Notify;
   if (n.id == IDC_JOURNAL_LISTE && n.code == Notify::kItemDoubleClick && n.item >= 0) {
     OnViewCommand(ID_J_BEARBEITEN);

@@ -51,6 +51,8 @@ class CJournalModel {
   void Refresh();
   std::string Title() const;
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   int Filter() const { return filter_; }
   const CDatum& Von() const { return von_; }
   const CDatum& Bis() const { return bis_; }

@@ -3,25 +3,40 @@
 #include "data/text_liste.h"
 #include "platform/ui/controls.h"
 #include "ui/clipboard_paste.h"
+#include "ui/image_lists.h"
+#include "ui/skin.h"
+#include "views/adressen/adress_ids.h"
 #include "views/kundenliste/liste_dlg.h"
+
+namespace {
+
+// "Alle Länder" has no picture; a group without one shows picture 9.
+constexpr int kKeinBild = 255;
+constexpr int kGruppeOhneBild = 9;
+
+}  // namespace
 
 CListenOptionDlg::CListenOptionDlg(ListeOptionen optionen, const CLaenderListe& laender, plat::ui::Window* parent)
     : CBgDlg(IDD_LISTEN_OPTION, parent, RechnungModule()), optionen_(optionen), laender_(laender) {}
 
 bool CListenOptionDlg::OnInitDialog() {
   CBgDlg::OnInitDialog();
-  if (auto* land = Child<plat::ui::ComboBox>(IDC_LO_LAND)) {
-    land->AddItem("Alle Länder");
-    for (int i = 0; i < laender_.GetCount(); ++i) land->AddItem(laender_.GetText(i));
+  if (auto* land = ui::SubclassDlgItem(*this, IDC_LO_LAND, std::make_unique<CImageCombo>())) {
+    land->LoadImages(IDB_GRUPPEN_SYMBOLE, 24);
+    for (int i = 0; i < laender_.GetCount(); ++i) land->AddItem(laender_.GetText(i), laender_.GetSymbol(i), i);
+    land->InsertItem(0, "Alle Länder", kKeinBild, -1);
     land->SetSelection(optionen_.land + 1);
   }
-  if (auto* gruppen = Child<plat::ui::CheckListBox>(IDC_LO_GRUPPEN)) {
+  if (auto* gruppen = ui::SubclassDlgItem(*this, IDC_LO_GRUPPEN, std::make_unique<CCheckImageListBox>())) {
+    gruppen->LoadImages(IDB_GRUPPEN_SYMBOLE);
     CGruppenListe namen;
     namen.Load();
     for (int g = 0; g < kListeGruppen; ++g) {
       const std::string name = namen.GetText(g);
-      gruppen->AddItem(name.empty() ? "Gruppe " + std::to_string(g + 1) : name);
-      gruppen->SetCheckState(g, optionen_.gruppen[static_cast<std::size_t>(g)] ? 1 : 0);
+      const int bild = namen.GetSymbol(g);
+      const int item = gruppen->AddItem(name.empty() ? "Gruppe " + std::to_string(g + 1) : name);
+      gruppen->SetItemData(item, ui::ImageItemData(bild < 0 ? kGruppeOhneBild : bild, g));
+      gruppen->SetCheckState(item, optionen_.gruppen[static_cast<std::size_t>(g)] ? 1 : 0);
     }
   }
   if (auto* spalten = Child<plat::ui::CheckListBox>(IDC_LO_SPALTEN)) {

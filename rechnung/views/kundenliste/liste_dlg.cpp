@@ -7,6 +7,7 @@
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/adressen/adress_sheet.h"
+#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_MENU, IDR_LISTE_MENU, frame) {
@@ -42,15 +43,31 @@ void CListeDlg::ShowRows() {
   list_->SetColumnCount(static_cast<int>(titles.size()));
   for (std::size_t c = 0; c < titles.size(); ++c)
     list_->SetColumn(static_cast<int>(c), titles[c], plat::ui::ColumnAlign::kLeft, 0);
-  for (const ListeRow& row : model_.Rows()) {
-    const int item = list_->InsertItem(row.cells.empty() ? "" : row.cells[0], row.nummer);
-    for (std::size_t c = 1; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells[c], -1);
-  }
+  for (const ListeRow& row : model_.Rows()) ShowRow(row, -1);
   list_->FitColumnsToContent(-1);
   if (footer_ && !titles.empty()) footer_->SetColumnText(0, model_.CountText(), true);
 }
 
-int CListeDlg::SelectedRow() const { return list_ ? list_->NextSelected(-1) : -1; }
+void CListeDlg::ShowRow(const ListeRow& row, int item) {
+  if (item < 0) item = list_->InsertItem(row.cells.empty() ? "" : row.cells[0], row.nummer);
+  for (std::size_t c = 0; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells[c], -1);
+}
+
+// The list may be sorted by a heading click: the row is found by its Nummer.
+int CListeDlg::SelectedRow() const {
+  const int item = list_ ? list_->NextSelected(-1) : -1;
+  return item < 0 ? -1 : model_.FindRow(list_->ItemParam(item));
+}
+
+// The edited customer's row is written again where it stands.
+void CListeDlg::Edit() {
+  const int row = SelectedRow();
+  if (row < 0) return;
+  model_.Edit(row);
+  const ListeRow& shown = model_.Rows()[static_cast<std::size_t>(row)];
+  const int item = list_->FindItemByData(shown.nummer);
+  if (item >= 0) ShowRow(shown, item);
+}
 
 void CListeDlg::Optionen() {
   CListenOptionDlg dlg(model_.Optionen(), model_.Laender(), this);
@@ -68,7 +85,7 @@ void CListeDlg::Rundmail() {
 bool CListeDlg::OnViewCommand(int id) {
   switch (id) {
     case ID_LISTE_OPTIONEN: Optionen(); return true;
-    case ID_LISTE_BEARBEITEN: model_.Edit(SelectedRow()); ShowRows(); return true;
+    case ID_LISTE_BEARBEITEN: Edit(); return true;
     case ID_LISTE_ANZEIGEN: model_.ShowCustomer(SelectedRow()); return true;
     case ID_LISTE_RUNDMAIL: Rundmail(); return true;
     case ID_LISTE_DRUCKEN:
@@ -88,6 +105,10 @@ bool CListeDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CListeDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (const auto order = views::HeadingSortOrder(n, list_)) {
+    model_.FollowOrder(*order);
+    return true;
+  }
   if (n.id == IDC_LISTE_LIST && n.code == plat::ui::Notify::kItemDoubleClick) {
     OnViewCommand(ID_LISTE_BEARBEITEN);
     return true;

@@ -46,6 +46,8 @@ class CListeDlg : public CBgViewDlg {
 
  private:
   int SelectedRow() const;
+  void ShowRow(const ListeRow& row, int item);
+  void Edit();
   void Optionen();
   void Rundmail();
 

@@ -12,6 +12,7 @@
 #include "ui/desktop_message_box.h"
 #include "ui/desktop_open.h"
 #include "ui/file_dialogs.h"
+#include "views/liste/row_order.h"
 
 ListeOptionen ListeOptionen::Load() {
   const CRechnungSettings settings;
@@ -83,6 +84,16 @@ void CListeModel::FillList() {
   const std::size_t c = static_cast<std::size_t>(sort_column_);
   std::stable_sort(rows_.begin(), rows_.end(),
                    [c](const ListeRow& a, const ListeRow& b) { return plat::CompareNoCase(a.cells[c], b.cells[c]) < 0; });
+}
+
+int CListeModel::FindRow(std::intptr_t nummer) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].nummer == nummer) return static_cast<int>(i);
+  return -1;
+}
+
+void CListeModel::FollowOrder(const std::vector<std::intptr_t>& order) {
+  views::FollowOrder(rows_, order, [](const ListeRow& r) { return r.nummer; });
 }
 
 std::string CListeModel::CountText() const { return std::to_string(rows_.size()) + " Kunde(n)"; }

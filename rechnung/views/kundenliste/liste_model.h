@@ -99,6 +99,10 @@ class CListeModel {
   std::vector<std::string> Titles() const;
   int SortColumn() const { return sort_column_; }
   const std::vector<ListeRow>& Rows() const { return rows_; }
+  // The row of the customer with the Nummer (a list item's data); -1 when none.
+  int FindRow(std::intptr_t nummer) const;
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order);
   std::string CountText() const;  // "%d Kunde(n)"
   const CLaenderListe& Laender() const { return laender_; }
 

@@ -39,7 +39,7 @@ DialogTemplate ListenOption() {
        plat::ui::kStyleVScroll | plat::ui::kStyleBorder | kTab, 0, 0},
       Text(1217, "Nur dieses Land anzeigen:", 155, 39, 138),
       {ControlKind::kComboBox, IDC_LO_LAND, "", 155, 51, 138, 120,
-       plat::ui::kComboDropDownList | plat::ui::kStyleVScroll | kTab, 0, 0},
+       plat::ui::kComboDropDownList | plat::ui::kComboOwnerDrawFixed | plat::ui::kStyleVScroll | kTab, 0, 0},
       Text(1002, "<b>Welche Kundendaten sollen in der Liste angezeigt werden?", 7, 150, 286),
       Text(1218, "Diese Daten anzeigen:", 7, 163, 140),
       {ControlKind::kCheckListBox, IDC_LO_SPALTEN, "", 7, 175, 286, 46,

@@ -7,6 +7,7 @@
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
+#include "views/adressen/adress_ids.h"
 #include "views/lieferung/liefer_ids.h"
 #include "views/liste/view_list_binding.h"
 
@@ -38,6 +39,7 @@ bool CLieferungNeuDlg::OnInitDialog() {
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_LF_LISTE);
   if (list_) {
     list_->SetFooterBar(footer_);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, model_.List(), {}, 1);
   }
   ShowFigures();
@@ -54,6 +56,14 @@ void CLieferungNeuDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   DDX_DateText(dx, IDC_LF_DATUM, model_.datum);
   DDX_Amount(dx, IDC_LF_ANZAHL, model_.anzahl, "Karten");
   dx.Text(IDC_LF_NOTIZ, model_.notiz);
+}
+
+bool CLieferungNeuDlg::OnNotify(plat::ui::Notification& n) {
+  if (const auto order = views::HeadingSortOrder(n, list_)) {
+    model_.FollowOrder(*order);
+    return true;
+  }
+  return CBgDlg::OnNotify(n);
 }
 
 bool CLieferungNeuDlg::OnCommand(int id) {

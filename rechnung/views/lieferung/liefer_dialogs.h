@@ -23,6 +23,7 @@ class CLieferungNeuDlg : public CBgDlg {
   bool OnInitDialog() override;
   void DoDataExchange(plat::ui::DataExchange& dx) override;
   bool OnCommand(int id) override;
+  bool OnNotify(plat::ui::Notification& n) override;
 
  private:
   void ShowFigures();

@@ -6,6 +6,7 @@
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
+#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/lieferung/liefer_ids.h"
 
@@ -33,7 +34,10 @@ bool CLieferDlg::OnInitDialog() {
   CBgViewDlg::OnInitDialog();
   footer_ = ui::SubclassDlgItem(*this, IDC_LF_SUMME, std::make_unique<CListFooterCtrl>());
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_LF_LISTE);
-  if (list_) list_->SetFooterBar(footer_);
+  if (list_) {
+    list_->SetFooterBar(footer_);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
+  }
   model_.Refresh();
   Show();
   return true;
@@ -94,6 +98,7 @@ bool CLieferDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CLieferDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (FollowHeadingSort(n)) return true;
   if (n.id == IDC_LF_LISTE && n.code == plat::ui::Notify::kItemDoubleClick && n.item >= 0) {
     OnViewCommand(model_.Mode() == CLieferModel::kOffene ? ID_LF_NEU : ID_LF_BEARBEITEN);
     return true;

@@ -1,15 +1,28 @@
 // The delivery view's lists, sums and commands.
 #include "views/lieferung/liefer_model.h"
 
+#include <charconv>
+
 #include "data/adresse.h"
 #include "data/lieferung.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
+#include "ui/markup_list_cells.h"
 #include "views/lieferung/karten_zaehlung.h"
 
 namespace {
 
 using plat::ui::ColumnAlign;
+
+// The whole cards a cell shows ("<red>3 Karten" gives 3).
+std::int64_t ShownCards(const std::string& cell) {
+  const std::string text = ui::DisplayTextOf(cell);
+  std::int64_t cards = 0;
+  std::from_chars(text.data(), text.data() + text.size(), cards);
+  return cards;
+}
+
+std::string CardsText(std::int64_t cards) { return std::to_string(cards) + " Karten"; }
 
 }  // namespace
 
@@ -41,8 +54,8 @@ void CLieferModel::Fill() {
 views::ViewRow CLieferModel::RowOf(const CLieferung& l) {
   views::ViewRow row;
   row.cells = {l.Date.Format(), l.GetName(), namen_.GetName(l.Nummer), KartenText(l.Anzahl)};
+  row.image = kBildLieferung;
   row.data = l.Dnr;
-  karten_[row.data] = {0, l.Anzahl};
   return row;
 }
 
@@ -50,6 +63,7 @@ views::ViewRow CLieferModel::RowOf(std::int32_t kunde, const Karten& k) {
   views::ViewRow row;
   row.cells = {namen_.GetName(kunde), KartenText(k.bestellt), KartenText(k.geliefert),
                "<red>" + KartenText(k.bestellt - k.geliefert)};
+  row.image = kBildOffen;
   row.data = kunde;
   karten_[row.data] = k;
   return row;
@@ -83,18 +97,20 @@ void CLieferModel::FillOffene() {
   list_.Sort(0);
 }
 
+// The sums add the whole cards the rows show, so the sum row agrees with them:
+// two rows of 2.50 cards show 2 each and sum to 4.
 void CLieferModel::SetFooter() {
-  Karten sum;
-  for (const views::ViewRow& r : list_.rows) {
-    sum.bestellt += karten_.at(r.data).bestellt;
-    sum.geliefert += karten_.at(r.data).geliefert;
-  }
+  const auto shown = [this](std::size_t column) {
+    std::int64_t sum = 0;
+    for (const views::ViewRow& r : list_.rows) sum += ShownCards(r.cells.at(column));
+    return sum;
+  };
   const std::string n = std::to_string(list_.rows.size());
   if (mode_ == kLieferungen) {
-    list_.footer = {n + " Lieferung(en)", "", "", KartenText(sum.geliefert)};
+    list_.footer = {n + " Lieferung(en)", "", "", CardsText(shown(3))};
   } else {
-    list_.footer = {n + " Kunde(n)", KartenText(sum.bestellt), KartenText(sum.geliefert),
-                    KartenText(sum.bestellt - sum.geliefert)};
+    const std::int64_t bestellt = shown(1), geliefert = shown(2);
+    list_.footer = {n + " Kunde(n)", CardsText(bestellt), CardsText(geliefert), CardsText(bestellt - geliefert)};
   }
 }
 

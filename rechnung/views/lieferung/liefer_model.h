@@ -37,6 +37,9 @@ class CLieferModel {
  public:
   enum Mode : int { kLieferungen = 0, kOffene = 1 };
   static constexpr int kModule = 10;
+  // Row pictures of a delivery and of a customer with open cards.
+  static constexpr int kBildLieferung = 44;
+  static constexpr int kBildOffen = 68;
 
   // Mode 0 from the first of the previous month to today; names taken now.
   explicit CLieferModel(LieferViewPorts ports = DefaultLieferViewPorts());
@@ -44,6 +47,8 @@ class CLieferModel {
   void Refresh();
   std::string Title() const;
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   int Mode() const { return mode_; }
   const CDatum& Von() const { return von_; }
   const CDatum& Bis() const { return bis_; }
@@ -60,7 +65,7 @@ class CLieferModel {
 
  private:
   struct Karten {
-    std::int64_t bestellt = 0, geliefert = 0;  // hundredths; mode 0 uses geliefert only
+    std::int64_t bestellt = 0, geliefert = 0;  // hundredths, per customer of mode 1
   };
   void Fill();
   void FillLieferungen();

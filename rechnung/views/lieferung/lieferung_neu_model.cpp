@@ -8,6 +8,7 @@
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
 #include "views/lieferung/karten_zaehlung.h"
+#include "views/lieferung/liefer_model.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ CLieferungNeuModel::CLieferungNeuModel(std::int32_t kunde, Message message)
   while (l.ReadNext(nullptr, 0)) {
     if (l.Nummer != kunde_) continue;
     geliefert_ += l.Anzahl;
-    list_.rows.push_back({{l.Date.Format(), l.GetName(), std::to_string(l.Anzahl / 100)}, -1, l.Dnr});
+    list_.rows.push_back({{l.Date.Format(), l.GetName(), std::to_string(l.Anzahl / 100)}, CLieferModel::kBildLieferung, l.Dnr});
   }
   const std::int64_t offen = std::clamp<std::int64_t>(bestellt_ - geliefert_, 0, INT32_MAX);
   anzahl = static_cast<std::int32_t>(offen);

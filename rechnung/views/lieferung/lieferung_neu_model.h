@@ -17,6 +17,8 @@ class CLieferungNeuModel {
   CLieferungNeuModel(std::int32_t kunde, Message message);
 
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   std::int64_t Bestellt() const { return bestellt_; }
   std::int64_t Geliefert() const { return geliefert_; }
   std::string BestelltText() const;

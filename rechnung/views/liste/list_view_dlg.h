@@ -1,16 +1,17 @@
 // The base of a module view that shows one model's rows in a report list with
-// a sum row: it owns the model and the two controls and reads the selection
-// back as model rows. The concrete view binds its controls and commands.
+// a sum row: it owns the model and the two controls, reads the selection back
+// as model rows and lets the model's rows follow a sort by a heading click.
+// The concrete view binds its controls and commands.
 #pragma once
 
 #include <utility>
 #include <vector>
 
+#include "ui/markup_list_ctrl.h"
 #include "views/bg_view_dlg.h"
 #include "views/liste/view_list_binding.h"
 
 class CListFooterCtrl;
-class CMarkupListCtrl;
 
 template <class TModel>
 class CListViewDlg : public CBgViewDlg {
@@ -27,6 +28,14 @@ class CListViewDlg : public CBgViewDlg {
   }
 
  protected:
+  // The model (its FollowOrder) takes the order on screen after a click on
+  // the list's heading; true when n was that click.
+  bool FollowHeadingSort(const plat::ui::Notification& n) {
+    const auto order = views::HeadingSortOrder(n, list_);
+    if (order) model_.FollowOrder(*order);
+    return order.has_value();
+  }
+
   TModel model_;
   CMarkupListCtrl* list_ = nullptr;
   CListFooterCtrl* footer_ = nullptr;

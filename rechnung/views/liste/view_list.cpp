@@ -6,6 +6,7 @@
 #include "core/money.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/list_ctrl_ex_sort.h"
+#include "views/liste/row_order.h"
 
 namespace views {
 
@@ -16,6 +17,10 @@ void ViewList::Sort(int column) {
   std::stable_sort(rows.begin(), rows.end(), [&](const ViewRow& a, const ViewRow& b) {
     return ui::CompareCellTexts(a.cells.at(c), b.cells.at(c), type) < 0;
   });
+}
+
+void ViewList::FollowOrder(const std::vector<std::intptr_t>& order) {
+  views::FollowOrder(rows, order, [](const ViewRow& r) { return r.data; });
 }
 
 int ViewList::Find(std::intptr_t data) const {

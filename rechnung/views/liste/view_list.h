@@ -31,6 +31,10 @@ struct ViewList {
 
   // Stable sort of the rows by the column's own sort type.
   void Sort(int column);
+  // Puts the rows into the order of the item data given (the order a list
+  // shows after a click on its heading); rows not named keep their order
+  // behind the others.
+  void FollowOrder(const std::vector<std::intptr_t>& order);
   // The index of the row with the item data; -1 when none has it.
   int Find(std::intptr_t data) const;
   ui::ListSnapshot Snapshot() const;

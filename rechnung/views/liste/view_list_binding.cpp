@@ -49,4 +49,9 @@ int ModelRow(const CListCtrlEx& list, const ViewList& model, int item) {
   return item >= 0 && item < list.ItemCount() ? model.Find(list.ItemParam(item)) : -1;
 }
 
+std::optional<std::vector<std::intptr_t>> HeadingSortOrder(const plat::ui::Notification& n, const CListCtrlEx* list) {
+  if (!list || n.from != list || n.code != plat::ui::Notify::kColumnClick) return std::nullopt;
+  return list->ItemOrder();
+}
+
 }  // namespace views

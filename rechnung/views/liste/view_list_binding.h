@@ -1,12 +1,17 @@
 // Shows a view model's rows in a report list and its sum row.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "views/liste/view_list.h"
 
 class CListCtrlEx;
+namespace plat::ui {
+struct Notification;
+}
 
 namespace views {
 
@@ -21,5 +26,9 @@ void ShowRows(CListCtrlEx& list, const ViewList& model);
 std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model);
 // The model row of a list item; -1 when none.
 int ModelRow(const CListCtrlEx& list, const ViewList& model, int item);
+// When n tells that a click on the list's heading has sorted it: the item data
+// in the order now on screen, for the model's rows to follow (so its exports,
+// sums and later refills show what the user sees). Otherwise nothing.
+std::optional<std::vector<std::intptr_t>> HeadingSortOrder(const plat::ui::Notification& n, const CListCtrlEx* list);
 
 }  // namespace views

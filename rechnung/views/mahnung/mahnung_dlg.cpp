@@ -6,6 +6,7 @@
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
+#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/mahnung/mahnung_ids.h"
 #include "views/view_theme.h"
@@ -22,6 +23,7 @@ bool CMahnungDlg::OnInitDialog() {
   list_ = ui::SubclassListCtrl<CMarkupListCtrl>(*this, IDC_MA_LISTE);
   if (list_) {
     list_->SetFooterBar(footer_);
+    list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, model_.List(),
                        {"00.00.0000 X", "000000/00", "a", "0000000.00 EUR", "0000.00 EUR", "Zahlungserinnerung XXX",
                         "0000 TAG(E)", "00.00.0000 XXX"},
@@ -75,6 +77,7 @@ bool CMahnungDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CMahnungDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (FollowHeadingSort(n)) return true;
   if (n.id == IDC_MA_LISTE && n.code == plat::ui::Notify::kItemDoubleClick && n.item >= 0) {
     OnViewCommand(ID_MA_BEARBEITEN);
     return true;

@@ -83,6 +83,7 @@ views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
                StufenName(r.Mahnstufe),
                colour + std::to_string(today.DaysSince(r.Date)) + " Tag(e)",
                s.next < 0 ? "-" : colour + s.due.Format()};
+  row.image = r.Mahnstufe < 0 ? kBildOhneMahnung : kBildAngemahnt;
   row.data = r.Nummer;
   betraege_[row.data] = b;
   return row;

@@ -51,11 +51,16 @@ MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings);
 class CMahnungModel {
  public:
   static constexpr int kModule = 6;
+  // Row pictures: a document without a dunning level, and one already dunned.
+  static constexpr int kBildOhneMahnung = 50;
+  static constexpr int kBildAngemahnt = 40;
 
   explicit CMahnungModel(MahnungViewPorts ports = DefaultMahnungViewPorts());
 
   void Refresh();
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   int DueCount() const { return due_; }
   std::int64_t SumOffen() const;
   std::int64_t SumGebuehren() const;

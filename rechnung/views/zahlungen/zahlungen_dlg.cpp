@@ -85,6 +85,10 @@ bool CZahlungenDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
 }
 
 bool CZahlungenDlg::OnViewNotify(plat::ui::Notification& n) {
+  if (const auto order = views::HeadingSortOrder(n, list_)) {
+    model_.FollowOrder(*order);
+    return true;
+  }
   if (n.id == IDC_UPDOWN && n.code == plat::ui::Notify::kDeltaPos) {
     model_.Step(n.delta);
     ShowModel();

@@ -37,6 +37,8 @@ class CZahlungenModel {
   void Refresh();
   std::string Title() const { return PeriodTitle("Zahlungen", von_, bis_); }
   const views::ViewList& List() const { return list_; }
+  // The rows take the order the list shows after a click on its heading.
+  void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
   std::int64_t Summe() const;
   int Filter() const { return filter_; }
   const CDatum& Von() const { return von_; }

@@ -1,7 +1,9 @@
 // The report list of the suite: typed columns that sort numbers, dates and
 // times correctly, column widths that follow the window width, an optional sum
 // row, a context menu, a selection notice to the parent (kMsgListSelChange,
-// item or -1, the list's id) and printing of the whole list.
+// item or -1, the list's id) and printing of the whole list. A click on a
+// column heading sorts the items and is then told to the parent as
+// kColumnClick; items keep their parameter, so the parent finds its rows by it.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +67,8 @@ class CListCtrlEx : public plat::ui::ListView {
   // The first selected item after *cursor (from item 0 without a cursor); the cursor takes it.
   int FindNextSelected(int* cursor) const;
   int FindItemByData(std::intptr_t param) const { return FindParam(param); }
+  // The parameters of the items from the top: the order on screen.
+  std::vector<std::intptr_t> ItemOrder() const;
 
   // Sorts ascending by the column's type (type 5 descends); -1 keeps the sort column.
   void SortItems(int column);

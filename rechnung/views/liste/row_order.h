@@ -1,0 +1,26 @@
+// Putting a model's rows into the order a report list shows: after a click on
+// a heading the list has sorted its items, and the model's rows follow it by
+// their item data, so exports, sums and refills show what the user sees.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace views {
+
+// Rows in the order of the keys given (key(row) is a row's item data); rows
+// whose key is not named keep their order behind the others.
+template <class Row, class Key>
+void FollowOrder(std::vector<Row>& rows, const std::vector<std::intptr_t>& order, Key key) {
+  std::unordered_map<std::intptr_t, std::size_t> place;
+  for (std::size_t i = 0; i < order.size(); ++i) place.emplace(order[i], i);
+  auto rank = [&](const Row& r) {
+    const auto it = place.find(static_cast<std::intptr_t>(key(r)));
+    return it == place.end() ? order.size() : it->second;
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return rank(a) < rank(b); });
+}
+
+}  // namespace views
