@@ -1,9 +1,10 @@
 #!/bin/sh
 # The installed program under Xvfb with Qt's xcb platform, started as its menu
 # entry says: in the entry's working folder with the entry's command line. The
-# first start answers the VAT reminder, opens a new customer with F5, types the
-# name "Installiert GmbH" and stores it with Return, then ends with Alt+F4; the
-# second start must show no reminder (the first one's answer was stored).
+# first start answers the VAT reminder, opens the customers' view and there a
+# new customer with F5, types the name "Installiert GmbH" and stores it with
+# Return, then ends with Alt+F4; the second start must show no reminder (the
+# first one's answer was stored).
 #
 #   walk_installed.sh <Exec of the entry> <Path of the entry> <screens folder> <work folder>
 #
@@ -88,12 +89,18 @@ stop() {
 start
 reminder=$(others "$main" | head -n 1)
 [ -n "$reminder" ] || fail "keine Erinnerung an die Umsatzsteuer beim ersten Start"
+sleep 1
 import -window root "$shots/installiert-01-erinnerung.png"
 xdotool windowfocus --sync "$reminder"
 xdotool key Return
 sleep 1
 [ -z "$(others "$main")" ] || fail "Erinnerung bleibt offen"
 
+# The first icon ("Kunden") opens the address view, whose F5 opens the sheet
+# for a new customer.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
+sleep 1
 xdotool windowfocus --sync "$main"
 xdotool key F5
 sheet=$(wait_window "Adresse eingeben") || fail "kein Adressblatt nach F5"
