@@ -34,8 +34,7 @@ class CDateiStandPruefung {
   // next check builds again) when the file changed meanwhile, as a save by
   // another copy may, which takes no guard.
   std::optional<DateiStand> NachAufbau() const;
-  // The state now, read again (after this process wrote under the guard).
-  std::optional<DateiStand> Jetzt() const { return Read(); }
+  // The state read when the guard was taken.
   const std::optional<DateiStand>& Vorher() const { return now_; }
 
  private:

@@ -8,15 +8,15 @@
 
 namespace {
 
-using RechnungsnummerTest = EditorTest;
-
-bool Vergeben(std::int32_t nummer) { return IsRechnungsnummerVergeben(nummer, EditorTest::Neu()); }
-
-CRechnung Stored(int slot) {
-  CRechnung r;
-  EXPECT_EQ(r.Load(slot), 1);
-  return r;
-}
+class RechnungsnummerTest : public EditorTest {
+ protected:
+  static bool Vergeben(std::int32_t nummer) { return IsRechnungsnummerVergeben(nummer, Neu()); }
+  static CRechnung Stored(int slot) {
+    CRechnung r;
+    EXPECT_EQ(r.Load(slot), 1);
+    return r;
+  }
+};
 
 TEST_F(RechnungsnummerTest, CheckFollowsEveryChangeOfThisAndAnotherCopy) {
   AddDokument(7);
@@ -36,7 +36,7 @@ TEST_F(RechnungsnummerTest, CheckFollowsEveryChangeOfThisAndAnotherCopy) {
        [] {
          testenv::OtherCopy<CRechnung> other("rechnung.dat");
          other.SetKeepExtern(1);
-         CRechnung r = EditorTest::Neu();
+         CRechnung r = Neu();
          r.Extern = 9;
          ASSERT_EQ(other.Append(r), 1);
          other.Later();
