@@ -12,6 +12,7 @@
 
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_clicks.h"
 #include "platform/ui/list_view.h"
 #include "ui_test_env.h"
 
@@ -112,6 +113,18 @@ TEST(ListView, ParametersSortHitTestAndNotices) {
   QWidget* top = WidgetOf(f.parent);
   QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(top, at));
   EXPECT_NE(std::find(f.parent.log.begin(), f.parent.log.end(), "dbl 1"), f.parent.log.end());
+}
+
+// The clicks made for tests reach the list as the user's do: the heading's
+// notice with its column, a double click that selects its row first.
+TEST(ListView, SynthesisedClicksOnTheHeadingAndARowAreToldAsTheUsersAre) {
+  Fixture f;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(f.parent)));
+  EXPECT_TRUE(ClickColumnHeading(*f.list, 1));
+  EXPECT_TRUE(DoubleClickItem(*f.list, 2));
+  EXPECT_EQ(f.parent.log, (std::vector<std::string>{"col 1", "2+", "dbl 2"}));
+  EXPECT_FALSE(ClickColumnHeading(*f.list, 2));
+  EXPECT_FALSE(DoubleClickItem(*f.list, 3));
 }
 
 TEST(ListView, AReplacementTakesOverTheTemplateStyles) {
