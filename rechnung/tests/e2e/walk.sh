@@ -1,8 +1,9 @@
 #!/bin/sh
 # The user's walk through the staged program under Xvfb with Qt's xcb
 # platform: the password prompt at the start, the start screen, the customer
-# icon opening the address view and the way back, the direct-debit view from
-# the menu and back, the lock with its prompt and Alt+F4. Every step is captured with ImageMagick's import.
+# icon opening the address view, a new customer stored from its sheet, the way
+# back, the direct-debit view from the menu and back, the lock with its prompt
+# and Alt+F4. Every step is captured with ImageMagick's import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -103,6 +104,24 @@ wait_window "Adresse eingeben" > /dev/null || fail "Kunden-Ansicht nicht geöffn
 shot 03_neue_adresse
 xdotool key Escape
 gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Esc offen"
+
+# A new customer typed into the sheet (number, form of address, name, the
+# second form and name, street) and taken with Enter lands in "adress.dat".
+xdotool windowfocus --sync "$main"
+xdotool key F5
+sheet=$(wait_window "Adresse eingeben") || fail "Adressblatt öffnet nicht zum zweiten Mal"
+sleep 0.5
+xdotool key --window "$sheet" Tab Tab
+xdotool type --delay 30 "Erika Muster"
+xdotool key Tab Tab Tab
+xdotool type --delay 30 "Hauptstrasse 5"
+shot 03_kunde_eingegeben
+xdotool key Return
+gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Enter offen"
+sleep 0.5
+grep -q "Erika Muster" "$prog/daten/adress.dat" 2> /dev/null || fail "Kunde nicht in adress.dat"
+grep -q "Hauptstrasse 5" "$prog/daten/adress.dat" || fail "Strasse nicht in adress.dat"
+shot 03_kunde_gespeichert
 xdotool windowfocus --sync "$main"
 xdotool key alt+a
 sleep 1
