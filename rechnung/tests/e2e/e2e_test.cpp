@@ -38,7 +38,8 @@ TEST(EndToEnd, StartLockIconAndClose) {
   if (code == kSkip) GTEST_SKIP() << "Kein X-Server: " << text;
   ASSERT_EQ(code, 0) << text;
   for (const char* shot : {"01_passwortabfrage", "02_hauptmenue", "03_kunden", "03_neue_adresse", "03_kunde_eingegeben",
-                           "03_kunde_gespeichert", "03_zurueck",
+                           "03_kunde_gespeichert", "03_zurueck", "05_artikel", "05_neuer_artikel",
+                           "05_artikel_gespeichert",
                            "03_lastschrifteinzug", "03_lastschrifteinzug_zurueck", "04_abschliessen"})
     EXPECT_GT(fs::file_size(std::string(E2E_SCREENS_DIR) + "/" + shot + ".png"), 1000u) << shot;
 }

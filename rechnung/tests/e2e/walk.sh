@@ -2,8 +2,8 @@
 # The user's walk through the staged program under Xvfb with Qt's xcb
 # platform: the password prompt at the start, the start screen, the customer
 # icon opening the address view, a new customer stored from its sheet, the way
-# back, the direct-debit view from the menu and back, the lock with its prompt
-# and Alt+F4. Every step is captured with ImageMagick's import.
+# back, a new article stored from the article view's sheet, the direct-debit
+# view from the menu and back, the lock with its prompt and Alt+F4. Every step is captured with ImageMagick's import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -129,6 +129,41 @@ xdotool key Up
 sleep 1
 xdotool key Return
 shot 03_zurueck
+
+# "A&rtikel" of "&Programm" opens the article view; "&Neu" of its "&Artikel"
+# opens the article sheet (symbol, number, name, net price), Enter stores the
+# article in "artikel.dat"; "&Zurück" of "A&nsicht" returns to the start screen.
+xdotool windowfocus --sync "$main"
+sleep 0.5
+xdotool key alt+p
+sleep 1
+xdotool key r
+sleep 1
+shot 05_artikel
+kill -0 "$rechnung" 2> /dev/null || fail "Programm nach der Artikel-Ansicht beendet"
+xdotool windowfocus --sync "$main"
+xdotool key alt+a
+sleep 0.5
+xdotool key n
+wait_window "Artikel" > /dev/null || fail "Artikelblatt öffnet nicht"
+sleep 0.5
+xdotool key Tab
+xdotool type --delay 30 "A-100"
+xdotool key Tab
+xdotool type --delay 30 "Beratungsstunde"
+xdotool key Tab
+xdotool type --delay 30 "80.00"
+shot 05_neuer_artikel
+xdotool key Return
+gone_window "Artikel" || fail "Artikelblatt bleibt nach Enter offen"
+sleep 0.5
+grep -q "Beratungsstunde" "$prog/daten/artikel.dat" 2> /dev/null || fail "Artikel nicht in artikel.dat"
+shot 05_artikel_gespeichert
+xdotool windowfocus --sync "$main"
+xdotool key alt+n
+sleep 0.5
+xdotool key Return
+sleep 1
 
 # "&Lastschrifteinzug" of "&Programm" opens the direct-debit view; "&Zurück"
 # (the only entry of its "&Ansicht") returns to the start screen.
