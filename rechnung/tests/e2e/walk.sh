@@ -5,7 +5,8 @@
 # back, a new article stored from the article view's sheet, an invoice of that
 # article for the customer from the editor, the direct-debit view from the menu
 # and back, the lock with its prompt and Alt+F4. Toolbar buttons are clicked
-# where a menu's mnemonic would race the frame's menu change. Every step is captured with ImageMagick's import.
+# where a menu's mnemonic would race the frame's menu change. Every step is
+# captured with ImageMagick's import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
