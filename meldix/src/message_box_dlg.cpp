@@ -1,14 +1,17 @@
-// The message dialog's initialisation: buttons, picture and text, growth, default button.
+// The message dialog: buttons, picture and text, growth, placement, default button.
 #include "message_box_dlg.h"
 
+#include <algorithm>
+
 #include "meldix_module.h"
+#include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "ui/html_text_ctrl.h"
 
 using meldix::MessageButton;
 
 CMessageBoxDlg::CMessageBoxDlg(plat::ui::Window* parent)
-    : CMessageBgDlg(meldix::MeldixModule(), meldix::kDialogMessage, parent) {}
+    : CMessageBgDlg(meldix::MeldixModule(), meldix::kDialogMessage, parent), owner_(parent) {}
 
 void CMessageBoxDlg::SetBackground(plat::ui::Color colour, const std::string& picture) {
   SetBkColor(colour);
@@ -38,6 +41,7 @@ bool CMessageBoxDlg::OnInitDialog() {
     text_ctrl_->SetText(meldix::ShownText(meldix::PictureFor(flags_), text_));
     GrowForText();
   }
+  CentreOverOwner();
   default_id_ = meldix::DefaultButtonFor(flags_, buttons_);
   for (const MessageButton& b : buttons_)
     if (auto* button = Child<plat::ui::Button>(b.id)) button->SetDefault(b.id == default_id_);
@@ -57,6 +61,26 @@ void CMessageBoxDlg::LayOutButtons() {
     w->Move({x, r.top, x + r.Width(), r.bottom});
     x += r.Width() + 8;
   }
+}
+
+// As the standard boxes, once the size is final: centred over the shown owner
+// (else the screen), kept on the screen.
+void CMessageBoxDlg::CentreOverOwner() {
+  const plat::ui::Size screen = plat::ui::ScreenSize();
+  plat::ui::Rect over{0, 0, screen.cx, screen.cy};
+  if (owner_ && owner_->IsVisible()) {
+    const plat::ui::Point origin = owner_->ClientToScreen({0, 0});
+    const plat::ui::Rect client = owner_->ClientRect();
+    over = plat::ui::Rect::FromSize(origin.x, origin.y, client.Width(), client.Height());
+  }
+  const plat::ui::Rect own = Geometry();
+  int x = over.left + (over.Width() - own.Width()) / 2;
+  int y = over.top + (over.Height() - own.Height()) / 2;
+  if (screen.cx > 0 && screen.cy > 0) {
+    x = std::clamp(x, 0, std::max(0, screen.cx - own.Width()));
+    y = std::clamp(y, 0, std::max(0, screen.cy - own.Height()));
+  }
+  Move(plat::ui::Rect::FromSize(x, y, own.Width(), own.Height()));
 }
 
 void CMessageBoxDlg::GrowForText() {

@@ -36,6 +36,7 @@ class CMessageBoxDlg : public CMessageBgDlg {
  private:
   void LayOutButtons();
   void GrowForText();
+  void CentreOverOwner();
   int ResultOf(int id) const;
 
   std::string text_;
@@ -47,4 +48,5 @@ class CMessageBoxDlg : public CMessageBgDlg {
   plat::ui::Rect panel_{};
   CHtmlTextCtrl* text_ctrl_ = nullptr;
   int default_id_ = 0;
+  plat::ui::Window* owner_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "message_box_dlg.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/window.h"
 #include "platform/ui/snapshot.h"
 #include "ui/html_text_ctrl.h"
 
@@ -127,6 +128,30 @@ TEST(MessageBoxDlg, ShortTextKeepsTemplateSizeLongTextGrowsBy300) {
   EXPECT_EQ(grown.control, control.Height() + 300);
   EXPECT_EQ(grown.dialog, one.dialog - g + 300);
   EXPECT_EQ(grown.button_top, button.top + 300);
+}
+
+// As the standard boxes, the dialog opens centred over its owner, grown for a
+// long text or not.
+TEST(MessageBoxDlg, OpensCentredOverItsOwner) {
+  pui::CustomWindow owner;
+  owner.Move({100, 50, 700, 550});
+  owner.Show(true);
+  std::string many = "Zeile";
+  for (int i = 0; i < 40; ++i) many += "<br>Zeile";
+  for (const std::string& text : {std::string("Eine Zeile"), many}) {
+    CMessageBoxDlg dlg(&owner);
+    dlg.SetMessage(text, kMbOk);
+    pui::Rect shown{};
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (m.window != &dlg) return false;
+      shown = dlg.Geometry();
+      dlg.OnKeyDown(pui::kKeyEscape, 0);
+      return true;
+    });
+    dlg.DoModal();
+    EXPECT_NEAR((shown.left + shown.right) / 2, 400, 2) << text.size();
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, 300, 2) << text.size();
+  }
 }
 
 TEST(MessageBoxDlg, RenderedForALook) {

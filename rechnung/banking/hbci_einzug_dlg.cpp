@@ -67,7 +67,10 @@ void CHbciEinzugDlg::OnOK() {
 bool CHbciEinzugDlg::Transmit() {
   for (int id : {int{IDC_HE_PIN}, int{IDC_HE_TAN}})
     if (plat::ui::Window* c = FindChild(id)) c->SetText("");
-  const bool sent = model_.Transmit(pin_, tan_, this);
+  // The wait notice goes before the outcome is told; the controls stay disabled until the end.
+  const bool sent = model_.Transmit(pin_, tan_, this, [this] {
+    if (plat::ui::Window* wait = FindChild(IDC_HE_WARTEN)) wait->Show(false);
+  });
   WipeEntries();
   return sent;
 }

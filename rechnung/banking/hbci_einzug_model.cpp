@@ -101,14 +101,16 @@ int CHbciEinzugModel::CheckEntries(const std::string& pin, const std::string& ta
   return 0;
 }
 
-bool CHbciEinzugModel::Transmit(std::string& pin, std::string& tan, plat::ui::Window* parent) {
-  const bool result = Send(pin, tan, parent);
+bool CHbciEinzugModel::Transmit(std::string& pin, std::string& tan, plat::ui::Window* parent,
+                                const std::function<void()>& answered) {
+  const bool result = Send(pin, tan, parent, answered);
   plat::SecureWipe(pin);
   plat::SecureWipe(tan);
   return result;
 }
 
-bool CHbciEinzugModel::Send(const std::string& pin, const std::string& tan, plat::ui::Window* parent) {
+bool CHbciEinzugModel::Send(const std::string& pin, const std::string& tan, plat::ui::Window* parent,
+                            const std::function<void()>& answered) {
   BankingLibrarySession library;
   if (!library.Loaded()) {
     ports_.message(Text(IDS_HBCI_NICHT_GELADEN), 0);
@@ -134,6 +136,7 @@ bool CHbciEinzugModel::Send(const std::string& pin, const std::string& tan, plat
   const int sent = synchronized ? SendBatchDebit(own, debits.data(), static_cast<int>(debits.size()), tan) : 0;
   own.WipePin();
   const Outcome outcome = Book(orders, debits);
+  if (answered) answered();
   if (!sent) {
     ports_.show_error(GetLastBankError(), parent);
     return outcome.booked > 0;

@@ -48,11 +48,15 @@ class CHbciEinzugModel {
 
   // Sends the listed orders that their slots still hold, books those the bank
   // accepted and tells the outcome. PIN and TAN are wiped on every way out.
-  // True when orders were booked or the batch's outcome was shown.
-  bool Transmit(std::string& pin, std::string& tan, plat::ui::Window* parent);
+  // True when orders were booked or the batch's outcome was shown. answered runs
+  // once the library returned, before the outcome is told (the dialog hides its
+  // wait notice there).
+  bool Transmit(std::string& pin, std::string& tan, plat::ui::Window* parent,
+                const std::function<void()>& answered = {});
 
  private:
-  bool Send(const std::string& pin, const std::string& tan, plat::ui::Window* parent);
+  bool Send(const std::string& pin, const std::string& tan, plat::ui::Window* parent,
+            const std::function<void()>& answered);
 
   HbciEinzugPorts ports_;
   views::ViewList list_;

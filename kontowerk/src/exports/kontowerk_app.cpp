@@ -2,23 +2,13 @@
 #include "exports/kontowerk_app.h"
 
 #include "core/message_sink.h"
+#include "dialogs/kontowerk_message_sink.h"
 #include "meldix/html_message_box.h"
-#include "platform/ui/main_window.h"
-#include "platform/ui/std_dialogs.h"
 #include "res/kontowerk_module.h"
 #include "ui/desktop_message_box.h"
 #include "ui/theme.h"
 
 namespace {
-
-// The plain messages of the library (the engine's exchange errors among them) in
-// the platform's standard message box over the caller's main window.
-class CKontowerkMessageSink : public IMessageSink {
- public:
-  int Show(const std::string& text, unsigned flags) override {
-    return plat::ui::MessageBox(plat::ui::CurrentMainWindow(), text, "kontowerk", flags);
-  }
-};
 
 CKontowerkMessageSink g_sink;
 plat::DynamicLibrary g_meldix;

@@ -61,6 +61,7 @@ bool MessageCodeStartsWith(CHbciVariableStore& store, char digit) {
 }
 
 void TakeErrorText(const CHbciSegment& hirms, CHbciVariableStore& store) {
+  store.Get("fehlercode").SetText(hirms.GetElement(1, 1).Text());
   store.Get("fehlermeldung").SetText(hirms.GetElement(1, 3).Text());
 }
 

@@ -68,6 +68,17 @@ bool HasSystemId(CHbciVariableStore& store) {
   return !id.empty() && id != "0";
 }
 
+// Why a synchronisation without a customer system id failed: the bank refused
+// it, with the code and text of its answer to the synchronisation when that is
+// a warning or an error (a success code there says nothing).
+std::string RefusedSynchronizationText(CHbciVariableStore& store) {
+  std::string text = "Die Bank hat die Synchronisation abgelehnt.";
+  const std::string& code = store.Find("fehlercode").Text();
+  if (code.size() == 4 && code[0] != '0')
+    text += "\nFehlernummer: " + code + "\nMeldung: " + store.Find("fehlermeldung").Text();
+  return text;
+}
+
 }  // namespace
 
 int CHbciDialog::IsSynchronized(CHbciKonto& account) {
@@ -102,7 +113,7 @@ int CHbciDialog::Synchronize(CHbciKonto& account) {
     return 0;
   }
   if (!HasSystemId(store)) {
-    TakeBankError(store);
+    error_text_ = RefusedSynchronizationText(store);
     CloseAll(*transport);
     return 0;
   }

@@ -6,13 +6,20 @@
 #include "accounts/konto.h"
 #include "core/money.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/ui_wait.h"
 #include "res/kontowerk_module.h"
 
 CKontenModel::CKontenModel(Ports ports) : ports_(std::move(ports)) {}
 
+// The worker may be waiting for the UI thread this runs on (a row state, a
+// question, an engine message): those calls are served while it finishes the
+// account it is at, and from here on the model's own calls show nothing.
 CKontenModel::~CKontenModel() {
   AbbruchAngefordert = 1;
-  if (worker_.joinable()) worker_.join();
+  closing_ = true;
+  if (!worker_.joinable()) return;
+  plat::ui::WaitServingUiCalls([this] { return Laeuft.load() == 0; });
+  worker_.join();
 }
 
 KontoRow CKontenModel::RowOf(const CKonto& konto) const {
@@ -133,15 +140,28 @@ void CKontenModel::StartOrCancel() {
 
 void CKontenModel::SetRowState(int row, int image, const std::string& text) {
   ports_.on_ui([&] {
-    if (row >= static_cast<int>(rows.size())) return;
+    if (closing_ || row >= static_cast<int>(rows.size())) return;
     rows[row].image = image;
     rows[row].cells[2] = text;
     if (ports_.row_changed) ports_.row_changed(row);
   });
 }
 
+KontoPorts CKontenModel::WorkerPorts() const {
+  // Checked on the UI thread, where closing_ is set.
+  KontoPorts ui = ports_.konto;
+  ui.ask = [this, ask = ports_.konto.ask](const std::string& text, unsigned flags) {
+    return closing_ ? plat::kIdCancel : ask(text, flags);
+  };
+  ui.meldung = [this, meldung = ports_.konto.meldung](const std::string& text) {
+    if (!closing_) meldung(text);
+  };
+  ui.ask_pin = [this, ask_pin = ports_.konto.ask_pin](CKonto& konto) { return closing_ ? 0 : ask_pin(konto); };
+  return OnUiThread(ui);
+}
+
 void CKontenModel::Work(std::vector<std::int32_t> nummern) {
-  const KontoPorts ports = OnUiThread(ports_.konto);
+  const KontoPorts ports = WorkerPorts();
   for (std::size_t i = 0; i < nummern.size() && AbbruchAngefordert.load() == 0; ++i) {
     const int row = static_cast<int>(i);
     SetRowState(row, kTransfer, KontowerkString(2098));

@@ -6,7 +6,8 @@
 // and messages only through the on_ui port (the platform's blocking call onto
 // the UI thread, the manager owning the dialogs) and ends by calling post_end,
 // which must bring OnRefreshEnd onto the UI thread; that joins the worker
-// before it reads NeueUmsaetze.
+// before it reads NeueUmsaetze. The destructor, also on the UI thread, serves
+// the worker's waiting calls until it ends, so closing never hangs.
 #pragma once
 
 #include <atomic>
@@ -72,10 +73,13 @@ class CKontenModel {
   void Change(plat::ui::Window* parent);
   void Delete();
   void StartOrCancel();
+  // The operations' ports for the worker: on the UI thread, silent once closing.
+  KontoPorts WorkerPorts() const;
   void Work(std::vector<std::int32_t> nummern);
   void SetRowState(int row, int image, const std::string& text);
   void Changed() const;
 
   Ports ports_;
   std::thread worker_;
+  bool closing_ = false;  // set and read on the UI thread only
 };

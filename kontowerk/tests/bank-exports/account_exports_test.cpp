@@ -57,6 +57,25 @@ TEST_F(ExportsTest, BlocksThatFailTheirCheckAreRefusedBeforeAnyExchange) {
   EXPECT_EQ(SentWith("HKSYN").size(), 1 + std::size(cases));
 }
 
+// A synchronisation answered without a customer system id was refused: the
+// last-error text says so, with the bank's code and text when it gave a reason.
+TEST_F(ExportsTest, SynchronisationWithoutSystemIdIsReportedAsRefused) {
+  const struct Case {
+    const char* answer;
+    const char* error;
+  } cases[] = {
+      {"HIRMG:2:2+0010::ok'HIRMS:3:2:5+9931::Gesperrt'HISYN:4:3:5+0'",
+       "Die Bank hat die Synchronisation abgelehnt.\nFehlernummer: 9931\nMeldung: Gesperrt"},
+      {"HIRMG:2:2+0010::ok'HIRMS:3:2:5+0020::ok'HISYN:4:3:5+0'", "Die Bank hat die Synchronisation abgelehnt."},
+  };
+  for (const Case& c : cases) {
+    Answer([&c](const SentMessage&) { return std::string(c.answer); });
+    HbciKontoInfo k = Konto();
+    EXPECT_EQ(Fn<HbciKontoFunction>("HbciSynchronizeKonto")(&k), 0) << c.answer;
+    EXPECT_EQ(LastError(), c.error) << c.answer;
+  }
+}
+
 // The last field of a block filled to its end: read within its width, so a
 // block of exactly its size is never read beyond (the sanitizer watches).
 TEST_F(ExportsTest, TextFieldsAreReadWithinTheirWidth) {

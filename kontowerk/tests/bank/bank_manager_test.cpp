@@ -1,6 +1,7 @@
 // The account manager over the fake bank of the engine tests: the refresh of
 // all accounts on its worker (row states, cancel, end message, automatic mode),
-// the download period, a failed store, the synchronisation question, a PIN
+// the download period, a failed store, the engine's messages in the standard box
+// on the UI thread, closing during a refresh, the synchronisation question, a PIN
 // typed into the PIN dialog, the Postbank import into "umsatz.dat", and a
 // command on the row shown first after a click on a column heading.
 #include <atomic>
@@ -14,6 +15,8 @@
 #include "accounts/umsatz.h"
 #include "account_fixture.h"
 #include "bank_env.h"
+#include "core/message_sink.h"
+#include "dialogs/kontowerk_message_sink.h"
 #include "dialogs/pin_dlg.h"
 #include "fake_bank.h"
 #include "hbci/fin_param.h"
@@ -243,6 +246,59 @@ TEST_F(ManagerTest, AutomaticRefreshClosesTheDialogAndCannotBeClosedMeanwhile) {
     EXPECT_EQ(closed, automatic);
   }
   EXPECT_EQ(Model().NeueUmsaetze.load(), 0);  // the second run found the lines of the first
+}
+
+// The engine's messages during "Alle aktualisieren" go through the library's own
+// sink into the standard message box, shown on the UI thread while the worker waits.
+TEST_F(ManagerTest, EngineErrorsOfTheRefreshShowInTheStandardBox) {
+  struct Case {
+    bool no_connection;
+    const char* shown;
+  } cases[] = {
+      {true, "Es konnte keine Verbindung zum Bankrechner hergestellt werden."},
+      {false, "Fehlernummer: 9050\nMeldung: Auftrag abgelehnt."},
+  };
+  CKontowerkMessageSink sink;
+  SetMessageSink(&sink);
+  AddKonto("1234567");
+  for (const Case& c : cases) {
+    model_.reset();
+    images.clear();
+    bank_.fail_connect = c.no_connection;
+    bank_.answer = [this](const SentMessage& m) {
+      return m.Has("HKSAL") ? std::string("HIRMG:2:2+9050::Auftrag abgelehnt.'") : Answer(m);
+    };
+    std::vector<std::string> boxes;
+    plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
+      if (m.window || m.text.empty()) return false;
+      boxes.push_back(m.text);
+      return plat::ui::CloseMessageBox();
+    });
+    Model().Fill();
+    RefreshAll();
+    ASSERT_EQ(boxes.size(), 1u) << c.shown;
+    EXPECT_NE(boxes[0].find(c.shown), std::string::npos) << boxes[0];
+    EXPECT_EQ(images[0], CKontenModel::kFailed) << c.shown;
+  }
+  SetMessageSink(nullptr);
+}
+
+// Closing the manager while its worker waits for the UI thread serves that call
+// and ends after the account in hand; the closed manager shows nothing more.
+TEST_F(ManagerTest, ClosingWhileTheWorkerWaitsForTheUiThreadDoesNotHang) {
+  for (const char* k : {"1000001", "1000002", "1000003"}) AddKonto(k);
+  std::atomic<bool> waiting{false};
+  ports_.on_ui = [&waiting](const std::function<void()>& fn) {
+    waiting = true;
+    plat::ui::RunOnUiThread(fn);
+  };
+  Model().Fill();
+  ASSERT_TRUE(Model().Command(IDC_ALLE_AKTUALISIEREN, nullptr));
+  while (!waiting) std::this_thread::yield();
+  model_.reset();
+  EXPECT_TRUE(images.empty());
+  EXPECT_EQ(Count("HKSAL"), 1);  // the account in hand, no further one
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(ManagerTest, CancelToTheAlreadySynchronisedQuestionSucceedsWithoutSynchronising) {

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <chrono>
 #include <clocale>
 #include <condition_variable>
 #include <deque>
@@ -16,9 +17,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "image_data.h"
 #include "platform/ui/app.h"
+#include "platform/ui/ui_wait.h"
 #include "qt_glue.h"
 #include "window_impl.h"
 
@@ -67,6 +70,7 @@ struct HandedJob {
 QAbstractEventDispatcher* g_ui_dispatcher = nullptr;
 std::mutex g_jobs_mutex;
 std::condition_variable g_jobs_done;
+std::condition_variable g_jobs_arrived;
 std::deque<HandedJob*> g_jobs;
 
 // Runs the handed jobs one at a time on the UI thread; the modal loop of one job
@@ -179,10 +183,24 @@ void RunOnUiThread(const std::function<void()>& fn) {
     std::lock_guard lock(g_jobs_mutex);
     g_jobs.push_back(&job);
   }
+  g_jobs_arrived.notify_all();
   g_ui_dispatcher->wakeUp();
   std::unique_lock lock(g_jobs_mutex);
   g_jobs_done.wait(lock, [&] { return job.done; });
   if (job.error) std::rethrow_exception(job.error);
+}
+
+void WaitServingUiCalls(const std::function<bool()>& done) {
+  const bool serve = IsUiThread();
+  while (!done()) {
+    if (!serve) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    RunHandedJobs();
+    std::unique_lock lock(g_jobs_mutex);
+    g_jobs_arrived.wait_for(lock, std::chrono::milliseconds(10), [] { return !g_jobs.empty(); });
+  }
 }
 
 int AddKeyTranslator(KeyTranslator translator) {

@@ -199,6 +199,23 @@ class ReturnToDialog : public QObject {
   Window* edit_;
 };
 
+// Tab in a multi-line edit moves to the next control (the edit is set to let it);
+// Ctrl+Tab types the tab character instead.
+class CtrlTabTypesTab : public QObject {
+ public:
+  explicit CtrlTabTypesTab(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Tab || k->modifiers() != Qt::ControlModifier) return false;
+    if (!edit_->isReadOnly()) edit_->insertPlainText("\t");
+    return true;
+  }
+
+ private:
+  QPlainTextEdit* edit_;
+};
+
 // As the system's multi-line edits: a scroll bar only with its style (and then
 // always shown); lines wrap at the right edge unless the edit scrolls sideways.
 void ApplyMultiLineScrolling(QPlainTextEdit* te, std::uint32_t style) {
@@ -209,8 +226,11 @@ void ApplyMultiLineScrolling(QPlainTextEdit* te, std::uint32_t style) {
 }
 
 QWidget* MakeEditWidget(std::uint32_t style) {
-  if (style & kEditMultiLine) return new QPlainTextEdit;
-  return new QLineEdit;
+  if (!(style & kEditMultiLine)) return new QLineEdit;
+  auto* te = new QPlainTextEdit;
+  te->setTabChangesFocus(true);
+  te->installEventFilter(new CtrlTabTypesTab(te));
+  return te;
 }
 
 }  // namespace

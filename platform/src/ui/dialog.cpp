@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/std_dialogs.h"
@@ -34,7 +35,7 @@ bool IsTabStop(const Window& w) {
 }  // namespace
 
 Dialog::Dialog(const Module& module, int template_id, Window* parent)
-    : Window(WindowKind::kDialog, new QDialog), module_(module), template_(module.FindDialog(template_id)), owner_(parent) {}
+    : Window(WindowKind::kDialog, NewDialogWidget()), module_(module), template_(module.FindDialog(template_id)), owner_(parent) {}
 
 Dialog::~Dialog() = default;
 
@@ -92,14 +93,18 @@ void DestroyControls(Window& dlg) {
 
 }  // namespace
 
+// Called from another thread, the dialog runs on the UI thread while the caller waits.
 int Dialog::DoModal() {
   if (!template_) return -1;
-  BuildFromTemplate();
-  QDialog* dlg = DialogWidget(*this);
-  if (OnInitDialog()) FocusFirst(*this);
-  const int result = dlg->exec();
-  DestroyControls(*this);
-  built_ = false;
+  int result = -1;
+  RunOnUiThread([&] {
+    BuildFromTemplate();
+    QDialog* dlg = DialogWidget(*this);
+    if (OnInitDialog()) FocusFirst(*this);
+    result = dlg->exec();
+    DestroyControls(*this);
+    built_ = false;
+  });
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "canvas_state.h"
+#include "platform/ui/app.h"
 #include "platform/ui/printing.h"
 #include "qt_glue.h"
 #include "window_impl.h"
@@ -178,14 +179,18 @@ Canvas* PrinterCanvas(std::int32_t handle) {
   return c ? c->canvas.get() : nullptr;
 }
 
+// Called from another thread, the dialog runs on the UI thread while the caller waits.
 std::int32_t ShowPrintDialog(Window* owner, bool landscape) {
-  auto ctx = std::make_unique<PrinterContext>();
-  ctx->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  ctx->printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPrintDialog dlg(ctx->printer.get(), owner && owner->impl().widget ? owner->impl().widget->window() : nullptr);
-  dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-  if (dlg.exec() != QDialog::Accepted) return 0;
-  return Issue(std::move(ctx));
+  std::int32_t handle = 0;
+  RunOnUiThread([&] {
+    auto ctx = std::make_unique<PrinterContext>();
+    ctx->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ctx->printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dlg(ctx->printer.get(), owner && owner->impl().widget ? owner->impl().widget->window() : nullptr);
+    dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (dlg.exec() == QDialog::Accepted) handle = Issue(std::move(ctx));
+  });
+  return handle;
 }
 
 }  // namespace plat::ui

@@ -10,6 +10,7 @@
 
 #include "image_data.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "platform/ui/property_sheet.h"
 #include "qt_glue.h"
 #include "window_impl.h"
@@ -63,7 +64,7 @@ bool PropertyPage::OnKeyDown(int key, unsigned modifiers) {
 }
 
 PropertySheet::PropertySheet(std::string caption, Window* parent, int start_page)
-    : Window(WindowKind::kPropertySheet, new QDialog), caption_(std::move(caption)), owner_(parent), start_(start_page) {}
+    : Window(WindowKind::kPropertySheet, NewDialogWidget()), caption_(std::move(caption)), owner_(parent), start_(start_page) {}
 
 PropertySheet::~PropertySheet() {
   for (PropertyPage* p : pages_) p->sheet_ = nullptr;
@@ -160,26 +161,30 @@ bool PropertySheet::SetActivePage(int index) {
   return active_ == index;
 }
 
+// Called from another thread, the sheet runs on the UI thread while the caller waits.
 int PropertySheet::DoModal() {
-  Build();
-  QDialog* dlg = SheetWidget(*this);
-  dlg->winId();
-  CancelWatcher watcher(FindChild(kIdCancel)->impl().widget, [this] { cancel_pressed_ = true; });
-  dlg->windowHandle()->installEventFilter(&watcher);
-  cancel_pressed_ = false;
-  OnInitDialog();
-  ShowPage(std::clamp(start_, 0, std::max(PageCount() - 1, 0)));
-  const int result = dlg->exec();
-  dlg->windowHandle()->removeEventFilter(&watcher);
-  for (PropertyPage* p : pages_) {
-    if (!p->built_) continue;
-    SendDestroy(*p);
-    for (Window* c : p->Children()) p->DestroyChild(c);
-    p->built_ = false;
-  }
-  SendDestroy(*this);
-  for (Window* c : Children()) DestroyChild(c);
-  active_ = -1;
+  int result = 0;
+  RunOnUiThread([&] {
+    Build();
+    QDialog* dlg = SheetWidget(*this);
+    dlg->winId();
+    CancelWatcher watcher(FindChild(kIdCancel)->impl().widget, [this] { cancel_pressed_ = true; });
+    dlg->windowHandle()->installEventFilter(&watcher);
+    cancel_pressed_ = false;
+    OnInitDialog();
+    ShowPage(std::clamp(start_, 0, std::max(PageCount() - 1, 0)));
+    result = dlg->exec();
+    dlg->windowHandle()->removeEventFilter(&watcher);
+    for (PropertyPage* p : pages_) {
+      if (!p->built_) continue;
+      SendDestroy(*p);
+      for (Window* c : p->Children()) p->DestroyChild(c);
+      p->built_ = false;
+    }
+    SendDestroy(*this);
+    for (Window* c : Children()) DestroyChild(c);
+    active_ = -1;
+  });
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/std_dialogs.h"
 #include "qt_glue.h"
@@ -81,9 +82,7 @@ void Prepare(QFileDialog& dlg, const FileDialogOptions& o) {
   if (!o.file_name.empty()) dlg.selectFile(ToQ(o.file_name));
 }
 
-}  // namespace
-
-int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
+int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
   QMessageBox box(IconOf(flags), ToQ(caption), ToQ(text), QMessageBox::NoButton, OwnerWidget(owner));
   const std::vector<ButtonSpec> specs = ButtonsOf(flags);
   std::vector<std::pair<QPushButton*, int>> buttons;
@@ -100,6 +99,36 @@ int MessageBox(Window* owner, std::string_view text, std::string_view caption, u
   for (auto& [b, r] : buttons)
     if (r == kIdCancel) return r;
   return buttons.size() == 1 ? buttons.front().second : kIdNo;
+}
+
+std::vector<std::string> ShowOpenDialog(Window* owner, const FileDialogOptions& options) {
+  QFileDialog dlg(OwnerWidget(owner));
+  Prepare(dlg, options);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(options.multi_select ? QFileDialog::ExistingFiles : options.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  std::vector<std::string> out;
+  if (dlg.exec() != QDialog::Accepted) return out;
+  for (const QString& f : dlg.selectedFiles()) out.push_back(FromQ(f));
+  return out;
+}
+
+std::optional<std::string> ShowSaveDialog(Window* owner, const FileDialogOptions& options) {
+  QFileDialog dlg(OwnerWidget(owner));
+  Prepare(dlg, options);
+  dlg.setAcceptMode(QFileDialog::AcceptSave);
+  dlg.setFileMode(QFileDialog::AnyFile);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ask_overwrite);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+  return WithDefaultExtension(FromQ(dlg.selectedFiles().front()), options.default_extension);
+}
+
+}  // namespace
+
+// Called from another thread, each dialog runs on the UI thread while the caller waits.
+int MessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned flags) {
+  int result = 0;
+  RunOnUiThread([&] { result = ShowMessageBox(owner, text, caption, flags); });
+  return result;
 }
 
 std::vector<FileFilter> ParseFileFilters(std::string_view filters) {
@@ -135,24 +164,15 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<std::string> OpenFileDialog(Window* owner, const FileDialogOptions& options) {
-  QFileDialog dlg(OwnerWidget(owner));
-  Prepare(dlg, options);
-  dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  dlg.setFileMode(options.multi_select ? QFileDialog::ExistingFiles : options.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   std::vector<std::string> out;
-  if (dlg.exec() != QDialog::Accepted) return out;
-  for (const QString& f : dlg.selectedFiles()) out.push_back(FromQ(f));
+  RunOnUiThread([&] { out = ShowOpenDialog(owner, options); });
   return out;
 }
 
 std::optional<std::string> SaveFileDialog(Window* owner, const FileDialogOptions& options) {
-  QFileDialog dlg(OwnerWidget(owner));
-  Prepare(dlg, options);
-  dlg.setAcceptMode(QFileDialog::AcceptSave);
-  dlg.setFileMode(QFileDialog::AnyFile);
-  dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ask_overwrite);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-  return WithDefaultExtension(FromQ(dlg.selectedFiles().front()), options.default_extension);
+  std::optional<std::string> out;
+  RunOnUiThread([&] { out = ShowSaveDialog(owner, options); });
+  return out;
 }
 
 std::string WithDefaultExtension(const std::string& path, std::string_view extension) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QPalette>
 #include <QPixmap>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/main_window.h"
 #include "image_data.h"
@@ -32,6 +34,12 @@ Window* LiveWindow(std::uint64_t serial) {
   std::lock_guard lock(g_registry_mutex);
   auto it = g_registry.find(serial);
   return it == g_registry.end() ? nullptr : it->second;
+}
+
+QWidget* NewDialogWidget() {
+  QWidget* widget = nullptr;
+  RunOnUiThread([&] { widget = new QDialog; });
+  return widget;
 }
 
 Window* WindowOfWidget(const QWidget* w) {
@@ -79,14 +87,17 @@ Window::Window(WindowKind kind, void* widget) : impl_(std::make_unique<Impl>()) 
   impl_->self = this;
   impl_->kind = kind;
   impl_->widget = static_cast<QWidget*>(widget);
-  impl_->bridge = std::make_unique<EventBridge>(this);
   {
     std::lock_guard lock(g_registry_mutex);
     impl_->serial = g_next_serial++;
     g_registry[impl_->serial] = this;
   }
-  impl_->Watch(impl_->widget);
-  impl_->widget->setMouseTracking(true);
+  // The toolkit's objects of a window live on the UI thread, whichever thread made the window.
+  RunOnUiThread([this] {
+    impl_->bridge = std::make_unique<EventBridge>(this);
+    impl_->Watch(impl_->widget);
+    impl_->widget->setMouseTracking(true);
+  });
 }
 
 Window::~Window() {
@@ -94,13 +105,16 @@ Window::~Window() {
     std::lock_guard lock(g_registry_mutex);
     g_registry.erase(impl_->serial);
   }
-  while (!impl_->children.empty()) impl_->children.pop_back();
-  if (QWidget* w = impl_->widget) {
-    w->removeEventFilter(impl_->bridge.get());
-    w->hide();
-    w->setParent(nullptr);
-    w->deleteLater();
-  }
+  RunOnUiThread([this] {
+    while (!impl_->children.empty()) impl_->children.pop_back();
+    if (QWidget* w = impl_->widget) {
+      w->removeEventFilter(impl_->bridge.get());
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    impl_->bridge.reset();
+  });
 }
 
 WindowKind Window::Kind() const { return impl_->kind; }

@@ -63,6 +63,8 @@ struct Window::Impl {
   void Watch(QWidget* w);
 };
 
+// A new top-level dialog widget, made on the UI thread whichever thread asks.
+QWidget* NewDialogWidget();
 // The window with the serial, if it still exists.
 Window* LiveWindow(std::uint64_t serial);
 // The window whose widget (or a viewport of it) is w.

@@ -1,13 +1,16 @@
 // The application: posted messages and commands, run-on-UI-thread from a
 // worker with a modal dialog, key translation and the numeric locale.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <clocale>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/std_dialogs.h"
+#include "platform/ui/ui_wait.h"
 #include "ui_test_env.h"
 
 namespace plat::ui {
@@ -128,6 +132,61 @@ TEST(RunOnUiThread, MessageBoxFromAWorkerGivesItsResult) {
   EXPECT_TRUE(RunUntil([&] { return done.load(); }));
   worker.join();
   EXPECT_EQ(result, kIdNo);
+}
+
+// Each kind of dialog of the layer called straight from a worker (a dialog object
+// even made and destroyed there) runs on the UI thread, its widgets living there.
+// (The open and print dialogs go the same way; their toolkit's own helper threads
+// are not followed by the thread checker, so they are left out here.)
+TEST(RunOnUiThread, DialogsCalledFromAWorkerRunThemselvesOnTheUiThread) {
+  Module mod("t");
+  mod.AddDialog({6, "Daten", 100, 40, "MS Sans Serif", 8, 0, {{ControlKind::kEdit, 10, "", 5, 5, 60, 12, 0, 0, 0}}});
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"Meldung", [] { MessageBox(nullptr, "Text", "Meldung", kMbOk); }},
+      {"Speichern", [] { SaveFileDialog(nullptr, FileDialogOptions()); }},
+      {"Daten", [&mod] {
+         Dialog dlg(mod, 6, nullptr);
+         dlg.DoModal();
+       }},
+  };
+  for (const auto& [title, show] : cases) {
+    bool shown_on_ui = false, lives_on_ui = false;
+    OnModal([&](QWidget* modal) {
+      shown_on_ui = QThread::currentThread() == qApp->thread();
+      lives_on_ui = modal->thread() == qApp->thread();
+      for (QWidget* child : modal->findChildren<QWidget*>()) lives_on_ui = lives_on_ui && child->thread() == qApp->thread();
+      static_cast<QDialog*>(modal)->reject();
+      return true;
+    });
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      show();
+      done = true;
+    });
+    EXPECT_TRUE(RunUntil([&] { return done.load(); })) << title;
+    worker.join();
+    EXPECT_TRUE(shown_on_ui) << title;
+    EXPECT_TRUE(lives_on_ui) << title;
+  }
+}
+
+// A UI thread waiting for a worker serves the worker's calls meanwhile and
+// nothing else: the worker, itself waiting for the UI thread, can finish.
+TEST(RunOnUiThread, WaitingForAWorkerServesItsCalls) {
+  std::atomic<bool> finished{false};
+  Recorder target;
+  int calls = 0;
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i) RunOnUiThread([&] { ++calls; });
+    finished = true;
+  });
+  PostMessageTo(target, kMsgUser + 1, 0, 0);
+  WaitServingUiCalls([&] { return finished.load(); });
+  worker.join();
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(target.log.empty());  // the posted message waits for the event loop
+  ProcessPendingEvents();
+  EXPECT_FALSE(target.log.empty());
 }
 
 // Plain (not atomic) data crosses the hand-off both ways; an error thrown on the UI

@@ -251,5 +251,33 @@ TEST(MultiLineEdit, EnterGoesToTheDialogUnlessTheEditWantsIt) {
   }
 }
 
+// Tab leaves a multi-line edit for the next control, Ctrl+Tab types a tab.
+TEST(MultiLineEdit, TabMovesOnAndCtrlTabTypesATab) {
+  Module mod("m");
+  mod.AddDialog({9, "Fußzeile", 120, 60, "MS Sans Serif", 8, 0,
+                 {{ControlKind::kEdit, 10, "", 5, 5, 100, 30, kEditMultiLine | kEditWantReturn, 0, 0},
+                  {ControlKind::kEdit, 11, "", 5, 40, 40, 12, 0, 0, 0}}});
+  Dialog dlg(mod, 9, nullptr);
+  std::string after_ctrl_tab, after_tab;
+  bool next_has_focus = false;
+  test::OnModal([&](QWidget* modal) {
+    if (!QTest::qWaitForWindowActive(modal)) return false;
+    dlg.FindChild(10)->SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "a");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "b");
+    after_ctrl_tab = dlg.FindChild(10)->Text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    after_tab = dlg.FindChild(10)->Text();
+    next_has_focus = QApplication::focusWidget() == test::WidgetOf(*dlg.FindChild(11));
+    dlg.EndDialog(kIdCancel);
+    return true;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(after_ctrl_tab, "a\tb");
+  EXPECT_EQ(after_tab, "a\tb");
+  EXPECT_TRUE(next_has_focus);
+}
+
 }  // namespace
 }  // namespace plat::ui

@@ -82,13 +82,14 @@ TEST_F(DialogsTest, ShortPinOrTanIsRefusedBeforeTheLibraryIsLoaded) {
 TEST_F(DialogsTest, CollectionDialogListsTheOrdersAndSendsThemOnOk) {
   ThreeOrders();
   CHbciEinzugDlg* shown = nullptr;
-  bool waiting = false;
+  bool told_after_notice = false;
   HbciEinzugPorts ports = Ports();
-  // The outcome is told while the wait notice still shows.
+  // The outcome is told once the wait notice is hidden, the controls still disabled.
   ports.message = [&](const std::string& text, unsigned) {
     messages.push_back(text);
-    waiting = shown->FindChild(IDC_HE_WARTEN)->IsVisible() && !shown->FindChild(plat::kIdOk)->IsEnabled();
-    Save(*shown, "online-lastschrifteinzug-warten.png");
+    told_after_notice =
+        !shown->FindChild(IDC_HE_WARTEN)->IsVisible() && !shown->FindChild(plat::kIdOk)->IsEnabled();
+    Save(*shown, "online-lastschrifteinzug-ergebnis.png");
     return 1;
   };
   CHbciEinzugModel model(ports);
@@ -113,7 +114,7 @@ TEST_F(DialogsTest, CollectionDialogListsTheOrdersAndSendsThemOnOk) {
   EXPECT_EQ(row, (std::vector<std::string>{"Bäckerei Zweiter", "RN 101/26 KN 7", "20.50 EUR"}));
   EXPECT_EQ(sum, (std::vector<std::string>{"Gesamt:", "", "330.50 EUR"}));
   EXPECT_TRUE(wait_hidden);
-  EXPECT_TRUE(waiting);
+  EXPECT_TRUE(told_after_notice);
   EXPECT_TRUE(PendingOrders().empty());
   EXPECT_EQ(messages, (std::vector<std::string>{RechnungModule().LoadString(IDS_HBCI_UEBERTRAGEN)}));
 }

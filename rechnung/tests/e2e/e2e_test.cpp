@@ -29,7 +29,7 @@ TEST(EndToEnd, StartLockIconAndClose) {
   const std::string log = work.path() + "/walk.log";
   // The shell script writes its log through its standard output.
   const std::vector<std::string> args = {
-      "120", "sh", "-c", "exec \"$0\" \"$@\" > \"" + log + "\" 2>&1", E2E_SOURCE_DIR "/walk.sh", E2E_BIN_DIR,
+      "240", "sh", "-c", "exec \"$0\" \"$@\" > \"" + log + "\" 2>&1", E2E_SOURCE_DIR "/walk.sh", E2E_BIN_DIR,
       E2E_ROOT_DIR, E2E_SCREENS_DIR, work.path(), ScrambleText("Geheim")};
   int code = -1;
   std::string error;
@@ -37,7 +37,9 @@ TEST(EndToEnd, StartLockIconAndClose) {
   const std::string text = ReadAll(log);
   if (code == kSkip) GTEST_SKIP() << "Kein X-Server: " << text;
   ASSERT_EQ(code, 0) << text;
-  for (const char* shot : {"01_passwortabfrage", "02_hauptmenue", "03_kunden", "03_neue_adresse", "03_zurueck",
+  for (const char* shot : {"01_passwortabfrage", "02_hauptmenue", "03_kunden", "03_neue_adresse", "03_kunde_eingegeben",
+                           "03_kunde_gespeichert", "03_zurueck", "05_artikel", "05_neuer_artikel",
+                           "05_artikel_gespeichert", "06_rechnung", "06_rechnung_gespeichert",
                            "03_lastschrifteinzug", "03_lastschrifteinzug_zurueck", "04_abschliessen"})
     EXPECT_GT(fs::file_size(std::string(E2E_SCREENS_DIR) + "/" + shot + ".png"), 1000u) << shot;
 }
