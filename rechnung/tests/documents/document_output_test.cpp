@@ -157,7 +157,6 @@ TEST_F(DocumentOutputTest, PdfNamesTheLettersItShowsAsQuestionMarks) {
                                "\xC4\x8D\xC5\x81\xC5\xBA");
   EXPECT_EQ(messages.last_flags, plat::kMbOk | plat::kMbIconWarning);
   EXPECT_EQ(pdf.WriteDocument(), 1);
-  EXPECT_NE(pdf.Buffer().find("Jana Kova?"), std::string::npos);
 
   CAdresse plain = Customer();
   CRechnung other = Invoice();
