@@ -18,7 +18,7 @@
 #include "settings/settings_sheet_window.h"
 #include "ui/main_child_frame.h"
 #include "ui/theme.h"
-#include "views/view_theme.h"
+#include "views/program_theme.h"
 
 namespace {
 
@@ -98,20 +98,7 @@ void CRechnungApp::SetTheme() {
   g_hMeldixLib = &meldix_;
   g_clrMessageBoxBk = 0xF0DCD2;
   g_strMessageBoxPicture = picture;
-  g_clrDlgBk = 0xF0DCD2;
-  g_clrDlgHeadBk = 0x524841;
-  g_strDlgPicture = picture;
-  g_clrPageBk = 0xF0DCD2;
-  g_clrPageHeadBk = 0x524841;
-  g_clrSheetBk = 0xF0DCD2;
-  g_strSheetPicture = picture;
-  g_clrViewBk = 0xC0A090;
-  g_clrViewPanel = 0xF7DFD6;
-  g_clrViewHeadBk = 0x524841;
-  g_clrViewButtonFace = 0xA07850;
-  g_clrViewButtonText = 0xFFFFFF;
-  g_clrViewButtonTextDisabled = 0xC8A078;
-  g_strViewPicture = picture;
+  ApplyProgramTheme(picture);
 }
 
 void CRechnungApp::PrimeSettings() {

@@ -138,11 +138,16 @@ void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   dx.Text(IDC_RE_ARTNR, artikelnummer_);
 }
 
-// Leaving the discount or postage field: both are read again and the totals follow.
+// Leaving the discount or postage field: both are read again, shown in their
+// format again ("5" becomes "5.00 %"), and the totals follow.
 void CRechnungEditDlg::ReadRabattPorto() {
   CRechnung& r = model_.Rechnung();
-  if (plat::ui::Window* w = FindChild(IDC_RE_RABATT)) AmountFromText(w->Text(), &r.Rabatt);
-  if (plat::ui::Window* w = FindChild(IDC_RE_PORTO)) AmountFromText(w->Text(), &r.Porto);
+  auto reread = [this](int id, std::int32_t& cents, const std::string& unit) {
+    plat::ui::Window* w = FindChild(id);
+    if (w && AmountFromText(w->Text(), &cents)) w->SetText(AmountText(cents, unit));
+  };
+  reread(IDC_RE_RABATT, r.Rabatt, "%");
+  reread(IDC_RE_PORTO, r.Porto, CurrencySuffix());
   model_.SummenAktualisieren();
   ShowTotals();
 }

@@ -19,6 +19,7 @@ int CPdfDocument::Reset(int width, int height) {
   pages_.clear();
   pictures_.clear();
   content_.clear();  // a new document never inherits a half-drawn page
+  lacking_.clear();
   font_ = pdf::kHelvetica;
   size_ = 10;
   fill_color_ = 0;
@@ -73,7 +74,37 @@ void CPdfDocument::Line(int x1, int y1, int x2, int y2, int /*width*/) {
   content_ += " l\r\nS\r\n";
 }
 
+namespace {
+
+// Bytes of the UTF-8 sequence a lead byte opens (1 for ASCII and stray bytes).
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// Adds to `lacking` each character of text that 1252 has no code for (the codec
+// writes "?" for it), once.
+void AddLacking(std::string_view text, std::string& lacking) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+    const std::string_view ch = text.substr(pos, n);
+    pos += n;
+    if (n == 1 || plat::ToCp1252(ch) != "?") continue;  // ASCII, a stray byte, or a 1252 letter
+    if (lacking.find(ch) == std::string::npos) lacking += ch;
+  }
+}
+
+}  // namespace
+
+void CPdfDocument::NoteLacking(std::string_view text) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) AddLacking(text, lacking_);  // plain ASCII always fits; most texts end at the test
+}
+
 int CPdfDocument::TextLine(std::string_view text, const Rect& box, int flags) {
+  NoteLacking(text);
   TextLine1252(plat::ToCp1252(text), box, flags);
   return size_;
 }
@@ -99,6 +130,7 @@ void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flag
 }
 
 int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {
+  if (!(flags & kCalcRect)) NoteLacking(text);
   const std::string bytes = plat::ToCp1252(text);
   const int old_top = box.top;
   box.top = height_ - box.bottom;

@@ -77,6 +77,10 @@ class CPdfDocument {
   // Millimetres to points (x 10 x 0.2834, truncated).
   static plat::ui::Rect MmToPoints(const plat::ui::Rect& mm);
 
+  // The characters of the texts drawn since Reset that 1252 lacks and that the
+  // file shows as "?", each once in the order they first appeared (UTF-8).
+  const std::string& LackingLetters() const { return lacking_; }
+
   // Ends the current page; an empty page is not added.
   int EndPage();
   int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -98,6 +102,7 @@ class CPdfDocument {
   struct LoadedPicture;
 
   int TextWidth1252(std::string_view text) const;
+  void NoteLacking(std::string_view text);
   void WrapText1252(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
   void AppendColor(plat::ui::Color color, const char* op);
@@ -123,5 +128,6 @@ class CPdfDocument {
   int width_ = 595;
   int height_ = 842;
   std::string out_;
+  std::string lacking_;
   PdfPictureLoader loader_;
 };

@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/scroll_metrics.h"
 #include "res/rechnung_module.h"
 #include "settings/briefpapier_dlg.h"
 #include "settings/papier_ctrl.h"
@@ -52,6 +53,27 @@ void SetColumns(Window& page, int id, int first_title, std::initializer_list<int
   for (int w : widths) {
     list->InsertColumn(col, SettingsString(first_title + col), ColumnAlign::kLeft, w);
     ++col;
+  }
+}
+
+// The columns share the list's width in the proportions they were given, so
+// that they fill it; room is left for the scroll bar when the rows overflow.
+void FillListWidth(Window& page, int id) {
+  auto* list = page.Child<ListView>(id);
+  if (!list || list->ColumnCount() == 0) return;
+  const Rect client = list->ClientRect();
+  const int rows = list->ItemCount();
+  const bool scrolls = rows > 0 && list->ItemRect(rows - 1).bottom > client.bottom;
+  const int room = client.Width() - (scrolls ? plat::ui::VerticalScrollBarWidth() : 0);
+  int total = 0;
+  for (int c = 0; c < list->ColumnCount(); ++c) total += list->ColumnWidth(c);
+  if (room <= 0 || total <= 0) return;
+  int used = 0;
+  for (int c = 0; c < list->ColumnCount(); ++c) {
+    const bool last = c + 1 == list->ColumnCount();
+    const int w = last ? room - used : list->ColumnWidth(c) * room / total;
+    list->SetColumnWidth(c, w);
+    used += w;
   }
 }
 
@@ -300,6 +322,7 @@ bool CStammFelderPage::OnInitDialog() {
   CBgPropertyPage::OnInitDialog();
   SetColumns(*this, 1023, IDS_FELD_SPALTE_FIRST, {170, 180});
   Fill();
+  FillListWidth(*this, 1023);
   return true;
 }
 
@@ -376,6 +399,7 @@ bool CStammMahnungPage::OnInitDialog() {
   CBgPropertyPage::OnInitDialog();
   SetColumns(*this, 1023, IDS_MAHN_SPALTE_FIRST, {150, 80, 80, 60});
   Fill();
+  FillListWidth(*this, 1023);
   EnableIf(*this, 1030, static_cast<bool>(Dialogs().mahn_edit));
   return true;
 }

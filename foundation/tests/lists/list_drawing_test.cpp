@@ -56,6 +56,30 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
   EXPECT_EQ(list->GetDisplayText(0, 0), "Januar");
 }
 
+// A right-aligned amount keeps clear of the next column: the last pixels of its
+// cell stay background, whatever the text's width.
+TEST(ListDrawing, RightAlignedCellsKeepClearOfTheNextColumn) {
+  plat::ui::CustomWindow parent;
+  parent.Move({0, 0, 300, 80});
+  auto* list = parent.Add(std::make_unique<CMarkupListCtrl>(plat::ui::kListViewOwnerDraw), {0, 0, 300, 80});
+  list->SetColumnCount(2);
+  list->SetColumn(0, "Gebühr", plat::ui::ColumnAlign::kRight, 0);
+  list->SetColumn(1, "Stufe", plat::ui::ColumnAlign::kLeft, 0);
+  for (int row = 0; row < 2; ++row) {  // the second row is neither current nor selected
+    list->InsertItem("1888.88 EUR", row + 1);
+    list->SetItemText(row, 1, "Mahnung");
+  }
+  list->SetColumnWidth(0, 90);
+  list->SetColumnWidth(1, 100);
+  parent.Show(true);
+  const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  const plat::ui::Rect cell = list->CellRectsOf(1, 0).label;
+  const plat::ui::Rect at = list->Geometry();
+  for (int x = cell.right - 6; x < cell.right; ++x)
+    for (int y = cell.top; y < cell.bottom; ++y)
+      ASSERT_EQ(shot.PixelAt(at.left + x, at.top + y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+}
+
 TEST(ListDrawing, BarChartRowsAlternate) {
   plat::ui::CustomWindow parent;
   parent.Move({0, 0, 300, 120});

@@ -239,6 +239,9 @@ TEST(ImageLists, SelectedItemsUseTheHighlightUnlessTheControlIsDisabled) {
     const plat::ui::Image shot = canvas.TakeImage();
     EXPECT_EQ(shot.PixelAt(5, 9), SystemColor(SysColor::kWindow));
     EXPECT_EQ(shot.PixelAt(117, 1), c.text_back) << c.selected << c.enabled;
+    // The text keeps its distance from the picture area: its first columns are background.
+    for (int x = 18; x < 21; ++x)
+      for (int y = 0; y < 18; ++y) ASSERT_EQ(shot.PixelAt(x, y), c.text_back) << x << "," << y;
   }
 }
 

@@ -5,6 +5,8 @@
 
 namespace ui {
 
+constexpr int kTextGap = 3;  // pixels between an item's picture area and its text
+
 plat::ui::ImageList LoadItemImages(int bitmap_id) {
   const plat::ui::Image strip = ResourceModule().LoadBitmap(bitmap_id);
   if (strip.IsNull()) return {};
@@ -23,7 +25,9 @@ void DrawImageItem(plat::ui::Canvas& canvas, const plat::ui::ImageList& images, 
   canvas.FillRect(t, SystemColor(highlighted ? SysColor::kHighlight : SysColor::kWindow));
   canvas.SetTextColor(!control_enabled ? 0x808080 : highlighted ? SystemColor(SysColor::kHighlightText) : SystemColor(SysColor::kWindowText));
   canvas.SetTransparent(true);
-  canvas.DrawText(text, t, kTextLeft | kTextSingleLine | kTextVCenter | kTextNoPrefix);
+  // The text keeps a little space from the picture instead of touching it.
+  Rect text_box{t.left + kTextGap, t.top, t.right, t.bottom};
+  canvas.DrawText(text, text_box, kTextLeft | kTextSingleLine | kTextVCenter | kTextNoPrefix);
   if (info.focused) canvas.DrawFocusRect({r.left + 17, r.top, r.right, r.bottom});
 }
 

@@ -13,6 +13,7 @@ using plat::ui::SystemColor;
 namespace {
 
 constexpr unsigned kCellFlags = plat::ui::kTextSingleLine | plat::ui::kTextVCenter | plat::ui::kTextNoPrefix;
+constexpr int kRightCellGap = 4;  // pixels beyond the closing blank of a right-aligned cell
 
 unsigned AlignFlag(plat::ui::ColumnAlign a) {
   return a == plat::ui::ColumnAlign::kRight ? plat::ui::kTextRight
@@ -98,6 +99,8 @@ void CMarkupListCtrl::DrawCells(Canvas& canvas, const DrawItemInfo& info, const 
     const ui::CellMarkup m = ui::ParseCellMarkup(GetCellText(info.item, col));
     canvas.SetFont(m.bold ? *bold_ : normal);
     canvas.SetTextColor(ui::ColourValue(m.colour, c.text));
+    // A right-aligned number keeps clear of the next column's text, which starts at its left edge.
+    if (GetColumnFormat(col) == plat::ui::ColumnAlign::kRight) label.right -= kRightCellGap;
     canvas.DrawText(" " + m.text + " ", label, AlignFlag(GetColumnFormat(col)) | kCellFlags);
   }
   canvas.SetFont(normal);

@@ -16,8 +16,15 @@
 
 namespace plat::ui {
 
+// The closed field is as high as an edit of its font (a line and a three-pixel
+// frame above and below), so that it fits the template row it stands in
+// rather than the style's taller hint. An owner-drawn field keeps room for a
+// 16-pixel picture inside its frame.
 int ComboFieldHeight(const QComboBox* combo) {
-  return std::max(combo->fontMetrics().height() + 8, combo->minimumSizeHint().height());
+  constexpr int kOwnerFieldHeight = 22;
+  const int line = combo->fontMetrics().height() + 6;
+  const auto* drop = dynamic_cast<const DropCombo*>(combo);
+  return drop && drop->owner_field ? std::max(line, kOwnerFieldHeight) : line;
 }
 
 void DropCombo::showPopup() {

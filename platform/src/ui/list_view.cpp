@@ -251,9 +251,7 @@ int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, 
   for (int c = 0; c < std::max(1, items->columnCount()); ++c) {
     auto* it = new RankedItem;
     it->setEditable(false);
-    if (c > 0) {
-      if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
-    }
+    if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
     row << it;
   }
   row[0]->setText(ToQ(text));

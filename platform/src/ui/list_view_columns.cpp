@@ -35,7 +35,6 @@ void ListView::SetColumn(int column, std::string_view title, ColumnAlign align) 
   }
   header->setText(ToQ(title));
   header->setTextAlignment(QtAlign(align));
-  if (column == 0) return;  // the first cell keeps the list's own alignment
   for (int r = 0; r < items->rowCount(); ++r)
     if (QStandardItem* it = items->item(r, column)) it->setTextAlignment(QtAlign(align));
 }

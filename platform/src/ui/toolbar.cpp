@@ -1,12 +1,20 @@
 // The toolbar band: images from an image list, labels under them, split
 // drop-down buttons, check state and tooltips, drawn by the layer itself.
+// A disabled button's picture is greyed by the desktop style, as every other
+// toolbar on the desktop shows it.
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 
 #include "canvas_state.h"
+#include "image_data.h"
 #include "platform/ui/main_window.h"
 #include "qt_glue.h"
 #include "window_impl.h"
@@ -33,6 +41,14 @@ struct Toolbar::State {
 };
 
 namespace {
+
+// The picture of a disabled button: the list's image greyed by the style.
+QPixmap DisabledPicture(const ImageList& images, int index) {
+  QStyleOption option;
+  option.palette = QApplication::palette();
+  const QPixmap normal = QPixmap::fromImage(ImageOf(images.At(index)));
+  return QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
+}
 
 class ToolbarWidget : public QWidget {
  public:
@@ -79,7 +95,11 @@ class ToolbarWidget : public QWidget {
       const int body = b.drop_down ? r.right - kArrowWidth : r.right;
       const Size img = state->images.ImageSize();
       const int ix = r.left + (body - r.left - img.cx) / 2 + (down ? 1 : 0);
-      c.DrawListImage(state->images, b.image, ix, r.top + 4 + (down ? 1 : 0), !state->enabled[i]);
+      const int iy = r.top + 4 + (down ? 1 : 0);
+      if (state->enabled[i])
+        c.DrawListImage(state->images, b.image, ix, iy);
+      else if (b.image >= 0 && b.image < state->images.Count())
+        p.drawPixmap(ix, iy, DisabledPicture(state->images, b.image));
       c.SetTextColor(state->enabled[i] ? SystemColor(SysColor::kWindowText) : SystemColor(SysColor::kGrayText));
       c.SetTransparent(true);
       Rect label{r.left, r.top + 4 + img.cy + 2, body, r.bottom};

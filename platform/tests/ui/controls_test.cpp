@@ -140,6 +140,8 @@ TEST(ComboBox, DropDownsShowTheirFieldAndOpenToTheHeightAskedFor) {
     const Rect field = combo->Geometry();
     EXPECT_LT(field.Height(), 30) << style;
     EXPECT_GT(field.Height(), WidgetOf(*combo)->fontMetrics().height()) << style;
+    // No taller than an edit line of the font: it fits a template row and leaves the next field free.
+    EXPECT_LE(field.Height(), WidgetOf(*combo)->fontMetrics().height() + 6) << style;
     combo->Move({20, 20, 170, 100});  // as with the system: the height is the open list's
     EXPECT_EQ(combo->Geometry(), (Rect{20, 20, 170, 20 + field.Height()})) << style;
     auto* box = static_cast<QComboBox*>(WidgetOf(*combo));

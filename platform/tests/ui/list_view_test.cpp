@@ -57,6 +57,27 @@ struct Fixture {
   }
 };
 
+// Every column's cells take its alignment, the first one too: quantities in a
+// right-aligned first column stand under their title.
+TEST(ListView, CellsFollowTheirColumnsAlignmentTheFirstToo) {
+  Parent parent;
+  auto* list = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 180});
+  list->InsertColumn(0, "Anzahl", ColumnAlign::kRight, 60);
+  list->InsertColumn(1, "Name", ColumnAlign::kLeft, 120);
+  list->InsertItem(0, "12", 0);
+  list->SetItemText(0, 1, "Schraube");
+  list->SetColumn(1, "Beschreibung", ColumnAlign::kCenter);
+  list->InsertItem(1, "3", 0);
+  auto* view = WidgetOf(*list)->findChild<QTreeView*>();
+  if (!view) view = qobject_cast<QTreeView*>(WidgetOf(*list));
+  ASSERT_NE(view, nullptr);
+  auto align = [&](int row, int col) {
+    return view->model()->index(row, col).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+  };
+  for (int row : {0, 1}) EXPECT_EQ(align(row, 0), Qt::AlignRight) << row;
+  EXPECT_EQ(align(0, 1), Qt::AlignHCenter);
+}
+
 TEST(ListView, SelectionNoticesComeDeselectionsFirst) {
   Fixture f;
   f.list->SetItemState(0, kItemSelected | kItemFocused, kItemSelected | kItemFocused);

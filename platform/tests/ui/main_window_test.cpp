@@ -1,7 +1,7 @@
 // The main window's bars: hiding the toolbar or the status bar leaves no empty
 // band, the owner's status bar takes the place of the plain one, command
 // prompts in the message pane, lock-key panes, and the current main window
-// (maximised, with its icon).
+// (maximised, with its icon), and disabled toolbar pictures greyed.
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/ui/main_window.h"
+#include "platform/ui/snapshot.h"
 #include "ui_test_env.h"
 
 namespace plat::ui {
@@ -99,6 +102,26 @@ TEST(MainWindowBars, OwnersStatusBarShowsPromptsAndIdleText) {
   EXPECT_EQ(raw->PaneText(0), "Zur Startseite");
   emit file->aboutToHide();
   EXPECT_EQ(raw->PaneText(0), "Fertig");
+}
+
+// A disabled button's picture is greyed by the desktop style: its red stays
+// neither red nor turns into a tint of the highlight colour.
+TEST(MainWindowBars, DisabledToolbarPictureIsGrey) {
+  Toolbar bar;
+  bar.SetImages(ImageList(Image(44, 20, Rgb(200, 0, 0)), 22, 0xFF00FF));
+  bar.AddButton({32771, 0, "Neu", false, false, ""});
+  bar.AddButton({32772, 1, "Weg", false, false, ""});
+  bar.SetEnabled(32772, false);
+  WidgetOf(bar)->resize(200, 60);
+  const Image shot = Snapshot(bar);
+  auto centre = [&](int command) {
+    const Rect r = bar.ButtonRect(command);
+    return shot.PixelAt((r.left + r.right) / 2, r.top + 14);
+  };
+  EXPECT_EQ(centre(32771), Rgb(200, 0, 0));
+  const Color grey = centre(32772);
+  EXPECT_LT(std::abs(RedOf(grey) - GreenOf(grey)), 24) << std::hex << grey;
+  EXPECT_LT(std::abs(RedOf(grey) - BlueOf(grey)), 24) << std::hex << grey;
 }
 
 TEST(MainWindowBars, LockKeyPanesFollowTheKeys) {

@@ -49,6 +49,29 @@ TEST_F(ArtikelScreensTest, ViewShowsTheArticlesSortedByName) {
   host.Close(view);
 }
 
+// A new article with a long price and stock widens their columns at once,
+// without reopening the view.
+TEST_F(ArtikelScreensTest, NewArticleWidensItsColumnsAtOnce) {
+  ArtikelPorts ports = DefaultArtikelPorts();
+  ports.edit_artikel = [](CArtikel& a, pui::Window*) {
+    a.SetName("Industriekaffeemaschine");
+    a.Preis[0] = 123456789;
+    a.Lager = 987654321;
+    return true;
+  };
+  auto* view = host.Open(new CArtikelDlg(host, ports), 144, 130);
+  ASSERT_NE(view, nullptr);
+  CMarkupListCtrl* list = view->List();
+  ASSERT_NE(list, nullptr);
+  const int preis = list->ColumnWidth(2), lager = list->ColumnWidth(4);
+  EXPECT_TRUE(view->RouteCommand(32793));
+  ASSERT_EQ(list->ItemCount(), 1);
+  EXPECT_GT(list->ColumnWidth(2), preis);
+  EXPECT_GT(list->ColumnWidth(4), lager);
+  SaveScreenshot(*view, "artikel_144_neu.png");
+  host.Close(view);
+}
+
 TEST_F(ArtikelScreensTest, SheetCopiesBackTheEditedFields) {
   CArtikel a;
   a.Artikelnummer = "4711";

@@ -17,6 +17,7 @@
 #include "output/briefpapier.h"
 #include "output/document_print.h"
 #include "output/pdf_document.h"
+#include "output/pdf_letters.h"
 #include "pdf_test_util.h"
 #include "res/strings_einstellungen.h"
 #include "testsupport/recording_sink.h"
@@ -135,6 +136,33 @@ TEST_F(DocumentOutputTest, SumsThatDoNotFitAreRefused) {
   EXPECT_NE(messages.texts[1].find("nicht als PDF ausgegeben"), std::string::npos);
   // A delivery note shows no money and is printed.
   EXPECT_EQ(PrintDocument(doc, Customer(), true, printer), 1);
+}
+
+// Letters outside 1252 in the customer and a line come out as "?" in the PDF:
+// the warning names each once, in order; the PDF is made all the same. A
+// document in 1252 alone warns of nothing.
+TEST_F(DocumentOutputTest, PdfNamesTheLettersItShowsAsQuestionMarks) {
+  testsupport::RecordingSink messages;
+  CRechnung doc = Invoice();
+  AddLine(doc, "Kova\xC4\x8D-Kaffee", 100, 995);
+  CAdresse kunde = Customer();
+  kunde.SetName("Jana Kova\xC4\x8D");
+  kunde.Stadt = "90-001 \xC5\x81\xC3\xB3""d\xC5\xBA";  // the o acute is in 1252
+  CPdfDocument pdf;
+  ASSERT_EQ(doc.RenderPdf(&kunde, 0, pdf), 1);
+  EXPECT_EQ(pdf.LackingLetters(), "\xC4\x8D\xC5\x81\xC5\xBA");
+  WarnLettersPdfLacks(pdf);
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "Einige Zeichen kann das PDF nicht darstellen; sie erscheinen als \"?\": "
+                               "\xC4\x8D\xC5\x81\xC5\xBA");
+  EXPECT_EQ(messages.last_flags, plat::kMbOk | plat::kMbIconWarning);
+  EXPECT_EQ(pdf.WriteDocument(), 1);
+
+  CAdresse plain = Customer();
+  CRechnung other = Invoice();
+  ASSERT_EQ(other.RenderPdf(&plain, 0, pdf), 1);  // a new document starts without letters
+  WarnLettersPdfLacks(pdf);
+  EXPECT_EQ(messages.texts.size(), 1u);
 }
 
 // A logo of width x height pixels: a red band on a transparent ground.

@@ -119,6 +119,26 @@ TEST_F(EditorScreensTest, DocumentEditorShowsLinesTotalsAndLayoutByKind) {
   EXPECT_FALSE(number_after_quote);
 }
 
+// Leaving the discount or postage field shows both in their format again.
+TEST_F(EditorScreensTest, DiscountAndPostageAreShownInTheirFormatWhenLeft) {
+  CRechnung r = Beispiel();
+  CRechnungEditModel model(r);
+  std::string rabatt, porto;
+  Show<CRechnungEditDlg>(model, "rechnung_151_rabatt.png", [&](CRechnungEditDlg& dlg) {
+    dlg.FindChild(IDC_RE_RABATT)->SetText("5");
+    dlg.FindChild(IDC_RE_PORTO)->SetText("4,9");
+    pui::Notification n;
+    n.code = pui::Notify::kEditLeft;
+    n.id = IDC_RE_RABATT;
+    dlg.OnNotify(n);
+    rabatt = TextOf(dlg, IDC_RE_RABATT);
+    porto = TextOf(dlg, IDC_RE_PORTO);
+    return false;
+  });
+  EXPECT_EQ(rabatt, "5.00 %");
+  EXPECT_EQ(porto, "4.90 EUR");
+}
+
 TEST_F(EditorScreensTest, LineDialogShowsTheValuesAndTakesTheGrossEntry) {
   GetEditorPorts().brutto_eingabe = DefaultEditorPorts().brutto_eingabe;
   CRechnungItemWerte w{"K-100", "Kaffeemaschine Größe L", 24990, 2, 150, 0, {700, 1600}};

@@ -1,6 +1,7 @@
 // Saving a document as PDF and mailing it as PDF from the address view. Both
 // report a PDF that could not be built or written with the path it was meant
-// for; the mail goes out only with the file just written.
+// for; the mail goes out only with the file just written. Letters that the
+// PDF's fonts lack are named before the file is reported or mailed.
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
 #include "output/pdf_document.h"
+#include "output/pdf_letters.h"
 #include "platform/msgbox_flags.h"
 #include "views/adressen/adress_ports.h"
 #include "views/adressen/adress_strings.h"
@@ -53,6 +55,7 @@ void CAdressViewModel::SavePdf(CRechnung& r, const CAdresse& kunde) {
   std::string path;
   if (!GetAdressPorts().save_file("PDF-Datei|*.pdf||", folder, ".pdf", name, path)) return;
   if (!WritePdf(pdf, path)) return;
+  WarnLettersPdfLacks(pdf);
   AdressMessage(AdressString(288) + "\n" + path, plat::kMbOk | plat::kMbIconInformation);
 }
 
@@ -60,6 +63,7 @@ void CAdressViewModel::MailPdf(CRechnung& r, const CAdresse& kunde) {
   const std::string path = GetPdfPath(PdfFileName(r));
   CPdfDocument pdf;
   if (!BuildPdf(r, kunde, pdf, path) || !WritePdf(pdf, path)) return;
+  WarnLettersPdfLacks(pdf);
   char subject[48];
   std::snprintf(subject, sizeof subject, "Rechnung %d/%02d", r.Extern, r.Date.GetYear() % 100);
   std::string text = CRechnungSettings().GetPdfMailText();

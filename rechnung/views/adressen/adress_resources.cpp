@@ -246,7 +246,8 @@ constexpr struct {
 } kPrompts[] = {
     {ID_ZURUECK, "Zum vorigen Modul zurückkehren\nZurück"},
     {ID_ADRESSE_NEU, "Neuen Kunden anlegen\nNeu"},
-    {ID_ADRESSE_BEARBEITEN, "Kunden bearbeiten\nBearbeiten"},
+    // 32776 is every view's "Bearbeiten": one prompt that fits them all.
+    {ID_ADRESSE_BEARBEITEN, "Den gewählten Eintrag bearbeiten\nBearbeiten"},
     {ID_ADRESSE_LOESCHEN, "Kunden mit Rechnungen und Zahlungen löschen\nLöschen"},
     {ID_SUCHEN, "Kunden nach Name oder Nummer suchen\nSuchen"},
     {ID_ZURUECKBLAETTERN, "Vorigen Kunden zeigen\nVoriger"},

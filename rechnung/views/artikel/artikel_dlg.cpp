@@ -27,13 +27,16 @@ bool CArtikelDlg::OnInitDialog() {
     list_->LoadImageList(IDB_GRUPPEN_SYMBOLE, 24);
     views::BindColumns(*list_, model_.List(), {}, 1);
     ShowRows();
-    list_->FitColumnsToContent(1);
   }
   return true;
 }
 
+// The columns follow the rows each time, so that a new or longer price or
+// stock shows whole at once.
 void CArtikelDlg::ShowRows() {
-  if (list_) views::ShowRows(*list_, model_.List());
+  if (!list_) return;
+  views::ShowRows(*list_, model_.List());
+  list_->FitColumnsToContent(1);
 }
 
 bool CArtikelDlg::OnViewCommand(int id) {

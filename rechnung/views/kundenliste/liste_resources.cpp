@@ -105,7 +105,8 @@ plat::ui::MenuResource KontextMenu() {
 
 constexpr strtab::StringEntry kStrings[] = {
     {ID_LISTE_OPTIONEN, "Spalten und Filter der Liste wählen\nOptionen"},
-    {ID_LISTE_BEARBEITEN, "Die gewählte Adresse bearbeiten\nBearbeiten"},
+    // 32776 is every view's "Bearbeiten": one prompt that fits them all.
+    {ID_LISTE_BEARBEITEN, "Den gewählten Eintrag bearbeiten\nBearbeiten"},
     {ID_LISTE_RUNDMAIL, "Allen gezeigten Kunden eine E-Mail senden\nRundmail"},
     {ID_LISTE_DROPDOWN, "Liste drucken oder exportieren\nExport"},
 };
