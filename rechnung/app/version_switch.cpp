@@ -21,7 +21,9 @@ void WriteVersionFile(const std::string& folder, const std::string& version, std
   file << version;
   file.close();
   if (!file) return;
-  out << "Version " << version << "\n";
+  out << VersionLine(version) << "\n";
 }
+
+std::string VersionLine(const std::string& version) { return "Version " + version; }
 
 std::string VersionFolder() { return RECHNUNG_VERSION_DIR; }

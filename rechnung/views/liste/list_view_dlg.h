@@ -3,21 +3,23 @@
 // back as model rows. The concrete view binds its controls and commands.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/markup_list_ctrl.h"
 #include "views/bg_view_dlg.h"
 #include "views/liste/view_list_binding.h"
 
 class CListFooterCtrl;
-class CMarkupListCtrl;
 
 template <class TModel>
 class CListViewDlg : public CBgViewDlg {
  public:
+  // A list output whose print port is left empty prints this view's list.
   template <class Ports>
   CListViewDlg(int template_id, int menu_id, int toolbar_id, plat::ui::Window& frame, Ports ports)
-      : CBgViewDlg(template_id, menu_id, toolbar_id, frame), model_(std::move(ports)) {}
+      : CBgViewDlg(template_id, menu_id, toolbar_id, frame), model_(WithListPrint(std::move(ports))) {}
 
   TModel& Model() { return model_; }
   CMarkupListCtrl* List() const { return list_; }
@@ -27,7 +29,19 @@ class CListViewDlg : public CBgViewDlg {
   }
 
  protected:
+  // Prints the list as every view prints its list: portrait, 10 points, the
+  // printable area; 1 when printed.
+  int PrintList(const std::string& title) { return list_ ? views::PrintViewList(*list_, title) : 0; }
+
   TModel model_;
   CMarkupListCtrl* list_ = nullptr;
   CListFooterCtrl* footer_ = nullptr;
+
+ private:
+  template <class Ports>
+  Ports WithListPrint(Ports ports) {
+    if constexpr (requires { ports.output.print; })
+      if (!ports.output.print) ports.output.print = [this](const std::string& title) { return PrintList(title); };
+    return ports;
+  }
 };

@@ -49,4 +49,6 @@ int ModelRow(const CListCtrlEx& list, const ViewList& model, int item) {
   return item >= 0 && item < list.ItemCount() ? model.Find(list.ItemParam(item)) : -1;
 }
 
+int PrintViewList(CListCtrlEx& list, const std::string& title) { return list.Print(title, 0, 10, 0, 0, 0, 0); }
+
 }  // namespace views

@@ -21,5 +21,8 @@ void ShowRows(CListCtrlEx& list, const ViewList& model);
 std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model);
 // The model row of a list item; -1 when none.
 int ModelRow(const CListCtrlEx& list, const ViewList& model, int item);
+// Prints the list as the module views print their lists: portrait, 10 points,
+// the printable area; 1 when printed.
+int PrintViewList(CListCtrlEx& list, const std::string& title);
 
 }  // namespace views

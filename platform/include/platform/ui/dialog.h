@@ -59,6 +59,7 @@ class Dialog : public Window {
   Rect MapDialogRect(int x, int y, int cx, int cy) const;
 
   bool OnCommand(int id) override;
+  bool HasCommand(int id) override;  // OK and Cancel
   bool OnKeyDown(int key, unsigned modifiers) override;
 
  protected:
