@@ -60,7 +60,7 @@ bool CScaleDlg::RouteCommand(int id) {
 }
 
 plat::ui::MainWindow* CScaleDlg::HostMain() const {
-  auto* frame = dynamic_cast<CMainChildFrame*>(Parent());
+  auto* frame = dynamic_cast<CMainChildFrame*>(Owner());
   return frame && frame->View() == this ? &frame->Main() : nullptr;
 }
 

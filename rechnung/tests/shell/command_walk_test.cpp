@@ -115,6 +115,23 @@ TEST_F(CommandWalk, EveryEntryOfEveryModuleHasAHandlerAndNoneIsEnabledWithout) {
   }
 }
 
+// A context menu's command goes to the view it was shown for and takes the
+// whole route from there: the journal's filter and the main window's "Zurück".
+TEST_F(CommandWalk, CommandsSentToAHostedViewTakeTheRoute) {
+  frame_->ShowModule(3);
+  pui::ProcessPendingEvents();
+  pui::Window* view = frame_->ChildFrame()->View()->ViewWindow();
+  const int offene = 32823;
+  ASSERT_FALSE(frame_->RouteUpdate(offene).checked);
+  pui::PostCommand(*view, offene);
+  pui::ProcessPendingEvents();
+  EXPECT_TRUE(frame_->RouteUpdate(offene).checked);
+  EXPECT_TRUE(pui::PopupCommandState(*view, offene).checked);
+  pui::PostCommand(*view, ID_ZURUECK);
+  pui::ProcessPendingEvents();
+  EXPECT_EQ(frame_->CurrentModule(), 4);
+}
+
 // Each module menu leads back, and where it has the popups, they carry the
 // bars, the manual and the info; the info shows the program's version.
 TEST_F(CommandWalk, ModuleMenusCarryBackTheBarsTheManualAndTheInfo) {
