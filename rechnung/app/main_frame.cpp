@@ -7,7 +7,10 @@
 #include "app/module_table.h"
 #include "app/screen_logo_dlg.h"
 #include "app/shell_ports.h"
+#include "app/version_switch.h"
 #include "core/backup.h"
+#include "core/message_sink.h"
+#include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_open.h"
@@ -24,6 +27,8 @@ const std::map<int, int>& ModuleCommands() {
                                            {32905, 8}, {32927, 9}, {32943, 10}, {32980, 11}};
   return commands;
 }
+
+constexpr int kStrVersion = 101;
 
 std::map<int, FrameCommand>& FrameCommands() {
   static std::map<int, FrameCommand> commands;
@@ -96,12 +101,27 @@ void CMainFrame::Exit() {
   ShellQuit();
 }
 
+// The program's version, the text "/version" writes, in the standard message box.
+void CMainFrame::ShowVersionInfo() {
+  ShowStandardMessage(VersionLine(RechnungModule().LoadString(kStrVersion)), plat::kMbOk | plat::kMbIconInformation);
+}
+
 void CMainFrame::Restore() {
   MessagePaneText status(Status());
   if (RunRestoreCommand(&status)) plat::ui::PostCommand(*this, ID_APP_EXIT);
 }
 
+bool CMainFrame::HasCommand(int id) {
+  if (ModuleCommands().count(id) != 0 || FrameCommands().count(id) != 0) return true;
+  switch (id) {
+    case ID_ZURUECK: case ID_DATEN_SICHERN: case ID_DATEN_WIEDERHERSTELLEN: case ID_ABSCHLIESSEN:
+    case ID_HANDBUCH: case ID_BILDSCHIRMLOGO: case ID_INFO: case ID_APP_EXIT: return true;
+    default: return false;
+  }
+}
+
 bool CMainFrame::OnCommand(int id) {
+  if (!HasCommand(id)) return false;
   if (auto m = ModuleCommands().find(id); m != ModuleCommands().end()) {
     ShowModule(m->second);
     return true;
@@ -114,30 +134,27 @@ bool CMainFrame::OnCommand(int id) {
     case ID_ZURUECK:
       ShowModule(return_module_ != 0 ? return_module_ : kModuleStartScreen);
       return_module_ = 0;
-      return true;
-    case ID_DATEN_SICHERN: RunBackupCommand(); return true;
-    case ID_DATEN_WIEDERHERSTELLEN: Restore(); return true;
+      break;
+    case ID_DATEN_SICHERN: RunBackupCommand(); break;
+    case ID_DATEN_WIEDERHERSTELLEN: Restore(); break;
     case ID_ABSCHLIESSEN:
       if (!AskPassword()) plat::ui::PostCommand(*this, ID_APP_EXIT);
-      return true;
-    case ID_HANDBUCH: OpenManual(); return true;
+      break;
+    case ID_HANDBUCH: OpenManual(); break;
     case ID_BILDSCHIRMLOGO:
       if (RunScreenLogoCommand(this)) plat::ui::PostCommand(*this, ID_APP_EXIT);
-      return true;
-    case ID_APP_EXIT: Exit(); return true;
-    default: return false;
+      break;
+    case ID_INFO: ShowVersionInfo(); break;
+    default: Exit(); break;  // ID_APP_EXIT
   }
+  return true;
 }
 
 bool CMainFrame::OnUpdateCommand(int id, plat::ui::CommandState& state) {
-  if (auto m = ModuleCommands().find(id); m != ModuleCommands().end()) {
-    state.enabled = IsModuleAvailable(m->second);
-    return true;
-  }
-  switch (id) {
-    case ID_EINSTELLUNGEN: case ID_DATENUEBERNAHME: state.enabled = FrameCommands().count(id) != 0; return true;
-    default: return false;
-  }
+  auto m = ModuleCommands().find(id);
+  if (m == ModuleCommands().end()) return false;
+  state.enabled = IsModuleAvailable(m->second);
+  return true;
 }
 
 bool CMainFrame::OnNotify(plat::ui::Notification& n) {

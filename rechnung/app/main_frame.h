@@ -20,6 +20,7 @@ enum MainFrameCommand : int {
   ID_DATEN_WIEDERHERSTELLEN = 32978,
   ID_BILDSCHIRMLOGO = 32985,
   ID_DATENUEBERNAHME = 32875,
+  ID_INFO = 57664,
   ID_APP_EXIT = 57665,
 };
 
@@ -49,6 +50,7 @@ class CMainFrame : public plat::ui::MainWindow {
 
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, plat::ui::CommandState& state) override;
+  bool HasCommand(int id) override;
   bool OnNotify(plat::ui::Notification& n) override;
   bool OnClose() override;
 
@@ -56,6 +58,7 @@ class CMainFrame : public plat::ui::MainWindow {
   void DropView();
   void Exit();
   void Restore();
+  void ShowVersionInfo();
 
   CMainChildFrame* child_ = nullptr;
   CProgressStatusBar* status_ = nullptr;
@@ -65,6 +68,7 @@ class CMainFrame : public plat::ui::MainWindow {
 };
 
 // Further program-wide commands (the settings sheet, the data import) register
-// here with one line each; a command without a handler is shown disabled.
+// here with one line each; a command without a handler is shown disabled (the
+// route enables only commands that some target has).
 using FrameCommand = std::function<void(CMainFrame& frame)>;
 void RegisterFrameCommand(int id, FrameCommand handler);

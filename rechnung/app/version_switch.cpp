@@ -18,7 +18,9 @@ bool HasVersionSwitch(const std::vector<std::string>& args) {
 
 void WriteVersionFile(const std::string& folder, const std::string& version, std::ostream& out) {
   if (!WriteFileWhole(folder + "version.htm", version)) return;
-  out << "Version " << version << "\n";
+  out << VersionLine(version) << "\n";
 }
+
+std::string VersionLine(const std::string& version) { return "Version " + version; }
 
 std::string VersionFolder() { return RECHNUNG_VERSION_DIR; }

@@ -12,5 +12,7 @@ bool HasVersionSwitch(const std::vector<std::string>& args);
 // Writes the version as the whole content of "<folder>version.htm" and, when that
 // worked, "Version <version>" to out. A file that cannot be written leaves no trace.
 void WriteVersionFile(const std::string& folder, const std::string& version, std::ostream& out);
+// "Version <version>": the line the request prints, also the program's info text.
+std::string VersionLine(const std::string& version);
 // The release folder given at build time, with a trailing "/".
 std::string VersionFolder();

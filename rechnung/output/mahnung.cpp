@@ -12,6 +12,7 @@
 #include "output/briefpapier.h"
 #include "output/document_layout.h"
 #include "output/document_number.h"
+#include "output/document_totals.h"
 #include "output/printer_target.h"
 #include "res/strings.h"
 #include "ui/print_job.h"
@@ -68,6 +69,9 @@ void DrawLetter(CPrinterTarget& t, CRechnung& r, const CAdresse& kunde, int stuf
 
 int PrintMahnungOn(CRechnung& r, const CAdresse& kunde, int stufe, const std::string* text, CDocPrinter& printer,
                    bool own_job) {
+  // The open amount comes from the totals: a document whose sums do not fit is refused as its printout is.
+  CRechnungSummen sums;
+  if (!DocumentTotals(r, sums, "gedruckt")) return 0;
   if (own_job && !printer.BeginDoc("Mahnung", 0)) return 0;
   if (!printer.NewPage()) return 0;  // the job has abandoned its document
   printer.Canvas().Save();

@@ -53,8 +53,33 @@ void CScaleDlg::FinishClose() {
 }
 
 bool CScaleDlg::RouteCommand(int id) {
+  if (!HasViewCommand(id)) return false;
   HandlerScope scope(*this);
-  return OnViewCommand(id);
+  OnViewCommand(id);
+  return true;
+}
+
+plat::ui::MainWindow* CScaleDlg::HostMain() const {
+  auto* frame = dynamic_cast<CMainChildFrame*>(Owner());
+  return frame && frame->View() == this ? &frame->Main() : nullptr;
+}
+
+bool CScaleDlg::OnCommand(int id) {
+  if (plat::ui::MainWindow* main = HostMain()) return main->RouteCommand(id);
+  return RouteCommand(id) || plat::ui::Dialog::OnCommand(id);
+}
+
+bool CScaleDlg::OnUpdateCommand(int id, plat::ui::CommandState& state) {
+  if (plat::ui::MainWindow* main = HostMain()) {
+    state = main->RouteUpdate(id);
+    return true;
+  }
+  return OnViewUpdate(id, state);
+}
+
+bool CScaleDlg::HasCommand(int id) {
+  if (plat::ui::MainWindow* main = HostMain()) return main->RouteHasCommand(id);
+  return HasViewCommand(id) || plat::ui::Dialog::HasCommand(id);
 }
 
 bool CScaleDlg::RouteUpdate(int id, plat::ui::CommandState& state) { return OnViewUpdate(id, state); }
@@ -70,7 +95,10 @@ void CScaleDlg::UpdateControls() {
 
 bool CScaleDlg::OnNotify(plat::ui::Notification& n) {
   HandlerScope scope(*this);
-  if (n.code == plat::ui::Notify::kClicked && OnViewCommand(n.id)) return true;
+  if (n.code == plat::ui::Notify::kClicked && HasViewCommand(n.id)) {
+    OnViewCommand(n.id);
+    return true;
+  }
   return OnViewNotify(n);
 }
 

@@ -21,8 +21,10 @@ class CScaleDlg : public plat::ui::Dialog, public ui::CFrameView {
   // handlers both happen after the handler has returned.
   void CloseView() override;
   plat::ui::Window* ViewWindow() override { return this; }
+  // The view's own handlers: a command is handled exactly when the view has it.
   bool RouteCommand(int id) override;
   bool RouteUpdate(int id, plat::ui::CommandState& state) override;
+  bool RouteHas(int id) override { return HasViewCommand(id); }
   void UpdateControls() override;
   bool IsInActiveWindow() const override { return plat::ui::Window::IsInActiveWindow(); }
   void OnViewActivated() override {}
@@ -36,13 +38,21 @@ class CScaleDlg : public plat::ui::Dialog, public ui::CFrameView {
 
   void OnSize(int cx, int cy) override;
   bool OnNotify(plat::ui::Notification& n) override;
+  // Commands sent to the view itself (its lists' context menus) take the main
+  // window's whole route while the view is hosted there, else its own handlers.
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(int id, plat::ui::CommandState& state) override;
+  bool HasCommand(int id) override;
 
  protected:
   bool OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  // The view's own commands and their states (its message map).
-  virtual bool OnViewCommand(int id) { (void)id; return false; }
+  // The view's own commands and their states (its message map). OnViewCommand
+  // runs only the commands HasViewCommand names; a command without an update
+  // answer is enabled.
+  virtual bool HasViewCommand(int id) { (void)id; return false; }
+  virtual void OnViewCommand(int id) { (void)id; }
   virtual bool OnViewUpdate(int id, plat::ui::CommandState& state) { (void)id; (void)state; return false; }
   // Notifications of the view's controls.
   virtual bool OnViewNotify(plat::ui::Notification& n) { return plat::ui::Dialog::OnNotify(n); }
@@ -52,6 +62,8 @@ class CScaleDlg : public plat::ui::Dialog, public ui::CFrameView {
   class HandlerScope;
   void ConvertTextButtons();
   void FinishClose();
+  // The main window whose child frame hosts this view, nullptr elsewhere.
+  plat::ui::MainWindow* HostMain() const;
 
   views::ViewLayout layout_;
   int handler_depth_ = 0;

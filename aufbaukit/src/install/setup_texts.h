@@ -46,6 +46,8 @@ inline constexpr const char kBuiltInTerms[] =
 // The package builder.
 inline constexpr const char kCreatorCaption[] = "SetupInfo Creator";
 inline constexpr const char kAboutItem[] = "&Info über Setup...";      // 101
+inline constexpr const char kAboutCaption[] = "Info über aufbaukit";
+inline constexpr const char kAboutVersion[] = "aufbaukit Version 1.0";
 inline constexpr const char kEditSheetCaption[] = "Setup zusammenstellen";  // 102
 inline constexpr const char kEntryFull[] = "Fehler beim Einfügen der Datei\n%s";  // 103
 inline constexpr const char kMainFolder[] = "(Hauptverzeichnis)";        // 104

@@ -50,6 +50,10 @@ void AddWizardPages(pui::Module& m) {
 }
 
 void AddCreatorDialogs(pui::Module& m) {
+  m.AddDialog({IDD_ABOUTBOX, t::kAboutCaption, 170, 62, "MS Sans Serif", 8, 0,
+               {{ControlKind::kPicture, -1, "", 11, 14, 21, 20, 0, IDR_MAINFRAME, 0},
+                C(ControlKind::kStaticText, -1, t::kAboutVersion, 40, 18, 119, 8),
+                C(ControlKind::kDefPushButton, plat::kIdOk, "OK", 113, 41, 50, 14, kTab)}});
   m.AddDialog({IDD_SETUPCREATOR, t::kCreatorCaption, 340, 180, "MS Sans Serif", 8, 0,
                {C(ControlKind::kListView, IDC_LIST, "", 7, 7, 270, 166, kTab | pui::kListViewSingleSel | pui::kStyleBorder),
                 C(ControlKind::kPushButton, 1001, "&Neu", 283, 7, 50, 14, kTab),
@@ -134,6 +138,7 @@ pui::Module Build() {
   AddStrings(m);
   m.AddBitmap(IDB_LISTIMAGES, aufbaukit_art_list_images_png());
   m.AddIcon(IDR_MAINFRAME, aufbaukit_art_setup_icon_png());
+  m.AddBitmap(IDR_MAINFRAME, aufbaukit_art_setup_icon_png());  // the About box's picture
   return m;
 }
 

@@ -5,6 +5,9 @@
 #include "platform/ui/resources.h"
 
 enum AufbaukitResourceId : int {
+  IDD_ABOUTBOX = 100,   // program icon and version line
+  IDM_ABOUTBOX = 16,    // the command of the item "&Info über Setup..." (string 101)
+  IDS_ABOUTBOX = 101,
   IDD_SETUPCREATOR = 102,
   IDR_MAINFRAME = 128,  // the program icon
   IDB_LISTIMAGES = 129,

@@ -1,6 +1,7 @@
 // The package builder's main dialog.
 #include "ui/creator_dialog.h"
 
+#include "platform/ui/app.h"
 #include "res/aufbaukit_module.h"
 #include "ui/info_pages.h"
 #include "ui/list_ctrl_ex.h"
@@ -12,6 +13,8 @@ CSetupCreatorDlg::CSetupCreatorDlg(pui::Window* parent)
 
 bool CSetupCreatorDlg::OnInitDialog() {
   const bool result = Dialog::OnInitDialog();
+  // The program icon stands for this dialog and the boxes it opens.
+  pui::SetApplicationIcon(AufbaukitModule().LoadIcon(IDR_MAINFRAME));
   list_ = ui::SubclassListCtrl<CListCtrlEx>(*this, IDC_LIST);
   if (list_) {
     list_->LoadImageList(IDB_LISTIMAGES, 8);
@@ -51,8 +54,25 @@ int CSetupCreatorDlg::SelectedRow() const {
 
 bool CSetupCreatorDlg::EditSetupInfo(CSetupInfo& info) { return ::EditSetupInfo(info, this); }
 
+pui::Menu CSetupCreatorDlg::ContextMenu() const {
+  pui::Menu menu;
+  const std::string item = AufbaukitModule().LoadString(IDS_ABOUTBOX);
+  if (!item.empty()) menu.AddItem(item, IDM_ABOUTBOX);
+  return menu;
+}
+
+bool CSetupCreatorDlg::OnContextMenu(pui::Point screen) {
+  const pui::Menu menu = ContextMenu();
+  if (menu.Count() == 0) return false;
+  menu.TrackPopup(screen, *this);
+  return true;
+}
+
+bool CSetupCreatorDlg::HasCommand(int id) { return (id >= 1001 && id <= 1004) || id == IDM_ABOUTBOX || Dialog::HasCommand(id); }
+
 bool CSetupCreatorDlg::OnCommand(int id) {
   switch (id) {
+    case IDM_ABOUTBOX: pui::Dialog(AufbaukitModule(), IDD_ABOUTBOX, this).DoModal(); return true;
     case 1001: {
       const int row = model_.New();
       if (row >= 0) FillRow(row);

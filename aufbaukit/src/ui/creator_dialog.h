@@ -5,6 +5,7 @@
 
 #include "creator/creator_model.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/menu.h"
 
 class CListCtrlEx;
 
@@ -13,7 +14,12 @@ class CSetupCreatorDlg : public plat::ui::Dialog, public ISetupInfoEditor {
   explicit CSetupCreatorDlg(plat::ui::Window* parent);
 
   bool OnCommand(int id) override;
+  bool HasCommand(int id) override;
   bool OnNotify(plat::ui::Notification& n) override;
+  // The desktop has no system menu: the item "&Info über Setup..." that opens
+  // the About box is the dialog's context menu.
+  bool OnContextMenu(plat::ui::Point screen) override;
+  plat::ui::Menu ContextMenu() const;
   bool EditSetupInfo(CSetupInfo& info) override;
 
   CSetupCreatorModel& Model() { return model_; }

@@ -9,6 +9,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_clicks.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/modal_watch.h"
 #include "res/aufbaukit_module.h"
 #include "screens.h"
@@ -134,6 +135,37 @@ TEST_F(CreatorDialogs, CommandsActOnTheRowOnScreenAfterAHeadingClick) {
       EXPECT_EQ(dlg.edited, "Alpha Rechnung");
     }
   }
+// The desktop has no system menu: the dialog's context menu carries
+// "&Info über Setup..." (command 16), which opens the About box.
+TEST_F(CreatorDialogs, ContextMenuItemOpensTheAboutBox) {
+  g_SetupInfoDatei.DeleteAll();
+  CSetupCreatorDlg dlg(nullptr);
+  const pui::Menu menu = dlg.ContextMenu();
+  ASSERT_EQ(menu.Count(), 1);
+  EXPECT_EQ(menu.Items().items[0].text, "&Info über Setup...");
+  const int command = menu.Items().items[0].id;
+  EXPECT_TRUE(pui::PopupCommandState(dlg, command).enabled);
+  std::string about, version;
+  bool saved = false;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &dlg) return false;
+    pui::PostCommand(dlg, command);
+    return true;
+  });
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (!m.window || m.window == &dlg) return false;
+    about = m.title;
+    for (pui::Window* c : m.window->Children())
+      if (c->Text().find("Version") != std::string::npos) version = c->Text();
+    saved = setup_test::SaveScreen(*m.window, "creator-about");
+    m.window->OnCommand(plat::kIdOk);
+    pui::PostCommand(dlg, plat::kIdCancel);
+    return true;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(about, "Info über aufbaukit");
+  EXPECT_EQ(version, "aufbaukit Version 1.0");
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(CreatorDialogs, SheetPagesShowTheRecordAndOkWritesItBack) {

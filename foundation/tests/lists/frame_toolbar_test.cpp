@@ -95,6 +95,7 @@ class FakeView : public ui::CFrameView {
     return true;
   }
   bool RouteUpdate(int, plat::ui::CommandState&) override { return false; }
+  bool RouteHas(int id) override { return id == 4711; }
   void UpdateControls() override {}
   bool IsInActiveWindow() const override { return false; }
   void OnViewActivated() override { ++log_.activated; }
@@ -124,6 +125,10 @@ TEST_F(FrameTest, SwapsViewsAndKeepsTheOldOneWhenTheNewFails) {
   EXPECT_EQ(first.activated, 1);
   EXPECT_TRUE(main.RouteCommand(4711));
   EXPECT_EQ(first.commands, 1);
+  // The view's command and the drop-down button are enabled; a command nobody has is not.
+  EXPECT_TRUE(main.RouteUpdate(4711).enabled);
+  EXPECT_TRUE(main.RouteHasCommand(101));
+  EXPECT_FALSE(main.RouteUpdate(4712).enabled);
 
   EXPECT_EQ(frame->SetView(std::make_unique<FakeView>(broken, true, 601, 501), "Kaputt"), 0);
   EXPECT_EQ(first.closed, 0);

@@ -63,6 +63,10 @@ void CDropDownToolBar::Realize() {
   for (const plat::ui::ToolbarButton& b : buttons_) AddButton(b);
 }
 
+bool CDropDownToolBar::HasDropDown(int command) const {
+  return command != 0 && std::any_of(slots_.begin(), slots_.end(), [command](const Slot& s) { return s.command == command; });
+}
+
 int CDropDownToolBar::ShowDropDownMenu(int command, plat::ui::Window& owner) {
   const auto slot = std::find_if(slots_.begin(), slots_.end(), [command](const Slot& s) { return s.command == command && command != 0; });
   if (slot == slots_.end()) return 0;

@@ -221,7 +221,7 @@ bool CListCtrlEx::OnOwnNotify(Notification& n) {
 void CListCtrlEx::ShowContextMenu(const Notification& n) {
   if (n.item >= 0) SetSelectionMark(n.item);
   const plat::ui::MenuResource* res = ui::ResourceModule().FindMenu(menu_id_);
-  plat::ui::Window* target = command_window_ ? command_window_ : Parent();
+  plat::ui::Window* target = ContextMenuTarget();
   if (!res || !target) return;
   plat::ui::Menu(*res).SubMenu(0).TrackPopup(ClientToScreen(n.point), *target);
 }

@@ -78,7 +78,16 @@ void CMainChildFrame::UpdateViewControls() {
 
 bool CMainChildFrame::IsViewInActiveWindow() const { return view_ && view_->IsInActiveWindow(); }
 
-bool CMainChildFrame::OnCommand(int id) { return view_ && view_->RouteCommand(id); }
+bool CMainChildFrame::OnCommand(int id) {
+  if (view_ && view_->RouteCommand(id)) return true;
+  if (!toolbar_ || !toolbar_->HasDropDown(id)) return false;
+  ShowDropDown(id);
+  return true;
+}
+
+bool CMainChildFrame::HasCommand(int id) {
+  return (view_ && view_->RouteHas(id)) || (toolbar_ && toolbar_->HasDropDown(id));
+}
 
 bool CMainChildFrame::OnUpdateCommand(int id, plat::ui::CommandState& state) {
   return view_ && view_->RouteUpdate(id, state);

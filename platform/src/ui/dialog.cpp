@@ -154,6 +154,8 @@ bool Dialog::OnCommand(int id) {
   return false;
 }
 
+bool Dialog::HasCommand(int id) { return id == kIdOk || id == kIdCancel; }
+
 bool Dialog::OnKeyDown(int key, unsigned modifiers) {
   if (modifiers != 0 || (key != kKeyReturn && key != kKeyEscape)) return false;
   if (!enter_escape_) return true;

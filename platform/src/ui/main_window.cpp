@@ -181,8 +181,17 @@ CommandState MainWindow::RouteUpdate(int id) {
   Window* view = View();
   if (view && view->OnUpdateCommand(id, s)) return s;
   if (OnUpdateCommand(id, s) || UpdateBarCommand(id, s)) return s;
-  if (CommandTarget* app = ApplicationTarget()) app->OnUpdateCommand(id, s);
+  if (CommandTarget* app = ApplicationTarget(); app && app->OnUpdateCommand(id, s)) return s;
+  s.enabled = RouteHasCommand(id);
   return s;
+}
+
+bool MainWindow::RouteHasCommand(int id) {
+  Window* view = View();
+  if ((view && view->HasCommand(id)) || HasCommand(id)) return true;
+  if (id == kCommandViewStatusBar || (id == kCommandViewToolbar && toolbar_)) return true;
+  CommandTarget* app = ApplicationTarget();
+  return app && app->HasCommand(id);
 }
 
 bool MainWindow::HandleBarCommand(int id) {

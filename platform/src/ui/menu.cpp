@@ -54,17 +54,22 @@ Menu Menu::SubMenu(int index) const {
   return m;
 }
 
+CommandState PopupCommandState(Window& target, int id) {
+  if (auto* frame = dynamic_cast<MainWindow*>(&target)) return frame->RouteUpdate(id);
+  CommandState s;
+  if (!target.OnUpdateCommand(id, s)) s.enabled = target.HasCommand(id);
+  return s;
+}
+
+bool PopupTargetHasCommand(Window& target, int id) {
+  if (auto* frame = dynamic_cast<MainWindow*>(&target)) return frame->RouteHasCommand(id);
+  return target.HasCommand(id);
+}
+
 int Menu::TrackPopup(Point screen, Window& target) const {
   QMenu menu;
   int chosen = 0;
-  auto* frame = dynamic_cast<MainWindow*>(&target);
-  FillMenu(&menu, items_.items,
-           [&target, frame](int id) {
-             if (frame) return frame->RouteUpdate(id);
-             CommandState s;
-             target.OnUpdateCommand(id, s);
-             return s;
-           },
+  FillMenu(&menu, items_.items, [&target](int id) { return PopupCommandState(target, id); },
            [&chosen](int id) { chosen = id; });
   menu.exec(QPoint(screen.x, screen.y));
   if (chosen != 0) PostCommand(target, chosen);

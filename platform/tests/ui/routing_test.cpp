@@ -21,8 +21,9 @@ class View : public CustomWindow {
   explicit View(Log& log) : log_(log) {}
   bool OnCommand(int id) override {
     log_.entries.push_back("view " + std::to_string(id));
-    return id == 1;
+    return HasCommand(id);
   }
+  bool HasCommand(int id) override { return id == 1 || id == 5; }
   bool OnUpdateCommand(int id, CommandState& s) override {
     log_.entries.push_back("view? " + std::to_string(id));
     if (id != 1) return false;
@@ -59,6 +60,7 @@ class App : public CommandTarget {
     log_.entries.push_back("app " + std::to_string(id));
     return id == 3;
   }
+  bool HasCommand(int id) override { return id == 3; }
 
  private:
   Log& log_;
@@ -90,6 +92,11 @@ TEST(CommandRouting, GoesToTheViewThenTheFrameThenTheApplication) {
   EXPECT_FALSE(frame.RouteUpdate(1).enabled);
   EXPECT_TRUE(frame.RouteUpdate(2).checked);
   EXPECT_EQ(log.entries, (std::vector<std::string>{"view? 1", "view? 2", "frame? 2"}));
+  // Unanswered: enabled only while a target of the route has the command.
+  EXPECT_TRUE(frame.RouteUpdate(3).enabled);
+  EXPECT_TRUE(frame.RouteUpdate(5).enabled);
+  EXPECT_FALSE(frame.RouteUpdate(4).enabled);
+  EXPECT_FALSE(frame.RouteHasCommand(4));
 
   // A view that is gone drops out of the route.
   frame.ViewHost().DestroyChild(view);

@@ -277,6 +277,25 @@ TEST_F(ViewModelTest, AFailedSaveShowsTheDocumentAsStored) {
   }
 }
 
+// Nothing is paid or dunned on a quote: the three payment commands are disabled
+// for it and do nothing, while the quote's other commands stay.
+TEST_F(ViewModelTest, PaymentCommandsAreDisabledForAQuoteAndDoNothing) {
+  const std::int32_t k = AddKunde("1", "Kunde");
+  const std::int32_t q = AddDokument(k, 0, 4000, CRechnung::kAngebot);
+  CAdressViewModel m;
+  m.Start();
+  int opened = 0;
+  on_payment = [&](CRechnung&, int) { return ++opened, 1; };
+  for (int command : {ID_BEZAHLEN, ID_ZAHLUNGEN, ID_MAHNDATEN}) {
+    SCOPED_TRACE(command);
+    EXPECT_FALSE(m.IsEnabled(command, {q}));
+    EXPECT_TRUE(m.Run(command, {q}));
+  }
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(m.IsEnabled(ID_RECHNUNG_AENDERN, {q}));
+  EXPECT_TRUE(m.IsEnabled(ID_RECHNUNG_DRUCKEN, {q}));
+}
+
 // The sum row follows every command that adds, rewrites or removes a row.
 TEST_F(ViewModelTest, SumRowFollowsNewEditedAndDeletedDocuments) {
   const std::int32_t k = AddKunde("1", "Kunde");

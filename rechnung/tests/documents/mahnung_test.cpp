@@ -5,6 +5,7 @@
 #include "documents_env.h"
 #include "fake_printer.h"
 #include "output/mahnung.h"
+#include "testsupport/recording_sink.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ TEST_F(MahnungTest, LevelKeptInRangeAndFailedPage) {
   FakePrinter refused;
   refused.fail_page = 0;
   EXPECT_EQ(PrintMahnungOn(doc, kunde, 0, nullptr, refused, false), 0);
+}
+
+// A document whose sums do not fit has no open amount to dun: its letter is
+// refused with the message printing the document gives, and no page is begun.
+TEST_F(MahnungTest, SumsThatDoNotFitAreRefused) {
+  testsupport::RecordingSink messages;
+  AddLine(doc, "Teuer", 100, 2000000000);
+  AddLine(doc, "Teuer", 100, 2000000000);
+  for (bool own_job : {true, false}) EXPECT_EQ(PrintMahnungOn(doc, kunde, 0, nullptr, printer, own_job), 0);
+  EXPECT_EQ(printer.pages, 0);
+  EXPECT_EQ(printer.job, "");
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[0], "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
+                               "Das Dokument wird nicht gedruckt.");
 }
 
 TEST_F(MahnungTest, AddressRight) {

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "journal_env.h"
+#include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
+#include "platform/ui/modal_watch.h"
 #include "screen_host.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/journal/journal_dlg.h"
@@ -36,6 +38,28 @@ TEST_F(JournalTest, ViewWithDataPicture) {
   pui::ProcessPendingEvents();
   testenv::SavePicture(*view, VIEW_SCREENS_DIR, "journal_view.png");
   EXPECT_TRUE(std::filesystem::exists(VIEW_SCREENS_DIR "/journal_view.png"));
+  host.Close(view);
+}
+
+// "Drucken" with the program's own print port prints the view's list: the
+// print job starts (its dialog opens and is cancelled here).
+TEST_F(JournalTest, PrintGoesToTheViewsListPrinter) {
+  AddDokument(AddKunde("Müller GmbH"), 1, CDatum(1, 12, 2026), 10000);
+  JournalViewPorts ports = Ports();
+  ports.output.print = nullptr;
+  testenv::ScreenHost host;
+  auto* view = host.Open(new CJournalDlg(host, std::move(ports)), IDD_JOURNAL, IDR_JOURNAL_MENU);
+  ASSERT_NE(view, nullptr);
+  std::string caption;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (!m.window) return false;
+    caption = m.title;
+    m.window->OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_TRUE(view->RouteCommand(32805));
+  EXPECT_EQ(caption, "Drucken");
+  EXPECT_TRUE(printed.empty());
   host.Close(view);
 }
 

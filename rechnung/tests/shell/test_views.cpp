@@ -45,11 +45,9 @@ TestView::~TestView() {
 }
 
 // Closes the view and then still uses it, as a handler that ends its view may.
-bool TestView::OnViewCommand(int id) {
-  if (id != kCloseCommand) return false;
+void TestView::OnViewCommand(int) {
   CloseView();
   ++after_close;
-  return true;
 }
 
 }  // namespace shelltest

@@ -27,7 +27,8 @@ class TestView : public CBgViewDlg {
   int after_close = 0;
 
  protected:
-  bool OnViewCommand(int id) override;
+  bool HasViewCommand(int id) override { return id == kCloseCommand; }
+  void OnViewCommand(int id) override;
 
  private:
   int* alive_;

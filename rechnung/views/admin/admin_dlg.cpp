@@ -45,18 +45,24 @@ void CAdminDlg::EditSelected() {
   ShowRows();
 }
 
-bool CAdminDlg::OnViewCommand(int id) {
-  if (model_.ChooseTable(id)) {
-    ShowRows();
-    return true;
-  }
+bool CAdminDlg::HasViewCommand(int id) {
   switch (id) {
-    case ID_ADMIN_BEARBEITEN: EditSelected(); return true;
-    case ID_ADMIN_WIEDERHERSTELLEN: model_.PutBackIntoUse(SelectedSlots()); ShowRows(); return true;
-    case ID_ADMIN_OPTIMIEREN: model_.Reorganize(); ShowRows(); return true;
-    case ID_ADMIN_IMPORT: model_.DeveloperImport(AdminImportFolder()); ShowRows(); return true;
+    case ID_ADMIN_KUNDEN: case ID_ADMIN_EINZUG: case ID_ADMIN_ZAHLUNG: case ID_ADMIN_ARTIKEL:
+    case ID_ADMIN_RECHNUNGEN: case ID_ADMIN_LAGER: case ID_ADMIN_BEARBEITEN: case ID_ADMIN_WIEDERHERSTELLEN:
+    case ID_ADMIN_OPTIMIEREN: case ID_ADMIN_IMPORT: return true;
     default: return false;
   }
+}
+
+void CAdminDlg::OnViewCommand(int id) {
+  switch (id) {
+    case ID_ADMIN_BEARBEITEN: EditSelected(); return;
+    case ID_ADMIN_WIEDERHERSTELLEN: model_.PutBackIntoUse(SelectedSlots()); break;
+    case ID_ADMIN_OPTIMIEREN: model_.Reorganize(); break;
+    case ID_ADMIN_IMPORT: model_.DeveloperImport(AdminImportFolder()); break;
+    default: model_.ChooseTable(id); break;  // the six tables
+  }
+  ShowRows();
 }
 
 bool CAdminDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

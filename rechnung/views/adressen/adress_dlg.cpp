@@ -151,16 +151,18 @@ std::vector<std::int32_t> CAdressDlg::SelectedDocuments() const {
 
 void CAdressDlg::PostEdit() { views::PostProgramCommand(ID_ADRESSE_BEARBEITEN); }
 
-bool CAdressDlg::OnViewCommand(int id) {
+bool CAdressDlg::HasViewCommand(int id) {
+  return id == ID_SUCHEN || id == ID_FREIES_SUCHEN || id == ID_DATENFELDER || IsAdressViewCommand(id);
+}
+
+void CAdressDlg::OnViewCommand(int id) {
   switch (id) {
     case ID_SUCHEN:
-    case ID_FREIES_SUCHEN: Search(id); return true;
-    case ID_DATENFELDER: ConfigureFields(); return true;
+    case ID_FREIES_SUCHEN: Search(id); return;
+    case ID_DATENFELDER: ConfigureFields(); return;
     default: break;
   }
-  if (!model_.Run(id, SelectedDocuments())) return false;
-  Refresh();
-  return true;
+  if (model_.Run(id, SelectedDocuments())) Refresh();
 }
 
 bool CAdressDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

@@ -12,6 +12,7 @@
 #include "views/adressen/adress_search_dlgs.h"
 #include "views/adressen/adress_sheet.h"
 #include "views/adressen/adress_strings.h"
+#include "views/ressourcen/template_parts.h"
 
 namespace {
 
@@ -223,9 +224,8 @@ plat::ui::MenuResource AdressMenu() {
                      {"&Freies Suchen\tF7", ID_FREIES_SUCHEN, {}},
                      Separator(),
                      {"&Zurück", ID_ZURUECK, {}}}};
-  MenuItem ansicht{"&Ansicht", 0, {{"&Datenfelder", ID_DATENFELDER, {}}}};
-  MenuItem hilfe{"&Hilfe", 0, {{"&Handbuch", 32921, {}}, {"&Info...", ID_INFO, {}}}};
-  return {IDR_ADRESSEN, {adressen, RechnungPopup(), ansicht, hilfe}};
+  MenuItem ansicht = tpl::AnsichtPopup("&Ansicht", {{"&Datenfelder", ID_DATENFELDER, {}}}, false);
+  return {IDR_ADRESSEN, {adressen, RechnungPopup(), ansicht, tpl::HilfePopup()}};
 }
 
 plat::ui::MenuResource AusgabeMenu() {

@@ -143,8 +143,8 @@ void CAdressViewModel::ShowCustomer(std::int32_t nummer) {
 }
 
 CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
-  CAdressViewModel::DocumentRow row{{}, r.Nummer};
   const bool angebot = r.Typ == CRechnung::kAngebot;
+  CAdressViewModel::DocumentRow row{{}, r.Nummer, angebot};
   const std::int32_t total = r.GetGesamtbetrag();
   row.angebot = angebot;
   row.gesamt = total;
@@ -221,12 +221,17 @@ bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& s
     case ID_NACHNAHME:
     case ID_PDF_SPEICHERN:
     case ID_PDF_MAIL:
-    case ID_RECHNUNG_LOESCHEN:
+    case ID_RECHNUNG_LOESCHEN: return !selected.empty();
     case ID_BEZAHLEN:
     case ID_ZAHLUNGEN:
-    case ID_MAHNDATEN: return !selected.empty();
+    case ID_MAHNDATEN: return !selected.empty() && !IsQuote(selected.front());
     default: return true;
   }
+}
+
+bool CAdressViewModel::IsQuote(std::int32_t nummer) const {
+  const auto row = std::find_if(rows_.begin(), rows_.end(), [nummer](const DocumentRow& d) { return d.nummer == nummer; });
+  return row != rows_.end() && row->angebot;
 }
 
 bool CAdressViewModel::Run(int command, const std::vector<std::int32_t>& selected) {
@@ -346,7 +351,7 @@ void CAdressViewModel::EditDocument(std::int32_t nummer) {
 // result of 1 saves it and shows its new amounts.
 void CAdressViewModel::PaymentCommand(std::int32_t nummer, int command) {
   CRechnung r;
-  if (!r.LoadByNummer(nummer)) return;
+  if (!r.LoadByNummer(nummer) || r.Typ == CRechnung::kAngebot) return;
   const AdressPorts& ports = GetAdressPorts();
   const int result = command == ID_BEZAHLEN ? ports.pay(r, parent_) : ports.payments(r, parent_, command == ID_MAHNDATEN ? 1 : 0);
   if (result != 1) return;

@@ -25,7 +25,7 @@ class CAdressViewModel {
   struct DocumentRow {
     std::array<std::string, kColumns> cells;
     std::int32_t nummer;  // record number of the document
-    // What the sum row takes of it: quotes count for nothing.
+    // A quote: nothing is paid or dunned on it, and the sum row takes nothing of it.
     bool angebot = false;
     std::int32_t gesamt = 0;   // gross total
     std::int32_t bezahlt = 0;  // paid
@@ -71,7 +71,10 @@ class CAdressViewModel {
   int StartPage() const { return start_page_; }
   void SetStartPage(int page) { start_page_ = page; }
 
-  // Whether the command is enabled with the selected documents (record numbers).
+  // Whether the listed document is a quote.
+  bool IsQuote(std::int32_t nummer) const;
+  // Whether the command is enabled with the selected documents (record numbers);
+  // payments and dunning data are never enabled for a quote.
   bool IsEnabled(int command, const std::vector<std::int32_t>& selected) const;
   // Runs a command of the view on the selected documents; false when it is not one.
   bool Run(int command, const std::vector<std::int32_t>& selected);

@@ -39,19 +39,22 @@ void CArtikelDlg::ShowRows() {
   list_->FitColumnsToContent(1);
 }
 
-bool CArtikelDlg::OnViewCommand(int id) {
+bool CArtikelDlg::HasViewCommand(int id) {
+  return id == kNeu || id == kBearbeiten || id == kLoeschen || views::ListOutputOf(id);
+}
+
+void CArtikelDlg::OnViewCommand(int id) {
   const std::vector<int> selected = list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
   bool changed = false;
   if (id == kNeu) changed = model_.Neu(this);
   else if (id == kBearbeiten) changed = !selected.empty() && model_.Bearbeiten(selected.front(), this);
   else if (id == kLoeschen) changed = model_.Loeschen(selected);
   else if (const auto output = views::ListOutputOf(id)) {
-    if (*output == views::ListOutput::kPrint && list_) list_->Print("Artikelliste", 0, 10, 0, 0, 0, 0);
+    if (*output == views::ListOutput::kPrint && list_) views::PrintViewList(*list_, "Artikelliste");
     else model_.Ausgabe(*output);
-    return true;
-  } else return false;
+    return;
+  }
   if (changed) ShowRows();
-  return true;
 }
 
 bool CArtikelDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

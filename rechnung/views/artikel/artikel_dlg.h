@@ -16,7 +16,8 @@ class CArtikelDlg : public CBgViewDlg {
 
  protected:
   bool OnInitDialog() override;
-  bool OnViewCommand(int id) override;
+  bool HasViewCommand(int id) override;
+  void OnViewCommand(int id) override;
   bool OnViewUpdate(int id, plat::ui::CommandState& state) override;
   bool OnViewNotify(plat::ui::Notification& n) override;
 

@@ -86,11 +86,11 @@ bool CEinzugDlg::Run(int id) {
   }
 }
 
-bool CEinzugDlg::OnViewCommand(int id) {
-  if (!IsDocumentCommand(id) && !IsOrderCommand(id)) return false;
+bool CEinzugDlg::HasViewCommand(int id) { return IsDocumentCommand(id) || IsOrderCommand(id); }
+
+void CEinzugDlg::OnViewCommand(int id) {
   // ID_EZ_KUNDE may replace this view; nothing of it is touched afterwards.
   if (Run(id)) Show();
-  return true;
 }
 
 bool CEinzugDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

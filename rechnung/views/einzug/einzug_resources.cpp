@@ -93,7 +93,7 @@ void AddEinzugResources(plat::ui::Module& m) {
   m.AddDialog(EinzugEdit());
   m.AddMenu({IDR_EINZUG,
              {Popup("&Rechnungen", Rechnungen()), Popup("&Lastschriften", Lastschriften()),
-              Popup("&Ansicht", {{"&Zurück", ID_EZ_ZURUECK, {}}}), Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
+              tpl::AnsichtPopup("&Ansicht", {}), tpl::HilfePopup()}});
   m.AddMenu({IDR_EINZUG_RECHNUNGEN, {Popup("", Rechnungen())}});
   m.AddMenu({IDR_EINZUG_LASTSCHRIFTEN, {Popup("", Lastschriften())}});
   m.AddToolbar({IDR_EINZUG, IDB_ADRESS_TOOLBAR, 22, 20, {ID_EZ_ZURUECK}});

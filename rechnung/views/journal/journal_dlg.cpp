@@ -57,13 +57,14 @@ bool CJournalDlg::Run(int id) {
   return false;
 }
 
-bool CJournalDlg::OnViewCommand(int id) {
-  const bool mine = (id >= ID_J_ZEITRAUM && id <= ID_J_BEZAHLTE) || id == ID_J_BEARBEITEN || id == ID_J_LOESCHEN ||
-                    id == ID_J_BEZAHLEN || id == ID_J_KUNDE || views::ListOutputOf(id);
-  if (!mine) return false;
+bool CJournalDlg::HasViewCommand(int id) {
+  return (id >= ID_J_ZEITRAUM && id <= ID_J_BEZAHLTE) || id == ID_J_BEARBEITEN || id == ID_J_LOESCHEN ||
+         id == ID_J_BEZAHLEN || id == ID_J_KUNDE || views::ListOutputOf(id);
+}
+
+void CJournalDlg::OnViewCommand(int id) {
   // ID_J_KUNDE may replace this view; nothing of it is touched afterwards.
   if (Run(id)) Show();
-  return true;
 }
 
 bool CJournalDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

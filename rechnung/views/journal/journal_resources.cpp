@@ -51,11 +51,10 @@ void AddJournalResources(plat::ui::Module& m) {
              {Popup("&Journal", Journal()),
               Popup("&Ausgabe", {{"&Drucken", 32805, {}}, {"&Html-Datei", 32831, {}}, {"&Textdatei", 32832, {}},
                                  {"&CSV-Datei", 32835, {}}}),
-              Popup("&Ansicht", {{"&Alle Rechnungen", ID_J_ALLE, {}},
-                                 {"&Offene Rechnungen", ID_J_OFFENE, {}},
-                                 {"&Bezahlte Rechnungen", ID_J_BEZAHLTE, {}},
-                                 {"&Zurück", 32773, {}}}),
-              Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
+              tpl::AnsichtPopup("&Ansicht", {{"&Alle Rechnungen", ID_J_ALLE, {}},
+                                             {"&Offene Rechnungen", ID_J_OFFENE, {}},
+                                             {"&Bezahlte Rechnungen", ID_J_BEZAHLTE, {}}}),
+              tpl::HilfePopup()}});
   m.AddMenu({IDR_JOURNAL_KONTEXT, {Popup("", Dokumente())}});
   m.AddToolbar({IDR_JOURNAL_TOOLBAR, IDR_JOURNAL_TOOLBAR, 22, 20,
                 {32773, 0, ID_J_ZEITRAUM, ID_J_ALLE, ID_J_OFFENE, ID_J_BEZAHLTE, 0, ID_J_BEARBEITEN, ID_J_LOESCHEN,

@@ -82,19 +82,27 @@ void CListeDlg::Rundmail() {
   model_.FinishRundmail(end, dlg.Mail());
 }
 
-bool CListeDlg::OnViewCommand(int id) {
+bool CListeDlg::HasViewCommand(int id) {
   switch (id) {
-    case ID_LISTE_OPTIONEN: Optionen(); return true;
-    case ID_LISTE_BEARBEITEN: Edit(); return true;
-    case ID_LISTE_ANZEIGEN: model_.ShowCustomer(SelectedRow()); return true;
-    case ID_LISTE_RUNDMAIL: Rundmail(); return true;
+    case ID_LISTE_OPTIONEN: case ID_LISTE_BEARBEITEN: case ID_LISTE_ANZEIGEN: case ID_LISTE_RUNDMAIL:
+    case ID_LISTE_DRUCKEN: case ID_LISTE_HTML: case ID_LISTE_TEXT: case ID_LISTE_CSV: return true;
+    default: return false;
+  }
+}
+
+void CListeDlg::OnViewCommand(int id) {
+  switch (id) {
+    case ID_LISTE_OPTIONEN: Optionen(); break;
+    case ID_LISTE_BEARBEITEN: Edit(); break;
+    case ID_LISTE_ANZEIGEN: model_.ShowCustomer(SelectedRow()); break;
+    case ID_LISTE_RUNDMAIL: Rundmail(); break;
     case ID_LISTE_DRUCKEN:
       if (list_) list_->Print("Kundenliste", 0, 10, 10, 10, 10, 10);
-      return true;
-    case ID_LISTE_HTML: model_.ExportHtml(); return true;
-    case ID_LISTE_TEXT: model_.ExportText(); return true;
-    case ID_LISTE_CSV: model_.ExportCsv(); return true;
-    default: return false;
+      break;
+    case ID_LISTE_HTML: model_.ExportHtml(); break;
+    case ID_LISTE_TEXT: model_.ExportText(); break;
+    case ID_LISTE_CSV: model_.ExportCsv(); break;
+    default: break;
   }
 }
 

@@ -68,18 +68,19 @@ bool CLieferDlg::Run(int id) {
   }
 }
 
-bool CLieferDlg::OnViewCommand(int id) {
+bool CLieferDlg::HasViewCommand(int id) {
+  return id == ID_LF_KUNDE || id == ID_LF_LIEFERUNGEN || id == ID_LF_OFFENE || id == ID_LF_ZEITRAUM ||
+         id == ID_LF_NEU || id == ID_LF_BEARBEITEN || id == ID_LF_LOESCHEN;
+}
+
+void CLieferDlg::OnViewCommand(int id) {
   if (id == ID_LF_KUNDE) {
     // The jump may replace this view; nothing of it is touched afterwards.
     const std::vector<int> rows = SelectedRows();
     if (!rows.empty()) model_.KundeAnzeigen(rows.front());
-    return true;
+    return;
   }
-  if (id != ID_LF_LIEFERUNGEN && id != ID_LF_OFFENE && id != ID_LF_ZEITRAUM && id != ID_LF_NEU &&
-      id != ID_LF_BEARBEITEN && id != ID_LF_LOESCHEN)
-    return false;
   if (Run(id)) Show();
-  return true;
 }
 
 bool CLieferDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

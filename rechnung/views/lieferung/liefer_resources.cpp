@@ -78,9 +78,8 @@ void AddLieferResources(plat::ui::Module& m) {
              {Popup("&Lieferung", {{"Zeitraum...", ID_LF_ZEITRAUM, {}}, {"&Neue Lieferung", ID_LF_NEU, {}},
                                    {"&Bearbeiten", ID_LF_BEARBEITEN, {}}, {"&Löschen", ID_LF_LOESCHEN, {}},
                                    {"&Kunde anzeigen", ID_LF_KUNDE, {}}}),
-              Popup("&Ansicht", {{"&Lieferungen", ID_LF_LIEFERUNGEN, {}}, {"&Offene Magnetkarten", ID_LF_OFFENE, {}},
-                                 {"&Zurück", 32773, {}}}),
-              Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
+              tpl::AnsichtPopup("&Ansicht", {{"&Lieferungen", ID_LF_LIEFERUNGEN, {}}, {"&Offene Magnetkarten", ID_LF_OFFENE, {}}}),
+              tpl::HilfePopup()}});
   m.AddToolbar({IDR_LIEFERUNGEN, IDR_LIEFERUNGEN, 22, 20,
                 {32773, 0, ID_LF_ZEITRAUM, ID_LF_KUNDE, 0, ID_LF_NEU, ID_LF_LIEFERUNGEN, ID_LF_OFFENE, 0,
                  ID_LF_BEARBEITEN, ID_LF_LOESCHEN, 0, 57664}});

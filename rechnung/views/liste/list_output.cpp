@@ -33,13 +33,12 @@ ListOutputPorts DefaultListOutputPorts() {
     return path;
   };
   p.open_browser = [](const std::string& path) { ShowInBrowser(path); };
-  p.print = [](const std::string&) { return 0; };
   return p;
 }
 
 int RunListOutput(ListOutput kind, const ui::ListSnapshot& list, const std::string& title, const std::string& base,
                   const ListOutputPorts& ports) {
-  if (kind == ListOutput::kPrint) return ports.print(title);
+  if (kind == ListOutput::kPrint) return ports.print ? ports.print(title) : 0;
   struct Format {
     const char* filter;
     const char* extension;

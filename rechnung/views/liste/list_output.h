@@ -24,7 +24,9 @@ struct ListOutputPorts {
       save_file;
   // Opens the written HTML file in the web browser.
   std::function<void(const std::string& path)> open_browser;
-  // Prints the list with the title (the widget's report list does it); 1 when printed.
+  // Prints the list with the title; 1 when printed. Only the widget's report
+  // list can print it: the defaults leave this empty and the view that shows
+  // the list fills it (CListViewDlg).
   std::function<int(const std::string& title)> print;
 };
 

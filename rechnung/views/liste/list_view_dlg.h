@@ -4,6 +4,7 @@
 // The concrete view binds its controls and commands.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,10 @@ class CListFooterCtrl;
 template <class TModel>
 class CListViewDlg : public CBgViewDlg {
  public:
+  // A list output whose print port is left empty prints this view's list.
   template <class Ports>
   CListViewDlg(int template_id, int menu_id, int toolbar_id, plat::ui::Window& frame, Ports ports)
-      : CBgViewDlg(template_id, menu_id, toolbar_id, frame), model_(std::move(ports)) {}
+      : CBgViewDlg(template_id, menu_id, toolbar_id, frame), model_(WithListPrint(std::move(ports))) {}
 
   TModel& Model() { return model_; }
   CMarkupListCtrl* List() const { return list_; }
@@ -35,8 +37,19 @@ class CListViewDlg : public CBgViewDlg {
     if (order) model_.FollowOrder(*order);
     return order.has_value();
   }
+  // Prints the list as every view prints its list: portrait, 10 points, the
+  // printable area; 1 when printed.
+  int PrintList(const std::string& title) { return list_ ? views::PrintViewList(*list_, title) : 0; }
 
   TModel model_;
   CMarkupListCtrl* list_ = nullptr;
   CListFooterCtrl* footer_ = nullptr;
+
+ private:
+  template <class Ports>
+  Ports WithListPrint(Ports ports) {
+    if constexpr (requires { ports.output.print; })
+      if (!ports.output.print) ports.output.print = [this](const std::string& title) { return PrintList(title); };
+    return ports;
+  }
 };

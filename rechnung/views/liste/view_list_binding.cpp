@@ -54,4 +54,6 @@ std::optional<std::vector<std::intptr_t>> HeadingSortOrder(const plat::ui::Notif
   return list->ItemOrder();
 }
 
+int PrintViewList(CListCtrlEx& list, const std::string& title) { return list.Print(title, 0, 10, 0, 0, 0, 0); }
+
 }  // namespace views

@@ -30,5 +30,8 @@ int ModelRow(const CListCtrlEx& list, const ViewList& model, int item);
 // in the order now on screen, for the model's rows to follow (so its exports,
 // sums and later refills show what the user sees). Otherwise nothing.
 std::optional<std::vector<std::intptr_t>> HeadingSortOrder(const plat::ui::Notification& n, const CListCtrlEx* list);
+// Prints the list as the module views print their lists: portrait, 10 points,
+// the printable area; 1 when printed.
+int PrintViewList(CListCtrlEx& list, const std::string& title);
 
 }  // namespace views

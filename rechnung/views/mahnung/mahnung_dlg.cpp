@@ -56,13 +56,14 @@ bool CMahnungDlg::Run(int id) {
   return false;
 }
 
-bool CMahnungDlg::OnViewCommand(int id) {
-  const bool mine = id == ID_MA_BEARBEITEN || id == ID_MA_LOESCHEN || id == ID_MA_BEZAHLEN || id == ID_MA_NOCHMAL ||
-                    id == ID_MA_NAECHSTE || id == ID_MA_ALLE || id == ID_MA_KUNDE || views::ListOutputOf(id);
-  if (!mine) return false;
+bool CMahnungDlg::HasViewCommand(int id) {
+  return id == ID_MA_BEARBEITEN || id == ID_MA_LOESCHEN || id == ID_MA_BEZAHLEN || id == ID_MA_NOCHMAL ||
+         id == ID_MA_NAECHSTE || id == ID_MA_ALLE || id == ID_MA_KUNDE || views::ListOutputOf(id);
+}
+
+void CMahnungDlg::OnViewCommand(int id) {
   // ID_MA_KUNDE may replace this view; nothing of it is touched afterwards.
   if (Run(id)) Show();
-  return true;
 }
 
 bool CMahnungDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

@@ -89,7 +89,7 @@ void AddMahnungResources(plat::ui::Module& m) {
              {Popup("&Mahnungen", Befehle()),
               Popup("&Ausgabe", {{"&Drucken", 32805, {}}, {"&Html-Datei", 32831, {}}, {"&Textdatei", 32832, {}},
                                  {"&CSV-Datei", 32835, {}}}),
-              Popup("&Ansicht", {{"&Zurück", 32773, {}}}), Popup("&Hilfe", {{"&Info...", 57664, {}}})}});
+              tpl::AnsichtPopup("&Ansicht", {}), tpl::HilfePopup()}});
   m.AddMenu({IDR_MAHNUNGEN_KONTEXT, {Popup("", Befehle())}});
   m.AddToolbar({IDR_MAHNUNGEN, IDR_MAHNUNGEN, 22, 20,
                 {32773, 0, ID_MA_BEARBEITEN, ID_MA_LOESCHEN, ID_MA_BEZAHLEN, 0, ID_MA_NAECHSTE, ID_MA_ALLE, 0,

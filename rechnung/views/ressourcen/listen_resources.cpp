@@ -196,7 +196,6 @@ std::vector<MenuItem> Ausgabe() {
   return {{"Liste &drucken", 32805, {}}, {"&Html-Datei", 32831, {}}, {"&Textdatei", 32832, {}}, {"&CSV-Datei", 32835, {}}};
 }
 
-MenuItem Hilfe() { return Popup("&Hilfe", {{"&Info...", 57664, {}}}); }
 
 std::vector<MenuItem> Zahlarten() {
   return {{"&Alle Zahlarten", 32858, {}},  {"&Bar", 32860, {}},      {"Ü&berweisungen", 32861, {}},
@@ -220,18 +219,19 @@ constexpr struct {
 
 void AddMenus(plat::ui::Module& m) {
   m.AddMenu({130, {Popup("&Artikel", {{"&Neu", 32793, {}}, {"&Bearbeiten", 32776, {}}, {"&Löschen", 32795, {}}}),
-                   Popup("A&usgabe", Ausgabe()), Popup("A&nsicht", {{"&Zurück", 32773, {}}}), Hilfe()}});
+                   Popup("A&usgabe", Ausgabe()), tpl::AnsichtPopup("A&nsicht", {}), tpl::HilfePopup()}});
   m.AddMenu({131, {Popup("", {{"&Neu", 32793, {}}, {"&Bearbeiten", 32776, {}}, {"&Löschen", 32795, {}}})}});
   m.AddMenu({163, {Popup("", Ausgabe())}});
   m.AddMenu({133, {Popup("&Journal", {{"&Zeitraum wählen...", 32810, {}}, {"Zahlung &bearbeiten", 32776, {}},
                                      {"Zahlung(en) &löschen", 32795, {}}, {"Zahlung &stornieren", 32880, {}}}),
-                   Popup("&Ausgabe", Ausgabe()), Popup("&Ansicht", Zahlarten()), Hilfe()}});
+                   Popup("&Ausgabe", Ausgabe()), tpl::AnsichtPopup("&Ansicht", Zahlarten()), tpl::HilfePopup()}});
   m.AddMenu({180, {Popup("", Zahlarten())}});
   m.AddMenu({196, {Popup("", {{"Zahlung &bearbeiten", 32776, {}}, {"Zahlung(en) &löschen", 32795, {}},
                              {"Zahlung &stornieren", 32880, {}}})}});
   m.AddMenu({166, {Popup("&Statistik", {{"&Rechnungsumsatz drucken", 32899, {}}, {"&Zahlungseingänge drucken", 32901, {}},
                                        {"&Artikelumsatz drucken", 32903, {}}}),
-                   Popup("&Ansicht", {{"&Monatsansicht", 32894, {}}, {"&Jahresansicht", 32895, {}}}), Hilfe()}});
+                   tpl::AnsichtPopup("&Ansicht", {{"&Monatsansicht", 32894, {}}, {"&Jahresansicht", 32895, {}}}),
+                   tpl::HilfePopup()}});
   m.AddMenu({182, {Popup("", {{"&Rechnungsumsatz drucken", 32899, {}}, {"&Zahlungseingänge drucken", 32901, {}},
                              {"&Artikelumsatz drucken", 32903, {}}})}});
 }

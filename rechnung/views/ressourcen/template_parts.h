@@ -34,4 +34,19 @@ inline plat::ui::MenuItem Popup(const char* text, std::vector<plat::ui::MenuItem
   return {text, 0, std::move(items)};
 }
 
+// The entries the module menus share with the start screen's menu: the view's
+// own "Ansicht" entries, then the tool and status bar and (unless the menu has
+// it elsewhere) "&Zurück"; the "&Hilfe" popup with the manual and the info.
+inline plat::ui::MenuItem AnsichtPopup(const char* text, std::vector<plat::ui::MenuItem> own, bool zurueck = true) {
+  if (!own.empty()) own.push_back({});
+  own.push_back({"&Symbolleiste", 59392, {}});
+  own.push_back({"Status&leiste", 59393, {}});
+  if (zurueck) {
+    own.push_back({});
+    own.push_back({"&Zurück", 32773, {}});
+  }
+  return Popup(text, std::move(own));
+}
+inline plat::ui::MenuItem HilfePopup() { return Popup("&Hilfe", {{"&Handbuch", 32921, {}}, {"&Info...", 57664, {}}}); }
+
 }  // namespace tpl

@@ -55,16 +55,18 @@ void CStatistikDlg::ShowModel() {
   }
 }
 
-bool CStatistikDlg::OnViewCommand(int id) {
+bool CStatistikDlg::HasViewCommand(int id) {
+  return id == kMonat || id == kJahr || id == kDruckR || id == kDruckZ || id == kDruckA;
+}
+
+void CStatistikDlg::OnViewCommand(int id) {
   if (id == kMonat || id == kJahr) {
     if (model_.SetMode(id == kMonat ? CStatistikModel::kMonat : CStatistikModel::kJahr)) ShowModel();
-    return true;
+    return;
   }
-  const int chart = id == kDruckR ? 0 : id == kDruckZ ? 1 : id == kDruckA ? 2 : -1;
-  if (chart < 0) return false;
+  const int chart = id == kDruckR ? 0 : id == kDruckZ ? 1 : 2;
   if (CBarChartListBox* c = charts_[static_cast<std::size_t>(chart)])
     c->Print(model_.PrintTitle(chart), views::FormatCents64(model_.Total(chart)));
-  return true;
 }
 
 bool CStatistikDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

@@ -23,7 +23,8 @@ class CStatistikDlg : public CBgViewDlg {
 
  protected:
   bool OnInitDialog() override;
-  bool OnViewCommand(int id) override;
+  bool HasViewCommand(int id) override;
+  void OnViewCommand(int id) override;
   bool OnViewUpdate(int id, plat::ui::CommandState& state) override;
   bool OnViewNotify(plat::ui::Notification& n) override;
 

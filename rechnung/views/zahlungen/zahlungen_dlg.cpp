@@ -50,7 +50,12 @@ void CZahlungenDlg::ShowModel() {
   if (list_) views::ShowRows(*list_, model_.List());
 }
 
-bool CZahlungenDlg::OnViewCommand(int id) {
+bool CZahlungenDlg::HasViewCommand(int id) {
+  return FilterOf(id) != -2 || id == kZeitraum || id == kBearbeiten || id == kLoeschen || id == kStorno ||
+         views::ListOutputOf(id);
+}
+
+void CZahlungenDlg::OnViewCommand(int id) {
   const std::vector<int> selected = list_ ? views::SelectedRows(*list_, model_.List()) : std::vector<int>{};
   const int first = selected.empty() ? -1 : selected.front();
   bool changed = false;
@@ -62,12 +67,11 @@ bool CZahlungenDlg::OnViewCommand(int id) {
   else if (const auto output = views::ListOutputOf(id)) {
     std::string title = model_.Title();
     if (title.compare(0, 3, "<b>") == 0) title.erase(0, 3);
-    if (*output == views::ListOutput::kPrint && list_) list_->Print(title, 0, 10, 0, 0, 0, 0);
+    if (*output == views::ListOutput::kPrint && list_) views::PrintViewList(*list_, title);
     else model_.Ausgabe(*output);
-    return true;
-  } else return false;
+    return;
+  }
   if (changed) ShowModel();
-  return true;
 }
 
 bool CZahlungenDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {

@@ -35,6 +35,8 @@ class CDropDownToolBar : public plat::ui::Toolbar {
   // Tracks the first popup of the button's menu under the button; its commands
   // go to the owner. 0 when the button has no slot, no place or no menu.
   int ShowDropDownMenu(int command, plat::ui::Window& owner);
+  // Whether a slot holds the command.
+  bool HasDropDown(int command) const;
 
   int ButtonWidth() const { return button_width_; }
   const std::vector<plat::ui::ToolbarButton>& BuiltButtons() const { return buttons_; }

@@ -40,6 +40,9 @@ class CListCtrlEx : public plat::ui::ListView {
   CListFooterCtrl* FooterBar() const { return footer_; }
   // Commands of the menu's first popup go to the window (the parent when nullptr).
   void SetContextMenu(int menu_id, plat::ui::Window* command_window);
+  int ContextMenuId() const { return menu_id_; }
+  // The window the context menu's commands go to; nullptr without a parent.
+  plat::ui::Window* ContextMenuTarget() const { return command_window_ ? command_window_ : Parent(); }
   void LoadImageList(int bitmap_id, int color_depth);
   void LoadLargeImageList(int bitmap_id, int color_depth, int image_cx, int image_cy);
 

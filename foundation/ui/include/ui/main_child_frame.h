@@ -31,6 +31,8 @@ class CFrameView {
   virtual plat::ui::Window* ViewWindow() = 0;
   virtual bool RouteCommand(int id) = 0;
   virtual bool RouteUpdate(int id, plat::ui::CommandState& state) = 0;
+  // Whether the view has a handler for the command (what RouteCommand takes).
+  virtual bool RouteHas(int id) = 0;
   virtual void UpdateControls() = 0;
   virtual bool IsInActiveWindow() const = 0;
   virtual void OnViewActivated() = 0;
@@ -65,8 +67,11 @@ class CMainChildFrame : public plat::ui::CustomWindow {
   CDropDownToolBar* ToolBar() const { return toolbar_; }
   int ToolBarId() const { return toolbar_id_; }
 
+  // The view first; the body of a drop-down button opens its menu as the arrow does.
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, plat::ui::CommandState& state) override;
+  bool HasCommand(int id) override;
+  plat::ui::MainWindow& Main() const { return main_; }
   void OnSize(int cx, int cy) override;
   void OnFocusIn() override;
   bool OnEraseBackground(plat::ui::Canvas& canvas) override;

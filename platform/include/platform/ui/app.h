@@ -47,6 +47,9 @@ class CommandTarget {
   virtual bool OnCommand(int id) { (void)id; return false; }
   // True when the target answered for the command (state filled in).
   virtual bool OnUpdateCommand(int id, CommandState& state) { (void)id; (void)state; return false; }
+  // True when the target has a handler for the command, enabled now or not. A
+  // route shows a command disabled that none of its targets answers or has.
+  virtual bool HasCommand(int id) { (void)id; return false; }
 };
 
 // Creates the toolkit application once per process (later calls do nothing) and

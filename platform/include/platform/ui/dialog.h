@@ -54,11 +54,14 @@ class Dialog : public Window {
   void SetEnterEscape(bool on) { enter_escape_ = on; }
 
   const Module& module() const { return module_; }
+  // The window given at construction (a child dialog lies inside it).
+  Window* Owner() const { return owner_; }
   const DialogTemplate* Template() const { return template_; }
   DialogBaseUnits BaseUnits() const;
   Rect MapDialogRect(int x, int y, int cx, int cy) const;
 
   bool OnCommand(int id) override;
+  bool HasCommand(int id) override;  // OK and Cancel
   bool OnKeyDown(int key, unsigned modifiers) override;
 
  protected:

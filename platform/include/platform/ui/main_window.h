@@ -78,7 +78,11 @@ class MainWindow : public Window {
   Window* View() const;
 
   bool RouteCommand(int id);
+  // The first answer along the route; a command that no target answers is
+  // enabled only when one of them has it.
   CommandState RouteUpdate(int id);
+  // Whether a target of the route (view, frame and its bars, application) has the command.
+  bool RouteHasCommand(int id);
   // Asks the route for the state of every toolbar button (called on idle).
   void UpdateToolbar();
   // The band and the status bar shown or hidden (commands 59392 and 59393 do

@@ -12,6 +12,7 @@
 namespace plat::ui {
 
 class Window;
+struct CommandState;
 
 class Menu {
  public:
@@ -30,11 +31,19 @@ class Menu {
   const MenuResource& Items() const { return items_; }
 
   // Shows the menu at a screen point and routes the chosen command to the
-  // target (after asking it for the command states). Returns the command, 0 for none.
+  // target (after asking it for the command states: a main window its route,
+  // another target itself; a command it neither answers nor has is disabled).
+  // Returns the command, 0 for none.
   int TrackPopup(Point screen, Window& target) const;
 
  private:
   MenuResource items_;
 };
+
+// What a popup tracked for the target asks: the command's state (a main
+// window's route, else the target's own answer, disabled when it has no
+// handler), and whether the target or its route has the command.
+CommandState PopupCommandState(Window& target, int id);
+bool PopupTargetHasCommand(Window& target, int id);
 
 }  // namespace plat::ui
