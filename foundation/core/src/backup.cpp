@@ -51,7 +51,7 @@ class SummingSource : public CByteSource {
 // The temporary backup file, new and for its owner only: a file left by an
 // earlier run is removed first, so no one holds it open from before.
 bool OpenPrivate(const std::string& path, plat::File* out, plat::FileCause* cause) {
-  if (plat::FileExists(path)) plat::RemoveFile(path);
+  plat::RemoveFile(path);  // a missing file is fine
   if (!out->TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::KeepPrivate, cause)) return false;
   try {
     out->SetLength(0);

@@ -28,7 +28,9 @@ std::string ReadText(const fs::path& path) {
 
 }  // namespace
 
-TEST(BackupFaults, ARestoreThatFillsTheDiskLeavesEachFileWholeOrUntouched) {
+// A restore is all or nothing: a.dat was written beside its target before the
+// disk filled at b.dat, and is taken away again with b.dat's side file.
+TEST(BackupFaults, ARestoreThatFillsTheDiskLeavesTheFolderAsItWas) {
   testsupport::RecordingSink sink;
   testsupport::TempDir dir;
   const fs::path data = dir.path() + "/daten", target = dir.path() + "/ziel";
@@ -46,8 +48,9 @@ TEST(BackupFaults, ARestoreThatFillsTheDiskLeavesEachFileWholeOrUntouched) {
     return std::to_string(ok) + "|" + testsupport::Joined(sink.texts);
   });
   EXPECT_EQ(report, "0|Der folgende Fehler ist aufgetreten:\nFestplatte voll\n" + (target / "b.dat").string());
-  EXPECT_EQ(ReadText(target / "a.dat"), "neu a");
+  EXPECT_EQ(ReadText(target / "a.dat"), "alt a");
   EXPECT_EQ(ReadText(target / "b.dat"), "alt b");
+  EXPECT_FALSE(fs::exists(target / "a.dat.tmp"));
   EXPECT_FALSE(fs::exists(target / "b.dat.tmp"));
 }
 
