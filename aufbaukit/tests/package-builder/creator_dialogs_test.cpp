@@ -135,6 +135,8 @@ TEST_F(CreatorDialogs, CommandsActOnTheRowOnScreenAfterAHeadingClick) {
       EXPECT_EQ(dlg.edited, "Alpha Rechnung");
     }
   }
+}
+
 // The desktop has no system menu: the dialog's context menu carries
 // "&Info über Setup..." (command 16), which opens the About box.
 TEST_F(CreatorDialogs, ContextMenuItemOpensTheAboutBox) {
