@@ -3,8 +3,7 @@
 
 #include <set>
 
-#include "core/record_stream.h"
-#include "platform/file.h"
+#include "directory_file.h"
 
 namespace {
 
@@ -38,36 +37,6 @@ std::string_view Trimmed(std::string_view v) {
 std::string Column(std::string_view line, std::size_t at, std::size_t width) {
   const std::string_view v = Trimmed(line.substr(at, width));
   return Latin1ToUtf8(Trimmed(v.substr(0, CBankBlz::kTextSize - 1)));
-}
-
-bool ReadAll(const std::string& path, std::string* content) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return false;
-  try {
-    content->resize(static_cast<std::size_t>(file.Length()));
-    content->resize(file.Read(content->data(), content->size()));
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
-
-bool WriteEntries(const std::string& path, std::vector<CBankBlz>& entries) {
-  std::string bytes;
-  for (CBankBlz& e : entries) {
-    CRecordStream stream(CBankBlz::kStoredSize, CRecordStream::kStore);
-    e.Serialize(stream);
-    bytes.append(reinterpret_cast<const char*>(stream.GetBuffer()), static_cast<std::size_t>(stream.GetPosition()));
-  }
-  try {
-    plat::File file;
-    file.Open(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
-    file.Write(bytes.data(), bytes.size());
-    file.Flush();
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -104,7 +73,7 @@ std::vector<CBankBlz> ParseBankFile(std::string_view content) {
 
 bool ConvertBankDirectory(const std::string& source, const std::string& target, int* count, std::string* error) {
   std::string content;
-  if (!ReadAll(source, &content)) {
+  if (!tools::ReadAll(source, &content)) {
     *error = "Die Bankleitzahlendatei kann nicht gelesen werden: " + source;
     return false;
   }
@@ -113,9 +82,7 @@ bool ConvertBankDirectory(const std::string& source, const std::string& target, 
     *error = "Die Datei enthält keine Bankleitzahlen: " + source;
     return false;
   }
-  const std::string temp = target + ".neu";
-  if (!WriteEntries(temp, entries) || !plat::RenameFile(temp, target)) {
-    plat::RemoveFile(temp);
+  if (!tools::WriteDirectory(target, entries)) {
     *error = "Das Bankleitzahlenverzeichnis kann nicht geschrieben werden: " + target;
     return false;
   }

@@ -3,10 +3,9 @@
 
 #include <set>
 
-#include "core/record_stream.h"
+#include "directory_file.h"
 #include "hbci/bank_list_import.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 
 namespace {
 
@@ -83,35 +82,6 @@ struct Reader {
   }
 };
 
-bool ReadAll(const std::string& path, std::string* content) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return false;
-  try {
-    content->resize(static_cast<std::size_t>(file.Length()));
-    content->resize(file.Read(content->data(), content->size()));
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
-
-bool WriteEntries(const std::string& path, std::vector<CFinBlzRecord>& entries) {
-  std::string bytes;
-  for (CFinBlzRecord& e : entries) {
-    CRecordStream stream(CFinBlzRecord::kStoredSize, CRecordStream::kStore);
-    e.Serialize(stream);
-    bytes.append(reinterpret_cast<const char*>(stream.GetBuffer()), static_cast<std::size_t>(stream.GetPosition()));
-  }
-  try {
-    plat::File file;
-    file.Open(path, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
-    file.Write(bytes.data(), bytes.size());
-    file.Flush();
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -142,7 +112,7 @@ std::vector<CFinBlzRecord> ParseFinBankList(std::string_view content) {
 
 bool ConvertFinDirectory(const std::string& source, const std::string& target, int* count, std::string* error) {
   std::string content;
-  if (!ReadAll(source, &content)) {
+  if (!tools::ReadAll(source, &content)) {
     *error = "Die Bankenliste kann nicht gelesen werden: " + source;
     return false;
   }
@@ -151,9 +121,7 @@ bool ConvertFinDirectory(const std::string& source, const std::string& target, i
     *error = "Die Bankenliste enthält keinen PIN/TAN-Zugang: " + source;
     return false;
   }
-  const std::string temp = target + ".neu";
-  if (!WriteEntries(temp, entries) || !plat::RenameFile(temp, target)) {
-    plat::RemoveFile(temp);
+  if (!tools::WriteDirectory(target, entries)) {
     *error = "Das Bankenverzeichnis kann nicht geschrieben werden: " + target;
     return false;
   }

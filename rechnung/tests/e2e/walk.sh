@@ -14,54 +14,9 @@
 set -u
 bin=$1 src=$2 shots=$3 work=$4 scrambled=$5
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" > /dev/null 2>&1 || { echo "$tool fehlt"; exit 77; }
-done
+failure_shot=failure
+. "$src/testsupport/sh/xvfb_session.sh"
 
-fail() {
-  echo "FEHLER: $*"
-  [ -f "$work/rechnung.log" ] && sed -n '1,40p' "$work/rechnung.log"
-  import -window root "$shots/failure.png" 2> /dev/null
-  exit 1
-}
-
-number=$(( 70 + $$ % 150 ))
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$(( number + 1 )); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-rechnung=
-trap '[ -n "$rechnung" ] && kill "$rechnung" 2> /dev/null; kill "$xvfb" 2> /dev/null' EXIT
-tries=0
-until [ -e "/tmp/.X11-unix/X$number" ]; do
-  tries=$(( tries + 1 ))
-  [ $tries -gt 50 ] && { echo "Xvfb startet nicht"; exit 77; }
-  kill -0 "$xvfb" 2> /dev/null || { echo "Xvfb startet nicht"; exit 77; }
-  sleep 0.1
-done
-export DISPLAY=":$number"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -p "$shots"
-
-# Waits up to 20 s for a window with that exact name; prints its id.
-wait_window() {
-  i=0
-  while [ $i -lt 100 ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    i=$(( i + 1 ))
-    sleep 0.2
-  done
-  return 1
-}
-gone_window() {
-  i=0
-  while [ $i -lt 50 ]; do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null)" ] && return 0
-    i=$(( i + 1 ))
-    sleep 0.2
-  done
-  return 1
-}
 # Under load the server may not have painted yet: a capture of one flat colour
 # (a few hundred bytes) is taken again, for up to five seconds.
 shot() {
