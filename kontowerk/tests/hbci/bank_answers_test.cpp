@@ -1,6 +1,7 @@
 // The dialog engine under answers that real banks send: a synchronisation without
-// a customer system id, continuation codes anywhere in the order's codes, and a
-// statement request answered with "no entries".
+// a customer system id (reported as refused, with the bank's code and text),
+// continuation codes anywhere in the order's codes, and a statement request
+// answered with "no entries".
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
@@ -15,7 +16,9 @@ TEST_F(HbciDialogTest, SynchronizationWithoutSystemIdFails) {
     bank_.sent.clear();
     CHbciDialog engine = Engine();
     EXPECT_EQ(engine.Synchronize(account_), 0) << id;
-    EXPECT_EQ(engine.GetErrorText(), "Nachricht entgegengenommen.\nKeine Kundensystem-ID vergeben.") << id;
+    EXPECT_EQ(engine.GetErrorText(),
+              "Die Bank hat die Synchronisation abgelehnt.\nFehlernummer: 9210\nMeldung: Keine Kundensystem-ID vergeben.")
+        << id;
     EXPECT_EQ(bank_.sent.size(), 1u) << id;
     CFinParamRecord r;
     EXPECT_FALSE(r.Find(account_.bankleitzahl, account_.benutzerkennung, account_.kontonummer)) << id;
