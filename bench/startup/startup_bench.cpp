@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_customer.h"
 #include "core/data_path.h"
 #include "core/ini_settings.h"
 #include "core/record_store.h"
@@ -32,15 +33,7 @@ const std::string& ProgramFolder() {
     CIniSettings().WriteInt("MwStUmstellung", 1);
     CAdresse a;
     for (int i = 0; i < kCustomers; ++i) {
-      a.Clear();
-      a.Belegt = 1;
-      a.Nummer = i + 1;
-      a.Extern = i + 1;
-      a.Dnr = i;
-      a.Kundennummer = std::to_string(10000 + i);
-      a.SetName("Kunde " + std::to_string(i) + " Müller GmbH");
-      a.Strasse = "Hauptstraße " + std::to_string(i % 200 + 1);
-      a.Stadt = "00000 Musterstadt";
+      benchdata::FillCustomer(a, i);
       a.GetStore()->Write(a);
     }
     return dir.string();

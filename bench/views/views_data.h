@@ -14,6 +14,7 @@
 
 #include "core/data_path.h"
 #include "core/ini_settings.h"
+#include "bench_customer.h"
 #include "core/record_store.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
@@ -38,15 +39,7 @@ inline void FixToday() {
 inline void WriteCustomers() {
   CAdresse a;
   for (int i = 0; i < kCustomers; ++i) {
-    a.Clear();
-    a.Belegt = 1;
-    a.Nummer = i + 1;
-    a.Extern = i + 1;
-    a.Dnr = i;
-    a.Kundennummer = std::to_string(10000 + i);
-    a.SetName("Kunde " + std::to_string(i) + " Müller GmbH");
-    a.Strasse = "Hauptstraße " + std::to_string(i % 200 + 1);
-    a.Stadt = "00000 Musterstadt";
+    benchdata::FillCustomer(a, i);
     a.kontakt[0] = "0911 " + std::to_string(100000 + i);
     a.kontakt[4] = "kunde" + std::to_string(i) + "@example.org";
     g_AdressDatei.Write(a);
