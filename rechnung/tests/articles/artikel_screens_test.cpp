@@ -117,6 +117,23 @@ TEST_F(ArtikelScreensTest, ToolbarGreysThePicturesOfDisabledButtons) {
   frame->SetView(nullptr, "");
 }
 
+// The first column keeps room for the article's picture before the number;
+// beside it, the longest number has the room every fitted column gives its
+// text, so a short number does not stand at the column's right edge.
+TEST_F(ArtikelScreensTest, FirstColumnFitsTheNumberBesideThePictureRoom) {
+  AddArtikel("A-100-2026-XYZ", "Beratungsstunde", 8000);
+  auto* view = host.Open(new CArtikelDlg(host), 144, 130);
+  ASSERT_NE(view, nullptr);
+  CMarkupListCtrl* list = view->List();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCellText(0, 3), "16.00 %");
+  const pui::CellRects first = list->CellRectsOf(0, 0);
+  EXPECT_GT(first.label.left, first.cell.left);
+  EXPECT_EQ(first.label.Width() - list->StringWidth("A-100-2026-XYZ"),
+            list->ColumnWidth(3) - list->StringWidth("16.00 %"));
+  host.Close(view);
+}
+
 TEST_F(ArtikelScreensTest, SheetCopiesBackTheEditedFields) {
   CArtikel a;
   a.Artikelnummer = "4711";
