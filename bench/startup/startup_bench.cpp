@@ -1,8 +1,9 @@
 // Process start to the first paint of the main window: the program on a data
 // folder of 10,000 customers against a minimal maximised Qt window, each a
-// fresh process per iteration, in the same run.
+// fresh process per iteration, in the same run (median, min and max of five).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,8 +58,15 @@ void Run(benchmark::State& state, const char* program) {
 void BM_MinimalQtWindow(benchmark::State& state) { Run(state, "startup_minimal_qt"); }
 void BM_RechnungStartScreen(benchmark::State& state) { Run(state, "startup_rechnung"); }
 
-BENCHMARK(BM_MinimalQtWindow)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RechnungStartScreen)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double MaxOf(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// Five runs of ten starts each, reported as median, min and max per start.
+#define STARTS(bm)                                                                                     \
+  BENCHMARK(bm)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf)
+STARTS(BM_MinimalQtWindow);
+STARTS(BM_RechnungStartScreen);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "data/settings_cache.h"
 #include "data/settings_migration.h"
 #include "data/settings_rechnung.h"
+#include "platform/ui/image.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
 #include "settings/settings_sheet_window.h"
@@ -29,6 +30,9 @@ enum : int {
   kIconMain = 128,
   kModuleAddresses = 1,
 };
+
+// The background picture of the program's dialogs, sheets and views.
+std::string ThemePicture() { return GetProgramDir() + "bg0.jpg"; }
 
 // Alt+F4 closes the main window also where no window manager takes the key.
 bool IsCloseKey(const plat::ui::KeyPress& key) {
@@ -54,6 +58,8 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
     WriteVersionFile(version_folder_, RechnungModule().LoadString(kStrVersion), *version_out_);
     return false;
   }
+  // The background picture decodes while the main window is built.
+  plat::ui::PreloadImage(ThemePicture());
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);
   // Before the first record or setting is read or written.
@@ -93,7 +99,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
 // The message-box library stays loaded for the rest of the run; without it
 // start-up goes on and rich-text messages show nothing.
 void CRechnungApp::SetTheme() {
-  const std::string picture = GetProgramDir() + "bg0.jpg";
+  const std::string picture = ThemePicture();
   meldix_.Open("libmeldix.so");
   g_hMeldixLib = &meldix_;
   g_clrMessageBoxBk = 0xF0DCD2;
@@ -137,6 +143,7 @@ int CRechnungApp::ExitInstance() {
   plat::ui::SetIdleHook(nullptr);
   if (plat::ui::ApplicationTarget() == this) plat::ui::SetApplicationTarget(nullptr);
   main_.reset();
+  plat::ui::DropPreloadedImages();
   if (GetMessageSink() == &sink_) SetMessageSink(nullptr);
   return 0;
 }

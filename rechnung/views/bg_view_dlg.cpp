@@ -31,45 +31,42 @@ bool CBgViewDlg::OnInitDialog() {
 
 namespace views {
 
-plat::ui::Image ComposeViewBackground(const plat::ui::Rect& client, const plat::ui::Image* picture,
-                                      const plat::ui::Rect& panel) {
+void PaintViewBackground(plat::ui::Canvas& canvas, const plat::ui::Rect& client, const plat::ui::Image* picture,
+                         const plat::ui::Rect& panel) {
   const int w = client.Width();
   const int h = client.Height();
-  plat::ui::ImageCanvas off(w, h, g_clrViewBk);
-  off.SetPen({g_clrViewPanel, 1, false});
-  off.SetBrush({g_clrViewBk, false});
-  off.Rectangle({0, 0, w, h});
+  canvas.Save();
+  canvas.SetPen({g_clrViewPanel, 1, false});
+  canvas.SetBrush({g_clrViewBk, false});
+  canvas.Rectangle({0, 0, w, h});
   if (picture && picture->Width() > 0 && picture->Height() > 0) {
     const ui::PicturePlacement p = ui::PlaceBackgroundPicture(w, h, picture->Width(), picture->Height());
-    if (p.stretched) off.StretchImage(*picture, p.dest);
-    else off.DrawImage(*picture, p.dest.left, p.dest.top);
+    if (p.stretched) canvas.StretchImage(*picture, p.dest);
+    else canvas.DrawImage(*picture, p.dest.left, p.dest.top);
   }
   if (!panel.IsEmpty()) {
-    off.SetPen({0x000000, 1, false});
-    off.SetBrush({g_clrViewPanel, false});
-    off.Rectangle(panel);
+    canvas.SetPen({0x000000, 1, false});
+    canvas.SetBrush({g_clrViewPanel, false});
+    canvas.Rectangle(panel);
   }
-  return off.TakeImage();
+  canvas.Restore();
 }
 
 }  // namespace views
 
 // The panel and its colour are read at every paint, so a later view's panel
-// colour shows too; the composed picture is kept while neither changes.
+// colour shows too. The picture is drawn straight into the window, scaled as
+// it is drawn and only where the paint needs it, with no full-window copy.
 bool CBgViewDlg::OnEraseBackground(plat::ui::Canvas& canvas) {
-  BackgroundKey key{ClientRect(), {}, g_clrViewBk, g_clrViewPanel};
-  if (key.client.Width() <= 0 || key.client.Height() <= 0) return true;
-  if (plat::ui::Window* p = FindChild(kPanelId)) key.panel = p->Geometry();
-  if (background_.IsNull() || !(key == background_key_)) {
-    background_ = views::ComposeViewBackground(key.client, picture_.Get(g_strViewPicture), key.panel);
-    background_key_ = key;
-  }
-  canvas.DrawImage(background_, 0, 0);
+  const plat::ui::Rect client = ClientRect();
+  if (client.Width() <= 0 || client.Height() <= 0) return true;
+  plat::ui::Rect panel{};
+  if (plat::ui::Window* p = FindChild(kPanelId)) panel = p->Geometry();
+  views::PaintViewBackground(canvas, client, picture_.Get(g_strViewPicture), panel);
   return true;
 }
 
 void CBgViewDlg::OnDestroy() {
   picture_.Free();
-  background_.Clear();
   CScaleDlg::OnDestroy();
 }

@@ -181,7 +181,9 @@ void Canvas::StretchImage(const Image& image, const Rect& dst) {
   if (image.IsNull() || dst.IsEmpty()) return;
   QPainter& p = state_->P();
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(ToQRect(dst), ImageOf(image).scaled(dst.Width(), dst.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  // Scaled while drawn (nearest pixel, as a fast scaled copy would give),
+  // without a stretched copy of the picture.
+  p.drawImage(ToQRect(dst), ImageOf(image));
 }
 
 void Canvas::DrawListImage(const ImageList& list, int index, int x, int y, bool blend) {

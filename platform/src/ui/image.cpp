@@ -25,7 +25,9 @@ bool FromReader(QImageReader& reader, Image::Data& d) {
   d.bits = BitsOf(img, img.hasAlphaChannel());
   d.palette.clear();
   for (QRgb c : img.colorTable()) d.palette.push_back(Rgb(qRed(c), qGreen(c), qBlue(c)));
-  d.img = img.convertToFormat(QImage::Format_ARGB32);
+  // In place where the format allows (opaque 32-bit pictures): a full-screen
+  // picture is then not held twice.
+  d.img = std::move(img).convertToFormat(QImage::Format_ARGB32);
   return true;
 }
 
@@ -51,11 +53,15 @@ Image& Image::operator=(Image&& o) noexcept {
   return *this;
 }
 
-bool Image::Load(const std::string& path) {
-  Clear();
+bool DecodeImageFile(const std::string& path, Image::Data& d) {
   QImageReader reader(ToQ(path));
   reader.setDecideFormatFromContent(true);
-  return FromReader(reader, *data_);
+  return FromReader(reader, d);
+}
+
+bool Image::Load(const std::string& path) {
+  Clear();
+  return TakePreloadedImage(path, *data_) || DecodeImageFile(path, *data_);
 }
 
 bool Image::LoadData(std::span<const unsigned char> bytes) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 #include "platform/ui/image.h"
@@ -14,6 +15,12 @@ struct Image::Data {
   int bits = 0;
   std::vector<Color> palette;
 };
+
+// Decodes a picture file into d; false when it is missing or unreadable.
+bool DecodeImageFile(const std::string& path, Image::Data& d);
+// The picture PreloadImage decoded for path, while the file is unchanged since;
+// false when there is none (or it could not be decoded).
+bool TakePreloadedImage(const std::string& path, Image::Data& d);
 
 QImage& ImageOf(Image& image);
 const QImage& ImageOf(const Image& image);

@@ -1,7 +1,8 @@
 // Drawing on an off-screen canvas: draw-text rectangles and clipping, lines
 // without their end point, rectangles, clipping, image strips with a mask,
-// nearest-neighbour stretching and picture loading.
+// nearest-neighbour stretching, picture loading and preloading.
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -196,6 +197,50 @@ TEST(Images, PicturesLoadFromFilesWithTheirDepthAndPalette) {
   Image missing;
   EXPECT_FALSE(missing.Load(dir.filePath("fehlt.gif").toStdString()));
   EXPECT_TRUE(missing.IsNull());
+}
+
+// A preloaded picture serves later loads only while its file is unchanged: a
+// rewritten file is read anew, a removed one fails, and after the drop loads
+// read the file again.
+TEST(Images, PreloadedPicturesServeLoadsOnlyWhileTheFileIsUnchanged) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("bg.png").toStdString();
+  auto write = [&path](int w, int h, QRgb colour) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    return img.save(QString::fromStdString(path), "PNG");
+  };
+  ASSERT_TRUE(write(30, 20, qRgb(200, 0, 0)));
+  PreloadImage(path);
+  Image first, second;
+  ASSERT_TRUE(first.Load(path));
+  ASSERT_TRUE(second.Load(path));
+  EXPECT_EQ(first.Width(), 30);
+  EXPECT_EQ(second.PixelAt(29, 19), Rgb(200, 0, 0));
+  EXPECT_EQ(second.BitsPerPixel(), 24);
+
+  ASSERT_TRUE(write(200, 150, qRgb(0, 0, 200)));  // another size of file
+  Image changed;
+  ASSERT_TRUE(changed.Load(path));
+  EXPECT_EQ(changed.Width(), 200);
+  EXPECT_EQ(changed.PixelAt(0, 0), Rgb(0, 0, 200));
+  EXPECT_EQ(first.PixelAt(0, 0), Rgb(200, 0, 0));  // an earlier load keeps its picture
+
+  PreloadImage(path);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path)));
+  Image removed;
+  EXPECT_FALSE(removed.Load(path));
+  EXPECT_TRUE(removed.IsNull());
+
+  ASSERT_TRUE(write(8, 8, qRgb(0, 200, 0)));
+  PreloadImage(path);
+  DropPreloadedImages();
+  ASSERT_TRUE(write(9, 8, qRgb(0, 0, 0)));
+  Image after_drop;
+  ASSERT_TRUE(after_drop.Load(path));
+  EXPECT_EQ(after_drop.Width(), 9);
+  PreloadImage(dir.filePath("fehlt.jpg").toStdString());
+  EXPECT_FALSE(after_drop.Load(dir.filePath("fehlt.jpg").toStdString()));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "platform/ui/app.h"
+#include "platform/ui/canvas.h"
 #include "test_views.h"
 #include "ui/background.h"
 #include "ui/label_ctrl.h"
+#include "views/bg_view_dlg.h"
 #include "views/bitmap_ctrl.h"
 #include "views/view_theme.h"
 
@@ -65,6 +67,43 @@ TEST(ViewBackground, PictureIsCentredWhenItFitsAndStretchedOtherwise) {
     EXPECT_EQ(p.stretched, c.stretched) << c.pw << "x" << c.ph;
     EXPECT_EQ(p.dest, c.dest) << c.pw << "x" << c.ph;
   }
+}
+
+// The background is painted straight into the window's canvas: the picture
+// stretched by nearest pixel over the whole client, the panel framed on top,
+// only inside the paint's clip, and the canvas's pen and brush left as found.
+TEST(ViewBackground, PaintsPictureAndPanelInPlaceAndLeavesThePenAsFound) {
+  constexpr pui::Color kLeft = 0x0000FF, kRight = 0x00FF00, kPanel = 0xD6DFF7, kBack = 0x123456;
+  const pui::Color old_back = g_clrViewBk, old_panel = g_clrViewPanel;
+  g_clrViewBk = kBack;
+  g_clrViewPanel = kPanel;
+  pui::ImageCanvas halves(80, 60);  // larger than the client: stretched
+  halves.FillRect({0, 0, 40, 60}, kLeft);
+  halves.FillRect({40, 0, 80, 60}, kRight);
+  const pui::Image picture = halves.TakeImage();
+
+  pui::ImageCanvas c(40, 30, 0xFFFFFF);
+  c.SetPen({0xAA0000, 1, false});
+  c.SetBrush({0x00AA00, false});
+  views::PaintViewBackground(c, {0, 0, 40, 30}, &picture, {10, 10, 20, 20});
+  c.Rectangle({30, 24, 34, 28});  // with the pen and brush set before
+  const pui::Image out = c.TakeImage();
+  EXPECT_EQ(out.PixelAt(0, 0), kLeft);
+  EXPECT_EQ(out.PixelAt(19, 29), kLeft);
+  EXPECT_EQ(out.PixelAt(20, 0), kRight);
+  EXPECT_EQ(out.PixelAt(39, 29), kRight);
+  EXPECT_EQ(out.PixelAt(10, 10), 0x000000u);  // panel frame
+  EXPECT_EQ(out.PixelAt(15, 15), kPanel);
+  EXPECT_EQ(out.PixelAt(30, 24), 0xAA0000u);
+  EXPECT_EQ(out.PixelAt(32, 26), 0x00AA00u);
+
+  pui::ImageCanvas none(20, 10, 0xFFFFFF);
+  views::PaintViewBackground(none, {0, 0, 20, 10}, nullptr, {});
+  const pui::Image plain = none.TakeImage();
+  EXPECT_EQ(plain.PixelAt(0, 0), kPanel);  // the outline
+  EXPECT_EQ(plain.PixelAt(5, 5), kBack);
+  g_clrViewBk = old_back;
+  g_clrViewPanel = old_panel;
 }
 
 TEST(BitmapCtrl, ShrinksToFitKeepingProportionsButNeverEnlarges) {

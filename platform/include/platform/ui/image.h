@@ -46,6 +46,15 @@ class Image {
   std::unique_ptr<Data> data_;
 };
 
+// Starts decoding a picture file on a worker thread, so that the first window
+// that loads it (start-up's background picture) does not wait for the whole
+// decode. Until DropPreloadedImages, Image::Load of the same path takes that
+// picture, shared rather than copied, while the file's size and time are those
+// it had when the preload began; a changed or removed file is read anew.
+void PreloadImage(const std::string& path);
+// Waits for a preload still running and frees the preloaded pictures.
+void DropPreloadedImages();
+
 // Equal images cut from a horizontal strip; pixels of the mask colour are transparent.
 class ImageList {
  public:
