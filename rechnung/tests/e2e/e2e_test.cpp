@@ -29,9 +29,10 @@ std::string ReadAll(const std::string& path) {
 TEST(EndToEnd, MainRoadFromCustomerToRestoredBackup) {
   testsupport::TempDir work("e2e-");
   const std::string log = work.path() + "/walk.log";
-  // The shell script writes its log through its standard output.
+  // The shell script writes its log through its standard output. The walk
+  // takes about two minutes; the limit leaves room for a machine under load.
   const std::vector<std::string> args = {
-      "240", "sh", "-c", "exec \"$0\" \"$@\" > \"" + log + "\" 2>&1", E2E_SOURCE_DIR "/walk.sh", E2E_BIN_DIR,
+      "360", "sh", "-c", "exec \"$0\" \"$@\" > \"" + log + "\" 2>&1", E2E_SOURCE_DIR "/walk.sh", E2E_BIN_DIR,
       E2E_ROOT_DIR, E2E_SCREENS_DIR, work.path(), ScrambleText("Geheim")};
   int code = -1;
   std::string error;

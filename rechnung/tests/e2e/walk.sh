@@ -32,8 +32,11 @@ prog="$work/programm"
 printf '[GLOBAL]\r\nMwStUmstellung=1\r\neingabe=%s\r\nbank=37040044;532013000;Muster GmbH;Testbank\r\n' "$scrambled" \
   > "$prog/daten/data.ini"
 
+# LeakSanitizer's stop of all threads at the program's end crashed now and
+# then while the toolkit's X and D-Bus threads ended ("Tracer caught signal
+# 11", exit code 1): the walk checks a clean end, the unit tests check leaks.
 start_program() {
-  (cd "$prog" && exec ./rechnung >> "$work/rechnung.log" 2>&1) &
+  (cd "$prog" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec ./rechnung >> "$work/rechnung.log" 2>&1) &
   rechnung=$!
   wait_window "Passwortabfrage" > /dev/null || fail "keine Passwortabfrage beim Start"
 }
@@ -57,6 +60,9 @@ enter_password "GEHEIM"
 gone_window "Passwortabfrage" || fail "Passwortabfrage bleibt offen"
 main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster"
 shot 02_hauptmenue
+# The start screen's strip, once it keeps its look.
+start_strip=$(strip)
+until sleep 0.3 && [ "$(strip)" = "$start_strip" ]; do start_strip=$(strip); done
 
 # The first icon ("Kunden") opens the address view: its F5 opens the sheet for
 # a new customer, Esc cancels it, and "&Zurück" (the last entry of "&Adressen")
@@ -92,6 +98,7 @@ sleep 1
 xdotool key Up
 sleep 1
 xdotool key Return
+wait_strip "" "&Zurück"
 shot 03_zurueck
 
 # The second icon ("Artikel") opens the article view; "Neu" of its toolbar
@@ -133,13 +140,13 @@ pdfs="$work/pdfs-vorher"
 pdf_files > "$pdfs"
 click_dialog "$editor" 276 281 420 296
 print_to_pdf 07_drucken
-expect_pdf "$pdfs" "Rechnung" 07_rechnung_pdf
 [ -n "$(xdotool search --onlyvisible --name '^Rechnung$')" ] || fail "Rechnungseditor nach dem Drucken geschlossen"
 click_dialog "$editor" 332 281 420 296
 gone_window "Rechnung" || fail "Rechnungseditor bleibt nach OK offen"
 expect_records "^rechnung nummer=1 extern=1 typ=0 kunde=1 brutto=[1-9][0-9]* bezahlt=0 mahnstufe=-1 "
 brutto=$(records | sed -n 's/^rechnung nummer=1 .* brutto=\([0-9]*\) .*/\1/p')
 shot 06_rechnung_gespeichert
+expect_pdf "$pdfs" "Rechnung" 07_rechnung_pdf
 
 # "Bezahlen" below the list pays the selected invoice: the payment dialog
 # proposes the open amount, Enter books it into "kzahlung.dat" and the

@@ -5,14 +5,18 @@
 # printer-selection library, and the checks of the data files through the
 # reader e2e_records.
 #
-# Needs bin, prog, shots and work; main holds the main window once shown.
+# Needs bin, prog, shots and work; main holds the main window once shown,
+# start_strip the look of the start screen's menu bar and toolbar (strip).
 
+# Each capture's name and the seconds since the start go into the log.
+walk_start=$(date +%s)
 # Under load the server may not have painted yet: a capture of one flat colour
 # (a few hundred bytes) is taken again, for up to five seconds.
 shot() {
+  echo "$(( $(date +%s) - walk_start )) s: $1"
   i=0
   while :; do
-    sleep 0.5
+    sleep 0.4
     import -window root "$shots/$1.png" || fail "import $1"
     [ "$(stat -c %s "$shots/$1.png")" -gt 1000 ] && return 0
     i=$(( i + 1 ))
@@ -31,18 +35,47 @@ click_view() {
   xdotool mousemove $(( X + WIDTH * $1 / 530 )) $(( Y + 70 + (HEIGHT - 95) * $2 / 290 )) click 1
   sleep 0.5
 }
-# Clicks the start screen's icon in that column and row (from 0); the frame
-# installs the new view's toolbar after the view, hence the wait.
+# The look of the menu bar and the toolbar, with the mouse parked on the
+# status bar so that no button shows its hover.
+strip() {
+  xdotool mousemove 640 1010
+  import -window root -crop 1280x68+0+0 +repage rgb:- 2> /dev/null | md5sum
+}
+# Waits up to 15 s until the strip is no longer $1 and has kept its new look
+# for 0.4 s: the frame installs the new view's menu and toolbar after the view,
+# so the view is then ready for clicks. With $1 empty, until the strip is the
+# start screen's.
+wait_strip() {
+  last= same=0 i=0
+  while [ $i -lt 75 ]; do
+    now=$(strip)
+    [ -z "$1" ] && [ "$now" = "$start_strip" ] && return 0
+    if [ -n "$1" ] && [ "$now" != "$1" ] && [ "$now" = "$last" ]; then
+      same=$(( same + 1 ))
+      [ $same -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    last=$now
+    i=$(( i + 1 ))
+    sleep 0.2
+  done
+  fail "Menü und Symbolleiste wechseln nicht ($2)"
+}
+# Clicks the start screen's icon in that column and row (from 0) and waits for
+# its view.
 click_icon() {
+  before=$(strip)
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 + 120 * $1 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 + 87 * $2 )) click 1
-  sleep 2
+  wait_strip "$before" "Symbol $1/$2"
   kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Klick auf das Symbol $1/$2 beendet"
 }
-# "Zurück", the first button of every view's toolbar, back to the start screen.
+# "Zurück", the first button of every view's toolbar, back to the start
+# screen, whose strip start_strip holds.
 back() {
   click_at 25 40
-  sleep 1.5
+  wait_strip "" "Zurück"
 }
 # Clicks at a point of a dialog given in the dialog units of its template.
 click_dialog() {
