@@ -278,6 +278,7 @@ sleep 1
 xdotool key w
 wait_window "Öffnen" > /dev/null || fail "kein Dateidialog für die Wiederherstellung"
 sleep 0.5
+xdotool key ctrl+a
 xdotool type --delay 30 "rechnung.bkp"
 shot 15_wiederherstellen
 xdotool key Return

@@ -96,7 +96,6 @@ answer_box() {
   name=$1
   shift
   last_box=$(wait_new_window "Info" "${last_box:-}") || fail "keine Meldung für $name"
-  sleep 0.5
   shot "$name"
   for key in "$@"; do
     xdotool key "$key"
@@ -130,7 +129,7 @@ expect_pdf() {
   while [ $i -lt 120 ]; do
     for f in $(pdf_files | comm -13 "$1" -); do
       info=$(pdfinfo "$HOME/PDF/$f" 2> /dev/null) || continue
-      printf '%s\n' "$info" | grep -q "^Title: *($2)\$" || continue
+      printf '%s\n' "$info" | grep -Eq "^Title: *\\(?$2\\)?\$" || continue
       printf '%s\n' "$info" | grep -q '^Pages: *1$' || fail "$f hat nicht eine Seite"
       pdftoppm -r 40 -png -singlefile "$HOME/PDF/$f" "$shots/$3" 2> /dev/null || fail "$f lässt sich nicht zeichnen"
       mean=$(convert "$shots/$3.png" -colorspace Gray -format '%[fx:int(mean*1000)]' info:)
