@@ -43,7 +43,8 @@ TEST(EndToEnd, MainRoadFromCustomerToRestoredBackup) {
   for (const char* shot :
        {"01_passwortabfrage", "02_hauptmenue", "03_kunden", "03_neue_adresse", "03_kunde_eingegeben",
         "03_kunde_gespeichert", "03_zurueck", "05_artikel", "05_neuer_artikel", "05_artikel_gespeichert", "06_rechnung",
-        "07_drucken", "07_rechnung_pdf", "06_rechnung_gespeichert", "08_zahlung", "08_bezahlt", "09_zahlungen",
+        "07_drucken", "07_rechnung_pdf", "06_rechnung_gespeichert", "08_zahlung", "08_bezahlt", "08_gutschrift",
+        "08_gutschrift_gespeichert", "09_zahlungen",
         "09_storno_frage", "09_storniert", "10_mahnungen", "10_mahnung_frage", "10_mahnung_drucken", "10_mahnung_pdf",
         "10_gemahnt", "11_lastschrifteinzug", "11_bankeinzug", "11_lastschrift_erstellt", "11_dtaus_speichern",
         "11_dtaus_frage", "11_dtaus_erstellt", "11_gebucht", "11_zurueck", "12_abschliessen", "13_sichern",

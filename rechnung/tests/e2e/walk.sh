@@ -2,13 +2,14 @@
 # The user's walk along the main road through the staged program under Xvfb
 # with Qt's xcb platform: the password prompt, a new customer, a new article,
 # an invoice of that article printed from the editor to the CUPS printer "PDF"
-# and stored, a payment and its cancellation (storno), a dunning letter printed
-# from the dunning view, a direct-debit order written into a DTAUS file and
-# booked, the lock, a backup, a deleted invoice brought back by the restore
-# (which ends the program), and a new start closed with Alt+F4. After each step
-# the data files (through e2e_records), the PDF, the DTAUS file and the backup
-# are checked. Toolbar buttons and icons are clicked where a menu's mnemonic
-# would race the frame's menu change; every step is captured with import.
+# and stored, a payment, a credit note, the payment's cancellation (storno), a
+# dunning letter printed from the dunning view, a direct-debit order written
+# into a DTAUS file and booked, the lock, a backup, a deleted invoice brought
+# back by the restore (which ends the program), and a new start closed with
+# Alt+F4. After each step the data files (through e2e_records), the PDF, the
+# DTAUS file and the backup are checked. Toolbar buttons and icons are clicked
+# where a menu's mnemonic would race the frame's menu change; every step is
+# captured with import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -161,6 +162,27 @@ gone_window "Zahlung eingeben" || fail "Zahlungsdialog bleibt nach Enter offen"
 expect_records "^zahlung slot=0 rechnung=1 kunde=1 betrag=$brutto zahlart=0 typ=0 datum=$today notiz=Manuelle Zahlung\$" \
   "^rechnung nummer=1 .* bezahlt=$brutto "
 shot 08_bezahlt
+
+# A credit note: "Neue Rechn." again, the kind combo (45,10) set to
+# "Gutschrift", the article added at its negated price, stored with "OK".
+click_view 50 267  # "Neue Rechn."
+editor=$(wait_window "Rechnung") || fail "Rechnungseditor öffnet nicht für die Gutschrift"
+sleep 1
+click_dialog "$editor" 45 10 420 296
+sleep 0.5
+xdotool type "G"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+click_dialog "$editor" 60 201 420 296
+xdotool type --delay 30 "A-100"
+xdotool key alt+h
+sleep 1
+shot 08_gutschrift
+click_dialog "$editor" 332 281 420 296
+gone_window "Rechnung" || fail "Rechnungseditor bleibt nach OK der Gutschrift offen"
+expect_records "^rechnung nummer=2 extern=[0-9]+ typ=1 kunde=1 brutto=-$brutto bezahlt=0 "
+shot 08_gutschrift_gespeichert
 back
 
 # The fourth icon ("Zahlungsprotokoll") lists the payment; "Storno" of the
@@ -265,7 +287,7 @@ click_icon 0 0
 click_view 100 158  # the invoice's row
 click_view 194 267  # "Löschen"
 answer_box 14_loeschen_frage shift+Tab space
-expect_no_record "^rechnung "
+expect_no_record "^rechnung nummer=1 "
 shot 14_geloescht
 back
 
