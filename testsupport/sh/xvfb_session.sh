@@ -56,3 +56,27 @@ gone_window() {
   done
   return 1
 }
+# Waits up to 20 s for a shown window with that exact name other than the
+# window id given (empty: any); prints its id. Tells a message box that follows
+# another of the same name from the one before.
+wait_new_window() {
+  i=0
+  while [ $i -lt 100 ]; do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null); do
+      [ "$id" != "$2" ] && { echo "$id"; return 0; }
+    done
+    i=$(( i + 1 ))
+    sleep 0.2
+  done
+  return 1
+}
+# Waits up to 10 s until the window of that id is no longer shown.
+gone_id() {
+  i=0
+  while [ $i -lt 50 ]; do
+    xdotool search --onlyvisible --name . 2> /dev/null | grep -qx "$1" || return 0
+    i=$(( i + 1 ))
+    sleep 0.2
+  done
+  return 1
+}

@@ -1,66 +1,75 @@
 #!/bin/sh
-# The user's walk through the staged program under Xvfb with Qt's xcb
-# platform: the password prompt at the start, the start screen, the customer
-# icon opening the address view, a new customer stored from its sheet, the way
-# back, a new article stored from the article view's sheet, an invoice of that
-# article for the customer from the editor, the direct-debit view from the menu
-# and back, the lock with its prompt and Alt+F4. Toolbar buttons are clicked
-# where a menu's mnemonic would race the frame's menu change. Every step is
-# captured with ImageMagick's import.
+# The user's walk along the main road through the staged program under Xvfb
+# with Qt's xcb platform: the password prompt, a new customer, a new article,
+# an invoice of that article printed from the editor to the CUPS printer "PDF"
+# and stored, a payment, a credit note, the payment's cancellation (storno), a
+# dunning letter printed from the dunning view, a direct-debit order written
+# into a DTAUS file and booked, the lock, a backup, a deleted invoice brought
+# back by the restore (which ends the program), and a new start closed with
+# Alt+F4. After each step the data files (through e2e_records), the PDF, the
+# DTAUS file and the backup are checked. Toolbar buttons and icons are clicked
+# where a menu's mnemonic would race the frame's menu change; every step is
+# captured with import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
-# Exit codes: 0 done, 77 no X server can be started here (skip), others fail.
+# Exit codes: 0 done, 77 skipped (no X server, or no CUPS printer "PDF"), others fail.
 set -u
 bin=$1 src=$2 shots=$3 work=$4 scrambled=$5
 
+for tool in lpstat pdfinfo pdftoppm convert; do
+  command -v "$tool" > /dev/null 2>&1 || { echo "$tool fehlt"; exit 77; }
+done
+lpstat -p PDF > /dev/null 2>&1 || { echo "kein CUPS-Drucker \"PDF\" (scripts/cups start richtet ihn ein)"; exit 77; }
+
 failure_shot=failure
 . "$src/testsupport/sh/xvfb_session.sh"
+. "$src/rechnung/tests/e2e/walk_lib.sh"
 
-# Under load the server may not have painted yet: a capture of one flat colour
-# (a few hundred bytes) is taken again, for up to five seconds.
-shot() {
-  i=0
-  while :; do
-    sleep 0.5
-    import -window root "$shots/$1.png" || fail "import $1"
-    [ "$(stat -c %s "$shots/$1.png")" -gt 1000 ] && return 0
-    i=$(( i + 1 ))
-    [ $i -ge 10 ] && return 0
-  done
-}
-# Clicks at a point of the main window (its toolbar and buttons).
-click_at() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $(( X + $1 )) $(( Y + $2 )) click 1
-  sleep 0.5
-}
-enter_password() {
-  xdotool type --delay 40 "$1"
-  xdotool key Return
-}
-
+today=$(date +%d.%m.%Y)
 prog="$work/programm"
 "$src/scripts/stage" "$prog" "$bin" > "$work/stage.log" 2>&1 || fail "Bereitstellen: $(cat "$work/stage.log")"
-printf '[GLOBAL]\r\nMwStUmstellung=1\r\neingabe=%s\r\n' "$scrambled" > "$prog/daten/data.ini"
+# The own bank account, which a DTAUS file needs.
+printf '[GLOBAL]\r\nMwStUmstellung=1\r\neingabe=%s\r\nbank=37040044;532013000;Muster GmbH;Testbank\r\n' "$scrambled" \
+  > "$prog/daten/data.ini"
 
-(cd "$prog" && exec ./rechnung > "$work/rechnung.log" 2>&1) &
-rechnung=$!
+# LeakSanitizer's stop of all threads at the program's end crashed now and
+# then while the toolkit's X and D-Bus threads ended ("Tracer caught signal
+# 11", exit code 1): the walk checks a clean end, the unit tests check leaks.
+start_program() {
+  (cd "$prog" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec ./rechnung >> "$work/rechnung.log" 2>&1) &
+  rechnung=$!
+  wait_window "Passwortabfrage" > /dev/null || fail "keine Passwortabfrage beim Start"
+}
+# Waits up to 10 s for the program's end; fails unless it ends with 0.
+expect_exit() {
+  i=0
+  while kill -0 "$rechnung" 2> /dev/null; do
+    i=$(( i + 1 ))
+    [ $i -gt 50 ] && fail "$1 beendet das Programm nicht"
+    sleep 0.2
+  done
+  wait "$rechnung"
+  code=$?
+  rechnung=
+  [ "$code" -eq 0 ] || fail "Exit-Code $code nach $1"
+}
 
-wait_window "Passwortabfrage" > /dev/null || fail "keine Passwortabfrage beim Start"
+start_program
 shot 01_passwortabfrage
 enter_password "GEHEIM"
 gone_window "Passwortabfrage" || fail "Passwortabfrage bleibt offen"
 main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster"
 shot 02_hauptmenue
+# The start screen's strip, once it keeps its look.
+start_strip=$(strip)
+until sleep 0.3 && [ "$(strip)" = "$start_strip" ]; do start_strip=$(strip); done
 
 # The first icon ("Kunden") opens the address view: its F5 opens the sheet for
 # a new customer, Esc cancels it, and "&Zurück" (the last entry of "&Adressen")
 # returns to the start screen with the program's menu.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
+click_icon 0 0
 shot 03_kunden
-kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Klick beendet"
 [ -n "$(xdotool search --onlyvisible --name '^Rechnungsprogramm$')" ] || fail "Hauptfenster weg"
 xdotool windowfocus --sync "$main"
 xdotool key F5
@@ -82,9 +91,7 @@ xdotool type --delay 30 "Hauptstrasse 5"
 shot 03_kunde_eingegeben
 xdotool key Return
 gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Enter offen"
-sleep 0.5
-grep -q "Erika Muster" "$prog/daten/adress.dat" 2> /dev/null || fail "Kunde nicht in adress.dat"
-grep -q "Hauptstrasse 5" "$prog/daten/adress.dat" || fail "Strasse nicht in adress.dat"
+expect_records "^adresse nummer=1 .*name=Erika Muster strasse=Hauptstrasse 5\$"
 shot 03_kunde_gespeichert
 xdotool windowfocus --sync "$main"
 xdotool key alt+a
@@ -92,16 +99,14 @@ sleep 1
 xdotool key Up
 sleep 1
 xdotool key Return
+wait_strip "" "&Zurück"
 shot 03_zurueck
 
 # The second icon ("Artikel") opens the article view; "Neu" of its toolbar
 # opens the article sheet (symbol, number, name, net price), Enter stores the
 # article in "artikel.dat"; "Zurück" returns to the start screen.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $(( X + WIDTH * 307 / 530 + 180 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
-sleep 2  # the frame installs the view's toolbar after the view
+click_icon 1 0
 shot 05_artikel
-kill -0 "$rechnung" 2> /dev/null || fail "Programm nach der Artikel-Ansicht beendet"
 click_at 75 40  # "Neu" of the toolbar
 wait_window "Artikel" > /dev/null || fail "Artikelblatt öffnet nicht"
 sleep 0.5
@@ -114,73 +119,209 @@ xdotool type --delay 30 "80.00"
 shot 05_neuer_artikel
 xdotool key Return
 gone_window "Artikel" || fail "Artikelblatt bleibt nach Enter offen"
-sleep 0.5
-grep -q "Beratungsstunde" "$prog/daten/artikel.dat" 2> /dev/null || fail "Artikel nicht in artikel.dat"
+expect_records "^artikel nummer=1 artikelnummer=A-100 name=Beratungsstunde preis=8000\$"
 shot 05_artikel_gespeichert
-click_at 25 40  # "Zurück" of the toolbar
-sleep 1
+back
 
 # The customer icon shows the customer again; "Neue Rechn." opens the editor
-# on that customer: the article
-# number typed into "Art.Nr.:" and "&Hinzufügen" add the line, Enter stores
-# the invoice in "rechnung.dat".
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $(( X + WIDTH * 307 / 530 + 60 )) $(( Y + 70 + (HEIGHT - 95) * 28 / 290 + 30 )) click 1
-sleep 2
-click_at 121 $(( HEIGHT - 95 ))  # "Neue Rechn." below the invoice list
+# on that customer: the article number typed into "Art.Nr.:" (41,197 of the
+# 420 x 296 template) and "&Hinzufügen" add the line; "&Drucken" (251,274)
+# prints the invoice as it stands on the printer "PDF", the editor staying
+# open; "OK" (332,281) stores the invoice in "rechnung.dat".
+click_icon 0 0
+click_view 50 267  # "Neue Rechn." below the invoice list
 editor=$(wait_window "Rechnung") || fail "Rechnungseditor öffnet nicht"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$editor")"
-# "Art.Nr.:" lies at 41,197 dialog units of the 420 x 296 template.
-xdotool mousemove $(( X + WIDTH * 60 / 420 )) $(( Y + HEIGHT * 201 / 296 )) click 1
-sleep 0.3
+click_dialog "$editor" 60 201 420 296
 xdotool type --delay 30 "A-100"
 xdotool key alt+h
 sleep 1
 shot 06_rechnung
-xdotool key Return
-gone_window "Rechnung" || fail "Rechnungseditor bleibt nach Enter offen"
-sleep 0.5
-grep -q "Beratungsstunde" "$prog/daten/rechnung.dat" 2> /dev/null || fail "Rechnung nicht in rechnung.dat"
+pdfs="$work/pdfs-vorher"
+pdf_files > "$pdfs"
+click_dialog "$editor" 276 281 420 296
+print_to_pdf 07_drucken
+[ -n "$(xdotool search --onlyvisible --name '^Rechnung$')" ] || fail "Rechnungseditor nach dem Drucken geschlossen"
+click_dialog "$editor" 332 281 420 296
+gone_window "Rechnung" || fail "Rechnungseditor bleibt nach OK offen"
+expect_records "^rechnung nummer=1 extern=1 typ=0 kunde=1 brutto=[1-9][0-9]* bezahlt=0 mahnstufe=-1 "
+brutto=$(records | sed -n 's/^rechnung nummer=1 .* brutto=\([0-9]*\) .*/\1/p')
 shot 06_rechnung_gespeichert
-click_at 25 40  # "Zurück" of the toolbar
-sleep 1
+expect_pdf "$pdfs" "Rechnung" 07_rechnung_pdf
 
-# "&Lastschrifteinzug" of "&Programm" opens the direct-debit view; "&Zurück"
-# of its toolbar returns to the start screen.
-xdotool windowfocus --sync "$main"
-xdotool key alt+p
+# "Bezahlen" below the list pays the selected invoice: the payment dialog
+# proposes the open amount, Enter books it into "kzahlung.dat" and the
+# invoice's paid amount.
+click_view 100 158  # the invoice's row
+click_view 338 267  # "Bezahlen"
+wait_window "Zahlung eingeben" > /dev/null || fail "Zahlungsdialog öffnet nicht"
+sleep 0.5
+shot 08_zahlung
+xdotool key Return
+gone_window "Zahlung eingeben" || fail "Zahlungsdialog bleibt nach Enter offen"
+expect_records "^zahlung slot=0 rechnung=1 kunde=1 betrag=$brutto zahlart=0 typ=0 datum=$today notiz=Manuelle Zahlung\$" \
+  "^rechnung nummer=1 .* bezahlt=$brutto "
+shot 08_bezahlt
+
+# A credit note: "Neue Rechn." again, the kind combo (45,10) set to
+# "Gutschrift", the article added at its negated price, stored with "OK".
+click_view 50 267  # "Neue Rechn."
+editor=$(wait_window "Rechnung") || fail "Rechnungseditor öffnet nicht für die Gutschrift"
+sleep 1
+click_dialog "$editor" 45 10 420 296
+sleep 0.5
+xdotool type "G"
 sleep 0.3
-xdotool key l
-sleep 1  # the frame installs the view's menu and toolbar after the view
-shot 03_lastschrifteinzug
-kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Lastschrifteinzug beendet"
-click_at 25 40  # "Zurück" of the toolbar
-sleep 1.5  # the start screen's toolbar comes back after the view
-shot 03_lastschrifteinzug_zurueck
+xdotool key Return
+sleep 0.5
+click_dialog "$editor" 60 201 420 296
+xdotool type --delay 30 "A-100"
+xdotool key alt+h
+sleep 1
+shot 08_gutschrift
+click_dialog "$editor" 332 281 420 296
+gone_window "Rechnung" || fail "Rechnungseditor bleibt nach OK der Gutschrift offen"
+expect_records "^rechnung nummer=2 extern=[0-9]+ typ=1 kunde=1 brutto=-$brutto bezahlt=0 "
+shot 08_gutschrift_gespeichert
+back
+
+# The fourth icon ("Zahlungsprotokoll") lists the payment; "Storno" of the
+# toolbar, confirmed with OK, adds the cancellation and lowers the paid amount.
+click_icon 3 0
+shot 09_zahlungen
+click_view 100 56  # the payment's row
+click_at 348 40    # "Storno"
+answer_box 09_storno_frage shift+Tab space
+expect_records "^zahlung slot=1 rechnung=1 kunde=1 betrag=-$brutto zahlart=0 typ=1 datum=$today notiz=Storno Zahlung vom $today\$" \
+  "^rechnung nummer=1 .* bezahlt=0 "
+shot 09_storniert
+back
+
+# The fifth icon ("Mahnung-Manager") lists the open invoice; "Mahnen" prints
+# its next letter, the payment reminder, after the question whether to print a
+# letter not yet due, on the printer "PDF"; the invoice keeps level and date.
+click_icon 0 1
+shot 10_mahnungen
+click_view 100 56  # the invoice's row
+pdf_files > "$pdfs"
+click_at 289 40    # "Mahnen"
+answer_box 10_mahnung_frage Return
+print_to_pdf 10_mahnung_drucken
+expect_records "^rechnung nummer=1 .* bezahlt=0 mahnstufe=0 mahngeb=0 mahndatum=$today "
+expect_pdf "$pdfs" "Mahnung" 10_mahnung_pdf
+shot 10_gemahnt
+back
+
+# The seventh icon ("Lastschrifteinzug") lists the open invoice: "Lastschrift
+# erstellen" opens the order dialog for the payer's account; "DTAUS-Datei
+# erstellen" writes the file "dtaus0" (proposed in the program folder) and,
+# answered "Ja", books the order as a payment.
+click_icon 2 1
+shot 11_lastschrifteinzug
+click_view 100 56  # the invoice's row
+click_view 58 157  # "Lastschrift erstellen"
+wait_window "Bankeinzug" > /dev/null || fail "Lastschrift-Dialog öffnet nicht"
+sleep 0.5
+xdotool type --delay 30 "Erika Muster"
+xdotool key Tab
+xdotool type --delay 30 "1234567890"
+xdotool key Tab
+xdotool type --delay 30 "37040044"
+shot 11_bankeinzug
+xdotool key Return
+gone_window "Bankeinzug" || fail "Lastschrift-Dialog bleibt nach Enter offen"
+expect_records "^einzug slot=0 kunde=1 rechnung=1 betrag=$brutto blz=37040044 konto=1234567890 inhaber=ERIKA MUSTER zweck=RN 1/[0-9]* KN 2\$" \
+  "^rechnung nummer=1 .* lastschrift=1\$"
+shot 11_lastschrift_erstellt
+click_view 345 269  # "DTAUS-Datei erstellen"
+wait_window "Speichern unter" > /dev/null || fail "kein Dateidialog für die DTAUS-Datei"
+sleep 0.5
+shot 11_dtaus_speichern
+xdotool key Return
+gone_window "Speichern unter" || fail "Dateidialog bleibt offen"
+answer_box 11_dtaus_frage Return
+answer_box 11_dtaus_erstellt Return
+dtaus=$("$bin/e2e_records" dtaus "$prog/dtaus0" 2>&1) || fail "DTAUS-Datei: $dtaus"
+printf '%s\n' "$dtaus" | grep -q "^dtaus textschluessel=05 waehrung=EUR blz=37040044 konto=0*532013000 inhaber=MUSTER GMBH posten=1\$" ||
+  fail "DTAUS-Datei: $dtaus"
+printf '%s\n' "$dtaus" | grep -q "^posten betrag=$brutto blz=37040044 konto=0*1234567890 inhaber=ERIKA MUSTER text=RN 1/[0-9]* KN 2\$" ||
+  fail "DTAUS-Datei: $dtaus"
+expect_records "^zahlung slot=2 rechnung=1 kunde=1 betrag=$brutto zahlart=2 typ=0 datum=$today notiz=RN 1/" \
+  "^rechnung nummer=1 .* bezahlt=$brutto .* lastschrift=0\$"
+expect_no_record "^einzug "
+shot 11_gebucht
+back
+shot 11_zurueck
 
 # "Abschliessen" of the start screen's toolbar asks for the password; the
 # right one goes on.
 click_at 40 40
 wait_window "Passwortabfrage" > /dev/null || fail "Abschliessen fragt nicht nach dem Kennwort"
-shot 04_abschliessen
+shot 12_abschliessen
 enter_password "geheim"
 gone_window "Passwortabfrage" || fail "Kennwort nicht angenommen"
 kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Abschliessen beendet"
 
-# Without a window manager the window gets the keyboard by a focus request.
+# "Daten si&chern" of "&Programm" writes "rechnung.bkp" (proposed in the
+# program folder); its files restored elsewhere equal the data folder.
+xdotool windowfocus --sync "$main"
+xdotool key alt+p
+sleep 1
+xdotool key c
+wait_window "Speichern unter" > /dev/null || fail "kein Dateidialog für die Sicherung"
+sleep 0.5
+shot 13_sichern
+xdotool key Return
+gone_window "Speichern unter" || fail "Dateidialog der Sicherung bleibt offen"
+answer_box 13_gesichert Return
+saved="$work/gesichert"
+mkdir "$saved"
+backup=$("$bin/e2e_records" backup "$prog/rechnung.bkp" "$saved" 2>&1) || fail "Sicherung: $backup"
+[ "$backup" = "sicherung version=8 datum=$today" ] || fail "Sicherung: $backup"
+diff -r "$saved" "$prog/daten" > "$work/sicherung.diff" || fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
+records > "$work/gesichert.txt"
+
+# The invoice deleted in the customer view ("Löschen" below the list, the
+# question answered with OK) ...
+click_icon 0 0
+click_view 100 158  # the invoice's row
+click_view 194 267  # "Löschen"
+answer_box 14_loeschen_frage shift+Tab space
+expect_no_record "^rechnung nummer=1 "
+shot 14_geloescht
+back
+
+# ... comes back with "Daten &wiederherstellen" of "&Programm": the backup
+# chosen by name, the question answered with OK; the program ends after its
+# message, and the data folder is the saved one again.
+xdotool windowfocus --sync "$main"
+xdotool key alt+p
+sleep 1
+xdotool key w
+wait_window "Öffnen" > /dev/null || fail "kein Dateidialog für die Wiederherstellung"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 30 "rechnung.bkp"
+shot 15_wiederherstellen
+xdotool key Return
+gone_window "Öffnen" || fail "Dateidialog der Wiederherstellung bleibt offen"
+answer_box 15_wiederherstellen_frage shift+Tab space
+answer_box 15_wiederhergestellt Return
+expect_exit "die Wiederherstellung"
+diff -r "$saved" "$prog/daten" > "$work/wiederhergestellt.diff" ||
+  fail "Daten nach der Wiederherstellung weichen ab: $(cat "$work/wiederhergestellt.diff")"
+records | diff "$work/gesichert.txt" - > "$work/saetze.diff" || fail "Sätze weichen ab: $(cat "$work/saetze.diff")"
+
+# The program starts again on the restored data; without a window manager
+# the window gets the keyboard by a focus request, and Alt+F4 ends it.
+start_program
+enter_password "geheim"
+gone_window "Passwortabfrage" || fail "Kennwort beim Neustart nicht angenommen"
+main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster beim Neustart"
+shot 16_neustart
 xdotool windowfocus --sync "$main"
 sleep 0.3
 xdotool key alt+F4
-i=0
-while kill -0 "$rechnung" 2> /dev/null; do
-  i=$(( i + 1 ))
-  [ $i -gt 50 ] && fail "Alt+F4 beendet das Programm nicht"
-  sleep 0.2
-done
-wait "$rechnung"
-code=$?
-rechnung=
-[ "$code" -eq 0 ] || fail "Exit-Code $code"
+expect_exit "Alt+F4"
 echo "Rundgang vollständig"
 exit 0
