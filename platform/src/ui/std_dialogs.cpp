@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeView>
 
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
@@ -70,8 +72,22 @@ QStringList QtFilters(const std::string& filters) {
   return out;
 }
 
+// The detail list's columns take the width of what they show, so "Verzeichnis"
+// and a date stay whole.
+void FitDetailColumns(QFileDialog& dlg) {
+  dlg.resize(760, 460);
+  auto* details = dlg.findChild<QTreeView*>("treeView");
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 void Prepare(QFileDialog& dlg, const FileDialogOptions& o) {
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  FitDetailColumns(dlg);
   // The filter list shows the descriptions only, not the case-free patterns.
   dlg.setOption(QFileDialog::HideNameFilterDetails, true);
   if (!o.title.empty()) dlg.setWindowTitle(ToQ(o.title));

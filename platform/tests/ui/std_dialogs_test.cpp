@@ -81,6 +81,7 @@ TEST(FileFilters, DialogShowsTheDescriptionsInGerman) {
     if (!combo || !box) return false;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
     if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) cancel = b->text();
+    modal->grab().save(QStringLiteral(UI_SCREENS_DIR "/datei_speichern.png"));
     static_cast<QDialog*>(modal)->reject();
     return true;
   });
