@@ -12,7 +12,6 @@
 #include <set>
 #include <vector>
 
-#include "image_data.h"
 #include "list_view_icons.h"
 #include "list_view_model.h"
 #include "list_view_text_width.h"
