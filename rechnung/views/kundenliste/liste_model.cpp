@@ -161,6 +161,7 @@ ListeRow CListeModel::MakeRow(const CAdresse& kunde) const {
 
 void CListeModel::FillList() {
   rows_.clear();
+  rows_.reserve(static_cast<std::size_t>(std::max(g_AdressDatei.GetRecordCount(), 0)));  // the slots: at most one row each
   CAdresse kunde;
   while (g_AdressDatei.ScanNext(kunde, nullptr, 0))
     if (Passes(kunde)) rows_.push_back(MakeRow(kunde));
