@@ -1,6 +1,8 @@
 // Bindings of the settings pages to their values.
 #include "settings/settings_page_widgets.h"
 
+#include <algorithm>
+
 #include "app/password_dlgs.h"
 #include "core/money.h"
 #include "platform/msgbox_flags.h"
@@ -57,14 +59,17 @@ void SetColumns(Window& page, int id, int first_title, std::initializer_list<int
 }
 
 // The columns share the list's width in the proportions they were given, so
-// that they fill it; room is left for the scroll bar when the rows overflow.
+// that they fill it inside its frame (where the first row starts); room is
+// left for the scroll bar when the rows overflow, so that no sideways scroll
+// bar is needed.
 void FillListWidth(Window& page, int id) {
   auto* list = page.Child<ListView>(id);
   if (!list || list->ColumnCount() == 0) return;
   const Rect client = list->ClientRect();
   const int rows = list->ItemCount();
-  const bool scrolls = rows > 0 && list->ItemRect(rows - 1).bottom > client.bottom;
-  const int room = client.Width() - (scrolls ? plat::ui::VerticalScrollBarWidth() : 0);
+  const int frame = rows > 0 ? std::max(list->ItemRect(0).left - client.left, 0) : 0;
+  const bool scrolls = rows > 0 && list->ItemRect(rows - 1).bottom > client.bottom - frame;
+  const int room = client.Width() - 2 * frame - (scrolls ? plat::ui::VerticalScrollBarWidth() : 0);
   int total = 0;
   for (int c = 0; c < list->ColumnCount(); ++c) total += list->ColumnWidth(c);
   if (room <= 0 || total <= 0) return;

@@ -89,11 +89,17 @@ void CListCtrlEx::LoadLargeImageList(int bitmap_id, int color_depth, int image_c
   SetLargeImages(images_);
 }
 
+// The first column's texts stand after the room its rows keep for their
+// picture, so that room comes on top of the text's.
 void CListCtrlEx::FitColumnsToContent(int stretch_column) {
   for (int c = 0; c < GetColumnCount(); ++c) {
     int w = StringWidth(GetColumnTitle(c));
     for (int i = 0; i < ItemCount(); ++i) w = std::max(w, StringWidth(GetDisplayText(i, c)));
     w += 32;
+    if (c == 0 && ItemCount() > 0) {
+      const plat::ui::CellRects first = CellRectsOf(0, 0);
+      w += first.label.left - first.cell.left;
+    }
     if (footer_) w = std::max(w, StringWidth(footer_->GetColumnText(c) + "XX"));
     widths_[static_cast<std::size_t>(c)] = w;
   }

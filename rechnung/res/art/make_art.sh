@@ -78,4 +78,7 @@ convert -size 48x48 xc:none -fill '#3a5a8a' -draw 'roundrectangle 2,2 45,45 8,8'
   -draw 'rectangle 16,14 32,16' -draw 'rectangle 16,20 32,22' -draw 'rectangle 16,26 28,28' \
   -draw 'rectangle 24,33 32,35' -type TrueColorAlpha program_icon.png
 
-convert -size 1280x1024 gradient:'#dde6f5'-'#98abcc' -quality 88 bg0.jpg
+# The background picture of dialogs, sheets and views is the dialog colour
+# (0xF0DCD2): labels, check boxes and text areas of the skin fill their area
+# with that colour, so on any other shade they would stand out as boxes.
+convert -size 1280x1024 xc:'#d2dcf0' -quality 88 bg0.jpg

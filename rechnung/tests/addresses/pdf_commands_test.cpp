@@ -1,10 +1,12 @@
 // Saving and mailing a document as PDF from the address view: the real PDF file
-// (checked by qpdf), the folder made when missing, and a failed write that is
-// reported with its path and sends nothing.
+// (checked by qpdf), the folder made when missing, a failed write that is
+// reported with its path and sends nothing, and the letters a PDF lacks named
+// first.
 #include <cstdlib>
 #include <fstream>
 
 #include "address_env.h"
+#include "testsupport/recording_sink.h"
 #include "views/adressen/adress_ids.h"
 #include "views/adressen/adress_view_model.h"
 
@@ -74,6 +76,56 @@ TEST_F(PdfCommandsTest, SaveOffersTheNameInThePdfFolderAndReportsSuccess) {
                          "gespeichert.\n" + save_answer);
   EXPECT_EQ(flag_log[0], plat::kMbOk | plat::kMbIconInformation);
   EXPECT_TRUE(QpdfAccepts(save_answer));
+}
+
+// The record files are Windows-1252, so a stored customer never brings back
+// letters such as "č" or "Ł": they reach the PDF only with a customer in memory,
+// which is where the commands hand theirs over. Saving and mailing then name the
+// letters in the standard message box before message 288 and before the mail is
+// handed over, and make the PDF all the same.
+TEST_F(PdfCommandsTest, LettersThePdfLacksAreNamedBeforeTheFileIsReportedOrMailed) {
+  CAdresse kunde = Kunde("2", "Jana Kova\xC4\x8D");
+  kunde.Stadt = "90-001 \xC5\x81\xC3\xB3""d\xC5\xBA";  // the o acute is in 1252
+  kunde.kontakt[4] = "kovac@example.com";
+  ASSERT_EQ(kunde.Append(), 1);
+  CAdresse stored;
+  ASSERT_TRUE(stored.LoadByNummer(kunde.Nummer));
+  EXPECT_EQ(stored.GetName(), "Jana Kova?");
+  CRechnung r;
+  ASSERT_TRUE(r.LoadByNummer(AddDokument(kunde.Nummer, 1, 11900)));
+
+  testsupport::RecordingSink standard;
+  std::vector<std::size_t> warned;  // standard messages shown by the time each port was reached
+  AdressPorts& ports = GetAdressPorts();
+  ports.message = [&](const std::string& text, unsigned flags) {
+    warned.push_back(standard.texts.size());
+    return Answer(text, flags);
+  };
+  ports.mail_pdf = [&, mail = ports.mail_pdf](const std::string& name, const std::string& address,
+                                              const std::string& subject, const std::string& text,
+                                              const std::string& file) {
+    warned.push_back(standard.texts.size());
+    return mail(name, address, subject, text, file);
+  };
+  const std::string warning =
+      "Einige Zeichen kann das PDF nicht darstellen; sie erscheinen als \"?\": \xC4\x8D\xC5\x81\xC5\xBA";
+  save_answer = GetProgramDir() + "kovac.pdf";
+  CAdressViewModel m;
+  m.SavePdf(r, kunde);
+  ASSERT_EQ(standard.texts, std::vector<std::string>{warning});
+  EXPECT_EQ(standard.last_flags, plat::kMbOk | plat::kMbIconWarning);
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0].rfind("<strong>PDF wurde erstellt</strong>", 0), 0U);
+  EXPECT_EQ(warned, std::vector<std::size_t>{1});
+  EXPECT_TRUE(QpdfAccepts(save_answer));
+
+  m.MailPdf(r, kunde);
+  ASSERT_EQ(standard.texts.size(), 2U);
+  EXPECT_EQ(standard.texts[1], warning);
+  ASSERT_EQ(mails.size(), 1U);
+  EXPECT_EQ(warned, (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(mails[0].name, "Jana Kova\xC4\x8D");
+  EXPECT_TRUE(QpdfAccepts(mails[0].file));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The article view and the article sheet on real windows: the rows shown, the
 // sheet's labels in gross mode, the enabling of the special prices, what OK
-// copies back, and a screenshot of each under views-screens/.
+// copies back, the view's toolbar in the main window with its disabled
+// pictures greyed, and a screenshot of each under views-screens/.
 #include "data/settings_cache.h"
 #include "listen_env.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/color.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/main_window.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
+#include "ui/main_child_frame.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/artikel/artikel_dlg.h"
 #include "views/artikel/artikel_sheet.h"
@@ -69,6 +74,63 @@ TEST_F(ArtikelScreensTest, NewArticleWidensItsColumnsAtOnce) {
   EXPECT_GT(list->ColumnWidth(2), preis);
   EXPECT_GT(list->ColumnWidth(4), lager);
   SaveScreenshot(*view, "artikel_144_neu.png");
+  host.Close(view);
+}
+
+// How far a pixel is from grey: the largest difference of two of its colours.
+int Colourfulness(pui::Color c) {
+  const int r = pui::RedOf(c), g = pui::GreenOf(c), b = pui::BlueOf(c);
+  return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+// The most colourful pixel of a button's picture (22 x 20, centred at the top).
+int PictureColour(const pui::Image& shot, const pui::Rect& button) {
+  const int left = (button.left + button.right - 22) / 2;
+  int most = 0;
+  for (int y = button.top + 4; y < button.top + 24; ++y)
+    for (int x = left; x < left + 22; ++x) most = std::max(most, Colourfulness(shot.PixelAt(x, y)));
+  return most;
+}
+
+// With no article selected, "Bearbeiten" and "Löschen" are disabled on the
+// view's toolbar: their pictures are grey, while "Neu" keeps its colour.
+TEST_F(ArtikelScreensTest, ToolbarGreysThePicturesOfDisabledButtons) {
+  AddArtikel("1001", "Kaffeemaschine Größe L", 24990, 1200);
+  pui::MainWindow main;
+  main.Move({0, 0, 900, 420});
+  main.Show(true);
+  CMainChildFrame* frame = CMainChildFrame::CreateFrame(main);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->SetView(std::make_unique<CArtikelDlg>(*frame), "Artikel"), 1);
+  main.UpdateToolbar();
+  pui::ProcessPendingEvents();
+  pui::Toolbar* bar = main.CurrentToolbar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsEnabled(32793));
+  EXPECT_FALSE(bar->IsEnabled(32776));
+  EXPECT_FALSE(bar->IsEnabled(32795));
+  const pui::Image shot = pui::Snapshot(*bar);
+  EXPECT_GT(PictureColour(shot, bar->ButtonRect(32793)), 100);
+  EXPECT_LT(PictureColour(shot, bar->ButtonRect(32776)), 24);
+  EXPECT_LT(PictureColour(shot, bar->ButtonRect(32795)), 24);
+  SaveScreenshot(main, "artikel_toolbar.png");
+  frame->SetView(nullptr, "");
+}
+
+// The first column keeps room for the article's picture before the number;
+// beside it, the longest number has the room every fitted column gives its
+// text, so a short number does not stand at the column's right edge.
+TEST_F(ArtikelScreensTest, FirstColumnFitsTheNumberBesideThePictureRoom) {
+  AddArtikel("A-100-2026-XYZ", "Beratungsstunde", 8000);
+  auto* view = host.Open(new CArtikelDlg(host), 144, 130);
+  ASSERT_NE(view, nullptr);
+  CMarkupListCtrl* list = view->List();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCellText(0, 3), "16.00 %");
+  const pui::CellRects first = list->CellRectsOf(0, 0);
+  EXPECT_GT(first.label.left, first.cell.left);
+  EXPECT_EQ(first.label.Width() - list->StringWidth("A-100-2026-XYZ"),
+            list->ColumnWidth(3) - list->StringWidth("16.00 %"));
   host.Close(view);
 }
 

@@ -1,5 +1,6 @@
 // The editor's dialogs shown modally with realistic data: what they show, a few
 // of their commands, and a screenshot of each under editor-screens/.
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/artikel_auswahl.h"
@@ -10,10 +11,12 @@
 #include "editor/rechnung_item_dlg.h"
 #include "editor/rechnung_item_model.h"
 #include "editor_env.h"
+#include "platform/ui/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/property_sheet.h"
+#include "platform/ui/snapshot.h"
 #include "res/editor_resources.h"
 #include "screen_host.h"
 #include "ui/list_ctrl_ex.h"
@@ -117,6 +120,23 @@ TEST_F(EditorScreensTest, DocumentEditorShowsLinesTotalsAndLayoutByKind) {
   EXPECT_TRUE(replaced_kept_open);
   EXPECT_EQ(replaced_number, "8");
   EXPECT_FALSE(number_after_quote);
+}
+
+// A label outside the panels fills its area with the dialog colour: on the
+// dialog's picture it shows no box of another shade (the article number's
+// label low in the dialog is where a shaded picture would show one).
+TEST_F(EditorScreensTest, LabelOutsideThePanelsShowsNoBoxOnThePicture) {
+  CRechnung r = Beispiel();
+  CRechnungEditModel model(r);
+  Show<CRechnungEditDlg>(model, "rechnung_151_label.png", [&](CRechnungEditDlg& dlg) {
+    const pui::Rect label = dlg.FindChild(IDC_RE_ARTNR_LABEL)->Geometry();
+    const pui::Image shot = pui::Snapshot(dlg);
+    const pui::Color inside = shot.PixelAt(label.left + 1, label.top + 1);
+    const pui::Color outside = shot.PixelAt(label.left + 1, label.top - 2);
+    for (auto channel : {pui::RedOf, pui::GreenOf, pui::BlueOf})
+      EXPECT_LE(std::abs(channel(inside) - channel(outside)), 2) << std::hex << inside << " on " << outside;
+    return false;
+  });
 }
 
 // Leaving the discount or postage field shows both in their format again.

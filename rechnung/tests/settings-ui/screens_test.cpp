@@ -5,6 +5,7 @@
 #include "app/settings_page_dialogs.h"
 #include "output/briefpapier.h"
 #include "platform/msgbox_flags.h"
+#include "platform/ui/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/modal_watch.h"
@@ -62,6 +63,7 @@ TEST_F(SheetTest, ScreenshotOfEveryPage) {
     if (!sheet) return false;
     for (int i = 0; i < sheet->PageCount(); ++i) {
       EXPECT_TRUE(sheet->SetActivePage(i)) << names[i];
+      plat::ui::ProcessPendingEvents();
       EXPECT_TRUE(plat::ui::Snapshot(*sheet).SavePng(ScreenPath(std::string("seite-") + names[i] + ".png")));
       ++shots;
     }

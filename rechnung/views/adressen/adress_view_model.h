@@ -81,6 +81,10 @@ class CAdressViewModel {
   // A click on a panel row (-1: none): opens a link and returns false, or sets the
   // start page and returns true when the sheet should open.
   bool ClickRow(int row);
+  // Saves the document as PDF (file dialog, then message 288) or mails it as
+  // PDF for the customer given; the commands pass the stored customer.
+  void SavePdf(CRechnung& r, const CAdresse& kunde);
+  void MailPdf(CRechnung& r, const CAdresse& kunde);
 
  private:
   void FillDocuments();
@@ -100,8 +104,6 @@ class CAdressViewModel {
   void DeleteDocuments(const std::vector<std::int32_t>& selected);
   void WithDocument(std::int32_t nummer, int command);
   void PaymentCommand(std::int32_t nummer, int command);
-  void SavePdf(CRechnung& r, const CAdresse& kunde);
-  void MailPdf(CRechnung& r, const CAdresse& kunde);
 
   plat::ui::Window* parent_;
   CIdListe index_;
