@@ -209,6 +209,7 @@ void ListView::AppendItems(int count, const std::function<std::intptr_t(int, std
 
 void ListView::SetItemText(int item, int column, std::string_view text) { model_->items->SetText(item, column, text); }
 std::string ListView::ItemText(int item, int column) const { return std::string(model_->items->Text(item, column)); }
+std::string_view ListView::ItemTextView(int item, int column) const { return model_->items->Text(item, column); }
 void ListView::SetItemImage(int item, int column, int image) { model_->items->SetImage(item, column, image); }
 int ListView::ItemImage(int item, int column) const { return model_->items->Image(item, column); }
 std::intptr_t ListView::ItemParam(int item) const { return model_->items->Param(item); }

@@ -46,6 +46,8 @@ class ListView : public Window {
   void AppendItems(int count, const std::function<std::intptr_t(int item, std::vector<std::string_view>& cells)>& fill);
   void SetItemText(int item, int column, std::string_view text);
   std::string ItemText(int item, int column) const;
+  // The cell's text without a copy; valid until the list next changes.
+  std::string_view ItemTextView(int item, int column) const;
   void SetItemImage(int item, int column, int image);
   int ItemImage(int item, int column) const;
   std::intptr_t ItemParam(int item) const;
