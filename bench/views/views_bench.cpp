@@ -131,17 +131,19 @@ void BM_NewInvoiceNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_NewInvoiceNumber)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// views_kundenliste prints "open_s start_kb peak_kb" for one opening.
+// views_kundenliste prints "open_s start_kb peak_kb cpu_s" for one opening. The
+// processor time and the load average stand beside the wall time: the machine
+// may be shared.
 void BM_CustomerList(benchmark::State& state) {
   const std::string folder = viewsbench::UseDataFolder();
-  Figure raw, open, rss;
+  Figure raw, open, rss, cpu;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
       raw.runs.push_back(RawRead({"adress.dat"}));
       const std::string command = std::string(VIEWS_BENCH_BIN) + "/views_kundenliste " + folder;
       FILE* pipe = popen(command.c_str(), "r");
-      double seconds = -1, start_kb = 0, peak_kb = 0;
-      if (!pipe || std::fscanf(pipe, "%lf %lf %lf", &seconds, &start_kb, &peak_kb) != 3) seconds = -1;
+      double seconds = -1, start_kb = 0, peak_kb = 0, cpu_s = 0;
+      if (!pipe || std::fscanf(pipe, "%lf %lf %lf %lf", &seconds, &start_kb, &peak_kb, &cpu_s) != 4) seconds = -1;
       if (pipe) pclose(pipe);
       if (seconds < 0) {
         state.SkipWithError("views_kundenliste failed");
@@ -149,11 +151,16 @@ void BM_CustomerList(benchmark::State& state) {
       }
       open.runs.push_back(seconds);
       rss.runs.push_back((peak_kb - start_kb) / 1024);
+      cpu.runs.push_back(cpu_s);
     }
   }
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) state.counters["load_avg_1min"] = load[0];
   Report(state, "raw_ms", raw);
   Report(state, "open_ms", open);
+  Report(state, "open_cpu_ms", cpu);
   Report(state, "peak_above_start_mb", rss, 1);
+  state.counters["open_to_raw"] = open.Median() / raw.Median();
 }
 BENCHMARK(BM_CustomerList)->Iterations(1)->Unit(benchmark::kMillisecond);
 

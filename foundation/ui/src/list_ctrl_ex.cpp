@@ -94,7 +94,7 @@ void CListCtrlEx::LoadLargeImageList(int bitmap_id, int color_depth, int image_c
 void CListCtrlEx::FitColumnsToContent(int stretch_column) {
   for (int c = 0; c < GetColumnCount(); ++c) {
     int w = StringWidth(GetColumnTitle(c));
-    for (int i = 0; i < ItemCount(); ++i) w = std::max(w, StringWidth(GetDisplayText(i, c)));
+    for (int i = 0; i < ItemCount(); ++i) w = std::max(w, DisplayTextWidth(i, c));
     w += 32;
     if (c == 0 && ItemCount() > 0) {
       const plat::ui::CellRects first = CellRectsOf(0, 0);
@@ -193,6 +193,7 @@ void CListCtrlEx::SortItems(int column) {
 }
 
 std::string CListCtrlEx::GetDisplayText(int item, int column) const { return GetCellText(item, column); }
+int CListCtrlEx::DisplayTextWidth(int item, int column) const { return StringWidth(ItemTextView(item, column)); }
 
 int CListCtrlEx::MeasureText(plat::ui::Canvas& canvas, std::string_view text) const { return canvas.TextExtent(text).cx; }
 

@@ -42,13 +42,15 @@ std::string GroupHeading(std::string_view first_cell) {
   return std::string(first_cell);
 }
 
-std::string DisplayTextOf(std::string_view raw) {
+std::string_view DisplayTextViewOf(std::string_view raw) {
   Take(raw, "<b>");
   if (!Take(raw, "<green>")) Take(raw, "<red>");
   Take(raw, "<group>");
   if (StartsWithTag(raw, "<line>")) return {};
-  return std::string(raw);
+  return raw;
 }
+
+std::string DisplayTextOf(std::string_view raw) { return std::string(DisplayTextViewOf(raw)); }
 
 plat::ui::Color ColourValue(CellColour colour, plat::ui::Color otherwise) {
   switch (colour) {

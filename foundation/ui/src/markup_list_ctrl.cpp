@@ -13,6 +13,10 @@ std::string CMarkupListCtrl::GetDisplayText(int item, int column) const {
   return ui::DisplayTextOf(GetCellText(item, column));
 }
 
+int CMarkupListCtrl::DisplayTextWidth(int item, int column) const {
+  return StringWidth(ui::DisplayTextViewOf(ItemTextView(item, column)));
+}
+
 int CMarkupListCtrl::MeasureText(Canvas& canvas, std::string_view text) const {
   const std::string shown = ui::DisplayTextOf(text);
   return shown.empty() ? 0 : canvas.TextExtent(shown).cx;

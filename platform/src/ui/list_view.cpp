@@ -1,18 +1,20 @@
-// The report list view on a Qt item model shown by a tree view (report mode)
-// or a list view (large icons), with Win32-style item state notices.
+// The report list view on a compact row model (list_view_model.h) shown by a
+// tree view (report mode) or a list view (large icons), with Win32-style item
+// state notices.
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTreeView>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
-#include "image_data.h"
 #include "list_view_icons.h"
+#include "list_view_model.h"
+#include "list_view_text_width.h"
 #include "owner_draw_delegate.h"
 #include "platform/ui/list_view.h"
 #include "qt_glue.h"
@@ -20,14 +22,11 @@
 
 namespace plat::ui {
 
-constexpr int kParamRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
-
 // Lives as a child object of the stacked widget, which it is destroyed with.
 struct ListView::Model : QObject {
   explicit Model(QStackedWidget* s) : QObject(s), stack(s) {}
   QStackedWidget* stack;
-  QStandardItemModel* items = new QStandardItemModel(stack);
+  ListRowsModel* items = new ListRowsModel(stack);
   QTreeView* report = new QTreeView;
   QListView* icons = new QListView;
   QItemSelectionModel* selection = nullptr;
@@ -38,6 +37,7 @@ struct ListView::Model : QObject {
   int selection_mark = -1;
   bool icon_mode = false;
   bool keep_selection = false;  // "show selection always"
+  TextWidthCache widths;
 
   // The selected rows show the highlight while the list has the focus. Without the
   // focus only a list that keeps its selection shows it (in the button face, as the
@@ -56,53 +56,27 @@ struct ListView::Model : QObject {
     }
     v->setPalette(pal);
   }
+  // Owner-drawn rows are as high as the rows with small pictures, higher when
+  // the list's font needs it; they follow the font the list is given later.
+  int DrawnRowHeight() const {
+    const int picture = small_images.Count() > 0 ? small_images.ImageSize().cy : 16;
+    return std::max(report->fontMetrics().height() + 4, picture + 2);
+  }
   bool eventFilter(QObject* obj, QEvent* event) override {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
       PaintSelection(static_cast<QAbstractItemView*>(obj));
+    if (event->type() == QEvent::FontChange && obj == report && delegate) delegate->SetItemHeight(DrawnRowHeight());
     return false;
   }
 
   QAbstractItemView* View() const { return icon_mode ? static_cast<QAbstractItemView*>(icons) : report; }
   QModelIndex Index(int row, int col = 0) const { return items->index(row, col); }
-  QPixmap Pixmap(int image) const {
-    const ImageList& list = Images();
-    if (image < 0 || image >= list.Count()) return {};
-    return QPixmap::fromImage(ImageOf(list.At(image)));
-  }
   const ImageList& Images() const { return icon_mode ? large_images : small_images; }
-  // The first cell of every row keeps the icon area while the list has images,
-  // so that the texts of rows without one line up with the others.
-  void Decorate(QStandardItem* item) const {
-    const QVariant v = item->data(kImageRole);
-    if (v.isValid()) {
-      item->setData(Pixmap(v.toInt()), Qt::DecorationRole);
-    } else if (item->column() == 0 && Images().Count() > 0) {
-      QPixmap blank(Images().ImageSize().cx, Images().ImageSize().cy);
-      blank.fill(Qt::transparent);
-      item->setData(blank, Qt::DecorationRole);
-    } else {
-      item->setData(QVariant(), Qt::DecorationRole);
-    }
-  }
-  void DecorateAll() const {
-    for (int r = 0; r < items->rowCount(); ++r)
-      for (int c = 0; c < items->columnCount(); ++c)
-        if (QStandardItem* it = items->item(r, c)) Decorate(it);
-  }
+  void UseImages() const { items->SetImages(&Images()); }
   QRect ToClient(const QRect& r) const { return QRect(View()->viewport()->mapTo(stack, r.topLeft()), r.size()); }
 };
 
 namespace {
-
-// A cell that knows its row's place in a running sort. The place is a plain
-// member: setting item data would make Qt look up every moved item's row again.
-class RankedItem : public QStandardItem {
- public:
-  int rank = 0;
-  bool operator<(const QStandardItem& other) const override {
-    return rank < static_cast<const RankedItem&>(other).rank;
-  }
-};
 
 std::set<int> RowsOf(const QItemSelection& s) {
   std::set<int> rows;
@@ -215,13 +189,8 @@ void ListView::ApplyStyle() {
 }
 
 int ListView::InsertColumn(int index, std::string_view title, ColumnAlign align, int width) {
-  QStandardItemModel* items = model_->items;
-  if (index < 0 || index > items->columnCount()) index = items->columnCount();
-  items->insertColumn(index);
-  auto* header = new QStandardItem(ToQ(title));
   const Qt::Alignment a = align == ColumnAlign::kRight ? Qt::AlignRight : align == ColumnAlign::kCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-  header->setTextAlignment(a | Qt::AlignVCenter);
-  items->setHorizontalHeaderItem(index, header);
+  index = model_->items->InsertColumn(index, title, a | Qt::AlignVCenter);
   model_->report->setColumnWidth(index, width);
   return index;
 }
@@ -230,64 +199,20 @@ int ListView::ColumnCount() const { return model_->items->columnCount(); }
 int ListView::ColumnWidth(int column) const { return model_->report->columnWidth(column); }
 void ListView::SetColumnWidth(int column, int width) { model_->report->setColumnWidth(column, width); }
 
-namespace {
-
-QStandardItem* Cell(QStandardItemModel* items, int row, int col) {
-  QStandardItem* it = items->item(row, col);
-  if (!it) {
-    it = new RankedItem;
-    it->setEditable(false);
-    items->setItem(row, col, it);
-  }
-  return it;
-}
-
-}  // namespace
-
 int ListView::InsertItem(int index, std::string_view text, std::intptr_t param, int image) {
-  QStandardItemModel* items = model_->items;
-  if (index < 0 || index > items->rowCount()) index = items->rowCount();
-  QList<QStandardItem*> row;
-  for (int c = 0; c < std::max(1, items->columnCount()); ++c) {
-    auto* it = new RankedItem;
-    it->setEditable(false);
-    if (QStandardItem* h = items->horizontalHeaderItem(c)) it->setTextAlignment(h->textAlignment());
-    row << it;
-  }
-  row[0]->setText(ToQ(text));
-  row[0]->setData(QVariant::fromValue<qlonglong>(param), kParamRole);
-  if (image >= 0) row[0]->setData(image, kImageRole);
-  items->insertRow(index, row);
-  model_->Decorate(row[0]);
-  return index;
+  return model_->items->InsertRow(index, text, param, image);
 }
 
-void ListView::SetItemText(int item, int column, std::string_view text) {
-  if (item < 0 || item >= ItemCount()) return;
-  Cell(model_->items, item, column)->setText(ToQ(text));
+void ListView::AppendItems(int count, const std::function<std::intptr_t(int, std::vector<std::string_view>&)>& fill) {
+  model_->items->AppendRows(count, fill);
 }
 
-std::string ListView::ItemText(int item, int column) const {
-  QStandardItem* it = model_->items->item(item, column);
-  return it ? FromQ(it->text()) : std::string();
-}
-
-void ListView::SetItemImage(int item, int column, int image) {
-  if (item < 0 || item >= ItemCount()) return;
-  QStandardItem* it = Cell(model_->items, item, column);
-  it->setData(image >= 0 ? QVariant(image) : QVariant(), kImageRole);
-  model_->Decorate(it);
-}
-
-int ListView::ItemImage(int item, int column) const {
-  QStandardItem* it = model_->items->item(item, column);
-  return it && it->data(kImageRole).isValid() ? it->data(kImageRole).toInt() : -1;
-}
-
-std::intptr_t ListView::ItemParam(int item) const {
-  QStandardItem* it = model_->items->item(item, 0);
-  return it ? static_cast<std::intptr_t>(it->data(kParamRole).toLongLong()) : 0;
-}
+void ListView::SetItemText(int item, int column, std::string_view text) { model_->items->SetText(item, column, text); }
+std::string ListView::ItemText(int item, int column) const { return std::string(model_->items->Text(item, column)); }
+std::string_view ListView::ItemTextView(int item, int column) const { return model_->items->Text(item, column); }
+void ListView::SetItemImage(int item, int column, int image) { model_->items->SetImage(item, column, image); }
+int ListView::ItemImage(int item, int column) const { return model_->items->Image(item, column); }
+std::intptr_t ListView::ItemParam(int item) const { return model_->items->Param(item); }
 
 int ListView::FindParam(std::intptr_t param) const {
   for (int r = 0; r < ItemCount(); ++r)
@@ -295,19 +220,20 @@ int ListView::FindParam(std::intptr_t param) const {
   return -1;
 }
 
-void ListView::DeleteItem(int item) { model_->items->removeRow(item); }
-void ListView::DeleteAllItems() { model_->items->removeRows(0, model_->items->rowCount()); }
+void ListView::DeleteItem(int item) { model_->items->RemoveRows(item, 1); }
+void ListView::DeleteAllItems() { model_->items->RemoveRows(0, ItemCount()); }
 int ListView::ItemCount() const { return model_->items->rowCount(); }
 
 void ListView::SetSmallImages(const ImageList& images) {
   model_->small_images = images;
-  model_->DecorateAll();
+  model_->UseImages();
+  if (model_->delegate) model_->delegate->SetItemHeight(model_->DrawnRowHeight());
 }
 
 void ListView::SetLargeImages(const ImageList& images) {
   model_->large_images = images;
   if (images.Count() > 0) model_->icon_delegate->SetIconSize(QSize(images.ImageSize().cx, images.ImageSize().cy));
-  model_->DecorateAll();
+  model_->UseImages();
 }
 
 unsigned ListView::ItemState(int item) const {
@@ -371,29 +297,20 @@ CellRects ListView::CellRectsOf(int item, int column) const {
 }
 
 int ListView::StringWidth(std::string_view text) const {
-  return model_->report->fontMetrics().horizontalAdvance(ToQ(text));
+  return model_->widths.Width(model_->report->font(), text);
 }
 
-// The comparator orders the parameters once; each row then gets its place as
-// a rank and the model moves the rows in one step, the selection and the
-// current item following their rows. Every first cell is a RankedItem.
+// The selection and the current item follow their rows without notices.
 void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
-  QStandardItemModel* items = model_->items;
-  std::vector<std::pair<std::intptr_t, int>> order;
-  order.reserve(static_cast<std::size_t>(ItemCount()));
-  for (int r = 0; r < ItemCount(); ++r) order.emplace_back(ItemParam(r), r);
-  std::stable_sort(order.begin(), order.end(), [&compare](const auto& a, const auto& b) { return compare(a.first, b.first) < 0; });
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (QStandardItem* first = items->item(order[k].second, 0)) static_cast<RankedItem*>(first)->rank = static_cast<int>(k);
   const QSignalBlocker block(model_->selection);
-  items->sort(0);
+  model_->items->Sort(compare);
 }
 
 void ListView::SetIconMode(bool icons) {
   model_->icon_mode = icons;
   model_->stack->setCurrentWidget(model_->View());
   model_->stack->setFocusProxy(model_->View());
-  model_->DecorateAll();
+  model_->UseImages();
 }
 
 void ListView::ArrangeTop() {
@@ -415,7 +332,7 @@ void ListView::SetOwnerDraw(bool owner_draw) {
     return;
   }
   auto* d = new OwnerDrawDelegate(this, model_->report);
-  d->SetItemHeight(model_->report->fontMetrics().height() + 4);
+  d->SetItemHeight(model_->DrawnRowHeight());
   d->drawing_column = [this] { return std::max(ColumnCount() - 1, 0); };
   d->row_rect = [this](const QStyleOptionViewItem& opt, const QModelIndex& index) {
     const QRect first = model_->report->visualRect(model_->Index(index.row(), 0));

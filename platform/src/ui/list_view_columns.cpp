@@ -1,21 +1,20 @@
 // Column titles and alignments of the report list view, and deleting columns:
 // the column set-up the report lists change after the columns exist.
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTreeView>
 
+#include "list_view_model.h"
 #include "platform/ui/list_view.h"
-#include "qt_glue.h"
 #include "window_impl.h"
 
 namespace plat::ui {
 namespace {
 
 // The report view is the first page of the list view's stacked widget.
-QStandardItemModel* ItemsOf(const ListView& list) {
+ListRowsModel* ItemsOf(const ListView& list) {
   auto* stack = qobject_cast<QStackedWidget*>(list.impl().widget.data());
   auto* report = stack ? qobject_cast<QTreeView*>(stack->widget(0)) : nullptr;
-  return report ? qobject_cast<QStandardItemModel*>(report->model()) : nullptr;
+  return report ? dynamic_cast<ListRowsModel*>(report->model()) : nullptr;
 }
 
 Qt::Alignment QtAlign(ColumnAlign align) {
@@ -26,36 +25,23 @@ Qt::Alignment QtAlign(ColumnAlign align) {
 }  // namespace
 
 void ListView::SetColumn(int column, std::string_view title, ColumnAlign align) {
-  QStandardItemModel* items = ItemsOf(*this);
-  if (!items || column < 0 || column >= items->columnCount()) return;
-  QStandardItem* header = items->horizontalHeaderItem(column);
-  if (!header) {
-    header = new QStandardItem;
-    items->setHorizontalHeaderItem(column, header);
-  }
-  header->setText(ToQ(title));
-  header->setTextAlignment(QtAlign(align));
-  for (int r = 0; r < items->rowCount(); ++r)
-    if (QStandardItem* it = items->item(r, column)) it->setTextAlignment(QtAlign(align));
+  if (ListRowsModel* items = ItemsOf(*this)) items->SetColumn(column, title, QtAlign(align));
 }
 
 std::string ListView::ColumnTitle(int column) const {
-  QStandardItemModel* items = ItemsOf(*this);
-  QStandardItem* header = items ? items->horizontalHeaderItem(column) : nullptr;
-  return header ? FromQ(header->text()) : std::string();
+  ListRowsModel* items = ItemsOf(*this);
+  return items ? items->Title(column) : std::string();
 }
 
 ColumnAlign ListView::ColumnAlignment(int column) const {
-  QStandardItemModel* items = ItemsOf(*this);
-  QStandardItem* header = items ? items->horizontalHeaderItem(column) : nullptr;
-  if (!header) return ColumnAlign::kLeft;
-  const Qt::Alignment a = header->textAlignment();
+  ListRowsModel* items = ItemsOf(*this);
+  if (!items || column < 0 || column >= items->columnCount()) return ColumnAlign::kLeft;
+  const Qt::Alignment a = items->Alignment(column);
   return a & Qt::AlignRight ? ColumnAlign::kRight : a & Qt::AlignHCenter ? ColumnAlign::kCenter : ColumnAlign::kLeft;
 }
 
 void ListView::DeleteColumn(int column) {
-  QStandardItemModel* items = ItemsOf(*this);
-  if (items && column >= 0 && column < items->columnCount()) items->removeColumn(column);
+  if (ListRowsModel* items = ItemsOf(*this)) items->RemoveColumn(column);
 }
 
 }  // namespace plat::ui

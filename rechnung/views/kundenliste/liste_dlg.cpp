@@ -43,14 +43,18 @@ void CListeDlg::ShowRows() {
   list_->SetColumnCount(static_cast<int>(titles.size()));
   for (std::size_t c = 0; c < titles.size(); ++c)
     list_->SetColumn(static_cast<int>(c), titles[c], plat::ui::ColumnAlign::kLeft, 0);
-  for (const ListeRow& row : model_.Rows()) ShowRow(row, -1);
+  const std::vector<ListeRow>& rows = model_.Rows();
+  list_->AppendItems(static_cast<int>(rows.size()), [&rows](int i, std::vector<std::string_view>& cells) {
+    const ListeRow& row = rows[static_cast<std::size_t>(i)];
+    for (std::size_t c = 0; c < row.cells.size(); ++c) cells.push_back(row.cells.View(c));
+    return static_cast<std::intptr_t>(row.nummer);
+  });
   list_->FitColumnsToContent(-1);
   if (footer_ && !titles.empty()) footer_->SetColumnText(0, model_.CountText(), true);
 }
 
 void CListeDlg::ShowRow(const ListeRow& row, int item) {
-  if (item < 0) item = list_->InsertItem(row.cells.empty() ? "" : row.cells[0], row.nummer);
-  for (std::size_t c = 0; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells[c], -1);
+  for (std::size_t c = 0; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells.View(c), -1);
 }
 
 // The list may be sorted by a heading click: the row is found by its Nummer.

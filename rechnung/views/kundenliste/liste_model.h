@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/settings_rechnung.h"
@@ -49,8 +50,27 @@ struct ListeOptionen {
   void Save() const;
 };
 
+// The texts of a row in one string, each behind its length: one allocation
+// per row, where a list of 100,000 customers would otherwise hold a string and
+// a vector for each of its cells.
+class ListeCells {
+ public:
+  // Room for texts of this many bytes in all.
+  void Reserve(std::size_t bytes, std::size_t count) { packed_.reserve(bytes + count * sizeof(std::uint32_t)); }
+  void push_back(std::string_view text);
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string operator[](std::size_t i) const { return std::string(View(i)); }
+  std::string_view View(std::size_t i) const;  // empty beyond the last
+  std::vector<std::string> ToVector() const;
+
+ private:
+  std::string packed_;
+  std::size_t count_ = 0;
+};
+
 struct ListeRow {
-  std::vector<std::string> cells;
+  ListeCells cells;
   std::int32_t nummer = 0;  // the customer's Nummer
 };
 
@@ -135,4 +155,5 @@ class CListeModel {
   int sort_column_ = -1;
   std::vector<ListeRow> rows_;
   ListePorts ports_;
+  mutable std::vector<std::string> scratch_;  // MakeRow's texts before they are packed
 };

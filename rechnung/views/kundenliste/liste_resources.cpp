@@ -2,6 +2,7 @@
 // templates 200 (list options) and 216 (mass mail).
 #include "platform/ui/resources.h"
 #include "rechnung_art.h"
+#include "views/ressourcen/template_parts.h"
 #include "res/string_table.h"
 #include "views/kundenliste/liste_dlg.h"
 
@@ -18,8 +19,7 @@ DialogTemplate ListeView() {
   t.controls = {
       {ControlKind::kOwnerDrawButton, 7900, "", 7, 7, 516, 276, 0, 0, 0},
       {ControlKind::kOwnerDrawButton, 1000, "<head><b> Kundenliste", 15, 15, 500, 12, 0, 0, 0},
-      {ControlKind::kListView, IDC_LISTE_LIST, "", 15, 30, 500, 231,
-       plat::ui::kListViewShowSelAlways | plat::ui::kStyleBorder | kTab, 0, 0},
+      {ControlKind::kListView, IDC_LISTE_LIST, "", 15, 30, 500, 231, tpl::kOwnerReport, 0, 0},
       {ControlKind::kOwnerDrawButton, IDC_LISTE_FOOTER, "", 15, 262, 500, 13, 0, 0, 0},
   };
   return t;

@@ -37,6 +37,8 @@ std::string GroupHeading(std::string_view first_cell);
 // The text sorting, fitting and the CSV export see: without "<b>", the colour
 // and "<group>"; empty when what is left begins with "<line>".
 std::string DisplayTextOf(std::string_view raw);
+// The same text as a view into raw.
+std::string_view DisplayTextViewOf(std::string_view raw);
 
 plat::ui::Color ColourValue(CellColour colour, plat::ui::Color otherwise);
 

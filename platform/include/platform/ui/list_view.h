@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/image.h"
 #include "platform/ui/window.h"
@@ -39,8 +40,14 @@ class ListView : public Window {
 
   // Inserts an item (its first cell) with a parameter; returns its index.
   int InsertItem(int index, std::string_view text, std::intptr_t param, int image = -1);
+  // Appends `count` items as InsertItem and SetItemText would, in one step: fill
+  // gives item i's cell texts from the first column on (they are copied before
+  // the next call) and returns its parameter.
+  void AppendItems(int count, const std::function<std::intptr_t(int item, std::vector<std::string_view>& cells)>& fill);
   void SetItemText(int item, int column, std::string_view text);
   std::string ItemText(int item, int column) const;
+  // The cell's text without a copy; valid until the list next changes.
+  std::string_view ItemTextView(int item, int column) const;
   void SetItemImage(int item, int column, int image);
   int ItemImage(int item, int column) const;
   std::intptr_t ItemParam(int item) const;

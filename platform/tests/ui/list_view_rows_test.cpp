@@ -1,0 +1,115 @@
+// The report list's row store and measuring: items appended at once read as
+// items inserted one by one, cells follow inserted and deleted columns, text
+// widths are the font's own, and owner-drawn rows are as high as the others.
+#include <QFontMetrics>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "platform/ui/app.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/list_view.h"
+#include "ui_test_env.h"
+
+namespace plat::ui {
+namespace {
+
+using test::WidgetOf;
+
+std::vector<std::string> RowOf(const ListView& list, int item) {
+  std::vector<std::string> cells;
+  for (int c = 0; c < list.ColumnCount(); ++c) cells.push_back(list.ItemText(item, c));
+  return cells;
+}
+
+TEST(ListViewRows, AppendedItemsReadAsInsertedOnesAndCellsFollowTheirColumns) {
+  CustomWindow parent;
+  auto* one = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 180});
+  auto* bulk = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 180});
+  const std::vector<std::vector<std::string>> rows = {
+      {"Müller", "", "80331 München"}, {"", "Anna"}, {std::string(200, 'x'), "Łódź", ""}, {}};
+  for (ListView* l : {one, bulk})
+    for (const char* t : {"Name", "Vorname", "Stadt"}) l->InsertColumn(l->ColumnCount(), t, ColumnAlign::kLeft, 80);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int item = one->InsertItem(-1, rows[i].empty() ? "" : rows[i][0], static_cast<std::intptr_t>(i + 7));
+    for (std::size_t c = 1; c < rows[i].size(); ++c) one->SetItemText(item, static_cast<int>(c), rows[i][c]);
+  }
+  bulk->AppendItems(static_cast<int>(rows.size()), [&](int i, std::vector<std::string_view>& cells) {
+    for (const std::string& t : rows[static_cast<std::size_t>(i)]) cells.push_back(t);
+    return static_cast<std::intptr_t>(i + 7);
+  });
+  for (ListView* l : {one, bulk}) {
+    ASSERT_EQ(l->ItemCount(), 4);
+    EXPECT_EQ(RowOf(*l, 0), (std::vector<std::string>{"Müller", "", "80331 München"}));
+    EXPECT_EQ(RowOf(*l, 1), (std::vector<std::string>{"", "Anna", ""}));
+    EXPECT_EQ(RowOf(*l, 2), (std::vector<std::string>{std::string(200, 'x'), "Łódź", ""}));
+    EXPECT_EQ(RowOf(*l, 3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(l->ItemParam(2), 9);
+    EXPECT_EQ(l->FindParam(10), 3);
+    // A column put in front of the second moves the cells behind it; a deleted one takes its cells along.
+    l->InsertColumn(1, "Anrede", ColumnAlign::kLeft, 40);
+    l->SetItemText(0, 1, "Herr");
+    EXPECT_EQ(RowOf(*l, 0), (std::vector<std::string>{"Müller", "Herr", "", "80331 München"}));
+    EXPECT_EQ(RowOf(*l, 1), (std::vector<std::string>{"", "", "Anna", ""}));
+    l->DeleteColumn(0);
+    EXPECT_EQ(RowOf(*l, 0), (std::vector<std::string>{"Herr", "", "80331 München"}));
+    EXPECT_EQ(RowOf(*l, 2), (std::vector<std::string>{"", "Łódź", ""}));
+    l->SetItemText(2, 0, "längerer Text als vorher");
+    l->SetItemText(2, 0, "kurz");
+    EXPECT_EQ(RowOf(*l, 2), (std::vector<std::string>{"kurz", "Łódź", ""}));
+    EXPECT_EQ(l->ItemText(2, 5), "");
+    EXPECT_EQ(l->ItemText(9, 0), "");
+  }
+}
+
+// Letters and pairs measured once give the width the whole text has: kerned
+// pairs, ligatures, letters beyond Latin-1 and control characters; again after
+// the list gets another font.
+TEST(ListViewRows, TextWidthsAreTheFontsOwn) {
+  CustomWindow parent;
+  auto* list = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 180});
+  const char* texts[] = {"",          "Müller GmbH",    "AVATAR Tee Yves",   "Straße 12, Öl",  "office fluffig ffi",
+                         "Łódź Kovač", "12,50 € netto", "Tab\there",         "W.A. Tölz-Vöhr", "«Ärger» ¼ ½ ÿ"};
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) {
+      Font big;
+      big.points = 14;
+      big.weight = 700;
+      list->SetFont(big);
+    }
+    const QFontMetrics metrics(WidgetOf(*list)->findChild<QTreeView*>()->font());
+    for (const char* t : texts)
+      EXPECT_EQ(list->StringWidth(t), metrics.horizontalAdvance(QString::fromUtf8(t))) << t << " round " << round;
+  }
+}
+
+class DrawnList : public ListView {
+ public:
+  DrawnList() : ListView(kListViewOwnerDraw) {}
+};
+
+int RowHeight(const ListView& list) {
+  auto* view = WidgetOf(list)->findChild<QTreeView*>();
+  return view->visualRect(view->model()->index(0, 0)).height();
+}
+
+// Owner-drawn rows are as high as rows with small pictures (18 pixels) and
+// grow with a larger font given after the list was made.
+TEST(ListViewRows, OwnerDrawnRowsAreAsHighAsPictureRowsAndFollowTheFont) {
+  CustomWindow parent;
+  WidgetOf(parent)->resize(320, 200);
+  auto* list = parent.Add(std::make_unique<DrawnList>(), {0, 0, 300, 180});
+  list->InsertColumn(0, "Name", ColumnAlign::kLeft, 120);
+  list->InsertItem(0, "Meier", 1);
+  WidgetOf(parent)->show();
+  ProcessPendingEvents();
+  EXPECT_EQ(RowHeight(*list), 18);
+  Font big;
+  big.points = 20;
+  list->SetFont(big);
+  ProcessPendingEvents();
+  const int font_height = QFontMetrics(WidgetOf(*list)->findChild<QTreeView*>()->font()).height();
+  EXPECT_EQ(RowHeight(*list), font_height + 4);
+}
+
+}  // namespace
+}  // namespace plat::ui
