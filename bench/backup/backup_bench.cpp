@@ -192,14 +192,17 @@ void BM_ZlibCompress(benchmark::State& state) {
   Report(state, fs::file_size(out_path));
 }
 
-// The zlib file read whole, each file inflated and written with one sync.
-void BM_ZlibRestore(benchmark::State& state) {
+// The zlib file read whole, each file inflated and written with one sync:
+// over its target, or (side_files) beside it, renamed over the targets once all
+// are written, the all-or-nothing way our restore works.
+void ZlibRestore(benchmark::State& state, bool side_files) {
   const fs::path in_path = Folder().root / "zlib.bin";
   const fs::path target = Folder().root / "ziel_zlib";
   fs::create_directories(target / "briefe");
   const std::vector<fs::path> files = DataFiles();
   for (auto _ : state) {
     const Bytes all = ReadAll(in_path);
+    std::vector<fs::path> written;
     std::size_t at = 0;
     for (std::size_t i = 0; at < all.size(); ++i) {
       std::uint64_t sizes[2];
@@ -209,11 +212,20 @@ void BM_ZlibRestore(benchmark::State& state) {
       uLongf size = sizes[0];
       uncompress(data.data(), &size, all.data() + at, sizes[1]);
       at += sizes[1];
-      WriteSynced(target / fs::relative(files[i], Folder().data), data.data(), size);
+      fs::path path = target / fs::relative(files[i], Folder().data);
+      if (side_files) path += ".tmp";
+      WriteSynced(path, data.data(), size);
+      written.push_back(path);
+    }
+    if (side_files) {
+      for (const fs::path& side : written) fs::rename(side, fs::path(side).replace_extension());
     }
   }
   Report(state, fs::file_size(in_path));
 }
+
+void BM_ZlibRestore(benchmark::State& state) { ZlibRestore(state, false); }
+void BM_ZlibRestoreSideFiles(benchmark::State& state) { ZlibRestore(state, true); }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -381,6 +393,7 @@ REPEATED(BM_BackupCreate);
 REPEATED(BM_ZlibCompress);
 REPEATED(BM_BackupRestore);
 REPEATED(BM_ZlibRestore);
+REPEATED(BM_ZlibRestoreSideFiles);
 BENCHMARK(BM_PeakRss1GB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // "--child idle|create|restore ..." runs one step for the RSS figure.
