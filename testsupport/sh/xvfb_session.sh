@@ -80,3 +80,12 @@ gone_id() {
   done
   return 1
 }
+# Waits up to 10 s for process $1 to end; fails naming what ($2) should have ended it.
+await_end() {
+  i=0
+  while kill -0 "$1" 2> /dev/null; do
+    i=$(( i + 1 ))
+    [ $i -gt 50 ] && fail "$2 beendet das Programm nicht"
+    sleep 0.2
+  done
+}

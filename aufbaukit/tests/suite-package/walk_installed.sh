@@ -32,12 +32,7 @@ stop() {
   xdotool windowfocus --sync "$main"
   sleep 0.3
   xdotool key alt+F4
-  i=0
-  while kill -0 "$rechnung" 2> /dev/null; do
-    i=$(( i + 1 ))
-    [ $i -gt 50 ] && fail "Alt+F4 beendet das Programm nicht"
-    sleep 0.2
-  done
+  await_end "$rechnung" "Alt+F4"
   rechnung=
 }
 

@@ -43,12 +43,7 @@ start_program() {
 }
 # Waits up to 10 s for the program's end; fails unless it ends with 0.
 expect_exit() {
-  i=0
-  while kill -0 "$rechnung" 2> /dev/null; do
-    i=$(( i + 1 ))
-    [ $i -gt 50 ] && fail "$1 beendet das Programm nicht"
-    sleep 0.2
-  done
+  await_end "$rechnung" "$1"
   wait "$rechnung"
   code=$?
   rechnung=
