@@ -7,22 +7,10 @@
 #include <functional>
 
 #include "platform/ui/main_window.h"
+#include "views/program_commands.h"
 
 class CMainChildFrame;
 class CProgressStatusBar;
-
-enum MainFrameCommand : int {
-  ID_ZURUECK = 32773,
-  ID_EINSTELLUNGEN = 32784,
-  ID_HANDBUCH = 32921,
-  ID_ABSCHLIESSEN = 32924,
-  ID_DATEN_SICHERN = 32976,
-  ID_DATEN_WIEDERHERSTELLEN = 32978,
-  ID_BILDSCHIRMLOGO = 32985,
-  ID_DATENUEBERNAHME = 32875,
-  ID_INFO = 57664,
-  ID_APP_EXIT = 57665,
-};
 
 class CMainFrame : public plat::ui::MainWindow {
  public:

@@ -1,6 +1,7 @@
 // The article picker dialog bound to its model.
 #include "editor/artikel_auswahl_dlg.h"
 
+#include "dialogs/group_pictures.h"
 #include "editor/artikel_auswahl.h"
 #include "res/editor_resources.h"
 #include "res/rechnung_module.h"
@@ -13,7 +14,7 @@ CArtikelAuswahlDlg::CArtikelAuswahlDlg(CArtikelAuswahl& auswahl, plat::ui::Windo
 bool CArtikelAuswahlDlg::OnInitDialog() {
   const bool result = CBgDlg::OnInitDialog();
   combo_ = ui::SubclassDlgItem(*this, IDC_AUSWAHL_COMBO, std::make_unique<CImageCombo>());
-  if (combo_) combo_->LoadImages(IDB_ARTIKEL_SYMBOLE, 24);
+  if (combo_) combo_->LoadImages(IDB_GRUPPEN_SYMBOLE, 24);
   FillCombo();
   return result;
 }

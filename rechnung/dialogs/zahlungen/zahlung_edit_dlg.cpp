@@ -5,13 +5,13 @@
 
 #include "core/money.h"
 #include "data/zahlart.h"
+#include "dialogs/group_pictures.h"
 #include "dialogs/zahlungen/zahlung_edit_model.h"
 #include "platform/ui/controls.h"
 #include "res/rechnung_module.h"
 #include "ui/image_lists.h"
 #include "ui/skin.h"
 #include "ui/value_exchange.h"
-#include "views/adressen/adress_ids.h"
 
 CZahlungEditDlg::CZahlungEditDlg(CZahlungEditModel& model, plat::ui::Window* parent)
     : CBgDlg(IDD_ZAHLUNG_EDIT, parent, RechnungModule()), model_(model) {}

@@ -11,7 +11,7 @@
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
-#include "views/adressen/adress_ids.h"
+#include "dialogs/group_pictures.h"
 #include "views/liste/view_list_binding.h"
 
 namespace {

@@ -1,12 +1,14 @@
 // Ids of the address view: its template, menus, toolbar, controls and commands.
 #pragma once
 
+#include "dialogs/group_pictures.h"
+#include "views/program_commands.h"
+
 enum AdressId : int {
   IDD_ADRESSEN = 133,
   IDR_ADRESSEN = 129,        // menu and toolbar
   IDR_ADRESSEN_DROPDOWN = 199,
   IDR_ADRESSEN_KONTEXT = 179,
-  IDB_GRUPPEN_SYMBOLE = 136,  // 128 pictures of 16 x 16
   IDB_ADRESS_TOOLBAR = 129,   // the toolbar strip, "&Zurück" first
   IDC_KUNDENDATEN = 1018,
   IDC_KONTAKT = 1020,
@@ -41,6 +43,4 @@ enum AdressCommand : int {
   ID_MAHNDATEN = 32855,
   ID_LIEFERUNG = 32945,
   ID_AUSGABE_DROPDOWN = 32826,
-  ID_ZURUECK = 32773,
-  ID_INFO = 57664,
 };

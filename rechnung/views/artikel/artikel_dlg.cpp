@@ -1,9 +1,9 @@
 // The article view's window: binds the report list and the commands to the model.
 #include "views/artikel/artikel_dlg.h"
 
+#include "dialogs/group_pictures.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
-#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 

@@ -8,6 +8,7 @@
 #include "data/settings_cache.h"
 #include "data/text_liste.h"
 #include "data/text_liste_fill.h"
+#include "dialogs/group_pictures.h"
 #include "platform/ui/controls.h"
 #include "res/editor_strings.h"
 #include "res/rechnung_module.h"
@@ -15,7 +16,6 @@
 #include "ui/image_lists.h"
 #include "ui/skin.h"
 #include "ui/value_exchange.h"
-#include "views/adressen/adress_ids.h"
 #include "views/artikel/artikel_sheet_model.h"
 
 namespace {

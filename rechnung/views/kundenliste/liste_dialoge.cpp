@@ -1,11 +1,11 @@
 // The list options and the mass-mail dialog of the customer list.
 #include "core/data_path.h"
 #include "data/text_liste.h"
+#include "dialogs/group_pictures.h"
 #include "platform/ui/controls.h"
 #include "ui/clipboard_paste.h"
 #include "ui/image_lists.h"
 #include "ui/skin.h"
-#include "views/adressen/adress_ids.h"
 #include "views/kundenliste/liste_dlg.h"
 
 namespace {

@@ -2,12 +2,12 @@
 #include "views/lieferung/liefer_dialogs.h"
 
 #include "data/lieferung.h"
+#include "dialogs/group_pictures.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
-#include "views/adressen/adress_ids.h"
 #include "views/lieferung/liefer_ids.h"
 #include "views/liste/view_list_binding.h"
 

@@ -6,7 +6,7 @@
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
-#include "views/adressen/adress_ids.h"
+#include "dialogs/group_pictures.h"
 #include "views/liste/view_list_binding.h"
 #include "views/lieferung/liefer_ids.h"
 

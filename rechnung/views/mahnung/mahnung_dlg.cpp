@@ -2,11 +2,11 @@
 // and their states go to the model.
 #include "views/mahnung/mahnung_dlg.h"
 
+#include "dialogs/group_pictures.h"
 #include "platform/ui/controls.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
-#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/mahnung/mahnung_ids.h"
 #include "views/view_theme.h"

@@ -1,10 +1,10 @@
 // The payments view's window: binds list, sum row, title and commands to the model.
 #include "views/zahlungen/zahlungen_dlg.h"
 
+#include "dialogs/group_pictures.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
-#include "views/adressen/adress_ids.h"
 #include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
