@@ -5,6 +5,7 @@
 #include "banking/banking_resources.h"
 #include "banking/hbci_einzug_model.h"
 #include "dialogs/group_pictures.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "platform/msgbox_flags.h"
 #include "platform/secure_wipe.h"
 #include "platform/ui/app.h"
@@ -12,7 +13,6 @@
 #include "ui/html_text_ctrl.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/list_footer_ctrl.h"
-#include "views/liste/view_list_binding.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/ls_einzug.h"
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 namespace plat::ui {
 class Window;

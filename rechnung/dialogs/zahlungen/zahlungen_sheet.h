@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/datum.h"
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 class CKundenZahlung;
 class CRechnung;

@@ -12,7 +12,7 @@
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
 #include "dialogs/group_pictures.h"
-#include "views/liste/view_list_binding.h"
+#include "dialogs/liste/view_list_binding.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "views/artikel/artikel_dlg.h"
 
 #include "dialogs/group_pictures.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
-#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 namespace {

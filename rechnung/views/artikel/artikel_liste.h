@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
-#include "views/liste/view_list.h"
 
 class CArtikel;
 namespace plat::ui {

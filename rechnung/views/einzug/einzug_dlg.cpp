@@ -2,12 +2,12 @@
 // and the stepper bound to the model; commands and their states go to it.
 #include "views/einzug/einzug_dlg.h"
 
+#include "dialogs/liste/view_list_binding.h"
 #include "platform/ui/controls.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/einzug/einzug_ids.h"
-#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 namespace {

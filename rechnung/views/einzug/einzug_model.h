@@ -15,8 +15,8 @@
 #include "core/bank_konto.h"
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
+#include "dialogs/liste/view_list.h"
 #include "views/liste/rechnung_row.h"
-#include "views/liste/view_list.h"
 
 class CAdresse;
 class CDtausDatei;

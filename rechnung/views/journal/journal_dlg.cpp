@@ -2,13 +2,13 @@
 // model; commands and their states go to the model.
 #include "views/journal/journal_dlg.h"
 
+#include "dialogs/liste/view_list_binding.h"
 #include "platform/ui/controls.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/journal/journal_ids.h"
 #include "views/liste/rechnung_row.h"
-#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 CJournalDlg::CJournalDlg(plat::ui::Window& frame, JournalViewPorts ports)

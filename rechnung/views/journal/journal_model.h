@@ -13,10 +13,10 @@
 #include "core/datum.h"
 #include "data/beleg_index.h"
 #include "data/kunden_namen_liste.h"
+#include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
 #include "views/liste/rechnung_row.h"
-#include "views/liste/view_list.h"
 
 class CRechnung;
 namespace plat::ui {

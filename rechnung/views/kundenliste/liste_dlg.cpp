@@ -3,11 +3,11 @@
 
 #include "app/main_frame.h"
 #include "data/adresse.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/adressen/adress_sheet.h"
-#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_MENU, IDR_LISTE_MENU, frame) {

@@ -8,12 +8,12 @@
 #include "data/adresse.h"
 #include "data/settings_keys.h"
 #include "data/tables.h"
+#include "dialogs/liste/row_order.h"
 #include "platform/codec.h"
 #include "platform/msgbox_flags.h"
 #include "ui/desktop_message_box.h"
 #include "ui/desktop_open.h"
 #include "ui/file_dialogs.h"
-#include "views/liste/row_order.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include "data/lieferung.h"
 #include "dialogs/group_pictures.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/value_exchange.h"
 #include "views/lieferung/liefer_ids.h"
-#include "views/liste/view_list_binding.h"
 
 int EditNewLieferung(CLieferung& lieferung, plat::ui::Window* parent) {
   CLieferungNeuModel model(lieferung.Nummer,

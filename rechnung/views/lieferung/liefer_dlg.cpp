@@ -7,7 +7,7 @@
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "dialogs/group_pictures.h"
-#include "views/liste/view_list_binding.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "views/lieferung/liefer_ids.h"
 
 namespace {

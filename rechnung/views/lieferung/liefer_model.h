@@ -11,7 +11,7 @@
 
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 class CLieferung;
 namespace plat::ui {

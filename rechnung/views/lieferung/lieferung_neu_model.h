@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/datum.h"
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 class CLieferungNeuModel {
  public:

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/liste/view_list_binding.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/bg_view_dlg.h"
-#include "views/liste/view_list_binding.h"
 
 class CListFooterCtrl;
 

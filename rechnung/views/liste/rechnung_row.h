@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 class CKundenNamenListe;
 class CRechnung;

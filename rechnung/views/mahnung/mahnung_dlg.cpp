@@ -3,11 +3,11 @@
 #include "views/mahnung/mahnung_dlg.h"
 
 #include "dialogs/group_pictures.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "platform/ui/controls.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
-#include "views/liste/view_list_binding.h"
 #include "views/mahnung/mahnung_ids.h"
 #include "views/view_theme.h"
 

@@ -13,8 +13,8 @@
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
 #include "data/settings_rechnung.h"
+#include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
-#include "views/liste/view_list.h"
 
 class CAdresse;
 class CRechnung;

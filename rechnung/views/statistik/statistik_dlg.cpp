@@ -1,10 +1,10 @@
 // The statistics view's window: charts, totals, view switch, stepping, printing.
 #include "views/statistik/statistik_dlg.h"
 
+#include "dialogs/liste/view_list.h"
 #include "ui/bar_chart_list.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/skin.h"
-#include "views/liste/view_list.h"
 
 namespace {
 enum : int { IDD_STATISTIK = 186, IDM_STATISTIK = 166, IDC_TITEL = 1117, IDC_UPDOWN = 1120, IDB_BALKEN = 186 };

@@ -2,10 +2,10 @@
 #include "views/zahlungen/zahlungen_dlg.h"
 
 #include "dialogs/group_pictures.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
-#include "views/liste/view_list_binding.h"
 #include "views/view_theme.h"
 
 namespace {

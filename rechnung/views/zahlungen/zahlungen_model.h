@@ -11,9 +11,9 @@
 
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
+#include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
-#include "views/liste/view_list.h"
 
 class CKundenZahlung;
 namespace plat::ui {

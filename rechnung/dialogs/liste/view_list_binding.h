@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 class CListCtrlEx;
 namespace plat::ui {

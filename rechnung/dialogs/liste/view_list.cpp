@@ -1,12 +1,12 @@
 // Sorting, lookup and export snapshot of a view model's rows.
-#include "views/liste/view_list.h"
+#include "dialogs/liste/view_list.h"
 
 #include <algorithm>
 
 #include "core/money.h"
+#include "dialogs/liste/row_order.h"
 #include "ui/list_ctrl_ex.h"
 #include "ui/list_ctrl_ex_sort.h"
-#include "views/liste/row_order.h"
 
 namespace views {
 

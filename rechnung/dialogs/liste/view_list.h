@@ -1,4 +1,4 @@
-// The rows of a module view's report list as its model holds them: cell texts
+// The rows of a report list as its model holds them: cell texts
 // with their markup, a row picture and the item data, sorted by the column's
 // sort type; and the list as the exports see it.
 #pragma once

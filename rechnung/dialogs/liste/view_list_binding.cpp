@@ -1,5 +1,5 @@
 // Filling a report list from a view model.
-#include "views/liste/view_list_binding.h"
+#include "dialogs/liste/view_list_binding.h"
 
 #include "ui/list_ctrl_ex.h"
 
