@@ -1,7 +1,7 @@
 // Entering and setting the program password.
 #include "app/password_dlgs.h"
 
-#include "app/program_password.h"
+#include "data/program_password.h"
 #include "platform/msgbox_flags.h"
 #include "app/shell_ports.h"
 #include "platform/codec.h"

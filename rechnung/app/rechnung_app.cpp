@@ -4,7 +4,7 @@
 #include "app/data_folder.h"
 #include "app/main_frame.h"
 #include "app/module_table.h"
-#include "app/program_password.h"
+#include "data/program_password.h"
 #include "app/settings_page_dialogs.h"
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"

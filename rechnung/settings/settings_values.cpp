@@ -1,9 +1,9 @@
 // Loading and storing the values of the settings sheet.
 #include "settings/settings_values.h"
 
-#include "app/program_password.h"
 #include "core/bank_konto.h"
 #include "core/money.h"
+#include "data/program_password.h"
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
 #include "data/text_liste.h"

@@ -2,9 +2,9 @@
 // the password keeps its stored form, the price-mode switch asks and converts.
 #include <vector>
 
-#include "app/program_password.h"
 #include "core/ini_settings.h"
 #include "data/artikel.h"
+#include "data/program_password.h"
 #include "data/settings_rechnung.h"
 #include "platform/msgbox_flags.h"
 #include "settings/settings_sheet.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/password_dlgs.h"
-#include "app/program_password.h"
+#include "data/program_password.h"
 #include "data/settings_rechnung.h"
 #include "platform/ui/modal_watch.h"
 #include "shell_env.h"

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "app/main_frame.h"
-#include "app/program_password.h"
 #include "app/rechnung_app.h"
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"
 #include "core/data_path.h"
+#include "data/program_password.h"
 #include "data/settings_rechnung.h"
 #include "platform/ui/app.h"
 #include "shell_env.h"

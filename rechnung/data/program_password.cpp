@@ -1,5 +1,5 @@
 // Checking and storing the program password.
-#include "app/program_password.h"
+#include "data/program_password.h"
 
 #include "core/settings_scramble.h"
 #include "data/settings_rechnung.h"
