@@ -38,3 +38,6 @@ bool IsModuleAvailable(int number);
 std::unique_ptr<CScaleDlg> MakeModuleView(int number, plat::ui::Window& frame, int record_id);
 // Registers every view that is built (module_views.cpp).
 void RegisterModuleViews();
+// Makes the main window's command "&Einstellungen" open the settings sheet
+// (module_views.cpp).
+void RegisterSettingsSheetCommand();

@@ -1,7 +1,9 @@
-// The views built into the program, one line each.
+// The views built into the program and the frame commands that open another
+// room's dialog, one line each.
 #include "app/main_frame.h"
 #include "app/module_table.h"
 #include "import/kelmar_dlg.h"
+#include "settings/settings_sheet_window.h"
 #include "views/admin/admin_dlg.h"
 #include "views/adressen/adress_dlg.h"
 #include "views/artikel/artikel_dlg.h"
@@ -27,4 +29,8 @@ void RegisterModuleViews() {
   RegisterModuleView(9, [](plat::ui::Window& f, int) { return std::make_unique<CAdminDlg>(f); });
   RegisterModuleView(10, [](plat::ui::Window& f, int) { return std::make_unique<CLieferDlg>(f); });
   RegisterModuleView(11, [](plat::ui::Window& f, int) { return std::make_unique<CListeDlg>(f); });
+}
+
+void RegisterSettingsSheetCommand() {
+  RegisterFrameCommand(ID_EINSTELLUNGEN, [](CMainFrame& f) { RunSettingsSheet(SettingsSheetPortsOver(&f)); });
 }

@@ -16,7 +16,6 @@
 #include "platform/ui/image.h"
 #include "res/rechnung_module.h"
 #include "ui/desktop_message_box.h"
-#include "settings/settings_sheet_window.h"
 #include "ui/main_child_frame.h"
 #include "ui/theme.h"
 #include "views/program_theme.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/password_dlgs.h"
 #include "core/money.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/list_view.h"
@@ -18,20 +17,13 @@
 #include "ui/image_lists.h"
 #include "ui/theme.h"
 #include "ui/value_exchange.h"
-#include "views/adressen/adress_sheet.h"
 
 using namespace plat::ui;
 
 namespace {
 
-// The group dialog of the address sheet edits the entries of both lists.
-bool EditGruppe(Window* parent, std::string& text, int& picture) {
-  CGruppenEditDlg dlg(text, picture, parent);
-  return dlg.DoModal() == plat::kIdOk;
-}
-
 SettingsPageDialogs& Dialogs() {
-  static SettingsPageDialogs dialogs{EditGruppe, {}, {}, {}};
+  static SettingsPageDialogs dialogs;
   return dialogs;
 }
 
@@ -191,11 +183,11 @@ void CStammOptionPage::DoDataExchange(DataExchange& dx) {
 
 bool CStammOptionPage::OnCommand(int id) {
   if (id != 1204) return CBgPropertyPage::OnCommand(id);
-  CPasswortEditDlg dlg(this);
-  if (dlg.DoModal() == plat::kIdOk) {
+  std::string passwort;
+  if (Dialogs().passwort_edit && Dialogs().passwort_edit(this, passwort)) {
     UpdateData(true);
-    v_.neues_passwort = dlg.m_strPasswort;
-    placeholder_ = dlg.m_strPasswort.empty() ? "" : "********";
+    v_.neues_passwort = passwort;
+    placeholder_ = passwort.empty() ? "" : "********";
     UpdateData(false);
   }
   return true;

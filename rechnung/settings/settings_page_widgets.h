@@ -12,10 +12,13 @@
 
 class CPapierCtrl;
 
-// The entry points to dialogs other rooms own; an empty one leaves its button disabled.
+// The entry points to dialogs other rooms own; an empty one leaves its button
+// disabled (the new password's button stays enabled and then does nothing).
 struct SettingsPageDialogs {
   // Group or country entry: name and picture; true on OK.
   std::function<bool(plat::ui::Window* parent, std::string& text, int& picture)> gruppe_edit;
+  // New program password: true on OK with the entry (empty: no password).
+  std::function<bool(plat::ui::Window* parent, std::string& passwort)> passwort_edit;
   // Dunning level: true on OK.
   std::function<bool(plat::ui::Window* parent, int level, MahnStufeValues& m)> mahn_edit;
   // Variables dialog of the mail text: the chosen variable text; empty when cancelled.

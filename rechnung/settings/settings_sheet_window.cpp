@@ -1,7 +1,6 @@
-// Running the settings sheet from the main window.
+// The settings sheet over its pages and the ports that run it.
 #include "settings/settings_sheet_window.h"
 
-#include "app/main_frame.h"
 #include "platform/msgbox_flags.h"
 #include "res/rechnung_module.h"
 #include "settings/settings_sheet.h"
@@ -25,9 +24,7 @@ CSettingsSheet::CSettingsSheet(CSettingsPages& p, plat::ui::Window* parent)
     AddPage(page);
 }
 
-namespace {
-
-SettingsSheetPorts PortsOver(plat::ui::Window* parent) {
+SettingsSheetPorts SettingsSheetPortsOver(plat::ui::Window* parent) {
   SettingsSheetPorts p;
   p.run_sheet = [parent](SettingsSheetValues& values) {
     CSettingsPages pages(values);
@@ -38,10 +35,4 @@ SettingsSheetPorts PortsOver(plat::ui::Window* parent) {
   return p;
 }
 
-}  // namespace
-
-SettingsSheetPorts DefaultSettingsSheetPorts() { return PortsOver(nullptr); }
-
-void RegisterSettingsSheetCommand() {
-  RegisterFrameCommand(ID_EINSTELLUNGEN, [](CMainFrame& frame) { RunSettingsSheet(PortsOver(&frame)); });
-}
+SettingsSheetPorts DefaultSettingsSheetPorts() { return SettingsSheetPortsOver(nullptr); }

@@ -1,10 +1,11 @@
 // The settings sheet on the screen: the eight pages over the values, and the
-// main window's command "&Einstellungen" that runs it.
+// ports that run it over a parent window.
 #pragma once
 
 #include <memory>
 
 #include "settings/settings_page_widgets.h"
+#include "settings/settings_sheet.h"
 #include "ui/bg_sheet.h"
 
 // The pages over the values; they must outlive the sheet's window.
@@ -25,5 +26,6 @@ class CSettingsSheet : public CBgPropertySheet {
   CSettingsSheet(CSettingsPages& pages, plat::ui::Window* parent);
 };
 
-// Makes the main window's settings command open the sheet.
-void RegisterSettingsSheetCommand();
+// The ports that show the sheet modally over the parent and ask through the
+// rich-text message box.
+SettingsSheetPorts SettingsSheetPortsOver(plat::ui::Window* parent);
