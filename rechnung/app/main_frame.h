@@ -7,12 +7,13 @@
 #include <functional>
 
 #include "platform/ui/main_window.h"
+#include "views/module_switch.h"
 #include "views/program_commands.h"
 
 class CMainChildFrame;
 class CProgressStatusBar;
 
-class CMainFrame : public plat::ui::MainWindow {
+class CMainFrame : public plat::ui::MainWindow, public views::ModuleSwitch {
  public:
   CMainFrame();
   ~CMainFrame() override;
@@ -25,7 +26,7 @@ class CMainFrame : public plat::ui::MainWindow {
   // when the module has no view or its window cannot be made.
   int ShowModule(int n, int record_id = -1);
   // Opens the customer in the address module and remembers where to go back.
-  void ShowCustomer(int customer_id, int return_module);
+  void ShowCustomer(int customer_id, int return_module) override;
   // The password prompt; true when it ended with OK.
   bool AskPassword();
 

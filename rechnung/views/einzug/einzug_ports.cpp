@@ -1,7 +1,6 @@
 // The direct-debit view's ports with their real defaults: message box, order
 // dialog, document editor, payment dialog, the main window's customer jump,
 // the save dialog, the payment file's writer and the online collection.
-#include "app/main_frame.h"
 #include "banking/hbci_einzug.h"
 #include "core/dtaus_datei.h"
 #include "data/rechnung.h"
@@ -11,6 +10,7 @@
 #include "views/command_window.h"
 #include "views/einzug/einzug_edit.h"
 #include "views/einzug/einzug_model.h"
+#include "views/module_switch.h"
 
 EinzugViewPorts DefaultEinzugViewPorts() {
   EinzugViewPorts p;
@@ -19,7 +19,8 @@ EinzugViewPorts DefaultEinzugViewPorts() {
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
   p.pay = PayRechnung;
   p.show_customer = [](std::int32_t customer, int return_module) {
-    if (auto* frame = dynamic_cast<CMainFrame*>(views::CommandWindow())) frame->ShowCustomer(customer, return_module);
+    if (auto* frame = dynamic_cast<views::ModuleSwitch*>(views::CommandWindow()))
+      frame->ShowCustomer(customer, return_module);
   };
   p.save_file = [](const std::string& filter, const std::string& file_name) -> std::optional<std::string> {
     std::string name = file_name, path;

@@ -1,13 +1,13 @@
 // The customer-list view: commands, list and row count.
 #include "views/kundenliste/liste_dlg.h"
 
-#include "app/main_frame.h"
 #include "data/adresse.h"
 #include "dialogs/liste/view_list_binding.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/skin.h"
 #include "views/adressen/adress_sheet.h"
+#include "views/module_switch.h"
 #include "views/view_theme.h"
 
 CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_MENU, IDR_LISTE_MENU, frame) {
@@ -16,7 +16,7 @@ CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_
   ports.edit = [this](CAdresse& kunde) { return EditAdresse(kunde, this, 0) == 1; };
   ports.show_customer = [&frame](std::int32_t nummer) {
     for (plat::ui::Window* w = &frame; w; w = w->Parent())
-      if (auto* main = dynamic_cast<CMainFrame*>(w)) return main->ShowCustomer(nummer, 11);
+      if (auto* main = dynamic_cast<views::ModuleSwitch*>(w)) return main->ShowCustomer(nummer, 11);
   };
   model_.SetPorts(std::move(ports));
 }

@@ -4,7 +4,6 @@
 // in a job of its own, the variables dialog).
 #include <memory>
 
-#include "app/main_frame.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
 #include "dialogs/zahlungen/zahlung_dialogs.h"
@@ -13,6 +12,7 @@
 #include "views/command_window.h"
 #include "views/mahnung/mahn_edit_dlg.h"
 #include "views/mahnung/mahnung_model.h"
+#include "views/module_switch.h"
 
 MahnungViewPorts DefaultMahnungViewPorts() {
   MahnungViewPorts p;
@@ -20,7 +20,8 @@ MahnungViewPorts DefaultMahnungViewPorts() {
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
   p.pay = PayRechnung;
   p.show_customer = [](std::int32_t customer, int return_module) {
-    if (auto* frame = dynamic_cast<CMainFrame*>(views::CommandWindow())) frame->ShowCustomer(customer, return_module);
+    if (auto* frame = dynamic_cast<views::ModuleSwitch*>(views::CommandWindow()))
+      frame->ShowCustomer(customer, return_module);
   };
   auto job = std::make_shared<std::unique_ptr<ui::CPrintJob>>();
   p.begin_job = [job](const std::string& name) {

@@ -1,0 +1,16 @@
+// The main window's module switch as the views see it: the program's main
+// window implements it, and a view reaches it through a cast of its frame.
+#pragma once
+
+namespace views {
+
+class ModuleSwitch {
+ public:
+  // Opens the customer in the address module and remembers where to go back.
+  virtual void ShowCustomer(int customer_id, int return_module) = 0;
+
+ protected:
+  ~ModuleSwitch() = default;
+};
+
+}  // namespace views
