@@ -2,6 +2,7 @@
 #include "app/rechnung_app.h"
 
 #include "app/data_folder.h"
+#include "app/default_ports.h"
 #include "app/main_frame.h"
 #include "app/module_table.h"
 #include "data/program_password.h"
@@ -67,6 +68,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   RegisterModuleViews();
   RegisterSettingsSheetCommand();
   InstallSettingsPageDialogs();
+  InstallDefaultPorts();
   g_idbChecked = 130;
   g_idcHandCursor = 131;
 

@@ -67,7 +67,8 @@ bool CArtikelAuswahl::NeuerArtikel(plat::ui::Window* parent) {
   a.Mwst = settings.Get(settings::kDefMwst);
   const std::int32_t artnr = settings.Get(settings::kArtnr);
   if (artnr > 0) a.Artikelnummer = std::to_string(artnr);
-  if (GetEditorPorts().edit_artikel(a, parent) != 1) return false;
+  const auto& edit = GetEditorPorts().edit_artikel;
+  if (!edit || edit(a, parent) != 1) return false;
   if (!a.Append()) return false;
   settings.Set(settings::kArtnr, NachfolgendeNummer(a.Artikelnummer));
   BookAnfangsbestand(a);

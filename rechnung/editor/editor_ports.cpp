@@ -1,5 +1,5 @@
 // The editor's ports with their real defaults: the rich-text message box, the
-// dialogs shown modally and the printing of the document.
+// editor's dialogs shown modally and the printing of the document.
 #include "editor/editor_ports.h"
 
 #include "data/rechnung.h"
@@ -9,7 +9,6 @@
 #include "editor/rechnung_item_dlg.h"
 #include "res/editor_strings.h"
 #include "ui/desktop_message_box.h"
-#include "views/artikel/artikel_sheet.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ EditorPorts DefaultEditorPorts() {
   p.edit_item = ShowModal<CRechnungItemDlg, CRechnungItemModel>;
   p.edit_text = ShowModal<CTextzeileDlg, std::string>;
   p.choose_artikel = ShowModal<CArtikelAuswahlDlg, CArtikelAuswahl>;
-  p.edit_artikel = [](CArtikel& a, plat::ui::Window* parent) { return EditArtikelProperties(a, parent) ? 1 : 0; };
   p.brutto_eingabe = ShowModal<CBruttoEingabeDlg, CBruttoEingabe>;
   p.print = [](CRechnung& r) { return r.Print(nullptr, 0); };
   return p;

@@ -1,6 +1,8 @@
 // How the document editor and its small dialogs reach the user: messages, the
 // dialogs themselves and printing. The defaults show the rich-text message box
-// and the real dialogs; tests replace single ports to drive the models.
+// and the editor's own dialogs; the sheet of a new article belongs to the
+// article view and is filled by the program at start-up. Tests replace single
+// ports to drive the models.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +30,8 @@ struct EditorPorts {
   std::function<int(std::string& text, plat::ui::Window* parent)> edit_text;
   // The article picker (148) over several matches; 1 for OK with a chosen article.
   std::function<int(CArtikelAuswahl& auswahl, plat::ui::Window* parent)> choose_artikel;
-  // The sheet that fills a new article; 1 for OK.
+  // The sheet that fills a new article; 1 for OK. Empty until the program fills
+  // it; then no new article can be made.
   std::function<int(CArtikel& artikel, plat::ui::Window* parent)> edit_artikel;
   // The gross-price entry (182); 1 for OK.
   std::function<int(CBruttoEingabe& eingabe, plat::ui::Window* parent)> brutto_eingabe;

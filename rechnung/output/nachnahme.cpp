@@ -9,7 +9,6 @@
 #include "core/whole_file.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
-#include "dialogs/nachnahme_werbung_dlg.h"
 #include "output/document_number.h"
 #include "output/document_totals.h"
 #include "platform/codec.h"
@@ -19,19 +18,8 @@
 
 namespace {
 
-NachnahmePorts DefaultPorts() {
-  NachnahmePorts p;
-  p.show_notice = [] {
-    CNachnahmeWerbungDlg dlg(nullptr);
-    dlg.DoModal();
-  };
-  p.start = [](const std::string& program, const std::vector<std::string>& args,
-               const plat::ProcessOptions& options) { return plat::StartProcess(program, args, options); };
-  return p;
-}
-
 NachnahmePorts& Ports() {
-  static NachnahmePorts ports = DefaultPorts();
+  static NachnahmePorts ports = DefaultNachnahmePorts();
   return ports;
 }
 
@@ -80,12 +68,19 @@ std::string GetPorvelloPath() {
 
 void ForgetPorvelloPath() { CachedPath().reset(); }
 
+NachnahmePorts DefaultNachnahmePorts() {
+  NachnahmePorts p;
+  p.start = [](const std::string& program, const std::vector<std::string>& args,
+               const plat::ProcessOptions& options) { return plat::StartProcess(program, args, options); };
+  return p;
+}
+
 void SetNachnahmePorts(NachnahmePorts ports) { Ports() = std::move(ports); }
 
 void CRechnung::ExportNachnahme(const CAdresse& kunde) {
   const std::string folder = GetPorvelloPath();
   if (folder.empty()) {
-    Ports().show_notice();
+    if (Ports().show_notice) Ports().show_notice();
     return;
   }
   CRechnungSummen sums;

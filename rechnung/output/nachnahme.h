@@ -21,12 +21,14 @@ std::string GetPorvelloPath();
 // Forgets the folder read, as a new run would (tests).
 void ForgetPorvelloPath();
 
-// How the hand-over reaches the user and the product; the defaults show the
-// notice dialog modally and start the program through the platform.
+// How the hand-over reaches the user and the product. The default starts the
+// program through the platform; the notice dialog is a dialog of its own and
+// is filled by the program at start-up (empty: no notice).
 struct NachnahmePorts {
   std::function<void()> show_notice;
   std::function<bool(const std::string& program, const std::vector<std::string>& args,
                      const plat::ProcessOptions& options)>
       start;
 };
+NachnahmePorts DefaultNachnahmePorts();
 void SetNachnahmePorts(NachnahmePorts ports);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/default_ports.h"
 #include "editor/artikel_auswahl.h"
 #include "editor/artikel_auswahl_dlg.h"
 #include "editor/brutto_eingabe.h"
@@ -211,7 +212,7 @@ TEST_F(EditorScreensTest, PickerListsTheMatchesAndChoosesOnOk) {
 }
 
 TEST_F(EditorScreensTest, NewArticleFromThePickerThroughTheArticleSheet) {
-  GetEditorPorts().edit_artikel = DefaultEditorPorts().edit_artikel;
+  GetEditorPorts().edit_artikel = EditNewArtikel;
   Set("artnr", 300);
   AddArtikel("K-100", "Kaffeemaschine Größe L", 24990);
   AddArtikel("K-101", "Kaffeemühle Edelstahl", 5990);
