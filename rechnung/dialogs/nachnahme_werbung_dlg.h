@@ -5,6 +5,15 @@
 #include "ui/bg_dialog.h"
 
 class CHtmlTextCtrl;
+namespace plat::ui {
+class Module;
+}
+
+enum NachnahmeWerbungId : int {
+  IDD_NACHNAHME_WERBUNG = 214,
+  IDB_NACHNAHME_WERBUNG = 215,
+  IDC_NACHNAHME_TEXT = 1228,
+};
 
 // The notice in the rich-text markup, ending with the product's information page.
 inline constexpr const char kPorvelloNotice[] =
@@ -25,3 +34,6 @@ class CNachnahmeWerbungDlg : public CBgDlg {
  private:
   CHtmlTextCtrl* text_ctrl_ = nullptr;
 };
+
+// Adds the notice's template and its picture to the module.
+void AddNachnahmeWerbungResources(plat::ui::Module& module);
