@@ -2,11 +2,11 @@
 // pictures and strings, in a fixed order.
 #include "res/rechnung_module.h"
 
+#include "app/shell_resources.h"
 #include "banking/banking_resources.h"
 #include "dialogs/nachnahme_werbung_dlg.h"
+#include "editor/editor_resources.h"
 #include "import/kelmar_dlg.h"
-#include "res/editor_resources.h"
-#include "res/shell_resources.h"
 #include "res/strings.h"
 #include "res/strings_einstellungen.h"
 #include "settings/settings_strings.h"

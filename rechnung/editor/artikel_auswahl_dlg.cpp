@@ -3,7 +3,7 @@
 
 #include "dialogs/group_pictures.h"
 #include "editor/artikel_auswahl.h"
-#include "res/editor_resources.h"
+#include "editor/editor_resources.h"
 #include "res/rechnung_module.h"
 #include "ui/image_lists.h"
 #include "ui/skin.h"

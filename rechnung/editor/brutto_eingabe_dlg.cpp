@@ -5,8 +5,8 @@
 #include "core/money.h"
 #include "core/value_text.h"
 #include "editor/brutto_eingabe.h"
+#include "editor/editor_resources.h"
 #include "platform/msgbox_flags.h"
-#include "res/editor_resources.h"
 #include "res/rechnung_module.h"
 #include "ui/value_exchange.h"
 

@@ -2,9 +2,9 @@
 #include "editor/rechnung_item_dlg.h"
 
 #include "core/money.h"
+#include "editor/editor_resources.h"
 #include "editor/rechnung_item_model.h"
 #include "platform/ui/controls.h"
-#include "res/editor_resources.h"
 #include "res/editor_strings.h"
 #include "res/rechnung_module.h"
 #include "ui/value_exchange.h"

@@ -8,6 +8,7 @@
 #include "editor/artikel_auswahl_dlg.h"
 #include "editor/brutto_eingabe.h"
 #include "editor/brutto_eingabe_dlg.h"
+#include "editor/editor_resources.h"
 #include "editor/rechnung_edit_dlg.h"
 #include "editor/rechnung_item_dlg.h"
 #include "editor/rechnung_item_model.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/snapshot.h"
-#include "res/editor_resources.h"
 #include "screen_host.h"
 #include "ui/list_ctrl_ex.h"
 

@@ -1,5 +1,5 @@
 // The shell's resources, registered into the program's module.
-#include "res/shell_resources.h"
+#include "app/shell_resources.h"
 
 #include "platform/ui/app.h"
 #include "rechnung_art.h"

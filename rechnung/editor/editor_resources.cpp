@@ -1,7 +1,7 @@
 // Dialog templates of the document editor (151), the article line (149) and
 // text line (165) dialogs, the article picker (148), the gross-price entry (182),
 // in dialog units, top of the Z order first.
-#include "res/editor_resources.h"
+#include "editor/editor_resources.h"
 
 #include "platform/ui/resources.h"
 #include "res/editor_strings.h"
