@@ -1,0 +1,2 @@
+// The top floor of the floors check's test tree.
+#pragma once
