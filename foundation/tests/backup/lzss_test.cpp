@@ -317,4 +317,19 @@ TEST(LzssTest, DamagedStreamsDecodeLikeTheReference) {
   }
 }
 
+// The 8-bit sum of every length and alignment up to a few lanes, from any
+// start, and of a long block of 0xFF whose lanes wrap many times.
+TEST(ByteSumTest, AddsModulo256) {
+  const Bytes data = Random(300, 7);
+  for (std::size_t from = 0; from < 40; ++from) {
+    for (std::size_t n = 0; from + n <= data.size(); n += 13) {
+      unsigned expected = 200;
+      for (std::size_t i = from; i < from + n; ++i) expected += data[i];
+      EXPECT_EQ(ByteSum(data.data() + from, n, 200), static_cast<std::uint8_t>(expected)) << from << "+" << n;
+    }
+  }
+  const Bytes ones(100003, 0xFF);
+  EXPECT_EQ(ByteSum(ones.data(), ones.size()), static_cast<std::uint8_t>(100003u * 0xFF));
+}
+
 }  // namespace
