@@ -46,10 +46,6 @@ class CLzss {
   // stream's end: the caller positions it by the consumed count.
   LzssResult Decode(CByteSource& in, CByteSink& out, std::int64_t limit);
 
-  // Walks one stream from in up to its end mark without producing its bytes:
-  // the counts of a Decode with the same limit, at a fraction of the work.
-  static LzssResult Skip(CByteSource& in, std::int64_t limit);
-
  private:
   class Window;
 
