@@ -111,6 +111,7 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
   return ok ? 1 : 0;
 }
 
+// Checks and writes the entries one after the other, each as it comes.
 bool CBackup::WriteSideFiles(plat::File& in, const std::string& root) {
   const std::string backup = Canonical(backup_path_);
   std::int64_t pos = kBackupHeaderSize;
@@ -186,8 +187,15 @@ std::string CBackup::FreeSideName(const std::string& target) const {
   return side;
 }
 
-// An entry whose target is the side file of an earlier one moves that side
-// file to another free name first, so that no target is ever a side file.
+// An entry whose target, or a folder on its way, is the side file of an
+// earlier one moves that side file to another free name first.
+bool CBackup::MoveSideFilesFrom(const std::string& root, const std::string& relative) {
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
+    if (!MoveSideFileFrom(root + relative.substr(0, slash))) return false;
+  }
+  return MoveSideFileFrom(root + relative);
+}
+
 bool CBackup::MoveSideFileFrom(const std::string& target) {
   if (sides_.count(target) == 0) return true;
   for (Staged& staged : staged_) {
@@ -211,7 +219,7 @@ bool CBackup::MoveSideFileFrom(const std::string& target) {
 // target to replace is made with the umask's bits.
 bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos) {
   targets_.insert(item.path);
-  if (!MoveSideFileFrom(item.path)) return false;
+  if (!MoveSideFilesFrom(root, item.relative)) return false;
   std::error_code ec;
   const fs::file_status old = fs::status(item.path, ec);
   if (fs::exists(old) && !fs::is_regular_file(old)) {

@@ -306,10 +306,12 @@ namespace {
 
 // The output side of a streaming decode: the last ring of bytes produced (the
 // copies' sources) followed by the new bytes, handed to the sink a block at a
-// time.
+// time. Its buffer is the coder's, kept from one stream to the next.
 class History {
  public:
-  explicit History(CByteSink& sink) : sink_(sink), bytes_(CLzss::kRingSize + kBlock) {}
+  History(CByteSink& sink, std::vector<std::uint8_t>& bytes) : sink_(sink), bytes_(bytes) {
+    bytes_.resize(CLzss::kRingSize + kBlock);
+  }
 
   // Room for at least n more bytes.
   void Reserve(std::size_t n) {
@@ -347,17 +349,17 @@ class History {
 
  private:
   CByteSink& sink_;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t>& bytes_;
   std::size_t fill_ = 0;     // bytes held
   std::size_t flushed_ = 0;  // of which already handed to the sink
   std::int64_t done_ = 0;    // bytes produced in all
 };
 
 // The input side: a block of the source with at least the three bytes of a
-// token at hand whenever the source still has them.
+// token at hand whenever the source still has them, in the coder's buffer.
 class Input {
  public:
-  explicit Input(CByteSource& in) : in_(in), bytes_(kBlock + 2) {}
+  Input(CByteSource& in, std::vector<std::uint8_t>& bytes) : in_(in), bytes_(bytes) { bytes_.resize(kBlock + 2); }
   // At least n bytes at hand, or all the source has left.
   std::size_t Want(std::size_t n) {
     if (end_ - pos_ < n && !eof_) {
@@ -381,7 +383,7 @@ class Input {
 
  private:
   CByteSource& in_;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t>& bytes_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
   std::int64_t consumed_ = 0;
@@ -513,8 +515,8 @@ LzssStatus Run(Input& in, History& out, std::int64_t limit) {
 
 // Reads the source ahead, so in may be left past the stream's end.
 LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) {
-  Input input(in);
-  History history(out);
+  Input input(in, in_);
+  History history(out, out_);
   LzssResult result;
   result.status = Run(input, history, std::max<std::int64_t>(limit, 0));
   history.Flush();

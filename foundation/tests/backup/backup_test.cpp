@@ -475,13 +475,15 @@ TEST_F(BackupTest, SideFilesNeverTakeTheNameOfAFileThere) {
   EXPECT_EQ(CountFiles(root_ / "ziel"), 4u);
 }
 
-// A target named like the side file of another entry, before or after it: each
-// file comes back whole, with its own access bits.
+// A target or a folder named like the side file of another entry, before or
+// after it: each file comes back whole, with its own access bits.
 TEST_F(BackupTest, SideFilesNeverTakeAnotherEntrysTarget) {
   EXPECT_EQ(RestoreBytes(MakeBackup({{"c.dat.tmp", Text("erst t")},
                                      {"c.dat", Text("dann c")},
                                      {"konten.dat", Text("k")},
-                                     {"konten.dat.tmp", Text("danach t")}})),
+                                     {"konten.dat.tmp", Text("danach t")},
+                                     {"d.dat", Text("d")},
+                                     {"d.dat.tmp\\e.dat", Text("im Ordner")}})),
             1);
   EXPECT_TRUE(sink_.texts.empty());
   const fs::path target = root_ / "ziel";
@@ -491,7 +493,9 @@ TEST_F(BackupTest, SideFilesNeverTakeAnotherEntrysTarget) {
   EXPECT_EQ(ReadFile(target / "konten.dat.tmp"), Text("danach t"));
   EXPECT_EQ(Mode(target / "konten.dat"), fs::perms(0600));
   EXPECT_EQ(Mode(target / "konten.dat.tmp"), NewFileMode(root_ / "probe"));
-  EXPECT_EQ(CountFiles(target), 4u);
+  EXPECT_EQ(ReadFile(target / "d.dat"), Text("d"));
+  EXPECT_EQ(ReadFile(target / "d.dat.tmp" / "e.dat"), Text("im Ordner"));
+  EXPECT_EQ(CountFiles(target), 6u);
 }
 
 }  // namespace

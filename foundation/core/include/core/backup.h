@@ -81,6 +81,7 @@ class CBackup {
                  RestoreItem* item);
   bool RefuseLinkOnPath(const std::string& root, const std::string& relative);
   std::string FreeSideName(const std::string& target) const;
+  bool MoveSideFilesFrom(const std::string& root, const std::string& relative);
   bool MoveSideFileFrom(const std::string& target);
   bool WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos);
   bool DecodeInto(plat::File& in, const RestoreItem& item, plat::File& out, int mode, std::uint8_t* sum,
