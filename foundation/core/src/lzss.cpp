@@ -15,6 +15,9 @@ constexpr int kMinCopy = 4;
 constexpr std::int64_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
 constexpr std::int64_t kNone = -(std::int64_t{1} << 40);                 // never within the window
 constexpr std::size_t kBlock = 1 << 16;                                  // bytes per read and write
+// The decoder's output block: a file of up to 1 MB goes to the sink in one
+// write, which the file system syncs faster than the same bytes in pieces.
+constexpr std::size_t kOutBlock = 1 << 20;
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -310,7 +313,7 @@ namespace {
 class History {
  public:
   History(CByteSink& sink, std::vector<std::uint8_t>& bytes) : sink_(sink), bytes_(bytes) {
-    bytes_.resize(CLzss::kRingSize + kBlock);
+    bytes_.resize(CLzss::kRingSize + kOutBlock);
   }
 
   // Room for at least n more bytes.

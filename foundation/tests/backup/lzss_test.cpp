@@ -351,18 +351,18 @@ class TrickleSource : public CByteSource {
 };
 
 // The streaming decoder, fed in small pieces, gives what the decoder over the
-// whole block gives: for streams longer than its blocks, damaged ones and
-// limits that cut them anywhere.
+// whole block gives: for streams longer than its input and output blocks,
+// damaged ones and limits that cut them anywhere.
 TEST(LzssTest, DecodesAStreamReadInPiecesLikeTheWholeBlock) {
   std::mt19937 gen(10);
-  const Bytes streams[] = {Encode(RecordFile(300000, 11)), Encode(Random(150000, 12)), Encode(RecordLike(20000, 13))};
+  const Bytes streams[] = {Encode(RecordFile(1300000, 11)), Encode(Random(150000, 12)), Encode(RecordLike(20000, 13))};
   for (int round = 0; round < 60; ++round) {
     Bytes packed = streams[round % 3];
     if (round >= 3) {
       for (int i = 0; i < 4; ++i) packed[gen() % packed.size()] = static_cast<std::uint8_t>(gen());
       packed.resize(gen() % packed.size() + 1);
     }
-    const std::int64_t limit = round < 3 ? std::int64_t{1} << 30 : static_cast<std::int64_t>(gen() % 400000);
+    const std::int64_t limit = round < 3 ? std::int64_t{1} << 30 : static_cast<std::int64_t>(gen() % 1400000);
     Bytes whole;
     const LzssResult expected = CLzss().Decode(packed.data(), packed.size(), whole, limit);
     TrickleSource in(packed, static_cast<unsigned>(round));
