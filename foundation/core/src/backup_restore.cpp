@@ -1,8 +1,7 @@
-// Reading a backup: the header alone, or a restore that is all or nothing. A
-// first pass walks every entry without producing its bytes, checking names,
-// lengths and the folders on the way; a second decodes each entry a block at a
-// time into a file beside its target; only when all are written are they
-// renamed over their targets.
+// Reading a backup: the header alone, or a restore that is all or nothing. Each
+// entry is checked and decoded a block at a time into a new file beside its
+// target in one pass over the backup; only when all are written are they
+// renamed over their targets, and a failure before takes them all away.
 #include "core/backup.h"
 
 #include <filesystem>
@@ -86,8 +85,7 @@ int CBackup::ReadInfo(const std::string& backup_path, std::int32_t* data_version
 int CBackup::Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status) {
   const std::string root = WithSlash(target_folder);
   backup_path_ = backup_path;
-  staged_.clear();
-  made_folders_.clear();
+  ForgetRestore();
   plat::File in;
   std::int32_t date = 0;
   std::int32_t data_version = 0;
@@ -102,25 +100,26 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
     }
   }
   if (ok) {
-    // One bar over checking and writing.
-    began = BeginProgress(static_cast<int>(backup_length_ * 2 / 1024), 0);
-    std::vector<Planned> plan;
-    ok = PlanEntries(in, root, &plan) && WriteSideFiles(in, root, plan) && ReplaceTargets();
+    began = BeginProgress(static_cast<int>(backup_length_ / 1024), 0);
+    ok = WriteSideFiles(in, root) && ReplaceTargets();
     if (!ok) Discard();
   }
   in.Close();
-  staged_.clear();
-  made_folders_.clear();
+  ForgetRestore();
   if (began) EndProgress();
   if (status) status->SetText("");
   return ok ? 1 : 0;
 }
 
-bool CBackup::PlanEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan) {
+// Checks and writes the entries one after the other, each as it comes.
+bool CBackup::WriteSideFiles(plat::File& in, const std::string& root) {
+  const std::string backup = Canonical(backup_path_);
   std::int64_t pos = kBackupHeaderSize;
   try {
     while (pos < backup_length_) {
-      if (!PlanEntry(in, root, &pos, plan)) return false;
+      RestoreItem item;
+      if (!ReadEntry(in, root, backup, pos, &item)) return false;
+      if (!WriteSideFile(in, root, item, &pos)) return false;
       StepProgress(static_cast<int>(pos / 1024));
     }
   } catch (const plat::FileException& e) {
@@ -130,11 +129,12 @@ bool CBackup::PlanEntries(plat::File& in, const std::string& root, std::vector<P
   return true;
 }
 
-// Reads the entry header at *pos, walks its compressed data and moves *pos
-// behind it.
-bool CBackup::PlanEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan) {
+// Reads and checks the entry header at pos: its version, its name, and the
+// way to its target.
+bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
+                        RestoreItem* item) {
   BackupEntryBytes bytes{};
-  in.Seek(*pos);
+  in.Seek(pos);
   if (in.Read(bytes.data(), bytes.size()) < bytes.size()) {
     throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
   }
@@ -144,37 +144,20 @@ bool CBackup::PlanEntry(plat::File& in, const std::string& root, std::int64_t* p
     ShowStandardMessage("Falsche Backupversion", plat::kMbOk);
     return false;
   }
-  Planned planned;
-  if (!PathFromEntryName(entry.name, &planned.relative)) {
+  if (!PathFromEntryName(entry.name, &item->relative)) {
     ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
                         plat::kMbOk);
     return false;
   }
-  planned.path = root + planned.relative;
-  if (Canonical(planned.path) == Canonical(backup_path_)) {
-    ShowFileError(planned.path, plat::FileCause::SharingViolation);
+  item->path = root + item->relative;
+  if (Canonical(item->path) == backup) {
+    ShowFileError(item->path, plat::FileCause::SharingViolation);
     return false;
   }
-  if (!RefuseLinkOnPath(root, planned.relative)) return false;
-  std::error_code ec;
-  const fs::file_status kind = fs::status(planned.path, ec);
-  if (fs::exists(kind) && !fs::is_regular_file(kind)) {
-    ShowFileError(planned.path, plat::FileCause::BadPath);
-    return false;
-  }
-  CFileSource source(in);
-  const LzssResult result = CLzss::Skip(source, entry.length);
-  if (result.status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
-  if (result.status == LzssStatus::TooLong || result.produced != entry.length) {
-    ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + planned.path,
-                        plat::kMbOk);
-    return false;
-  }
-  planned.offset = *pos + kBackupEntrySize;
-  planned.length = entry.length;
-  planned.sum = entry.sum;
-  plan->push_back(std::move(planned));
-  *pos += kBackupEntrySize + result.consumed;
+  if (!RefuseLinkOnPath(root, item->relative)) return false;
+  item->offset = pos + kBackupEntrySize;
+  item->length = entry.length;
+  item->sum = entry.sum;
   return true;
 }
 
@@ -192,65 +175,107 @@ bool CBackup::RefuseLinkOnPath(const std::string& root, const std::string& relat
   return true;
 }
 
-// Side files are named after their target and never take the name of a file
-// that exists or of another entry's target.
-bool CBackup::WriteSideFiles(plat::File& in, const std::string& root, const std::vector<Planned>& plan) {
-  std::set<std::string> taken;
-  for (const Planned& entry : plan) taken.insert(entry.path);
-  for (const Planned& entry : plan) {
-    std::string side = entry.path + ".tmp";
-    std::error_code ec;
-    for (int n = 1; taken.count(side) != 0 || fs::exists(fs::symlink_status(side, ec)); ++n) {
-      side = entry.path + ".tmp" + std::to_string(n);
+// A side file is named after its target and never takes the name of a file
+// there, of a side file or of an earlier entry's target.
+std::string CBackup::FreeSideName(const std::string& target) const {
+  std::string side = target + ".tmp";
+  std::error_code ec;
+  for (int n = 1; targets_.count(side) != 0 || sides_.count(side) != 0 || fs::exists(fs::symlink_status(side, ec));
+       ++n) {
+    side = target + ".tmp" + std::to_string(n);
+  }
+  return side;
+}
+
+// An entry whose target, or a folder on its way, is the side file of an
+// earlier one moves that side file to another free name first.
+bool CBackup::MoveSideFilesFrom(const std::string& root, const std::string& relative) {
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
+    if (!MoveSideFileFrom(root + relative.substr(0, slash))) return false;
+  }
+  return MoveSideFileFrom(root + relative);
+}
+
+bool CBackup::MoveSideFileFrom(const std::string& target) {
+  if (sides_.count(target) == 0) return true;
+  for (Staged& staged : staged_) {
+    if (staged.side != target) continue;
+    const std::string side = FreeSideName(staged.target);
+    plat::FileCause cause = plat::FileCause::None;
+    if (!plat::RenameFile(target, side, &cause)) {
+      ShowFileError(staged.target, cause);
+      return false;
     }
-    taken.insert(side);
-    if (!WriteSideFile(in, root, entry, side)) return false;
-    StepProgress(static_cast<int>((backup_length_ + entry.offset) / 1024));
+    sides_.erase(target);
+    sides_.insert(side);
+    staged.side = side;
   }
   return true;
 }
 
-// Decodes one entry into its side file and syncs it. The file is made for its
-// owner only and gets the target's access bits once complete; a private file
-// keeps 0600, a file without a target to replace is made with the umask's bits.
-bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Planned& entry, const std::string& side) {
-  if (!MakeFolders(root, entry.relative)) return false;
+// Writes one entry into a new file beside its target and moves *pos behind its
+// compressed data. The file is made for its owner only and gets the target's
+// access bits once complete; a private file keeps 0600, a file without a
+// target to replace is made with the umask's bits.
+bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos) {
+  targets_.insert(item.path);
+  if (!MoveSideFilesFrom(root, item.relative)) return false;
   std::error_code ec;
-  const fs::file_status old = fs::status(entry.path, ec);
-  const bool replaces = fs::is_regular_file(old);
-  const bool is_private = IsPrivateName(entry.relative);
-  const int mode = is_private ? 0600 : replaces ? static_cast<int>(old.permissions() & fs::perms::mask) : -1;
+  const fs::file_status old = fs::status(item.path, ec);
+  if (fs::exists(old) && !fs::is_regular_file(old)) {
+    ShowFileError(item.path, plat::FileCause::BadPath);
+    return false;
+  }
+  if (!MakeFolders(root, item.relative)) return false;
+  const int old_mode = static_cast<int>(old.permissions() & fs::perms::mask);
+  const int mode = IsPrivateName(item.relative) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
+  const std::string side = FreeSideName(item.path);
   plat::File out;
   plat::FileCause cause = plat::FileCause::None;
   const auto create = mode >= 0 ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
   if (!out.TryOpen(side, plat::File::Access::ReadWrite, create, &cause)) {
-    ShowFileError(entry.path, cause);
+    ShowFileError(item.path, cause);
     return false;
   }
-  staged_.push_back({side, entry.path});
+  staged_.push_back({side, item.path});
+  sides_.insert(side);
+  std::uint8_t sum = 0;
+  return DecodeInto(in, item, out, mode, &sum, pos) && SumAccepted(item, sum);
+}
+
+// Decodes the entry into out, checking its length on the way, and syncs it.
+bool CBackup::DecodeInto(plat::File& in, const RestoreItem& item, plat::File& out, int mode, std::uint8_t* sum,
+                         std::int64_t* pos) {
   SummingSink sink(out);
   try {
     out.SetLength(0);
-    in.Seek(entry.offset);
+    in.Seek(item.offset);
     CFileSource source(in);
-    const LzssResult result = lzss_->Decode(source, sink, entry.length);
-    if (result.status != LzssStatus::Ok || result.produced != entry.length) {
-      throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
+    const LzssResult result = lzss_->Decode(source, sink, item.length);
+    if (result.status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
+    if (result.status == LzssStatus::TooLong || result.produced != item.length) {
+      ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + item.path,
+                          plat::kMbOk);
+      return false;
     }
     out.Flush();
     if (mode >= 0) out.SetMode(mode);
+    *pos = item.offset + result.consumed;
   } catch (const plat::FileException& e) {
-    ShowFileError(e.path() == side ? entry.path : e.path(), e.cause());
+    ShowFileError(e.path() == out.path() ? item.path : e.path(), e.cause());
     return false;
   }
   out.Close();
-  if (sink.sum != entry.sum) {
-    const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + entry.path + " (" +
-                             std::to_string(sink.sum) + " != " + std::to_string(entry.sum) +
-                             ")\n\nTrotzdem fortsetzen?";
-    if (ShowStandardMessage(text, plat::kMbOkCancel) != plat::kIdOk) return false;
-  }
+  *sum = sink.sum;
   return true;
+}
+
+// A sum that differs from the stored one asks whether to go on.
+bool CBackup::SumAccepted(const RestoreItem& item, std::uint8_t sum) {
+  if (sum == item.sum) return true;
+  const std::string text = "Fehler: Checksumme stimmt nicht überein\n" + item.path + " (" + std::to_string(sum) +
+                           " != " + std::to_string(item.sum) + ")\n\nTrotzdem fortsetzen?";
+  return ShowStandardMessage(text, plat::kMbOkCancel) == plat::kIdOk;
 }
 
 // Creates the missing folders on the entry's path, remembering each so that a
@@ -297,6 +322,13 @@ bool CBackup::ReplaceTargets() {
   }
   staged_.clear();
   return true;
+}
+
+void CBackup::ForgetRestore() {
+  staged_.clear();
+  made_folders_.clear();
+  targets_.clear();
+  sides_.clear();
 }
 
 // Removes the side files not yet renamed and the folders this restore made.

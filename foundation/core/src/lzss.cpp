@@ -15,6 +15,9 @@ constexpr int kMinCopy = 4;
 constexpr std::int64_t kWindow = CLzss::kRingSize - CLzss::kLookAhead;  // oldest source distance
 constexpr std::int64_t kNone = -(std::int64_t{1} << 40);                 // never within the window
 constexpr std::size_t kBlock = 1 << 16;                                  // bytes per read and write
+// The decoder's output block: a file of up to 1 MB goes to the sink in one
+// write, which the file system syncs faster than the same bytes in pieces.
+constexpr std::size_t kOutBlock = 1 << 20;
 constexpr std::uint8_t kEscape = 0x01;
 
 // Code of a copy of length bytes (at least kMinCopy) and the bytes it covers:
@@ -306,36 +309,39 @@ namespace {
 
 // The output side of a streaming decode: the last ring of bytes produced (the
 // copies' sources) followed by the new bytes, handed to the sink a block at a
-// time. Without a sink only the counts are kept.
+// time. Its buffer is the coder's, kept from one stream to the next.
 class History {
  public:
-  explicit History(CByteSink* sink) : sink_(sink), bytes_(sink ? CLzss::kRingSize + kBlock : 0) {}
+  History(CByteSink& sink, std::vector<std::uint8_t>& bytes) : sink_(sink), bytes_(bytes) {
+    bytes_.resize(CLzss::kRingSize + kOutBlock);
+  }
 
   // Room for at least n more bytes.
   void Reserve(std::size_t n) {
-    if (sink_ && fill_ + n > bytes_.size()) Flush();
+    if (fill_ + n > bytes_.size()) Flush();
   }
-  std::size_t Room() const { return sink_ ? bytes_.size() - fill_ : kBlock; }
-  void Append(const std::uint8_t* data, std::size_t n) {
-    if (sink_) std::memcpy(bytes_.data() + fill_, data, n);
-    fill_ += sink_ ? n : 0;
+  std::size_t Room() const { return bytes_.size() - fill_; }
+  std::uint8_t* Cursor() { return bytes_.data() + fill_; }
+  // The n bytes written at the cursor are produced.
+  void Advance(std::size_t n) {
+    fill_ += n;
     done_ += static_cast<std::int64_t>(n);
   }
+  void Append(const std::uint8_t* data, std::size_t n) {
+    std::memcpy(Cursor(), data, n);
+    Advance(n);
+  }
   void Copy(std::int64_t distance, int length) {
-    if (sink_) {
-      std::uint8_t* dest = bytes_.data() + fill_;
-      if (done_ >= distance && distance >= length) {
-        std::memcpy(dest, dest - distance, static_cast<std::size_t>(length));
-      } else {
-        for (int i = 0; i < length; ++i) dest[i] = done_ + i >= distance ? dest[i - distance] : 0;
-      }
-      fill_ += static_cast<std::size_t>(length);
+    std::uint8_t* dest = Cursor();
+    if (done_ >= distance && distance >= length) {
+      std::memcpy(dest, dest - distance, static_cast<std::size_t>(length));
+    } else {
+      for (int i = 0; i < length; ++i) dest[i] = done_ + i >= distance ? dest[i - distance] : 0;
     }
-    done_ += length;
+    Advance(static_cast<std::size_t>(length));
   }
   void Flush() {
-    if (!sink_) return;
-    if (fill_ > flushed_) sink_->Write(bytes_.data() + flushed_, fill_ - flushed_);
+    if (fill_ > flushed_) sink_.Write(bytes_.data() + flushed_, fill_ - flushed_);
     if (fill_ > static_cast<std::size_t>(CLzss::kRingSize)) {
       std::memmove(bytes_.data(), bytes_.data() + fill_ - CLzss::kRingSize, CLzss::kRingSize);
       fill_ = CLzss::kRingSize;
@@ -345,18 +351,18 @@ class History {
   std::int64_t done() const { return done_; }
 
  private:
-  CByteSink* sink_;
-  std::vector<std::uint8_t> bytes_;
+  CByteSink& sink_;
+  std::vector<std::uint8_t>& bytes_;
   std::size_t fill_ = 0;     // bytes held
   std::size_t flushed_ = 0;  // of which already handed to the sink
   std::int64_t done_ = 0;    // bytes produced in all
 };
 
 // The input side: a block of the source with at least the three bytes of a
-// token at hand whenever the source still has them.
+// token at hand whenever the source still has them, in the coder's buffer.
 class Input {
  public:
-  explicit Input(CByteSource& in) : in_(in), bytes_(kBlock + 2) {}
+  Input(CByteSource& in, std::vector<std::uint8_t>& bytes) : in_(in), bytes_(bytes) { bytes_.resize(kBlock + 2); }
   // At least n bytes at hand, or all the source has left.
   std::size_t Want(std::size_t n) {
     if (end_ - pos_ < n && !eof_) {
@@ -380,20 +386,98 @@ class Input {
 
  private:
   CByteSource& in_;
-  std::vector<std::uint8_t> bytes_;
+  std::vector<std::uint8_t>& bytes_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
   std::int64_t consumed_ = 0;
 };
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+// Whether one of the eight bytes is the escape.
+bool HasEscape(std::uint64_t word) {
+  const std::uint64_t x = word ^ (kOnes * kEscape);
+  return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
+}
+
+// A copy of length (at most kLookAhead) bytes from distance behind dest, with
+// kLookAhead bytes of room: from far enough behind it goes in whole pieces that
+// each read only bytes already written, and may write past its end.
+void CopyBack(std::uint8_t* dest, std::int64_t distance, int length) {
+  const std::uint8_t* from = dest - distance;
+  if (distance >= CLzss::kLookAhead) {
+    std::memcpy(dest, from, CLzss::kLookAhead);
+  } else if (distance >= 16) {
+    for (int i = 0; i < length; i += 16) std::memcpy(dest + i, from + i, 16);
+  } else {
+    for (int i = 0; i < length; ++i) dest[i] = from[i];
+  }
+}
+
+// The common case with its state in registers: whole tokens while neither the
+// input at hand, nor the output's room, nor the limit can end within the next
+// one. Stops after the end mark (true), or where the careful loop must go on:
+// near those ends, or at a copy that reaches back before the start.
+bool FastTokens(Input& in, std::size_t have, History& out, std::int64_t limit) {
+  const std::int64_t room = std::min<std::int64_t>(static_cast<std::int64_t>(out.Room()), limit - out.done());
+  if (room < 2 * CLzss::kLookAhead || have < 8) return false;
+  const std::uint8_t* const first = in.at();
+  const std::uint8_t* const last = first + have - 8;  // eight bytes can be read below it
+  const std::uint8_t* ip = first;
+  std::uint8_t* const start = out.Cursor();
+  std::uint8_t* const stop = start + room - CLzss::kLookAhead;  // one more step of at most 64 fits
+  std::uint8_t* op = start;
+  bool ended = false;
+  while (ip <= last && op <= stop) {
+    std::uint64_t word;
+    std::memcpy(&word, ip, 8);
+    if (!HasEscape(word)) {
+      std::memcpy(op, &word, 8);
+      ip += 8;
+      op += 8;
+      continue;
+    }
+    if (*ip != kEscape) {
+      *op++ = *ip++;
+      continue;
+    }
+    const int value = ip[1] | ip[2] << 8;
+    const int code = value & 15;
+    if (code == 0) {
+      ip += 3;
+      ended = true;
+      break;
+    }
+    if (code == 1) {
+      ip += 3;
+      *op++ = kEscape;
+      continue;
+    }
+    const std::int64_t done = out.done() + (op - start);
+    std::int64_t distance = (done - (value >> 4)) & kMask;
+    if (distance == 0) distance = CLzss::kRingSize;
+    if (distance > done) break;
+    const int length = CopyLength(code);
+    CopyBack(op, distance, length);
+    ip += 3;
+    op += length;
+  }
+  in.Take(static_cast<std::size_t>(ip - first));
+  out.Advance(static_cast<std::size_t>(op - start));
+  return ended;
+}
+
 // One stream decoded token by token, with the same counts as the decoder over
 // a block in memory.
 LzssStatus Run(Input& in, History& out, std::int64_t limit) {
   for (;;) {
-    std::size_t have = in.Want(3);
+    out.Reserve(2 * CLzss::kLookAhead);
+    std::size_t have = in.Want(CLzss::kLookAhead);
+    if (FastTokens(in, have, out, limit)) return LzssStatus::Ok;
+    out.Reserve(CLzss::kLookAhead);
+    have = in.Want(3);
     if (have == 0) return LzssStatus::Truncated;
     if (in.at()[0] != kEscape) {
-      out.Reserve(CLzss::kLookAhead);
       const void* escape = std::memchr(in.at(), kEscape, have);
       std::size_t run = escape ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(escape) - in.at()) : have;
       run = std::min(run, out.Room());
@@ -417,7 +501,6 @@ LzssStatus Run(Input& in, History& out, std::int64_t limit) {
     if (code == 0) return LzssStatus::Ok;
     if (code == 1) {
       if (out.done() >= limit) return LzssStatus::TooLong;
-      out.Reserve(1);
       out.Append(&kEscape, 1);
       continue;
     }
@@ -426,15 +509,17 @@ LzssStatus Run(Input& in, History& out, std::int64_t limit) {
     if (!fits) length = static_cast<int>(limit - out.done());
     std::int64_t distance = (out.done() - (value >> 4)) & kMask;
     if (distance == 0) distance = CLzss::kRingSize;
-    out.Reserve(static_cast<std::size_t>(length));
     out.Copy(distance, length);
     if (!fits) return LzssStatus::TooLong;
   }
 }
 
-LzssResult RunStream(CByteSource& in, CByteSink* out, std::int64_t limit) {
-  Input input(in);
-  History history(out);
+}  // namespace
+
+// Reads the source ahead, so in may be left past the stream's end.
+LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) {
+  Input input(in, in_);
+  History history(out, out_);
   LzssResult result;
   result.status = Run(input, history, std::max<std::int64_t>(limit, 0));
   history.Flush();
@@ -442,9 +527,3 @@ LzssResult RunStream(CByteSource& in, CByteSink* out, std::int64_t limit) {
   result.produced = history.done();
   return result;
 }
-
-}  // namespace
-
-LzssResult CLzss::Decode(CByteSource& in, CByteSink& out, std::int64_t limit) { return RunStream(in, &out, limit); }
-
-LzssResult CLzss::Skip(CByteSource& in, std::int64_t limit) { return RunStream(in, nullptr, limit); }

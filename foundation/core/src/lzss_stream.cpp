@@ -22,20 +22,17 @@ void CSumSink::Write(const std::uint8_t* data, std::size_t n) {
   sum = ByteSum(data, n, sum);
 }
 
-// Eight bytes at a time: each byte lane of the word adds modulo 256 on its own
-// (the top bits are added apart so no carry crosses into the next lane).
+// Thirty-two byte lanes, each adding modulo 256 on its own: the compiler turns
+// the inner loop into a few vector adds.
 std::uint8_t ByteSum(const std::uint8_t* data, std::size_t n, std::uint8_t start) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-  std::uint64_t lanes = 0;
+  constexpr std::size_t kLanes = 32;
+  std::uint8_t lanes[kLanes] = {};
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, 8);
-    lanes = ((lanes & kLow7) + (word & kLow7)) ^ ((lanes ^ word) & kHigh);
+  for (; i + kLanes <= n; i += kLanes) {
+    for (std::size_t k = 0; k < kLanes; ++k) lanes[k] = static_cast<std::uint8_t>(lanes[k] + data[i + k]);
   }
   unsigned sum = start;
-  for (int lane = 0; lane < 8; ++lane) sum += static_cast<unsigned>(lanes >> (8 * lane)) & 0xFF;
+  for (const std::uint8_t lane : lanes) sum += lane;
   for (; i < n; ++i) sum += data[i];
   return static_cast<std::uint8_t>(sum);
 }

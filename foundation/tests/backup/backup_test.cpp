@@ -475,4 +475,27 @@ TEST_F(BackupTest, SideFilesNeverTakeTheNameOfAFileThere) {
   EXPECT_EQ(CountFiles(root_ / "ziel"), 4u);
 }
 
+// A target or a folder named like the side file of another entry, before or
+// after it: each file comes back whole, with its own access bits.
+TEST_F(BackupTest, SideFilesNeverTakeAnotherEntrysTarget) {
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"c.dat.tmp", Text("erst t")},
+                                     {"c.dat", Text("dann c")},
+                                     {"konten.dat", Text("k")},
+                                     {"konten.dat.tmp", Text("danach t")},
+                                     {"d.dat", Text("d")},
+                                     {"d.dat.tmp\\e.dat", Text("im Ordner")}})),
+            1);
+  EXPECT_TRUE(sink_.texts.empty());
+  const fs::path target = root_ / "ziel";
+  EXPECT_EQ(ReadFile(target / "c.dat.tmp"), Text("erst t"));
+  EXPECT_EQ(ReadFile(target / "c.dat"), Text("dann c"));
+  EXPECT_EQ(ReadFile(target / "konten.dat"), Text("k"));
+  EXPECT_EQ(ReadFile(target / "konten.dat.tmp"), Text("danach t"));
+  EXPECT_EQ(Mode(target / "konten.dat"), fs::perms(0600));
+  EXPECT_EQ(Mode(target / "konten.dat.tmp"), NewFileMode(root_ / "probe"));
+  EXPECT_EQ(ReadFile(target / "d.dat"), Text("d"));
+  EXPECT_EQ(ReadFile(target / "d.dat.tmp" / "e.dat"), Text("im Ordner"));
+  EXPECT_EQ(CountFiles(target), 6u);
+}
+
 }  // namespace

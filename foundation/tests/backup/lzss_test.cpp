@@ -6,6 +6,7 @@
 
 #include "lzss_reference.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -314,6 +315,63 @@ TEST(LzssTest, DamagedStreamsDecodeLikeTheReference) {
     EXPECT_EQ(result.consumed, expected.consumed) << round;
     EXPECT_EQ(result.produced, expected.produced) << round;
     EXPECT_TRUE(fresh == out.bytes) << round;
+  }
+}
+
+// The 8-bit sum of every length and alignment up to a few lanes, from any
+// start, and of a long block of 0xFF whose lanes wrap many times.
+TEST(ByteSumTest, AddsModulo256) {
+  const Bytes data = Random(300, 7);
+  for (std::size_t from = 0; from < 40; ++from) {
+    for (std::size_t n = 0; from + n <= data.size(); n += 13) {
+      unsigned expected = 200;
+      for (std::size_t i = from; i < from + n; ++i) expected += data[i];
+      EXPECT_EQ(ByteSum(data.data() + from, n, 200), static_cast<std::uint8_t>(expected)) << from << "+" << n;
+    }
+  }
+  const Bytes ones(100003, 0xFF);
+  EXPECT_EQ(ByteSum(ones.data(), ones.size()), static_cast<std::uint8_t>(100003u * 0xFF));
+}
+
+// Hands out a block in pieces of 1 to 13 bytes.
+class TrickleSource : public CByteSource {
+ public:
+  TrickleSource(const Bytes& data, unsigned seed) : data_(data), gen_(seed) {}
+  std::size_t Read(std::uint8_t* buffer, std::size_t n) override {
+    const std::size_t take = std::min({n, data_.size() - pos_, static_cast<std::size_t>(1 + gen_() % 13)});
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(pos_), take, buffer);
+    pos_ += take;
+    return take;
+  }
+
+ private:
+  const Bytes& data_;
+  std::mt19937 gen_;
+  std::size_t pos_ = 0;
+};
+
+// The streaming decoder, fed in small pieces, gives what the decoder over the
+// whole block gives: for streams longer than its input and output blocks,
+// damaged ones and limits that cut them anywhere.
+TEST(LzssTest, DecodesAStreamReadInPiecesLikeTheWholeBlock) {
+  std::mt19937 gen(10);
+  const Bytes streams[] = {Encode(RecordFile(1300000, 11)), Encode(Random(150000, 12)), Encode(RecordLike(20000, 13))};
+  for (int round = 0; round < 60; ++round) {
+    Bytes packed = streams[round % 3];
+    if (round >= 3) {
+      for (int i = 0; i < 4; ++i) packed[gen() % packed.size()] = static_cast<std::uint8_t>(gen());
+      packed.resize(gen() % packed.size() + 1);
+    }
+    const std::int64_t limit = round < 3 ? std::int64_t{1} << 30 : static_cast<std::int64_t>(gen() % 1400000);
+    Bytes whole;
+    const LzssResult expected = CLzss().Decode(packed.data(), packed.size(), whole, limit);
+    TrickleSource in(packed, static_cast<unsigned>(round));
+    CMemorySink out;
+    const LzssResult result = CLzss().Decode(in, out, limit);
+    EXPECT_EQ(result.status, expected.status) << round;
+    EXPECT_EQ(result.consumed, expected.consumed) << round;
+    EXPECT_EQ(result.produced, expected.produced) << round;
+    EXPECT_TRUE(out.bytes == whole) << round;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,15 @@ class CBackup {
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
   // Restores every entry into target_folder, creating missing subfolders; 1 when
-  // all entries were restored. All or nothing: a first pass checks every entry
-  // header, name and length (and refuses a folder on an entry's path below the
-  // target that is a symbolic link) before anything is written; then each file
-  // is decoded a block at a time into a file beside its target and synced; only
-  // when all are written are they renamed over their targets, with the old
-  // files locked whole. A failure or a cancelled question before the renames
-  // removes what was written and leaves the folder as it was. "konten.dat" and
-  // "umsatz.dat" come back readable by their owner only; every other file keeps
-  // the access bits of the file it replaces (a new one gets the umask's).
+  // all entries were restored. All or nothing: each entry's header, name and
+  // length are checked (a folder on its path below the target that is a
+  // symbolic link is refused) while it is decoded a block at a time into a new
+  // file beside its target and synced; only when all are written are they
+  // renamed over their targets, with the old files locked whole. A failure or a
+  // cancelled question before the renames removes what was written and leaves
+  // the folder as it was. "konten.dat" and "umsatz.dat" come back readable by
+  // their owner only; every other file keeps the access bits of the file it
+  // replaces (a new one gets the umask's).
   int Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status);
 
   // Reads the header only: 1 with the caller's data version and the backup date.
@@ -54,8 +55,8 @@ class CBackup {
   int GetLastLength() const { return last_length_; }
 
  private:
-  // One entry of the backup as the first pass of a restore found it.
-  struct Planned {
+  // One entry of the backup being restored.
+  struct RestoreItem {
     std::string path;         // target file
     std::string relative;     // "/"-separated below the target folder
     std::int64_t offset = 0;  // of its compressed data in the backup
@@ -75,14 +76,21 @@ class CBackup {
   bool LockWhole(plat::File& file);
 
   bool OpenBackup(const std::string& path, plat::File* file, std::int32_t* date, std::int32_t* data_version);
-  bool PlanEntries(plat::File& in, const std::string& root, std::vector<Planned>* plan);
-  bool PlanEntry(plat::File& in, const std::string& root, std::int64_t* pos, std::vector<Planned>* plan);
+  bool WriteSideFiles(plat::File& in, const std::string& root);
+  bool ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
+                 RestoreItem* item);
   bool RefuseLinkOnPath(const std::string& root, const std::string& relative);
-  bool WriteSideFiles(plat::File& in, const std::string& root, const std::vector<Planned>& plan);
-  bool WriteSideFile(plat::File& in, const std::string& root, const Planned& entry, const std::string& side);
+  std::string FreeSideName(const std::string& target) const;
+  bool MoveSideFilesFrom(const std::string& root, const std::string& relative);
+  bool MoveSideFileFrom(const std::string& target);
+  bool WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos);
+  bool DecodeInto(plat::File& in, const RestoreItem& item, plat::File& out, int mode, std::uint8_t* sum,
+                  std::int64_t* pos);
+  bool SumAccepted(const RestoreItem& item, std::uint8_t sum);
   bool MakeFolders(const std::string& root, const std::string& relative);
   bool ReplaceTargets();
   void Discard();
+  void ForgetRestore();
 
   std::uint64_t total_ = 0;  // running byte total of the walk
   int last_length_ = 0;
@@ -92,6 +100,8 @@ class CBackup {
   std::vector<std::string> skip_;  // the backup file and its temporary name, canonical
   std::vector<Staged> staged_;           // of the restore running
   std::vector<std::string> made_folders_;  // by the restore running, outermost first
+  std::set<std::string> targets_;          // of the entries restored so far
+  std::set<std::string> sides_;            // the side files of staged_
   std::string backup_path_;
   std::int64_t backup_length_ = 0;
   int lock_tries_ = 100;

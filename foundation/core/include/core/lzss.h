@@ -46,10 +46,6 @@ class CLzss {
   // stream's end: the caller positions it by the consumed count.
   LzssResult Decode(CByteSource& in, CByteSink& out, std::int64_t limit);
 
-  // Walks one stream from in up to its end mark without producing its bytes:
-  // the counts of a Decode with the same limit, at a fraction of the work.
-  static LzssResult Skip(CByteSource& in, std::int64_t limit);
-
  private:
   class Window;
 
@@ -63,6 +59,6 @@ class CLzss {
   std::vector<std::int64_t> left_;   // by ring position: the smaller strings
   std::vector<std::int64_t> right_;  // and the greater ones
   std::int64_t next_start_ = 2 * kRingSize;
-  std::vector<std::uint8_t> in_;   // the encoder's window
-  std::vector<std::uint8_t> out_;  // and its output block
+  std::vector<std::uint8_t> in_;   // the encoder's window, the decoder's input block
+  std::vector<std::uint8_t> out_;  // the encoder's output block, the decoder's history
 };
