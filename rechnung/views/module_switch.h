@@ -1,5 +1,5 @@
 // The main window's module switch as the views see it: the program's main
-// window implements it, and a view reaches it through a cast of its frame.
+// window implements it, and a view reaches it through the command window.
 #pragma once
 
 namespace views {
@@ -12,5 +12,9 @@ class ModuleSwitch {
  protected:
   ~ModuleSwitch() = default;
 };
+
+// Opens the customer in the address module of the registered main window;
+// does nothing while no main window is registered.
+void ShowCustomer(int customer_id, int return_module);
 
 }  // namespace views

@@ -7,7 +7,6 @@
 #include "dialogs/zahlungen/zahlung_dialogs.h"
 #include "ui/desktop_message_box.h"
 #include "ui/file_dialogs.h"
-#include "views/command_window.h"
 #include "views/einzug/einzug_edit.h"
 #include "views/einzug/einzug_model.h"
 #include "views/module_switch.h"
@@ -18,10 +17,7 @@ EinzugViewPorts DefaultEinzugViewPorts() {
   p.edit_order = EditLsEinzug;
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
   p.pay = PayRechnung;
-  p.show_customer = [](std::int32_t customer, int return_module) {
-    if (auto* frame = dynamic_cast<views::ModuleSwitch*>(views::CommandWindow()))
-      frame->ShowCustomer(customer, return_module);
-  };
+  p.show_customer = views::ShowCustomer;
   p.save_file = [](const std::string& filter, const std::string& file_name) -> std::optional<std::string> {
     std::string name = file_name, path;
     if (!SaveFileDialog(filter, "", "", name, path)) return std::nullopt;

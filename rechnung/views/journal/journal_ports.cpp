@@ -5,7 +5,6 @@
 #include "dialogs/zahlungen/zahlung_dialogs.h"
 #include "dialogs/zeitraum/zeitraum_dlg.h"
 #include "ui/desktop_message_box.h"
-#include "views/command_window.h"
 #include "views/journal/journal_model.h"
 #include "views/module_switch.h"
 
@@ -15,10 +14,7 @@ JournalViewPorts DefaultJournalViewPorts() {
   p.message = [](const std::string& text, unsigned flags) { return HtmlMessageBox(text, flags); };
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
   p.pay = PayRechnung;
-  p.show_customer = [](std::int32_t customer, int return_module) {
-    if (auto* frame = dynamic_cast<views::ModuleSwitch*>(views::CommandWindow()))
-      frame->ShowCustomer(customer, return_module);
-  };
+  p.show_customer = views::ShowCustomer;
   p.output = views::DefaultListOutputPorts();
   return p;
 }

@@ -9,7 +9,6 @@
 #include "dialogs/zahlungen/zahlung_dialogs.h"
 #include "ui/desktop_message_box.h"
 #include "ui/print_job.h"
-#include "views/command_window.h"
 #include "views/mahnung/mahn_edit_dlg.h"
 #include "views/mahnung/mahnung_model.h"
 #include "views/module_switch.h"
@@ -19,10 +18,7 @@ MahnungViewPorts DefaultMahnungViewPorts() {
   p.message = [](const std::string& text, unsigned flags) { return HtmlMessageBox(text, flags); };
   p.edit_document = [](CRechnung& r, plat::ui::Window* parent) { return r.Edit(parent); };
   p.pay = PayRechnung;
-  p.show_customer = [](std::int32_t customer, int return_module) {
-    if (auto* frame = dynamic_cast<views::ModuleSwitch*>(views::CommandWindow()))
-      frame->ShowCustomer(customer, return_module);
-  };
+  p.show_customer = views::ShowCustomer;
   auto job = std::make_shared<std::unique_ptr<ui::CPrintJob>>();
   p.begin_job = [job](const std::string& name) {
     *job = std::make_unique<ui::CPrintJob>();
