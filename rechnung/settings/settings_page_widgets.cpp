@@ -362,7 +362,7 @@ bool CStammFelderPage::OnCommand(int id) {
 }
 
 bool CStammFelderPage::OnNotify(Notification& n) {
-  if (n.code == Notify::kDoubleClicked && n.id == 1023) {
+  if (n.code == Notify::kItemDoubleClick && n.id == 1023 && n.item >= 0) {
     Edit();
     return true;
   }
@@ -425,7 +425,7 @@ bool CStammMahnungPage::OnCommand(int id) {
 }
 
 bool CStammMahnungPage::OnNotify(Notification& n) {
-  if (n.code == Notify::kDoubleClicked && n.id == 1023) {
+  if (n.code == Notify::kItemDoubleClick && n.id == 1023 && n.item >= 0) {
     Edit();
     return true;
   }

@@ -1,10 +1,12 @@
 // The pages' buttons with the dialogs connected at start-up: the group dialog
 // on both lists of "Gruppen", the dunning-level dialog's OK reaching the page
-// values and its row, and the chosen variable pasted into the mail text at the
-// caret.
+// values and its row, a double click on a row of the report lists opening the
+// same dialog as their button, and the chosen variable pasted into the mail
+// text at the caret.
 #include "app/settings_page_dialogs.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_clicks.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/std_dialogs.h"
@@ -112,6 +114,36 @@ TEST_F(PageButtonsTest, DunningLevelDialogOkReachesThePageValuesAndItsRow) {
   EXPECT_EQ(m.gebuehr, 750);
   EXPECT_EQ(m.text, "Neu");
   EXPECT_EQ(v.mahnungen.stufen[1].text, LoadSettingsSheetValues().mahnungen.stufen[1].text);
+}
+
+// A double click on a row of the lists of "Rechnung" and "Mahnungen" opens the
+// dialog of the button for that row, as the user's mouse makes it.
+TEST_F(PageButtonsTest, DoubleClickOnAReportRowOpensTheButtonsDialog) {
+  SettingsSheetValues v = LoadSettingsSheetValues();
+  const struct {
+    int page, row;
+    int field;             // a field of the opened dialog
+    const char* shows;     // what it shows for the row
+  } cases[] = {{4, 3, 1008, "Datum"}, {6, 2, IDC_ME_KOPF, "<b> 2.Mahnung"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    std::string shown = "(kein Dialog)";
+    OnPage(v, c.page, [&](CSettingsPages& pages) {
+      pui::Window& page = c.page == 4 ? static_cast<pui::Window&>(pages.felder_) : pages.mahnungen_;
+      auto* list = page.Child<pui::ListView>(1023);
+      ASSERT_NE(list, nullptr);
+      pui::WhenModal([&](const pui::ModalWindow& w) {
+        auto* dlg = dynamic_cast<pui::Dialog*>(w.window);
+        if (!dlg || dynamic_cast<CSettingsSheet*>(dlg) || !dlg->FindChild(c.field)) return false;
+        shown = dlg->FindChild(c.field)->Text();
+        dlg->EndDialog(plat::kIdCancel);
+        return true;
+      });
+      EXPECT_TRUE(pui::DoubleClickItem(*list, c.row));
+      pui::ProcessPendingEvents();
+    });
+    EXPECT_EQ(shown, c.shows);
+  }
 }
 
 TEST_F(PageButtonsTest, ChosenVariableIsPastedIntoTheMailTextAtTheCaret) {
