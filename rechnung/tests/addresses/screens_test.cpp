@@ -66,6 +66,47 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   AdminFlag(admin);
 }
 
+// Printing, the delivery note, cash on delivery, the PDF file and the PDF mail
+// only make output: the list keeps its rows and the selected document, and the
+// document commands stay enabled, also when the printing or saving is cancelled.
+TEST_F(ScreensTest, OutputCommandsKeepTheSelectedDocument) {
+  const std::int32_t k = Kunden();
+  testenv::ScreenHost host({0, 0, 1100, 680});
+  auto* view = host.Open(new CAdressDlg(host, k), IDD_ADRESSEN, IDR_ADRESSEN);
+  ASSERT_NE(view, nullptr);
+  view->Show(true);
+  CMarkupListCtrl* list = view->Documents();
+  ASSERT_NE(list, nullptr);
+  const std::int32_t chosen = static_cast<std::int32_t>(list->ItemParam(3));
+  list->SetItemState(3, pui::kItemSelected, pui::kItemSelected);
+  const struct {
+    int command;
+    int print_result;  // 0: the print dialog was cancelled
+  } cases[] = {{ID_RECHNUNG_DRUCKEN, 1}, {ID_RECHNUNG_DRUCKEN, 0}, {ID_LIEFERSCHEIN_DRUCKEN, 1},
+               {ID_NACHNAHME, 1},        {ID_PDF_SPEICHERN, 1},    {ID_PDF_MAIL, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    GetAdressPorts().print = [&](CRechnung& r, int lieferschein) {
+      printed.push_back({r.Nummer, lieferschein});
+      return c.print_result;
+    };
+    EXPECT_TRUE(view->RouteCommand(c.command));
+    pui::ProcessPendingEvents();
+    EXPECT_EQ(list->ItemCount(), 4);
+    EXPECT_EQ(view->SelectedDocuments(), std::vector<std::int32_t>{chosen});
+    for (int command : {ID_RECHNUNG_AENDERN, ID_RECHNUNG_DRUCKEN, ID_PDF_MAIL, ID_BEZAHLEN}) {
+      pui::CommandState state;
+      EXPECT_TRUE(view->RouteUpdate(command, state));
+      EXPECT_TRUE(state.enabled) << command;
+    }
+  }
+  EXPECT_EQ(printed.size(), 4U);  // three prints and the cash-on-delivery form
+  EXPECT_EQ(save_name, "RN104426.pdf");
+  EXPECT_EQ(mails.size(), 1U);
+  Save(*view, "adressen-nach-ausgabe.png");
+  host.Close(view);
+}
+
 TEST_F(ScreensTest, EachSheetPage) {
   CAdresse a = Kunde("10001", "Bäckerei Müller GmbH", "Jürgen Müller");
   a.Anrede = CAdresse::kFirma;

@@ -32,6 +32,13 @@ CFieldCtrl* Panel(CAdressDlg& dlg, int id) {
   return panel;
 }
 
+// Commands that only print, export or mail a document: they change nothing the
+// view shows, so the list keeps its rows and the selected document.
+bool OnlyMakesOutput(int id) {
+  return id == ID_RECHNUNG_DRUCKEN || id == ID_LIEFERSCHEIN_DRUCKEN || id == ID_NACHNAHME || id == ID_PDF_SPEICHERN ||
+         id == ID_PDF_MAIL;
+}
+
 }  // namespace
 
 CAdressDlg::CAdressDlg(plat::ui::Window& frame, std::int32_t customer)
@@ -162,7 +169,7 @@ void CAdressDlg::OnViewCommand(int id) {
     case ID_DATENFELDER: ConfigureFields(); return;
     default: break;
   }
-  if (model_.Run(id, SelectedDocuments())) Refresh();
+  if (model_.Run(id, SelectedDocuments()) && !OnlyMakesOutput(id)) Refresh();
 }
 
 bool CAdressDlg::OnViewUpdate(int id, plat::ui::CommandState& state) {
