@@ -6,6 +6,7 @@
 #include "data/rechnung.h"
 #include "editor/editor_resources.h"
 #include "editor/rechnung_edit_model.h"
+#include "platform/msgbox_flags.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "res/rechnung_module.h"
@@ -118,6 +119,10 @@ void CRechnungEditDlg::LayOut() {
 }
 
 void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
+  if (dates_only_) {
+    ExchangeDates(dx);
+    return;
+  }
   CRechnung& r = model_.Rechnung();
   // A combo without a selection (a value its list lacks) keeps the value.
   int typ = r.Typ, papier = r.Briefpapier + 1, schluss = r.Schluss;
@@ -129,9 +134,7 @@ void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
     if (papier >= 0) r.Briefpapier = papier - 1;
     if (schluss >= 0) r.Schluss = schluss;
   }
-  DDX_DateText(dx, IDC_RE_AUFTRAGSDATUM, r.AuftragDate);
-  DDX_DateText(dx, IDC_RE_DATUM, r.Date);
-  DDX_DateText(dx, IDC_RE_LIEFERDATUM, r.LieferDate);
+  ExchangeDates(dx);
   dx.Int(IDC_RE_NUMMER, r.Extern);
   DDX_Cents(dx, IDC_RE_RABATT, r.Rabatt, "%");
   DDX_Cents(dx, IDC_RE_PORTO, r.Porto, CurrencySuffix());
@@ -152,17 +155,24 @@ void CRechnungEditDlg::ReadRabattPorto() {
   ShowTotals();
 }
 
-// Leaving a date field: the three dates are read again and shown as dates.
-void CRechnungEditDlg::ReadDates() {
+void CRechnungEditDlg::ExchangeDates(plat::ui::DataExchange& dx) {
   CRechnung& r = model_.Rechnung();
-  const std::pair<int, CDatum*> dates[] = {
-      {IDC_RE_AUFTRAGSDATUM, &r.AuftragDate}, {IDC_RE_DATUM, &r.Date}, {IDC_RE_LIEFERDATUM, &r.LieferDate}};
-  for (const auto& [id, date] : dates) {
-    plat::ui::Window* w = FindChild(id);
-    if (!w) continue;
-    DateFromText(w->Text(), date);
-    w->SetText(date->Format());
-  }
+  DDX_DateText(dx, IDC_RE_AUFTRAGSDATUM, r.AuftragDate);
+  DDX_DateText(dx, IDC_RE_DATUM, r.Date);
+  DDX_DateText(dx, IDC_RE_LIEFERDATUM, r.LieferDate);
+}
+
+// Leaving a date field: the three dates are read again and shown as dates. A
+// text that is no date is told as on OK and keeps its field, text and focus.
+// Leaving towards "Abbrechen" reads nothing, so that the dialog can still be
+// cancelled, and a field the message box takes the focus from is not read
+// again meanwhile.
+void CRechnungEditDlg::ReadDates() {
+  if (dates_only_) return;
+  if (const plat::ui::Window* cancel = FindChild(plat::kIdCancel); cancel && cancel->HasFocus()) return;
+  dates_only_ = true;
+  if (UpdateData(true)) UpdateData(false);
+  dates_only_ = false;
 }
 
 std::vector<int> CRechnungEditDlg::SelectedSlots() const {

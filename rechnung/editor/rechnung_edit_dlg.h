@@ -38,6 +38,7 @@ class CRechnungEditDlg : public CBgDlg {
   void ShowOptionalFields();
   void ColourPanelLabels();
   void ReadRabattPorto();
+  void ExchangeDates(plat::ui::DataExchange& dx);
   void ReadDates();
   void NumberReplaced();
   std::vector<int> SelectedSlots() const;
@@ -48,4 +49,5 @@ class CRechnungEditDlg : public CBgDlg {
   CRechnungEditModel& model_;
   CListCtrlEx* list_ = nullptr;
   std::string artikelnummer_;
+  bool dates_only_ = false;  // the exchange moves the three dates only
 };

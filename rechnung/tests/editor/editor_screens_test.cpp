@@ -2,8 +2,12 @@
 // of their commands, and a screenshot of each under editor-screens/.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/default_ports.h"
+#include "app/ui_message_sink.h"
+#include "core/message_sink.h"
+#include "core/value_text.h"
 #include "editor/artikel_auswahl.h"
 #include "editor/artikel_auswahl_dlg.h"
 #include "editor/brutto_eingabe.h"
@@ -158,6 +162,83 @@ TEST_F(EditorScreensTest, DiscountAndPostageAreShownInTheirFormatWhenLeft) {
   });
   EXPECT_EQ(rabatt, "5.00 %");
   EXPECT_EQ(porto, "4.90 EUR");
+}
+
+// While it lives, every message box of the program's sink is closed and its
+// text kept; afterwards its watch ends at the next modal window, untouched.
+class MessageBoxCloser {
+ public:
+  MessageBoxCloser() : state_(std::make_shared<State>()) {
+    SetMessageSink(&sink_);
+    Watch(state_);
+  }
+  ~MessageBoxCloser() {
+    state_->done = true;
+    SetMessageSink(nullptr);
+  }
+  const std::vector<std::string>& Texts() const { return state_->texts; }
+
+ private:
+  struct State {
+    bool done = false;
+    std::vector<std::string> texts;
+  };
+  static void Watch(const std::shared_ptr<State>& state) {
+    pui::WhenModal([state](const pui::ModalWindow& m) {
+      if (state->done) return true;
+      if (m.text.empty()) return false;
+      state->texts.push_back(m.text);
+      pui::CloseMessageBox();
+      Watch(state);
+      return true;
+    });
+  }
+  CUiMessageSink sink_;
+  std::shared_ptr<State> state_;
+};
+
+// A text that is no date is told in the program's message box when its field
+// is left (here into the next date field, which the box takes the focus from)
+// and keeps the field, its text and the focus; OK refuses it in the same words
+// and keeps the old date, leaving towards "Abbrechen" tells nothing, and a date
+// then goes through.
+TEST_F(EditorScreensTest, AWrongDateIsToldWhenLeftAndOkDoesNotKeepTheOldOne) {
+  CRechnung r = Beispiel();
+  r.LieferDate = CDatum(10, 12, 2026);
+  CRechnungEditModel model(r);
+  MessageBoxCloser boxes;
+  std::size_t told_on_leave = 0;
+  std::string kept_text;
+  bool kept_focus = false;
+  CDatum after_ok;
+  const int result = Show<CRechnungEditDlg>(model, "rechnung_151_datum.png", [&](CRechnungEditDlg& dlg) {
+    pui::Window* liefer = dlg.FindChild(IDC_RE_LIEFERDATUM);
+    pui::ProcessPendingEvents();  // the dialog becomes the active window, where the focus moves
+    EXPECT_TRUE(dlg.IsInActiveWindow());
+    liefer->SetFocus();
+    liefer->SetText("abc");
+    dlg.FindChild(IDC_RE_AUFTRAGSDATUM)->SetFocus();  // as Tab moves it on
+    pui::ProcessPendingEvents();
+    told_on_leave = boxes.Texts().size();
+    kept_text = liefer->Text();
+    kept_focus = liefer->HasFocus();
+    Save(dlg, "rechnung_151_datum.png");
+    dlg.OnCommand(plat::kIdOk);
+    after_ok = r.LieferDate;
+    liefer->SetFocus();
+    dlg.FindChild(plat::kIdCancel)->SetFocus();
+    pui::ProcessPendingEvents();
+    liefer->SetText("24.12.2026");
+    dlg.OnCommand(plat::kIdOk);
+    return true;
+  });
+  EXPECT_EQ(told_on_leave, 1U);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, kInvalidDateMessage));  // the leave and OK, not the cancel
+  EXPECT_EQ(kept_text, "abc");
+  EXPECT_TRUE(kept_focus);
+  EXPECT_TRUE(after_ok.Equals(CDatum(10, 12, 2026)));
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(r.LieferDate.Equals(CDatum(24, 12, 2026)));
 }
 
 TEST_F(EditorScreensTest, LineDialogShowsTheValuesAndTakesTheGrossEntry) {
