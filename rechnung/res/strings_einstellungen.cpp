@@ -25,9 +25,10 @@ constexpr StringEntry kStrings[] = {
           "Bezahlung erteilt."},
     {161, "Musterbank - BLZ: 00000000 - KTO: 0000000000 - Inhaber: Max Mustermann"},
     {232, "Musterfirma AG, Musterstraße 1, 00000 Musterstadt"},
-    {258, "Musterfirma AG<br>Handel und Dienstleistungen<br>Musterstraße 1<br>00000 Musterstadt<br>"
-          "Telefon: 0000 000000<br>Telefax: 0000 000001<br><br>USt-IdNr.: DE000000000<br><br>Internet:<br>"
-          "www.example.com"},
+    // The sample firm block: seven lines, so that at its default place and size
+    // it ends above the address block, in the left and in the right column.
+    {258, "Musterfirma AG<br>Musterstraße 1<br>00000 Musterstadt<br>Telefon: 0000 000000<br>"
+          "Telefax: 0000 000001<br>USt-IdNr.: DE000000000<br>www.example.com"},
     {285, "Briefpapier %d"},
     {289, "<ANREDE>,<br><br>anbei senden wir Ihnen Ihre Rechnung als PDF-Dokument.<br><br>Freundliche Grüsse" SIGNATUR},
     {2104, "Bitte überweisen Sie den Betrag auf unser Konto."},
