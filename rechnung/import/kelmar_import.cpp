@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/file_error.h"
 #include "core/message_sink.h"
 #include "core/money.h"
 #include "data/adresse.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr const char* kWrongFolder = "Das angegebene Verzeichnis stimmt nicht. Trotzdem weiter?";
+constexpr const char* kDone = "Datenübernahme abgeschlossen.";
+constexpr const char* kAborted = "Abgebrochen, die aktuellen Daten sind unverändert.";
+constexpr const char* kOnlyKunden = "Abgebrochen, nur die Kunden sind übernommen.";
+constexpr const char* kAbortedMessage =
+    "Die Datenübernahme wurde abgebrochen, weil nicht alle Daten gespeichert werden konnten.\n"
+    "Die aktuellen Kunden und Rechnungen sind unverändert.";
 constexpr const char* kConfirm =
     "ACHTUNG, es werden alle aktuellen Daten im Rechnungsprogramm gelöscht, bevor die Daten übernommen "
     "werden.\n\nDaten jetzt übernehmen?";
@@ -43,30 +50,99 @@ void Status(const KelmarPorts& ports, const std::string& text) {
   if (ports.status) ports.status(text);
 }
 
-void ImportKunden(CKelmarDatei& store) {
-  CAdresse kunde;
-  kunde.DeleteAll();
-  CKelmarKunde old;
+// A new file beside a current table's file, of the table's record class: the
+// take-over writes there and renames it over the table's file only when every
+// record is stored.
+template <class Record>
+class SideFile : public CDatenDatei {
+ public:
+  explicit SideFile(const CDatenDatei& table) : target_(table.GetPath()) {
+    SetControlSize(Record::kStoredSize);
+    Record prototype;
+    Setup(prototype, kPrototypeBuffer, table.GetFileName() + ".tmp", 0, 0);
+    plat::RemoveFile(GetPath());  // one left by a take-over that was cut short
+  }
+  ~SideFile() override {
+    Reset();
+    if (!renamed_) plat::RemoveFile(GetPath());
+  }
+  SideFile(const SideFile&) = delete;
+  SideFile& operator=(const SideFile&) = delete;
+
+  // Gives the file the access bits of the table's file (a shared data folder
+  // keeps its group's access) and writes it through to the disk; false (shown)
+  // when that fails.
+  bool Sync() {
+    Reset();
+    try {
+      plat::File file;
+      file.Open(GetPath(), plat::File::Access::ReadWrite, plat::File::Create::Keep);
+      plat::File current;
+      if (current.TryOpen(target_, plat::File::Access::Read, plat::File::Create::No)) file.SetMode(current.Mode());
+      file.Flush();
+      return true;
+    } catch (const plat::FileException& e) {
+      ShowFileError(GetPath(), e);
+      return false;
+    }
+  }
+  // Replaces the table's file; false (shown) when the rename fails.
+  bool Replace() {
+    Reset();
+    plat::FileCause cause = plat::FileCause::None;
+    if (!plat::RenameFile(GetPath(), target_, &cause)) {
+      ShowFileError(target_, plat::FileException(cause, target_));
+      return false;
+    }
+    renamed_ = true;
+    return true;
+  }
+
+ private:
+  static constexpr int kPrototypeBuffer = 8192;  // more than the largest stored record
+  std::string target_;
+  bool renamed_ = false;
+};
+
+// One current record per whole older record in use, written into the side
+// file; false when a write failed (the store has shown why). Older records
+// whose file ends inside them count in *torn.
+template <class Old, class Current>
+bool TakeOver(CKelmarDatei& from, CDatenDatei& to, void (*convert)(const Old&, int, Current&), int* torn) {
+  Old old;
+  Current neu;
   int count = 0;
-  while (store.ScanNext(old, nullptr, 1)) {
+  while (from.ScanNext(old, nullptr, 1)) {
     if (old.InUse != 1) continue;
-    TakeOverKunde(old, count, kunde);
-    kunde.Save();
+    // The store never delivers a torn last record as one in use.
+    if (old.Belegt != 1) {
+      ++*torn;
+      continue;
+    }
+    convert(old, count, neu);
+    if (!to.Write(neu)) {
+      from.StopScan();
+      from.ScanNext(old, nullptr, 1);
+      return false;
+    }
     ++count;
   }
+  return true;
 }
 
-void ImportRechnungen(CKelmarDatei& store) {
-  CRechnung rechnung;
-  rechnung.DeleteAll();
-  CKelmarRechnung old;
-  int count = 0;
-  while (store.ScanNext(old, nullptr, 1)) {
-    if (old.InUse != 1) continue;
-    TakeOverRechnung(old, count, rechnung);
-    rechnung.Save();
-    ++count;
-  }
+// The closing status line, with the number of older records left out; it and
+// the other status lines fit the dialog's status line.
+std::string Closing(int torn) {
+  if (torn == 0) return kDone;
+  return "Abgeschlossen, " + std::to_string(torn) +
+         (torn == 1 ? " unvollständiger Datensatz ausgelassen." : " unvollständige Datensätze ausgelassen.");
+}
+
+// Stops the take-over: the current files are as they were.
+int Abort(const KelmarPorts& ports) {
+  Status(ports, kAborted);
+  Ask(ports, kAbortedMessage, plat::kMbOk | plat::kMbIconWarning);
+  return 0;
 }
 
 }  // namespace
@@ -152,16 +228,26 @@ int RunKelmarImport(const std::string& folder, const KelmarPorts& ports) {
     kunden.Close();
     return 0;
   }
+  SideFile<CAdresse> neue_kunden(g_AdressDatei);
+  SideFile<CRechnung> neue_rechnungen(g_RechnungDatei);
+  int torn = 0;
   Status(ports, "Übernehme Kundendaten...");
-  ImportKunden(kunden);
-  // Payments, orders and deliveries name customers and documents by number.
-  g_KundenZahlungDatei.DeleteAll();
-  g_EinzugDatei.DeleteAll();
-  g_LieferungDatei.DeleteAll();
-  Status(ports, "Übernehme Rechnungen...");
-  ImportRechnungen(rechnungen);
+  bool stored = TakeOver(kunden, neue_kunden, TakeOverKunde, &torn);
+  if (stored) {
+    Status(ports, "Übernehme Rechnungen...");
+    stored = TakeOver(rechnungen, neue_rechnungen, TakeOverRechnung, &torn);
+  }
   kunden.Close();
   rechnungen.Close();
-  Status(ports, "Datenübernahme abgeschlossen.");
+  if (!stored || !neue_kunden.Sync() || !neue_rechnungen.Sync()) return Abort(ports);
+  g_AdressDatei.Reset();
+  g_RechnungDatei.Reset();
+  if (!neue_kunden.Replace()) return Abort(ports);
+  // Renaming within one folder hardly fails where the first one went through.
+  if (!neue_rechnungen.Replace()) {
+    Status(ports, kOnlyKunden);
+    return 0;
+  }
+  Status(ports, Closing(torn));
   return 1;
 }

@@ -1,8 +1,9 @@
 // The take-over of customers and documents from the older invoicing program:
-// its two files are opened read-only first, then the current customers,
-// documents and everything that refers to them by record number (payments,
-// direct-debit orders, deliveries) are emptied and one current record is written
-// per older record in use. Articles, the stock log and settings stay.
+// its two files are opened read-only first, then one current record per whole
+// older record in use is written into new files beside "adress.dat" and
+// "rechnung.dat", which replace them only when every record is stored. A failed
+// write stops the take-over with the current files as they were. Payments,
+// direct-debit orders, deliveries, articles, the stock log and settings stay.
 #pragma once
 
 #include <cstdint>
@@ -33,4 +34,6 @@ void TakeOverKunde(const CKelmarKunde& old, int slot, CAdresse& kunde);
 void TakeOverRechnung(const CKelmarRechnung& old, int slot, CRechnung& rechnung);
 
 // The whole run with its two questions; 1 when the take-over ran to its end.
+// The closing status line says how many torn older records (the file ends
+// inside them) were left out.
 int RunKelmarImport(const std::string& folder, const KelmarPorts& ports);

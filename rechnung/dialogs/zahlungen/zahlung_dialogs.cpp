@@ -19,8 +19,13 @@ int PayRechnung(CRechnung& rechnung, plat::ui::Window* parent) {
   neu.Nummer = rechnung.Nummer;
   neu.Extern = rechnung.iKundennummer;
   if (!neu.Append()) return 0;
+  // The payment is in its file first; the document's save decides whether it stays.
+  const std::int32_t bezahlt = rechnung.Bezahlt;
   AddBezahlt(rechnung.Bezahlt, neu.Betrag);
-  return 1;
+  if (rechnung.Save()) return 1;
+  rechnung.Bezahlt = bezahlt;
+  neu.Delete(-1);
+  return -1;
 }
 
 int EditKundenZahlung(CKundenZahlung& zahlung, plat::ui::Window* parent) {

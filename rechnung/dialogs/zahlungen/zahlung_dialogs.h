@@ -8,8 +8,11 @@ namespace plat::ui {
 class Window;
 }
 
-// A new payment of the document (open amount with fees as amount and limit);
-// 1 when it was appended and Bezahlt raised in memory (the caller saves the document).
+// A new payment of the document (open amount with fees as amount and limit),
+// stored together with the document's raised Bezahlt or not at all: 1 when both
+// are stored; 0 when nothing was paid; -1 when the document could not be saved
+// (the store has said why; another copy deleted, renumbered or holds it), the
+// payment is then taken back and Bezahlt in memory is as before.
 int PayRechnung(CRechnung& rechnung, plat::ui::Window* parent);
 // The payment dialog in edit mode; 1 after OK with the values copied into the
 // payment in memory (the caller saves or appends it).

@@ -40,8 +40,12 @@ class AddressTest : public ::testing::Test, protected testenv::MessageScript {
       return on_sheet ? on_sheet(a) : 0;
     };
     p.edit_document = [this](CRechnung& r, plat::ui::Window*) { return on_document ? on_document(r) : 0; };
-    // Paying reaches the payment port as page -1.
-    p.pay = [this](CRechnung& r, plat::ui::Window*) { return on_payment ? on_payment(r, -1) : 0; };
+    // Paying reaches the payment port as page -1; a result of 1 stores the
+    // document, as the real payment does.
+    p.pay = [this](CRechnung& r, plat::ui::Window*) {
+      const int result = on_payment ? on_payment(r, -1) : 0;
+      return result != 1 ? result : r.Save() ? 1 : -1;
+    };
     p.payments = [this](CRechnung& r, plat::ui::Window*, int page) { return on_payment ? on_payment(r, page) : 0; };
     p.print = [this](CRechnung& r, int lieferschein) {
       printed.push_back({r.Nummer, lieferschein});

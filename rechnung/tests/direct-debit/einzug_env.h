@@ -75,9 +75,10 @@ class EinzugTest : public ::testing::Test {
       r.Posten[0].Preis *= 2;
       return 1;
     };
+    // Stores the raised amount, as the real payment stores payment and document together.
     p.pay = [this](CRechnung& r, plat::ui::Window*) {
       r.Bezahlt += payment;
-      return 1;
+      return r.Save() ? 1 : -1;
     };
     p.show_customer = [this](std::int32_t customer, int module) { shown.push_back({customer, module}); };
     p.save_file = [this](const std::string& filter, const std::string& name) -> std::optional<std::string> {

@@ -50,4 +50,27 @@ TEST(KelmarDlg, RunsFromTheTypedFolderAndStaysOpen) {
   EXPECT_EQ(status, "Datenübernahme abgeschlossen.");
 }
 
+// The closing line that counts a torn older record fits the status line.
+TEST(KelmarDlg, ClosingLineCountsTheRecordsLeftOut) {
+  const std::string old = GetProgramDir() + "Kelmar-Ordner-kurz";
+  fs::create_directories(old);
+  for (const char* f : {"rechnung.dat", "kelmar.exe"}) std::ofstream(old + "/" + f, std::ios::binary);
+  std::ofstream(old + "/kunden.dat", std::ios::binary).write("\x01\x00\x00", 3);  // a torn customer in use
+
+  CKelmarDlg dlg(nullptr);
+  dlg.SetPorts({[](const std::string&, unsigned) { return plat::kIdOk; }, {}});
+  std::string status;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (m.window != &dlg) return false;
+    dlg.FindChild(IDC_KELMAR_FOLDER)->SetText(old);
+    dlg.OnCommand(plat::kIdOk);
+    status = dlg.FindChild(IDC_KELMAR_STATUS)->Text();
+    SavePicture(dlg, "import_kelmar_dlg_torn.png");
+    dlg.OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_EQ(dlg.DoModal(), plat::kIdCancel);
+  EXPECT_EQ(status, "Abgeschlossen, 1 unvollständiger Datensatz ausgelassen.");
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "import/kelmar_import.h"
 #include "import/kelmar_records.h"
 #include "platform/clock.h"
+#include "testsupport/faults.h"
 #include "ui_program_folder.h"
 
 namespace {
@@ -266,15 +267,76 @@ TEST_F(KelmarImportTest, DiscountRoundedToTheNearestHundredth) {
   }
 }
 
-TEST_F(KelmarImportTest, PaymentsOrdersDeliveriesEmptiedArticlesStockSettingsKept) {
+// The new customer and document files replace the current ones with their
+// access bits; everything else stays as it is.
+TEST_F(KelmarImportTest, PaymentsOrdersDeliveriesArticlesStockSettingsKept) {
   WriteOld();
+  for (const char* name : {"adress.dat", "rechnung.dat"}) fs::permissions(GetDataPath(name), fs::perms(0640));
   const auto before = Snapshot(GetDataPath(""));
   std::vector<unsigned> asked;
   ASSERT_EQ(RunKelmarImport(old_, Answer(&asked)), 1);
-  for (CDatenDatei* table : {&g_KundenZahlungDatei, &g_EinzugDatei, &g_LieferungDatei}) table->Reset();
   const auto after = Snapshot(GetDataPath(""));
-  for (const char* emptied : {"kzahlung.dat", "einzug.dat", "lieferung.dat"}) EXPECT_EQ(after.at(emptied), "") << emptied;
-  for (const char* kept : {"artikel.dat", "lagerbuch.dat", "data.ini"}) EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+  for (const char* kept : {"kzahlung.dat", "einzug.dat", "lieferung.dat", "artikel.dat", "lagerbuch.dat", "data.ini"})
+    EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+  EXPECT_EQ(after.size(), before.size());  // no new file left beside them
+  for (const char* name : {"adress.dat", "rechnung.dat"})
+    EXPECT_EQ(fs::status(GetDataPath(name)).permissions(), fs::perms(0640)) << name;
+}
+
+// A disk that fills up while the documents are written: the take-over stops at
+// the first failed write, says so, and leaves every current file as it was.
+TEST_F(KelmarImportTest, AFullDiskStopsTheTakeOverAndKeepsTheCurrentFiles) {
+  std::vector<Bytes> docs;
+  for (int i = 0; i < 60; ++i) docs.push_back(Rechnung(1, 100 + i, {{1, 0, 1, 1}}, 0, 0));
+  WriteOld();
+  WriteFile(old_ + "/rechnung.dat", docs);
+  const auto before = Snapshot(GetDataPath(""));
+  const std::string report = testsupport::InChild([&] {
+    testsupport::LimitFileSize(20 * CRechnung::kStoredSize + 100);  // room for 20 documents
+    std::vector<unsigned> asked;
+    const int result = RunKelmarImport(old_, Answer(&asked));
+    std::string texts;
+    for (const std::string& t : sink_.texts) texts += t + "|";
+    return std::to_string(result) + "|" + status_.back() + "|" + texts;
+  });
+  EXPECT_EQ(report, "0|Abgebrochen, die aktuellen Daten sind unverändert.|"
+                    "Der folgende Fehler ist aufgetreten:\nFestplatte voll\n" + GetDataPath("rechnung.dat.tmp") + "|");
+  EXPECT_EQ(Snapshot(GetDataPath("")), before);
+}
+
+// Only whole older records are taken over; the closing line counts the torn
+// ones left out.
+TEST_F(KelmarImportTest, TornOlderRecordsAreLeftOutAndCounted) {
+  const Bytes doc = Rechnung(1, 11, {{1, 0, 1, 1}}, 0, 0);
+  const Bytes torn_doc(doc.begin(), doc.begin() + 375);
+  const struct {
+    const char* what;
+    std::vector<Bytes> kunden, rechnungen;
+    int customers, documents;
+    const char* status;
+  } cases[] = {
+      {"whole", {Kunde(1, 4, "A")}, {doc}, 1, 1, "Datenübernahme abgeschlossen."},
+      {"document torn", {Kunde(1, 4, "A")}, {doc, torn_doc}, 1, 1,
+       "Abgeschlossen, 1 unvollständiger Datensatz ausgelassen."},
+      {"3-byte customer file", {Bytes{1, 0, 0}}, {doc}, 0, 1,
+       "Abgeschlossen, 1 unvollständiger Datensatz ausgelassen."},
+      {"both torn", {Kunde(1, 4, "A"), Bytes{1, 0, 0}}, {torn_doc}, 1, 0,
+       "Abgeschlossen, 2 unvollständige Datensätze ausgelassen."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    WriteOld();
+    WriteFile(old_ + "/kunden.dat", c.kunden);
+    WriteFile(old_ + "/rechnung.dat", c.rechnungen);
+    std::vector<unsigned> asked;
+    EXPECT_EQ(RunKelmarImport(old_, Answer(&asked)), 1);
+    EXPECT_EQ(status_.back(), c.status);
+    g_AdressDatei.Reset();
+    g_RechnungDatei.Reset();
+    EXPECT_EQ(g_AdressDatei.GetRecordCount(), c.customers);
+    EXPECT_EQ(g_RechnungDatei.GetRecordCount(), c.documents);
+  }
 }
 
 TEST_F(KelmarImportTest, MissingOrRefusedRunsChangeNothing) {

@@ -43,9 +43,10 @@ class JournalTest : public ::testing::Test, protected testenv::MessageScript {
       r.Posten[0].Preis *= 2;
       return 1;
     };
+    // Stores the raised amount, as the real payment stores payment and document together.
     p.pay = [this](CRechnung& r, plat::ui::Window*) {
       r.Bezahlt += payment;
-      return 1;
+      return r.Save() ? 1 : -1;
     };
     p.show_customer = [this](std::int32_t customer, int module) { shown.push_back({customer, module}); };
     p.output.print = [this](const std::string& title) {

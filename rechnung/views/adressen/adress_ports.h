@@ -20,7 +20,9 @@ struct AdressPorts {
   std::function<int(CAdresse& adresse, plat::ui::Window* parent, int page)> edit_adresse;
   // The document editor; 1 for OK.
   std::function<int(CRechnung& rechnung, plat::ui::Window* parent)> edit_document;
-  // A new payment of the document; 1 when it changed in memory (the caller saves it).
+  // A new payment of the document, stored with its Bezahlt: 1 when both are
+  // stored, 0 when nothing was paid, -1 when the document's save failed and the
+  // payment was taken back (PayRechnung).
   std::function<int(CRechnung& rechnung, plat::ui::Window* parent)> pay;
   // The payments-and-dunning sheet on page 0 (payments) or 1 (dunning); 1 when the
   // document changed in memory.

@@ -347,14 +347,19 @@ void CAdressViewModel::EditDocument(std::int32_t nummer) {
   ShowSaved(r, r.Save() != 0);
 }
 
-// Paying, the payments and the dunning data change the document in memory; a
-// result of 1 saves it and shows its new amounts.
+// Paying stores the payment and the document together (or neither); the
+// payments and the dunning data change the document in memory, and a result of 1
+// saves it. Either way the row shows what is stored.
 void CAdressViewModel::PaymentCommand(std::int32_t nummer, int command) {
   CRechnung r;
   if (!r.LoadByNummer(nummer) || r.Typ == CRechnung::kAngebot) return;
   const AdressPorts& ports = GetAdressPorts();
-  const int result = command == ID_BEZAHLEN ? ports.pay(r, parent_) : ports.payments(r, parent_, command == ID_MAHNDATEN ? 1 : 0);
-  if (result != 1) return;
+  if (command == ID_BEZAHLEN) {
+    const int paid = ports.pay(r, parent_);
+    if (paid != 0) ShowSaved(r, paid == 1);
+    return;
+  }
+  if (ports.payments(r, parent_, command == ID_MAHNDATEN ? 1 : 0) != 1) return;
   ShowSaved(r, r.Save() != 0);
 }
 

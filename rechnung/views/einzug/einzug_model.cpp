@@ -195,7 +195,7 @@ bool CEinzugModel::Bearbeiten(int row, plat::ui::Window* parent) {
 
 bool CEinzugModel::Bezahlen(int row, plat::ui::Window* parent) {
   CRechnung r;
-  if (!LoadRechnung(row, r) || ports_.pay(r, parent) != 1 || !r.Save()) return false;
+  if (!LoadRechnung(row, r) || ports_.pay(r, parent) != 1) return false;
   rechnungen_.rows[static_cast<std::size_t>(row)] = RechnungRowOf(r);
   SetFooters();
   return true;

@@ -105,7 +105,7 @@ bool CJournalModel::Loeschen(const std::vector<int>& rows) {
 
 bool CJournalModel::Bezahlen(int row, plat::ui::Window* parent) {
   CRechnung r;
-  if (!Load(row, r) || ports_.pay(r, parent) != 1 || !r.Save()) return false;
+  if (!Load(row, r) || ports_.pay(r, parent) != 1) return false;
   list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
   SetFooter();
   return true;

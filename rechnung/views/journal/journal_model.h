@@ -30,7 +30,7 @@ struct JournalViewPorts {
   std::function<int(const std::string& text, unsigned flags)> message;
   // The document editor; 1 for OK.
   std::function<int(CRechnung& r, plat::ui::Window* parent)> edit_document;
-  // A new payment of the document; 1 when booked in memory.
+  // A new payment of the document, stored with its Bezahlt (PayRechnung); 1 when both are stored.
   std::function<int(CRechnung& r, plat::ui::Window* parent)> pay;
   // The customer in the address view, returning to the module afterwards.
   std::function<void(std::int32_t customer, int return_module)> show_customer;

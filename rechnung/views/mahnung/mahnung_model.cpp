@@ -144,7 +144,7 @@ bool CMahnungModel::Bearbeiten(int row, plat::ui::Window* parent) {
 
 bool CMahnungModel::Bezahlen(int row, plat::ui::Window* parent) {
   CRechnung r;
-  if (!Load(row, r) || ports_.pay(r, parent) != 1 || !r.Save()) return false;
+  if (!Load(row, r) || ports_.pay(r, parent) != 1) return false;
   Rewrite(row, r);
   return true;
 }

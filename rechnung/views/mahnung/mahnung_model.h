@@ -25,6 +25,7 @@ class Window;
 struct MahnungViewPorts {
   std::function<int(const std::string& text, unsigned flags)> message;
   std::function<int(CRechnung& r, plat::ui::Window* parent)> edit_document;
+  // A new payment of the document, stored with its Bezahlt (PayRechnung); 1 when both are stored.
   std::function<int(CRechnung& r, plat::ui::Window* parent)> pay;
   std::function<void(std::int32_t customer, int return_module)> show_customer;
   // The batch's print job: begin (1 when the user chose a printer and it
