@@ -5,11 +5,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <limits.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "write_point.h"
 
 namespace plat {
 
@@ -60,6 +64,40 @@ bool CreatePath(const std::string& path) {
 }
 
 bool RemoveFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
+bool SyncFolder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  WritePoint();
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+
+FolderLock::~FolderLock() { Unlock(); }
+
+// flock on a descriptor of the folder: the lock belongs to that open folder, so
+// a second FolderLock of the same process conflicts with it.
+bool FolderLock::TryLock(const std::string& folder, bool* missing) {
+  Unlock();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (missing) *missing = fd < 0 && errno == ENOENT;
+  if (fd < 0) return false;
+  int r;
+  while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (r != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void FolderLock::Unlock() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
 
 namespace {
 

@@ -112,9 +112,10 @@ void SetEntry(std::string& bytes, std::string_view section, std::string_view key
 }  // namespace
 
 std::string GetProfileString(const std::string& path, std::string_view section,
-                             std::string_view key, std::string_view def, std::size_t max_chars) {
+                             std::string_view key, std::string_view def, std::size_t max_chars,
+                             ProfileFault* fault) {
   std::string bytes;
-  if (ReadWholeFile(path, &bytes)) {
+  if (ReadWholeFile(path, &bytes, fault)) {
     const std::string want_section = ToCp1252(Trim(section));
     const std::string want_key = ToCp1252(Trim(key));
     std::vector<std::string_view> lines = SplitLines(bytes);
@@ -130,7 +131,8 @@ std::string GetProfileString(const std::string& path, std::string_view section,
 }
 
 bool WriteProfileString(const std::string& path, std::string_view section,
-                        std::string_view key, std::string_view value) {
+                        std::string_view key, std::string_view value, ProfileFault* fault) {
+  if (fault) *fault = ProfileFault::None;
   section = Trim(section);
   key = Trim(key);
   if (!StorableSection(section) || !StorableKey(key)) return false;
@@ -140,7 +142,7 @@ bool WriteProfileString(const std::string& path, std::string_view section,
   return ReplaceFileLocked(path, [&](std::string& bytes) {
     SetEntry(bytes, s, k, v);
     return true;
-  });
+  }, fault);
 }
 
 }  // namespace plat

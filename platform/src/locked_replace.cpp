@@ -3,6 +3,7 @@
 #include "locked_replace.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,7 +14,29 @@
 namespace plat {
 namespace {
 
-bool ReadFd(int fd, std::string* bytes) {
+void SetFault(ProfileFault* fault, ProfileFault value) {
+  if (fault) *fault = value;
+}
+
+// A descriptor opened with O_NONBLOCK (so a FIFO does not wait for a writer) is
+// read only when it is a regular file within the limit.
+bool IsSmallRegular(int fd, ProfileFault* fault) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    SetFault(fault, ProfileFault::NotRegular);
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kProfileFileLimit) {
+    SetFault(fault, ProfileFault::TooLarge);
+    return false;
+  }
+  return true;
+}
+
+// Reads to the end, but never more than the limit: a file that grew past it
+// since it was checked counts as too large.
+bool ReadFd(int fd, std::string* bytes, ProfileFault* fault) {
   bytes->clear();
   char buf[8192];
   for (;;) {
@@ -21,6 +44,10 @@ bool ReadFd(int fd, std::string* bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
+    if (bytes->size() + static_cast<std::size_t>(n) > kProfileFileLimit) {
+      SetFault(fault, ProfileFault::TooLarge);
+      return false;
+    }
     bytes->append(buf, static_cast<std::size_t>(n));
   }
 }
@@ -54,11 +81,17 @@ bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mo
   return false;
 }
 
-// Opens and locks the file that path names now; -1 when it cannot be opened.
-int LockCurrent(const std::string& path, struct stat* st) {
+// Opens and locks the file that path names now; -1 when it cannot be opened or
+// is no small regular file.
+int LockCurrent(const std::string& path, struct stat* st, ProfileFault* fault) {
   for (;;) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EISDIR) SetFault(fault, ProfileFault::NotRegular);
     if (fd < 0) return -1;
+    if (!IsSmallRegular(fd, fault)) {
+      ::close(fd);
+      return -1;
+    }
     int r;
     while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
@@ -73,20 +106,23 @@ int LockCurrent(const std::string& path, struct stat* st) {
 
 }  // namespace
 
-bool ReplaceFileLocked(const std::string& path, const std::function<bool(std::string&)>& edit) {
+bool ReplaceFileLocked(const std::string& path, const std::function<bool(std::string&)>& edit,
+                       ProfileFault* fault) {
+  SetFault(fault, ProfileFault::None);
   struct stat st {};
-  int fd = LockCurrent(path, &st);
+  int fd = LockCurrent(path, &st, fault);
   if (fd < 0) return false;
   std::string bytes;
-  bool ok = ReadFd(fd, &bytes) && edit(bytes) && WriteAndRename(path, bytes, st.st_mode & 07777);
+  bool ok = ReadFd(fd, &bytes, fault) && edit(bytes) && WriteAndRename(path, bytes, st.st_mode & 07777);
   ::close(fd);
   return ok;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWholeFile(const std::string& path, std::string* bytes, ProfileFault* fault) {
+  SetFault(fault, ProfileFault::None);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ReadFd(fd, bytes);
+  bool ok = IsSmallRegular(fd, fault) && ReadFd(fd, bytes, fault);
   ::close(fd);
   return ok;
 }

@@ -1,6 +1,7 @@
-// Making the data folder at start-up.
+// Making the data folder at start-up and finishing a stopped restore in it.
 #include "app/data_folder.h"
 
+#include "app/shell_ports.h"
 #include "core/data_path.h"
 #include "core/message_sink.h"
 #include "platform/file.h"
@@ -13,4 +14,19 @@ bool EnsureDataFolder() {
   ShowStandardMessage("Der Datenordner " + folder + " konnte nicht angelegt werden. Daten können nicht gespeichert werden.",
                       plat::kMbOk | plat::kMbIconError);
   return false;
+}
+
+RestoreRecovery RecoverDataFolder() { return RecoverRestore(GetDataPath("")); }
+
+void TellDataFolderRecovery(RestoreRecovery recovery) {
+  if (recovery == RestoreRecovery::kFinished) {
+    ShellTextMessage("<strong>Wiederherstellung abgeschlossen</strong><br>Das Wiederherstellen der Daten war "
+                     "unterbrochen worden. Es wurde jetzt abgeschlossen: Alle Daten sind die der Sicherung.",
+                     plat::kMbIconInformation);
+  } else if (recovery == RestoreRecovery::kFailed) {
+    ShellTextMessage("<strong>Wiederherstellung nicht abgeschlossen</strong><br>Das unterbrochene "
+                     "Wiederherstellen der Daten konnte nicht abgeschlossen werden. Es wird beim nächsten Start "
+                     "erneut versucht.",
+                     plat::kMbIconError);
+  }
 }

@@ -64,6 +64,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   SetMessageSink(&sink_);
   // Before the first record or setting is read or written.
   EnsureDataFolder();
+  const RestoreRecovery recovery = RecoverDataFolder();
   plat::ui::SetApplicationTarget(this);
   RegisterModuleViews();
   RegisterSettingsSheetCommand();
@@ -88,6 +89,7 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   main_->ShowMaximized();
   main_->UpdateNow();
   main_->ShowModule(kModuleStartScreen);
+  TellDataFolderRecovery(recovery);
 
   if (!GetLockPassword().empty() && !main_->AskPassword()) return false;
   RunVatReminder();

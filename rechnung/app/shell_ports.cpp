@@ -26,7 +26,10 @@ std::string ShellText(int string_id, const std::string& arg) {
 }
 
 int ShellMessage(int string_id, unsigned flags, const std::string& arg) {
-  const std::string text = ShellText(string_id, arg);
+  return ShellTextMessage(ShellText(string_id, arg), flags);
+}
+
+int ShellTextMessage(const std::string& text, unsigned flags) {
   return Ports().message ? Ports().message(text, flags) : HtmlMessageBox(text, flags);
 }
 

@@ -25,5 +25,7 @@ void SetShellPorts(ShellPorts ports);
 // The string's text with "%s" replaced by the argument (the first only).
 std::string ShellText(int string_id, const std::string& arg = {});
 int ShellMessage(int string_id, unsigned flags, const std::string& arg = {});
+// A markup text of the program's own that no string resource holds.
+int ShellTextMessage(const std::string& text, unsigned flags);
 bool ShellAskPassword(plat::ui::Window* parent);
 void ShellQuit();

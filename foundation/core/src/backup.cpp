@@ -17,6 +17,7 @@
 #include "core/lzss.h"
 #include "core/message_sink.h"
 #include "core/progress.h"
+#include "core/restore_journal.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ bool ListFolder(const std::string& folder, std::vector<WalkEntry>* entries, plat
 }  // namespace
 
 // Walks folder (with a trailing "/"); prefix is the relative path of folder.
-// Counts only while count_only_ is set; else stores each file into out. Links
-// are not followed (a link to a folder outside would come back as a real
+// Counts only while count_only_ is set; else stores each file into out, except
+// the working files of a restore and the move journals. Links are not followed (a link to a folder outside would come back as a real
 // folder); an unreadable folder fails the backup.
 bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out) {
   std::vector<WalkEntry> entries;
@@ -169,7 +170,7 @@ bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix,
       if (!AddDirectory(path + "/", relative, out)) return false;
       continue;
     }
-    if (entry.kind != WalkEntry::kFile || IsBackupFile(path)) continue;
+    if (entry.kind != WalkEntry::kFile || IsBackupFile(path) || IsRestoreWorkFile(relative)) continue;
     if (count_only_) {
       total_ += SizeOf(path);
       continue;

@@ -1,7 +1,8 @@
 // Reading a backup: the header alone, or a restore that is all or nothing. Each
 // entry is checked and decoded a block at a time into a new file beside its
-// target in one pass over the backup; only when all are written are they
-// renamed over their targets, and a failure before takes them all away.
+// target in one pass over the backup; only when all are written are they listed
+// in the restore journal and renamed over their targets, and a failure before
+// takes them all away.
 #include "core/backup.h"
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "core/lzss.h"
 #include "core/message_sink.h"
 #include "core/progress.h"
+#include "core/restore_journal.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
 
@@ -99,9 +101,11 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
       ok = false;
     }
   }
+  plat::FolderLock folder_lock;
+  ok = ok && LockTargetFolder(root, &folder_lock);
   if (ok) {
     began = BeginProgress(static_cast<int>(backup_length_ / 1024), 0);
-    ok = WriteSideFiles(in, root) && ReplaceTargets();
+    ok = WriteSideFiles(in, root) && ReplaceTargets(root);
     if (!ok) Discard();
   }
   in.Close();
@@ -109,6 +113,21 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
   if (began) EndProgress();
   if (status) status->SetText("");
   return ok ? 1 : 0;
+}
+
+// One restore at a time writes into a folder, and never while a starting copy
+// of the program finishes an earlier one there.
+bool CBackup::LockTargetFolder(const std::string& root, plat::FolderLock* lock) {
+  bool missing = false;
+  if (lock->TryLock(root, &missing)) return true;
+  if (missing) {
+    ShowFileError(root, plat::FileCause::FileNotFound);
+  } else {
+    ShowStandardMessage("Wiederherstellen abgebrochen: In den Ordner " + root +
+                            " stellt gerade eine andere Kopie des Programms Daten wieder her.",
+                        plat::kMbOk);
+  }
+  return false;
 }
 
 // Checks and writes the entries one after the other, each as it comes.
@@ -154,10 +173,36 @@ bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::stri
     ShowFileError(item->path, plat::FileCause::SharingViolation);
     return false;
   }
-  if (!RefuseLinkOnPath(root, item->relative)) return false;
+  if (item->relative == kRestoreJournalName) {
+    ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
+                        plat::kMbOk);
+    return false;
+  }
+  if (!RefuseFileAndFolder(root, item->relative) || !RefuseLinkOnPath(root, item->relative)) return false;
   item->offset = pos + kBackupEntrySize;
   item->length = entry.length;
   item->sum = entry.sum;
+  return true;
+}
+
+// A backup that names one path both as a file and as a folder on the way to
+// another file cannot be restored whole: it is refused before anything is
+// renamed. Remembers the entry's folders for the entries after it.
+bool CBackup::RefuseFileAndFolder(const std::string& root, const std::string& relative) {
+  std::string clash;
+  if (entry_folders_.count(root + relative) != 0) clash = root + relative;
+  std::vector<std::string> folders;
+  for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
+    folders.push_back(root + relative.substr(0, slash));
+    if (clash.empty() && targets_.count(folders.back()) != 0) clash = folders.back();
+  }
+  if (!clash.empty()) {
+    ShowStandardMessage("Die Sicherung ist beschädigt: Sie nennt " + clash +
+                            " als Datei und als Ordner. Es wurde nichts wiederhergestellt.",
+                        plat::kMbOk);
+    return false;
+  }
+  entry_folders_.insert(folders.begin(), folders.end());
   return true;
 }
 
@@ -178,11 +223,11 @@ bool CBackup::RefuseLinkOnPath(const std::string& root, const std::string& relat
 // A side file is named after its target and never takes the name of a file
 // there, of a side file or of an earlier entry's target.
 std::string CBackup::FreeSideName(const std::string& target) const {
-  std::string side = target + ".tmp";
+  std::string side = RestoreSideName(target, 0);
   std::error_code ec;
   for (int n = 1; targets_.count(side) != 0 || sides_.count(side) != 0 || fs::exists(fs::symlink_status(side, ec));
        ++n) {
-    side = target + ".tmp" + std::to_string(n);
+    side = RestoreSideName(target, n);
   }
   return side;
 }
@@ -294,13 +339,17 @@ bool CBackup::MakeFolders(const std::string& root, const std::string& relative) 
 }
 
 // Locks every old file whole, so no running copy writes while the files are
-// swapped, then renames each side file over its target.
-bool CBackup::ReplaceTargets() {
+// swapped, then lists the renames in the restore journal and finishes them.
+// Once the journal is written the restore is decided: a step that fails after
+// it leaves the journal and the side files for the next start to finish.
+bool CBackup::ReplaceTargets(const std::string& root) {
   std::vector<plat::File> old(staged_.size());
   plat::FileCause cause = plat::FileCause::None;
+  std::vector<RestoreMove> moves;
   try {
     for (std::size_t i = 0; i < staged_.size(); ++i) {
       const std::string& target = staged_[i].target;
+      moves.push_back({staged_[i].side.substr(root.size()), target.substr(root.size())});
       if (!plat::FileExists(target)) continue;
       if (!old[i].TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
         ShowFileError(target, cause);
@@ -312,20 +361,22 @@ bool CBackup::ReplaceTargets() {
     ShowFileError(e.path(), e);
     return false;
   }
-  for (std::size_t i = 0; i < staged_.size(); ++i) {
-    if (!plat::RenameFile(staged_[i].side, staged_[i].target, &cause)) {
-      ShowFileError(staged_[i].target, cause);
-      staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
-      made_folders_.clear();  // they hold restored files now
-      return false;
-    }
+  try {
+    WriteRestoreJournal(root, moves);
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    plat::RemoveFile(root + kRestoreJournalName);
+    return false;
   }
-  staged_.clear();
-  return true;
+  const bool done = FinishRestoreJournal(root, moves);
+  staged_.clear();  // renamed, or named in the journal for the next start
+  made_folders_.clear();
+  return done;
 }
 
 void CBackup::ForgetRestore() {
   staged_.clear();
+  entry_folders_.clear();
   made_folders_.clear();
   targets_.clear();
   sides_.clear();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/lzss.h"
 #include "core/message_sink.h"
 #include "core/progress.h"
+#include "core/restore_journal.h"
 #include "platform/clock.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +54,17 @@ Bytes ReadFile(const fs::path& path) {
 }
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Every file and folder below folder, "/" after a folder, with the file's bytes.
+std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
+  std::map<std::string, Bytes> found;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(e.path(), folder).string();
+    if (e.is_directory()) found[name + "/"] = {};
+    else found[name] = ReadFile(e.path());
+  }
+  return found;
+}
 
 std::size_t CountFiles(const fs::path& folder) {
   std::size_t n = 0;
@@ -466,36 +479,123 @@ TEST_F(BackupTest, ALinkedFolderBelowTheTargetStopsTheRestoreBeforeWriting) {
 }
 
 TEST_F(BackupTest, SideFilesNeverTakeTheNameOfAFileThere) {
-  WriteFile(root_ / "ziel" / "a.dat.tmp", Text("eigene Datei"));
-  EXPECT_EQ(RestoreBytes(MakeBackup({{"a.dat", Text("neu a")}, {"b.dat", Text("neu b")}, {"b.dat.tmp", Text("t")}})), 1);
-  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat.tmp"), Text("eigene Datei"));
+  WriteFile(root_ / "ziel" / "a.dat.wdh", Text("eigene Datei"));
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"a.dat", Text("neu a")}, {"b.dat", Text("neu b")}, {"b.dat.wdh", Text("t")}})), 1);
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat.wdh"), Text("eigene Datei"));
   EXPECT_EQ(ReadFile(root_ / "ziel" / "a.dat"), Text("neu a"));
   EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat"), Text("neu b"));
-  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat.tmp"), Text("t"));
+  EXPECT_EQ(ReadFile(root_ / "ziel" / "b.dat.wdh"), Text("t"));
   EXPECT_EQ(CountFiles(root_ / "ziel"), 4u);
 }
 
 // A target or a folder named like the side file of another entry, before or
 // after it: each file comes back whole, with its own access bits.
 TEST_F(BackupTest, SideFilesNeverTakeAnotherEntrysTarget) {
-  EXPECT_EQ(RestoreBytes(MakeBackup({{"c.dat.tmp", Text("erst t")},
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"c.dat.wdh", Text("erst t")},
                                      {"c.dat", Text("dann c")},
                                      {"konten.dat", Text("k")},
-                                     {"konten.dat.tmp", Text("danach t")},
+                                     {"konten.dat.wdh", Text("danach t")},
                                      {"d.dat", Text("d")},
-                                     {"d.dat.tmp\\e.dat", Text("im Ordner")}})),
+                                     {"d.dat.wdh\\e.dat", Text("im Ordner")}})),
             1);
   EXPECT_TRUE(sink_.texts.empty());
   const fs::path target = root_ / "ziel";
-  EXPECT_EQ(ReadFile(target / "c.dat.tmp"), Text("erst t"));
+  EXPECT_EQ(ReadFile(target / "c.dat.wdh"), Text("erst t"));
   EXPECT_EQ(ReadFile(target / "c.dat"), Text("dann c"));
   EXPECT_EQ(ReadFile(target / "konten.dat"), Text("k"));
-  EXPECT_EQ(ReadFile(target / "konten.dat.tmp"), Text("danach t"));
+  EXPECT_EQ(ReadFile(target / "konten.dat.wdh"), Text("danach t"));
   EXPECT_EQ(Mode(target / "konten.dat"), fs::perms(0600));
-  EXPECT_EQ(Mode(target / "konten.dat.tmp"), NewFileMode(root_ / "probe"));
+  EXPECT_EQ(Mode(target / "konten.dat.wdh"), NewFileMode(root_ / "probe"));
   EXPECT_EQ(ReadFile(target / "d.dat"), Text("d"));
-  EXPECT_EQ(ReadFile(target / "d.dat.tmp" / "e.dat"), Text("im Ordner"));
+  EXPECT_EQ(ReadFile(target / "d.dat.wdh" / "e.dat"), Text("im Ordner"));
   EXPECT_EQ(CountFiles(target), 6u);
+}
+
+// A path named both as a file and as a folder, in either order, is refused
+// before anything is renamed, and the folder stays as it was.
+TEST_F(BackupTest, APathNamedAsFileAndAsFolderIsRefusedBeforeAnyRename) {
+  const struct {
+    const char* name;
+    std::vector<RawEntry> entries;
+    std::string clash;
+  } cases[] = {
+      {"file first", {{"a.dat", Text("neu a")}, {"a.dat\\b.dat", Text("neu b")}, {"c.dat", Text("neu c")}}, "a.dat"},
+      {"folder first", {{"x\\a.dat\\b.dat", Text("neu b")}, {"c.dat", Text("neu c")}, {"x\\a.dat", Text("a")}},
+       "x/a.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "ziel");
+    WriteFile(root_ / "ziel" / "c.dat", Text("alt c"));
+    const auto before = Snapshot(root_ / "ziel");
+    sink_.texts.clear();
+    EXPECT_EQ(RestoreBytes(MakeBackup(c.entries)), 0);
+    EXPECT_EQ(sink_.texts, std::vector<std::string>{"Die Sicherung ist beschädigt: Sie nennt " + Target() + "/" +
+                                                    c.clash + " als Datei und als Ordner. Es wurde nichts "
+                                                    "wiederhergestellt."});
+    EXPECT_EQ(Snapshot(root_ / "ziel"), before);
+  }
+}
+
+// A restore takes away the move journal of each file it replaces: it belongs to
+// the old file and would be applied to the restored one. Journals of files the
+// backup does not hold stay.
+TEST_F(BackupTest, ARestoreRemovesTheMoveJournalsOfTheFilesItReplaces) {
+  WriteFile(root_ / "ziel" / "adress.dat", Text("alt"));
+  WriteFile(root_ / "ziel" / "adress.dat.umzug", Bytes{1, 0, 0, 0, 4, 0, 0, 0});
+  WriteFile(root_ / "ziel" / "kzahlung.dat.umzug", Bytes{1, 0, 0, 0, 4, 0, 0, 0});
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu")}, {"kzahlung.dat", Text("neu z")}})), 1);
+  WriteFile(root_ / "ziel" / "artikel.dat.umzug", Bytes{2, 0, 0, 0, 1, 0, 0, 0});
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu 2")}})), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"adress.dat", Text("neu 2")},
+                                                                    {"artikel.dat.umzug", Bytes{2, 0, 0, 0, 1, 0, 0, 0}},
+                                                                    {"kzahlung.dat", Text("neu z")}}));
+}
+
+// The working files of a restore and the move journals never go into a backup,
+// so a restore never brings them back.
+TEST_F(BackupTest, ABackupLeavesOutSideFilesAndJournals) {
+  for (const char* name : {"a.dat", "a.dat.wdh", "a.dat.wdh12", "a.dat.umzug", "wiederherstellung.journal",
+                           "sub/b.dat.wdh", "sub/b.dat.umzug", "sub/wiederherstellung.journal", "a.dat.wdhx",
+                           "a.wdh.dat"}) {
+    WriteFile(root_ / "daten" / name, Text(name));
+  }
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
+  EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"a.dat", Text("a.dat")},
+                                                                    {"a.dat.wdhx", Text("a.dat.wdhx")},
+                                                                    {"a.wdh.dat", Text("a.wdh.dat")},
+                                                                    {"sub/", {}},
+                                                                    {"sub/wiederherstellung.journal",
+                                                                     Text("sub/wiederherstellung.journal")}}));
+}
+
+// The next start removes the side files of a restore stopped before its journal
+// was written, in every folder, and leaves everything else. While another copy
+// holds the folder, it is restoring there: nothing is touched, and a second
+// restore into that folder is refused.
+TEST_F(BackupTest, TheNextStartRemovesSideFilesNoJournalNames) {
+  const fs::path target = root_ / "ziel";
+  WriteFile(target / "a.dat", Text("alt a"));
+  WriteFile(target / "sub" / "b.dat", Text("alt b"));
+  const auto before = Snapshot(target);
+  WriteFile(target / "a.dat.wdh", Text("halb"));
+  WriteFile(target / "sub" / "b.dat.wdh2", Text("halb"));
+  const auto with_sides = Snapshot(target);
+
+  plat::FolderLock other;
+  ASSERT_TRUE(other.TryLock(Target()));
+  EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
+  EXPECT_EQ(Snapshot(target), with_sides);
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"a.dat", Text("neu a")}})), 0);
+  EXPECT_EQ(sink_.texts, std::vector<std::string>{"Wiederherstellen abgebrochen: In den Ordner " + Target() +
+                                                  "/ stellt gerade eine andere Kopie des Programms Daten wieder "
+                                                  "her."});
+  other.Unlock();
+
+  EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
+  EXPECT_EQ(Snapshot(target), before);
 }
 
 }  // namespace

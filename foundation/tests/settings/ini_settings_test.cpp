@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/message_sink.h"
 #include "core/settings_scramble.h"
 #include "platform/codec.h"
 #include "program_folder.h"
@@ -73,6 +78,43 @@ TEST_F(IniSettings, ScrambledValuesComeBackInLowerCase) {
   EXPECT_EQ(ini.GetScrambled("KundenID", "Vorgabe"), "Vorgabe");  // missing: default as it is
   ASSERT_EQ(ini.WriteString("KundenID", "Vorgabe"), 1);
   EXPECT_EQ(ini.GetScrambled("KundenID", "Vorgabe"), "Vorgabe");  // equal to the default
+}
+
+class RecordingSink : public IMessageSink {
+ public:
+  int Show(const std::string& text, unsigned) override {
+    texts.push_back(text);
+    return plat::kIdOk;
+  }
+  std::vector<std::string> texts;
+};
+
+// A data.ini that is a FIFO or a link to a device gives the defaults, stores
+// nothing and is reported once, however often it is read; once it is a file
+// again it is read, and a new fault is reported anew.
+TEST_F(IniSettings, ADataIniThatIsNoFileIsReportedOnceAndGivesTheDefaults) {
+  RecordingSink sink;
+  SetMessageSink(&sink);
+  const std::string path = GetDataPath("data.ini");
+  const std::string report = "Die Einstellungsdatei " + path +
+                             " ist keine gewöhnliche Datei und wird nicht gelesen. Es gelten die Voreinstellungen, "
+                             "Änderungen werden nicht gespeichert.";
+  CIniSettings ini;
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_EQ(ini.GetInt("porto", 450), 450);
+  EXPECT_EQ(ini.WriteInt("porto", 500), 0);
+  EXPECT_EQ(ini.GetString("waehrung", "EUR"), "EUR");
+  EXPECT_EQ(sink.texts, std::vector<std::string>{report});
+
+  std::filesystem::remove(path);
+  WriteDataIni("[GLOBAL]\r\nporto=300\r\n");
+  EXPECT_EQ(ini.GetInt("porto", 450), 300);
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  EXPECT_EQ(ini.GetInt("porto", 450), 450);
+  EXPECT_EQ(sink.texts, (std::vector<std::string>{report, report}));
+  std::filesystem::remove(path);
+  SetMessageSink(nullptr);
 }
 
 TEST(SettingsScramble, ShiftsByPositionAndKeepsOtherCharacters) {

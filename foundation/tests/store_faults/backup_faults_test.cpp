@@ -50,8 +50,8 @@ TEST(BackupFaults, ARestoreThatFillsTheDiskLeavesTheFolderAsItWas) {
   EXPECT_EQ(report, "0|Der folgende Fehler ist aufgetreten:\nFestplatte voll\n" + (target / "b.dat").string());
   EXPECT_EQ(ReadText(target / "a.dat"), "alt a");
   EXPECT_EQ(ReadText(target / "b.dat"), "alt b");
-  EXPECT_FALSE(fs::exists(target / "a.dat.tmp"));
-  EXPECT_FALSE(fs::exists(target / "b.dat.tmp"));
+  EXPECT_FALSE(fs::exists(target / "a.dat.wdh"));
+  EXPECT_FALSE(fs::exists(target / "b.dat.wdh"));
 }
 
 TEST(BackupFaults, AnUnreadableFolderFailsTheBackup) {

@@ -1,8 +1,9 @@
 // A crash at every write point: each operation runs in a child that ends just
 // before its k-th writing file call, for every k. After each stop the next open
 // finds every record old or new (none lost, none doubled, a compaction's move
-// finished), each file written whole old or new, and the next append gets
-// numbers no record has.
+// finished), each file written whole old or new, the next append gets numbers
+// no record has, and a restore with the next start's recovery leaves the whole
+// folder old or new.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "core/backup.h"
 #include "core/ini_settings.h"
+#include "core/restore_journal.h"
 #include "testsupport/faults.h"
 #include "testsupport/recording_sink.h"
 #include "test_store.h"
@@ -219,4 +221,113 @@ TEST_F(CrashPoints, SettingsBackupAndRestoreLeaveEachFileOldOrNew) {
        {target / "a.dat", target / "b.dat", target / "sub" / "c.dat"}},
   };
   for (const WholeFileCase& c : cases) CheckEachFileOldOrNew(c);
+}
+
+namespace {
+
+// Every file below folder with its bytes. Folders are left out: one that an
+// interrupted restore made may stay behind empty.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file()) found[fs::relative(e.path(), folder).string()] = ReadText(e.path());
+  }
+  return found;
+}
+
+}  // namespace
+
+// A restore stopped anywhere, then the next start: the folder holds all the old
+// files (with the old file's move journal) or all the new ones, never a mix, and
+// no side file or journal is left. The start says it finished a restore only
+// when it did.
+TEST_F(CrashPoints, ARestoreStoppedAnywhereIsWholeOldOrNewAfterTheNextStart) {
+  const fs::path data = dir.path() + "/daten", target = dir.path() + "/ziel";
+  const fs::path backup = dir.path() + "/rechnung.bkp";
+  WriteText(data / "a.dat", "a neu");
+  WriteText(data / "b.dat", std::string(30000, 'b') + "neu");
+  WriteText(data / "sub" / "c.dat", "c neu");
+  WriteText(data / "neu" / "d.dat", "d neu");
+  WriteText(data / "e.dat", "e neu");
+  ASSERT_EQ(CBackup().Create(data.string(), backup.string(), 8), 1);
+  const std::string backup_bytes = ReadText(backup);
+  const auto prepare = [&] {
+    fs::remove_all(target);
+    WriteText(target / "a.dat", "a alt");
+    WriteText(target / "a.dat.umzug", std::string("\x01\0\0\0\x04\0\0\0", 8));
+    WriteText(target / "b.dat", "b alt");
+    WriteText(target / "sub" / "c.dat", "c alt");
+    WriteText(backup, backup_bytes);
+  };
+  prepare();
+  const auto before = Files(target);
+  std::map<std::string, std::string> after;
+  int finished = 0;
+  const long total = testsupport::ForEachWritePoint(
+      prepare, [&] { CBackup().Restore(backup.string(), target.string(), nullptr); },
+      [&](long k, long n) {
+        const RestoreRecovery recovery = RecoverRestore(target.string());
+        const auto now = Files(target);
+        if (k > n) after = now;
+        EXPECT_TRUE(now == before || now == after) << "stop before write point " << k << " of " << n;
+        EXPECT_NE(recovery, RestoreRecovery::kFailed) << k;
+        if (recovery == RestoreRecovery::kFinished) {
+          EXPECT_EQ(now, after) << k;
+          ++finished;
+        }
+      });
+  EXPECT_GT(total, 0);
+  EXPECT_GT(finished, 0) << "no stop fell after the journal";
+  EXPECT_EQ(after.size(), 5u);
+  EXPECT_EQ(after["a.dat"], "a neu");
+  EXPECT_EQ(after.count("a.dat.umzug"), 0u);
+  EXPECT_TRUE(sink.texts.empty()) << testsupport::Joined(sink.texts);
+}
+
+// The case: a compaction killed halfway leaves its move journal; the
+// backup restored over the file holds other records in the slots it names. No
+// record of the backup is lost to the old journal.
+TEST_F(CrashPoints, AMoveJournalOfAStoppedReorganizeIsNotAppliedToRestoredData) {
+  const std::string data = dir.path() + "/daten";
+  const std::string backup = dir.path() + "/montag.bkp";
+  fs::create_directories(data);
+  const std::string path = ItemStore(data).GetPath();
+  {
+    ItemStore store(data);
+    for (int i = 0; i < 8; ++i) {
+      Item it(&store);
+      it.SetName("r" + std::to_string(i));
+      ASSERT_EQ(it.Append(), 1);
+    }
+  }
+  const std::multiset<std::string> monday = InUse(data, false);
+  ASSERT_EQ(CBackup().Create(data, backup, 8), 1);
+  {
+    ItemStore store(data);
+    for (int slot : {1, 3, 4}) {
+      Item it(&store);
+      ASSERT_EQ(it.Load(slot), 1);
+      ASSERT_EQ(it.Delete(-1), 1);
+    }
+  }
+  const std::string holes = ReadText(path);
+  const auto reorganize = [&] {
+    ItemStore store(data);
+    Item work(&store);
+    work.Reorganize();
+  };
+  // The first stop that leaves a move pending in the journal.
+  bool pending = false;
+  for (long k = 1; !pending && k < 200; ++k) {
+    WriteText(path, holes);
+    fs::remove(path + ".umzug");
+    ASSERT_TRUE(testsupport::StopsAtWritePoint(k, reorganize));
+    const std::string journal = ReadText(path + ".umzug");
+    pending = journal.size() == 8 && journal[3] == 0;  // a source slot, not -1
+  }
+  ASSERT_TRUE(pending);
+
+  ASSERT_EQ(CBackup().Restore(backup, data, nullptr), 1);
+  EXPECT_EQ(InUse(data, false), monday);
+  EXPECT_TRUE(sink.texts.empty()) << testsupport::Joined(sink.texts);
 }

@@ -27,6 +27,27 @@ std::vector<DirEntry> ListDir(const std::string& path);
 bool CreatePath(const std::string& path);
 // Removes an empty folder; false when it is missing, not empty or cannot be removed.
 bool RemoveFolder(const std::string& path);
+// Writes the folder's entries (files made, renamed or removed in it) through to
+// the disk; false when the folder cannot be opened or synced.
+bool SyncFolder(const std::string& path);
+
+// An exclusive lock on a folder, held until Unlock or the object's end. Two
+// holders conflict, also within one process.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Takes the lock without waiting; false when another holder has it or the
+  // folder cannot be opened (then *missing tells whether it does not exist).
+  bool TryLock(const std::string& folder, bool* missing = nullptr);
+  void Unlock();
+
+ private:
+  int fd_ = -1;
+};
 
 enum class SpecialFolder {
   Desktop,           // XDG desktop folder (xdg user-dirs, else ~/Desktop)

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -105,6 +108,44 @@ TEST_F(Ini, ConcurrentWritersLoseNothing) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   for (const char* prefix : {"child", "thread", "parent"})
     for (int i = 0; i < kPerWriter; ++i) EXPECT_EQ(Get("GLOBAL", (prefix + std::to_string(i)).c_str()), "v");
+}
+
+// A settings file that is no regular file or too large to read whole is passed
+// over by reader and writer alike: neither blocks on a FIFO nor reads a device
+// without end, and the file stays what it was.
+TEST_F(Ini, PassesOverFilesThatAreNotSmallRegularFiles) {
+  namespace fs = std::filesystem;
+  const std::string entry = "[GLOBAL]\r\nkey=stored\r\n";
+  const auto padded = [&](std::size_t size) { return entry + std::string(size - entry.size(), ';'); };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    plat::ProfileFault fault;
+  } cases[] = {
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }, plat::ProfileFault::NotRegular},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, plat::ProfileFault::NotRegular},
+      {"folder", [&] { fs::create_directory(file); }, plat::ProfileFault::NotRegular},
+      {"one byte too large", [&] { WriteBytes(file, padded(plat::kProfileFileLimit + 1)); },
+       plat::ProfileFault::TooLarge},
+      {"at the limit", [&] { WriteBytes(file, padded(plat::kProfileFileLimit)); }, plat::ProfileFault::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file);
+    c.make();
+    const fs::file_status before = fs::symlink_status(file);
+    const bool readable = c.fault == plat::ProfileFault::None;
+    plat::ProfileFault fault = plat::ProfileFault::None;
+    EXPECT_EQ(plat::GetProfileString(file, "GLOBAL", "key", "-", 100, &fault), readable ? "stored" : "-");
+    EXPECT_EQ(fault, c.fault);
+    fault = plat::ProfileFault::None;
+    EXPECT_EQ(plat::WriteProfileString(file, "GLOBAL", "other", "v", &fault), readable);
+    EXPECT_EQ(fault, c.fault);
+    if (!readable) {
+      EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    }
+  }
+  fs::remove_all(file);
 }
 
 }  // namespace

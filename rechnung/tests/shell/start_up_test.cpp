@@ -1,9 +1,10 @@
-// Start-up: the "/version" request, the password prompt, the start screen and
-// the one-time VAT reminder.
+// Start-up: the "/version" request, the password prompt, the start screen, the
+// one-time VAT reminder and the finishing of a stopped restore.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/main_frame.h"
@@ -11,6 +12,7 @@
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"
 #include "core/data_path.h"
+#include "core/restore_journal.h"
 #include "data/program_password.h"
 #include "data/settings_rechnung.h"
 #include "platform/ui/app.h"
@@ -128,6 +130,36 @@ TEST_F(StartUpTest, TheFirstStartMakesTheDataFolderAndStoresTheReminder) {
   }
   EXPECT_EQ(ports_.messages.size(), 1u);
   EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
+}
+
+// A restore stopped after its journal: the next start finishes its renames
+// before any data file is opened, removes the side files no journal names and
+// says so once.
+TEST_F(StartUpTest, AStoppedRestoreIsFinishedBeforeTheDataAreOpened) {
+  namespace fs = std::filesystem;
+  shelltest::WriteSetting("MwStUmstellung", "1");
+  const auto write = [](const std::string& name, const std::string& text) {
+    std::ofstream(GetDataPath(name), std::ios::binary) << text;
+  };
+  const auto read = [](const std::string& name) {
+    std::ifstream in(GetDataPath(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  write("lieferung.dat", "alt");
+  write("lieferung.dat.wdh", "neu");
+  write("einzug.dat.wdh", "von einem früheren Abbruch");
+  WriteRestoreJournal(GetDataPath(""), {{"lieferung.dat.wdh", "lieferung.dat"}});
+  for (int start = 0; start < 2; ++start) {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    app.ExitInstance();
+  }
+  EXPECT_EQ(read("lieferung.dat"), "neu");
+  for (const char* left : {"lieferung.dat.wdh", "einzug.dat.wdh", kRestoreJournalName})
+    EXPECT_FALSE(fs::exists(GetDataPath(left))) << left;
+  ASSERT_EQ(ports_.messages.size(), 1u);
+  EXPECT_EQ(ports_.messages[0].rfind("<strong>Wiederherstellung abgeschlossen</strong>", 0), 0u);
+  fs::remove(GetDataPath("lieferung.dat"));
 }
 
 }  // namespace

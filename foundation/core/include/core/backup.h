@@ -11,6 +11,7 @@
 
 #include "core/datum.h"
 #include "platform/file.h"
+#include "platform/folders.h"
 
 class CLzss;
 
@@ -29,17 +30,21 @@ class CBackup {
   // Writes a backup of folder to backup_path; 1 on success, 0 on failure. The file
   // is written for its owner only (it holds the private account files) under a
   // temporary name and takes its name only when complete. Files are read and
-  // compressed a block at a time, so memory does not grow with their size.
+  // compressed a block at a time, so memory does not grow with their size. The
+  // side files and journals of core/restore_journal.h are never taken in.
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
   // Restores every entry into target_folder, creating missing subfolders; 1 when
-  // all entries were restored. All or nothing: each entry's header, name and
-  // length are checked (a folder on its path below the target that is a
-  // symbolic link is refused) while it is decoded a block at a time into a new
-  // file beside its target and synced; only when all are written are they
-  // renamed over their targets, with the old files locked whole. A failure or a
-  // cancelled question before the renames removes what was written and leaves
-  // the folder as it was. "konten.dat" and "umsatz.dat" come back readable by
+  // all entries were restored. All or nothing, also across a crash: each entry's
+  // header, name and length are checked (a folder on its path below the target
+  // that is a symbolic link, or a path named both as a file and as a folder, is
+  // refused) while it is decoded a block at a time into a side file beside its
+  // target and synced; only when all are written, with the old files locked
+  // whole, are the renames listed in the restore journal and done, and the move
+  // journals of the replaced files removed (core/restore_journal.h). A failure
+  // or a cancelled question before the journal removes what was written and
+  // leaves the folder as it was; a crash after it is finished at the next start.
+  // While another copy restores into the folder the restore is refused. "konten.dat" and "umsatz.dat" come back readable by
   // their owner only; every other file keeps the access bits of the file it
   // replaces (a new one gets the umask's).
   int Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status);
@@ -79,6 +84,8 @@ class CBackup {
   bool WriteSideFiles(plat::File& in, const std::string& root);
   bool ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
                  RestoreItem* item);
+  bool LockTargetFolder(const std::string& root, plat::FolderLock* lock);
+  bool RefuseFileAndFolder(const std::string& root, const std::string& relative);
   bool RefuseLinkOnPath(const std::string& root, const std::string& relative);
   std::string FreeSideName(const std::string& target) const;
   bool MoveSideFilesFrom(const std::string& root, const std::string& relative);
@@ -88,7 +95,7 @@ class CBackup {
                   std::int64_t* pos);
   bool SumAccepted(const RestoreItem& item, std::uint8_t sum);
   bool MakeFolders(const std::string& root, const std::string& relative);
-  bool ReplaceTargets();
+  bool ReplaceTargets(const std::string& root);
   void Discard();
   void ForgetRestore();
 
@@ -101,6 +108,7 @@ class CBackup {
   std::vector<Staged> staged_;           // of the restore running
   std::vector<std::string> made_folders_;  // by the restore running, outermost first
   std::set<std::string> targets_;          // of the entries restored so far
+  std::set<std::string> entry_folders_;    // the folders on their paths
   std::set<std::string> sides_;            // the side files of staged_
   std::string backup_path_;
   std::int64_t backup_length_ = 0;

@@ -1,6 +1,8 @@
 // The settings object over "data.ini" in the data folder, section "GLOBAL". Cheap to
 // build: made on the stack wherever a setting is read or written; every call goes
-// to the file, so running copies see each other's changes.
+// to the file, so running copies see each other's changes. A "data.ini" that is no
+// regular file (a FIFO, a device) or is larger than the engine's limit is passed
+// over: reads give the defaults, writes store nothing, and the user is told once.
 #pragma once
 
 #include <cstddef>

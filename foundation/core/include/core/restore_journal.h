@@ -1,0 +1,52 @@
+// The restore journal, which makes a restore all or nothing across a crash. A
+// restore first writes every file of the backup beside its target (a side file
+// "<target>.wdh"); then it lists the (side file, target) pairs in the journal
+// "wiederherstellung.journal" of the target folder and syncs it. From that moment
+// the restore is decided: its renames are finished by the restore itself or, when
+// it was stopped, by the next start of the program, before any data file is
+// opened. A start that finds no journal removes the side files left by a restore
+// stopped earlier. Side files, the record files' move journals "<file>.umzug" and
+// the restore journal are working files of the folder: a backup never takes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline constexpr char kRestoreJournalName[] = "wiederherstellung.journal";
+
+// The side file of target: "<target>.wdh" for n 0, else "<target>.wdh<n>".
+std::string RestoreSideName(const std::string& target, int n);
+
+// Whether the "/"-separated path below the folder names a side file, a move
+// journal or (at the top) the restore journal.
+bool IsRestoreWorkFile(const std::string& relative);
+
+// One rename of a restore, both paths "/"-separated below the target folder.
+struct RestoreMove {
+  std::string side;
+  std::string target;
+};
+
+// Writes the journal of moves into folder (with a trailing "/") and syncs it, the
+// folders of the side files before it and the folder after it. Throws
+// plat::FileException; a journal cut short by a crash is never taken for one.
+void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
+
+// Finishes the journal's moves: removes the move journal "<target>.umzug" of each
+// target first (it belongs to the file being replaced), renames each side file
+// still there over its target, syncs the folders and removes the journal. False
+// when a step fails (the file error has been shown); the journal then stays, so
+// the next start tries again.
+bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
+
+enum class RestoreRecovery {
+  kNothing,   // no decided restore was waiting
+  kFinished,  // a stopped restore was finished
+  kFailed,    // it could not be finished (the file error has been shown)
+};
+
+// At start-up, before any data file is opened: finishes a restore stopped after
+// its journal was written, then removes the side files that no journal names
+// and a journal cut short. While another running copy holds the folder (it is
+// restoring into it) nothing is touched.
+RestoreRecovery RecoverRestore(const std::string& folder);

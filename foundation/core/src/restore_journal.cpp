@@ -1,0 +1,209 @@
+// The restore journal: writing it, finishing its renames, and the recovery at
+// start-up. The journal is a heading line, the number of moves, each move as its
+// side file and target ended by a zero byte, and a closing line with a check
+// sum over everything before it: a journal cut short fails the check.
+#include "core/restore_journal.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "core/file_error.h"
+#include "platform/file.h"
+#include "platform/folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
+constexpr char kSideSuffix[] = ".wdh";
+constexpr char kMoveJournalSuffix[] = ".umzug";
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
+
+// The folder of a path below root ("" for the top), with a trailing "/".
+std::string FolderOf(const std::string& root, const std::string& relative) {
+  const std::size_t slash = relative.rfind('/');
+  return slash == std::string::npos ? root : root + relative.substr(0, slash + 1);
+}
+
+bool IsSideOf(const std::string& side, const std::string& target) {
+  const std::string base = target + kSideSuffix;
+  if (side.compare(0, base.size(), base) != 0) return false;
+  for (std::size_t i = base.size(); i < side.size(); ++i) {
+    if (side[i] < '0' || side[i] > '9') return false;
+  }
+  return true;
+}
+
+bool IsSideName(const std::string& name) {
+  const std::size_t at = name.rfind(kSideSuffix);
+  return at != std::string::npos && at > 0 && IsSideOf(name, name.substr(0, at));
+}
+
+std::uint32_t CheckSum(const std::string& bytes) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+std::string ClosingLine(const std::string& before) {
+  char text[24];
+  std::snprintf(text, sizeof text, "ende %08x\n", CheckSum(before));
+  return text;
+}
+
+std::string JournalBytes(const std::vector<RestoreMove>& moves) {
+  std::string bytes = std::string(kHeading) + std::to_string(moves.size()) + "\n";
+  for (const RestoreMove& move : moves) {
+    bytes += move.side;
+    bytes += '\0';
+    bytes += move.target;
+    bytes += '\0';
+  }
+  return bytes + ClosingLine(bytes);
+}
+
+// The moves of a whole journal; false for one cut short or not the restore's.
+bool ParseJournal(const std::string& bytes, std::vector<RestoreMove>* moves) {
+  const std::size_t body_end = bytes.rfind("ende ");
+  if (body_end == std::string::npos || bytes.compare(0, sizeof kHeading - 1, kHeading) != 0) return false;
+  const std::string body = bytes.substr(0, body_end);
+  if (bytes.substr(body_end) != ClosingLine(body)) return false;
+  std::size_t pos = sizeof kHeading - 1;
+  const std::size_t line_end = body.find('\n', pos);
+  if (line_end == std::string::npos) return false;
+  const unsigned long count = std::strtoul(body.substr(pos, line_end - pos).c_str(), nullptr, 10);
+  pos = line_end + 1;
+  moves->clear();
+  while (pos < body.size()) {
+    const std::size_t side_end = body.find('\0', pos);
+    const std::size_t target_end = side_end == std::string::npos ? side_end : body.find('\0', side_end + 1);
+    if (target_end == std::string::npos) return false;
+    RestoreMove move{body.substr(pos, side_end - pos), body.substr(side_end + 1, target_end - side_end - 1)};
+    if (!IsSideOf(move.side, move.target)) return false;
+    moves->push_back(std::move(move));
+    pos = target_end + 1;
+  }
+  return moves->size() == count;
+}
+
+bool ReadJournal(const std::string& path, std::vector<RestoreMove>* moves) {
+  plat::File file;
+  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return false;
+  try {
+    std::string bytes(static_cast<std::size_t>(file.Length()), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    return ParseJournal(bytes, moves);
+  } catch (const plat::FileException&) {
+    return false;
+  }
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// Syncs each folder once; a folder that cannot be synced is a file error.
+void SyncFolders(const std::set<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (!plat::SyncFolder(folder)) throw plat::FileException(plat::FileCause::HardIO, folder);
+  }
+}
+
+// Removes the side files below folder, links not followed.
+void RemoveSideFiles(const std::string& folder) {
+  std::error_code ec;
+  std::vector<std::string> found;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && !it->is_symlink(ec) && IsSideName(it->path().filename().string())) {
+      found.push_back(it->path().string());
+    }
+  }
+  for (const std::string& side : found) plat::RemoveFile(side);
+}
+
+}  // namespace
+
+std::string RestoreSideName(const std::string& target, int n) {
+  return target + kSideSuffix + (n == 0 ? "" : std::to_string(n));
+}
+
+bool IsRestoreWorkFile(const std::string& relative) {
+  const std::string name = Name(relative);
+  return relative == kRestoreJournalName || EndsWith(name, kMoveJournalSuffix) || IsSideName(name);
+}
+
+void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
+  std::set<std::string> side_folders;
+  for (const RestoreMove& move : moves) side_folders.insert(FolderOf(folder, move.side));
+  SyncFolders(side_folders);
+  const std::string bytes = JournalBytes(moves);
+  plat::File journal;
+  journal.Open(folder + kRestoreJournalName, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  journal.Write(bytes.data(), bytes.size());
+  journal.Flush();
+  journal.Close();
+  SyncFolders({folder});
+}
+
+bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
+  plat::FileCause cause = plat::FileCause::None;
+  std::set<std::string> target_folders;
+  for (const RestoreMove& move : moves) {
+    const std::string journal = folder + move.target + kMoveJournalSuffix;
+    if (IsRegularFile(journal) && !plat::RemoveFile(journal, &cause)) {
+      ShowFileError(journal, cause);
+      return false;
+    }
+    target_folders.insert(FolderOf(folder, move.target));
+  }
+  for (const RestoreMove& move : moves) {
+    if (!IsRegularFile(folder + move.side)) continue;  // renamed before a stop
+    if (!plat::RenameFile(folder + move.side, folder + move.target, &cause)) {
+      ShowFileError(folder + move.target, cause);
+      return false;
+    }
+  }
+  try {
+    SyncFolders(target_folders);
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
+  if (!plat::RemoveFile(folder + kRestoreJournalName, &cause)) {
+    ShowFileError(folder + kRestoreJournalName, cause);
+    return false;
+  }
+  plat::SyncFolder(folder);
+  return true;
+}
+
+RestoreRecovery RecoverRestore(const std::string& folder) {
+  const std::string root = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  plat::FolderLock lock;
+  if (!lock.TryLock(root)) return RestoreRecovery::kNothing;
+  const std::string path = root + kRestoreJournalName;
+  RestoreRecovery result = RestoreRecovery::kNothing;
+  if (plat::FileExists(path)) {
+    std::vector<RestoreMove> moves;
+    if (!ReadJournal(path, &moves)) {
+      plat::RemoveFile(path);  // written before the restore was decided
+    } else if (FinishRestoreJournal(root, moves)) {
+      result = RestoreRecovery::kFinished;
+    } else {
+      return RestoreRecovery::kFailed;  // its side files wait for the next try
+    }
+  }
+  RemoveSideFiles(root);
+  return result;
+}
