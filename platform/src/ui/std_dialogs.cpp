@@ -91,7 +91,7 @@ void FitDetailColumns(QFileDialog& dlg) {
 void GermanLabels(QFileDialog& dlg, bool save) {
   dlg.setLabelText(QFileDialog::LookIn, save ? "Speichern in:" : "Suchen in:");
   dlg.setLabelText(QFileDialog::FileName, "Datei&name:");
-  dlg.setLabelText(QFileDialog::FileType, "Datei&typ:");
+  dlg.setLabelText(QFileDialog::FileType, "Dateityp:");
   dlg.setLabelText(QFileDialog::Accept, save ? "&Speichern" : "Ö&ffnen");
   dlg.setLabelText(QFileDialog::Reject, "Abbrechen");
 }

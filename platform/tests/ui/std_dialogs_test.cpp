@@ -141,7 +141,7 @@ TEST(FileDialogs, OpenAndSaveDialogsSpeakGerman) {
       if (found < 0) return false;  // the folder is still being read
       for (int col = 1; col < 4; ++col) row << model->index(found, col, tree->rootIndex()).data().toString();
       for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-        if (auto* label = dlg->findChild<QLabel*>(name)) labels << label->text().remove('&');
+        if (auto* label = dlg->findChild<QLabel*>(name)) labels << label->text();
       if (auto* box = dlg->findChild<QDialogButtonBox*>("buttonBox"))
         for (QAbstractButton* b : box->buttons()) labels << b->text().remove('&');
       modal->grab().save(QStringLiteral(UI_SCREENS_DIR "/") + c.shot);
@@ -157,7 +157,8 @@ TEST(FileDialogs, OpenAndSaveDialogsSpeakGerman) {
     EXPECT_EQ(row[0].toStdString(), "1,5 kB");
     EXPECT_EQ(row[1].toStdString(), "Einfaches Textdokument");
     EXPECT_EQ(row[2].toStdString(), "16.12.2026 18:34");
-    EXPECT_EQ(labels, (QStringList{c.look_in, "Dateiname:", "Dateityp:", c.accept, "Abbrechen"})) << c.shot;
+    // The type label has no mnemonic of its own: an "&" would show.
+    EXPECT_EQ(labels, (QStringList{c.look_in, "Datei&name:", "Dateityp:", c.accept, "Abbrechen"})) << c.shot;
   }
   QDir(dir).removeRecursively();
 }
