@@ -2,6 +2,7 @@
 // the SMTP account of the current user in the registry.
 #include "platform/mail.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "platform/process.h"
@@ -43,6 +44,13 @@ bool IsSafeMailAddress(std::string_view address) {
   if (address.find('@') == std::string_view::npos || address.front() == '-') return false;
   for (unsigned char c : address)
     if (c <= 0x20 || c == 0x7F || c == '<' || c == '>' || c == ',' || c == ';') return false;
+  return true;
+}
+
+bool IsSafeMailServer(std::string_view host) {
+  if (host.empty() || host.front() == '-') return false;
+  for (char c : host)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
   return true;
 }
 
@@ -101,13 +109,23 @@ std::optional<MailAccount> LoadMailAccount() {
 }
 
 bool SaveMailAccount(const MailAccount& account, std::string_view password) {
+  std::optional<std::string> sealed = ProtectData(password, kPasswordBinding);
+  if (!sealed || !SaveMailAccount(account)) return false;
+  RegKey key;
+  return key.Open(RegHive::CurrentUser, kAccountKey) && key.WriteString("Password", ToHex(*sealed));
+}
+
+bool SaveMailAccount(const MailAccount& account) {
   RegKey key;
   if (!key.Create(RegHive::CurrentUser, kAccountKey)) return false;
-  std::optional<std::string> sealed = ProtectData(password, kPasswordBinding);
-  if (!sealed) return false;
   return key.WriteString("Server", account.server) && key.WriteInt("Port", static_cast<std::uint32_t>(account.port)) &&
          key.WriteInt("TLS", static_cast<std::uint32_t>(account.tls)) && key.WriteString("User", account.user) &&
-         key.WriteString("Sender", account.sender) && key.WriteString("Password", ToHex(*sealed));
+         key.WriteString("Sender", account.sender);
+}
+
+bool HasMailPassword() {
+  RegKey key;
+  return key.Open(RegHive::CurrentUser, kAccountKey) && !key.ReadString("Password").value_or("").empty();
 }
 
 bool IsMailAvailable() { return LoadMailAccount().has_value(); }

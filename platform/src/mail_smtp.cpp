@@ -4,7 +4,6 @@
 #include <curl/curl.h>
 #include <sodium.h>
 
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -72,13 +71,6 @@ std::string WithCrLf(std::string_view text) {
     out += text[i];
   }
   return out;
-}
-
-bool IsHostName(std::string_view host) {
-  if (host.empty() || host.front() == '-') return false;
-  for (char c : host)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
-  return true;
 }
 
 bool Fail(std::string* error, std::string text) {
@@ -150,7 +142,7 @@ void SetConnection(CurlParts& p, const MailAccount& account) {
 bool SendMail(const MailMessage& message, std::string* error) {
   const std::optional<MailAccount> account = LoadMailAccount();
   if (!account) return Fail(error, "Es ist kein Konto für den Mailversand eingerichtet.");
-  if (!IsHostName(account->server)) return Fail(error, "Der Mailserver \"" + account->server + "\" ist ungültig.");
+  if (!IsSafeMailServer(account->server)) return Fail(error, "Der Mailserver \"" + account->server + "\" ist ungültig.");
   if (message.to.empty()) return Fail(error, "Die E-Mail hat keinen Empfänger.");
   for (const MailRecipient& r : message.to)
     if (!IsSafeMailAddress(r.address)) return Fail(error, "Die E-Mail-Adresse \"" + r.address + "\" ist ungültig.");

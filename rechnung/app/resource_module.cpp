@@ -4,6 +4,7 @@
 
 #include "app/shell_resources.h"
 #include "banking/banking_resources.h"
+#include "dialogs/mailkonto/mail_konto_dlg.h"
 #include "dialogs/nachnahme_werbung_dlg.h"
 #include "editor/editor_resources.h"
 #include "import/kelmar_dlg.h"
@@ -24,6 +25,7 @@ namespace {
 plat::ui::Module Build() {
   plat::ui::Module m("rechnung");
   AddNachnahmeWerbungResources(m);
+  AddMailKontoResources(m);
   AddRechnungStrings(m);
   AddEinstellungStrings(m);
   AddEditorResources(m);

@@ -1,9 +1,10 @@
 // The settings pages' entry points into the address, shell, dunning and
-// banking rooms.
+// banking rooms and the mail-account dialog.
 #include "app/settings_page_dialogs.h"
 
 #include "app/password_dlgs.h"
 #include "banking/bank_look_up.h"
+#include "dialogs/mailkonto/mail_konto_dlg.h"
 #include "platform/msgbox_flags.h"
 #include "settings/settings_page_widgets.h"
 #include "views/adressen/adress_sheet.h"
@@ -33,5 +34,6 @@ void InstallSettingsPageDialogs() {
   d.mahn_edit = [](plat::ui::Window* parent, int level, MahnStufeValues& m) { return EditMahnStufe(level, m, parent); };
   d.variable_waehlen = ChooseTextVariable;
   d.bank_look_up = LookUpBankInLibrary;
+  d.mail_konto = [](plat::ui::Window* parent) { EditMailKonto(parent); };
   SetSettingsPageDialogs(std::move(d));
 }

@@ -375,12 +375,17 @@ CStammPdfPage::CStammPdfPage(std::string& text) : CBgPropertyPage(IDD_STAMM_PDF,
 bool CStammPdfPage::OnInitDialog() {
   CBgPropertyPage::OnInitDialog();
   EnableIf(*this, 1174, static_cast<bool>(Dialogs().variable_waehlen));
+  EnableIf(*this, IDC_STAMM_MAIL_KONTO, static_cast<bool>(Dialogs().mail_konto));
   return true;
 }
 
 void CStammPdfPage::DoDataExchange(DataExchange& dx) { dx.Text(1124, text_); }
 
 bool CStammPdfPage::OnCommand(int id) {
+  if (id == IDC_STAMM_MAIL_KONTO) {
+    if (Dialogs().mail_konto) Dialogs().mail_konto(this);
+    return true;
+  }
   if (id != 1174) return CBgPropertyPage::OnCommand(id);
   if (!Dialogs().variable_waehlen) return true;
   const std::string variable = Dialogs().variable_waehlen(this);

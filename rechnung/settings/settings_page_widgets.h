@@ -25,6 +25,8 @@ struct SettingsPageDialogs {
   std::function<std::string(plat::ui::Window* parent)> variable_waehlen;
   // Bank look-up through the banking library.
   BankLookUpPort bank_look_up;
+  // The account for mails without a compose window (stored at once, not with the sheet).
+  std::function<void(plat::ui::Window* parent)> mail_konto;
 };
 // Replaces the entry points (the rooms owning the dialogs call it at start).
 void SetSettingsPageDialogs(SettingsPageDialogs dialogs);

@@ -128,6 +128,7 @@ DialogTemplate Pdf() {
            "Standardtext für die E-Mail-Nachricht festlegen:",
            7, 22, 326, 22),
       Ctl(ControlKind::kEdit, 1124, "", 7, 48, 326, 124, kMulti),
+      Ctl(ControlKind::kPushButton, IDC_STAMM_MAIL_KONTO, "E-Mail-&Konto...", 7, 177, 70, 14),
       Ctl(ControlKind::kPushButton, 1174, "&Variable einfügen", 263, 177, 70, 14),
   };
   return t;

@@ -18,6 +18,7 @@ enum SettingsTemplateId : int {
   IDD_STAMM_FELDER = 211,
   IDD_RECHNUNG_FELD_EDIT = 213,
   IDD_STAMM_PDF = 215,
+  IDC_STAMM_MAIL_KONTO = 1176,  // page "PDF": the account for mails without a compose window
 };
 
 void AddSettingsTemplates(plat::ui::Module& module);

@@ -28,6 +28,9 @@ struct MailMessage {
 // leading "-", no control characters, blanks, angle brackets, commas or
 // semicolons. Nothing else is refused.
 bool IsSafeMailAddress(std::string_view address);
+// A server name that may go into the SMTP address: letters, digits, "." and
+// "-", not beginning with "-".
+bool IsSafeMailServer(std::string_view host);
 
 // "mailto:" and the addresses joined by ",", each percent-encoded (all but
 // letters, digits, "-", ".", "_", "~" and "@"), so an address can never add
@@ -62,6 +65,10 @@ struct MailAccount {
 std::optional<MailAccount> LoadMailAccount();
 // Stores the account and seals the password; false when it cannot be written.
 bool SaveMailAccount(const MailAccount& account, std::string_view password);
+// Stores the account and keeps the password stored before.
+bool SaveMailAccount(const MailAccount& account);
+// Whether a password is stored for the account (it is never handed out).
+bool HasMailPassword();
 bool IsMailAvailable();
 
 // Sends the message over SMTP to the configured account. False (with *error in

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QThread>
 #include <QTranslator>
@@ -119,7 +120,9 @@ void InitApplication(int argc, char** argv) {
   (void)argc;
   g_app = new QApplication(g_argc, g_argv);
   std::setlocale(LC_NUMERIC, "C");
-  // The toolkit's own dialogs (file dialog, its buttons) speak German like the program.
+  // The toolkit's own dialogs (file dialog, its buttons, file type names) speak
+  // German like the program, whatever the system's locale.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* german = new QTranslator(g_app);
   if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) g_app->installTranslator(german);
   g_app->installEventFilter(new KeyFilter);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QIcon>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include <functional>
 #include <utility>
@@ -58,6 +59,29 @@ class BarWatch : public QObject {
   }
 };
 
+// A menu or the menu bar: the pointer over no command (a separator, a popup's
+// title, an empty spot) or gone from it gives the idle text back, since the
+// hovered signal only tells of the next command.
+class PromptWatch : public QObject {
+ public:
+  explicit PromptWatch(std::function<void()> idle) : idle_(std::move(idle)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Leave) {
+      idle_();
+    } else if (e->type() == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+      QAction* a = nullptr;
+      if (auto* menu = qobject_cast<QMenu*>(o)) a = menu->actionAt(at);
+      else if (auto* bar = qobject_cast<QMenuBar*>(o)) a = bar->actionAt(at);
+      if (!a || a->isSeparator() || a->menu()) idle_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> idle_;
+};
+
 std::uint64_t g_current_main = 0;
 
 }  // namespace
@@ -94,14 +118,25 @@ void MainWindow::SetMenu(const Menu& menu) {
       FillMenu(bar->addMenu(ToQ(item.text)), item.items, query, sink);
     }
   }
-  // The item under the mouse shows its prompt; a closed menu gives the idle text back.
-  const auto prompt = [this](QAction* a) { ShowCommandPrompt(a && !a->menu() && a->data().isValid() ? a->data().toInt() : 0); };
+  // The item under the mouse shows its prompt; a closed menu gives the idle
+  // text back. A replaced bar goes later than this window may: the prompts
+  // reach the window only while it lives.
+  const auto show = [serial = impl().serial](int id) {
+    if (auto* main = dynamic_cast<MainWindow*>(LiveWindow(serial))) main->ShowCommandPrompt(id);
+  };
+  const auto prompt = [show](QAction* a) { show(a && !a->menu() && a->data().isValid() ? a->data().toInt() : 0); };
+  const auto idle = [show] { show(0); };
+  auto* watch = new PromptWatch(idle);
+  watch->setParent(bar);
   QObject::connect(bar, &QMenuBar::hovered, bar, prompt);
+  bar->installEventFilter(watch);
   for (QMenu* m : bar->findChildren<QMenu*>()) {
     QObject::connect(m, &QMenu::hovered, m, prompt);
-    QObject::connect(m, &QMenu::aboutToHide, m, [this] { ShowCommandPrompt(0); });
+    QObject::connect(m, &QMenu::aboutToHide, m, idle);
+    m->installEventFilter(watch);
   }
   main->setMenuBar(bar);
+  ShowCommandPrompt(0);
 }
 
 // The old bar leaves the layout before it goes.
@@ -110,6 +145,8 @@ Toolbar* MainWindow::SetToolbar(std::unique_ptr<Toolbar> toolbar) {
   toolbar_ = toolbar ? Add(std::move(toolbar), {}) : nullptr;
   if (toolbar_) WatchBar(*toolbar_);
   Layout();
+  // The old bar took the prompt of the button under the pointer with it.
+  ShowCommandPrompt(0);
   return toolbar_;
 }
 
@@ -146,7 +183,9 @@ std::string MainWindow::CommandPrompt(int id) const {
   return s.substr(0, s.find('\n'));
 }
 
-void MainWindow::ShowCommandPrompt(int id) { status_->ShowMessage(CommandPrompt(id)); }
+void MainWindow::ShowCommandPrompt(int id) {
+  if (status_) status_->ShowMessage(CommandPrompt(id));
+}
 
 void MainWindow::ShowMaximized() { impl().widget->showMaximized(); }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTreeView>
 
+#include "file_dialog_columns.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
 #include "platform/ui/main_window.h"
@@ -85,8 +86,19 @@ void FitDetailColumns(QFileDialog& dlg) {
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+// The texts of the dialog's own controls, whether or not the toolkit's
+// translation is installed; after the accept mode, which sets the button's.
+void GermanLabels(QFileDialog& dlg, bool save) {
+  dlg.setLabelText(QFileDialog::LookIn, save ? "Speichern in:" : "Suchen in:");
+  dlg.setLabelText(QFileDialog::FileName, "Datei&name:");
+  dlg.setLabelText(QFileDialog::FileType, "Dateityp:");
+  dlg.setLabelText(QFileDialog::Accept, save ? "&Speichern" : "Ö&ffnen");
+  dlg.setLabelText(QFileDialog::Reject, "Abbrechen");
+}
+
 void Prepare(QFileDialog& dlg, const FileDialogOptions& o) {
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg.setProxyModel(NewGermanFileColumns());
   FitDetailColumns(dlg);
   // The filter list shows the descriptions only, not the case-free patterns.
   dlg.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -121,6 +133,7 @@ std::vector<std::string> ShowOpenDialog(Window* owner, const FileDialogOptions& 
   QFileDialog dlg(OwnerWidget(owner));
   Prepare(dlg, options);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  GermanLabels(dlg, false);
   dlg.setFileMode(options.multi_select ? QFileDialog::ExistingFiles : options.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   std::vector<std::string> out;
   if (dlg.exec() != QDialog::Accepted) return out;
@@ -132,6 +145,7 @@ std::optional<std::string> ShowSaveDialog(Window* owner, const FileDialogOptions
   QFileDialog dlg(OwnerWidget(owner));
   Prepare(dlg, options);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
+  GermanLabels(dlg, true);
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, !options.ask_overwrite);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/ui/main_window.h"
 #include "platform/ui/snapshot.h"
@@ -102,6 +104,58 @@ TEST(MainWindowBars, OwnersStatusBarShowsPromptsAndIdleText) {
   EXPECT_EQ(raw->PaneText(0), "Zur Startseite");
   emit file->aboutToHide();
   EXPECT_EQ(raw->PaneText(0), "Fertig");
+}
+
+// The prompt of a command stays only while the pointer is on it: a separator,
+// a popup's title, leaving the menu and a new toolbar or menu (a module
+// switch) give the idle text back.
+TEST(MainWindowBars, PromptReturnsToIdleWhenThePointerLeavesACommand) {
+  Module m("prompts");
+  m.AddString(32771, "Neuen Kunden anlegen\nNeu");
+  m.AddString(32773, "Zum vorigen Modul zurückkehren\nZurück");
+  Shown s;
+  s.frame.SetPromptModule(&m);
+  const Menu menu(MenuResource{1, {{"&Datei", 0, {{"&Neu", 32771, {}}, {"", 0, {}}, {"&Zurück", 32773, {}}}}}});
+  s.frame.SetMenu(menu);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(s.frame)));
+  const StatusBar& status = s.frame.Status();
+  QMenu* file = static_cast<QMainWindow*>(WidgetOf(s.frame))->menuBar()->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  const QPointer<QMenu> open(file);
+  file->popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  const auto centre = [file](int action) { return file->actionGeometry(file->actions()[action]).center(); };
+  const auto move = [](QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  const auto hover_back = [&] {
+    emit file->hovered(file->actions()[2]);
+    ASSERT_EQ(status.PaneText(0), "Zum vorigen Modul zurückkehren");
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"separator", [&] { move(file, centre(1)); }},
+      {"leaving the menu", [&] {
+         QEvent leave(QEvent::Leave);
+         QApplication::sendEvent(file, &leave);
+       }},
+      {"new toolbar", [&] {
+         auto toolbar = std::make_unique<Toolbar>();
+         toolbar->AddButton({32773, 0, "Zurück", false, false, ""});
+         s.bar = s.frame.SetToolbar(std::move(toolbar));
+       }},
+      {"new menu", [&] { s.frame.SetMenu(menu); }},  // last: the old bar goes with its menus
+  };
+  for (const auto& c : cases) {
+    hover_back();
+    c.act();
+    EXPECT_EQ(status.PaneText(0), "Bereit") << c.what;
+  }
+  if (open) open->hide();  // the replaced bar's popup, before its window goes
 }
 
 // A disabled button's picture is greyed by the desktop style: its red stays

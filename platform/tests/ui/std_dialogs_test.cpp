@@ -1,13 +1,21 @@
 // Standard dialogs: message box buttons and results, file filters of the
 // "desc|pattern||" form matched without regard to case, clipboard text.
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "platform/msgbox_flags.h"
+#include "file_dialog_columns.h"
 #include "platform/ui/std_dialogs.h"
 #include "ui_test_env.h"
 
@@ -90,6 +98,69 @@ TEST(FileFilters, DialogShowsTheDescriptionsInGerman) {
   EXPECT_FALSE(SaveFileDialog(nullptr, o));
   EXPECT_EQ(shown, (QStringList{"Bankdatei", "Textdateien (*.txt)"}));
   EXPECT_EQ(cancel, "Abbrechen");
+}
+
+TEST(FileDialogs, SizesAndDatesInGerman) {
+  const struct {
+    qint64 bytes;
+    const char* text;
+  } sizes[] = {{0, "0 Byte"}, {512, "512 Byte"}, {1536, "1,5 kB"}, {2 * 1024 * 1024, "2,0 MB"}};
+  for (const auto& c : sizes) EXPECT_EQ(GermanFileSize(c.bytes).toStdString(), c.text) << c.bytes;
+  EXPECT_EQ(GermanFileTime(QDateTime(QDate(2026, 12, 16), QTime(8, 5))).toStdString(), "16.12.2026 08:05");
+}
+
+// Whatever the system's locale, the open and save dialogs write German: their
+// labels and buttons, and the size, type and date of a file in the details.
+TEST(FileDialogs, OpenAndSaveDialogsSpeakGerman) {
+  const QString dir = QDir::tempPath() + "/plat-dateidialog-" + QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(dir + "/Ablage");
+  QFile file(dir + "/rechnung.bkp");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(1536, 'x'));
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // the time after the writes
+  ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(18, 34)), QFileDevice::FileModificationTime));
+  file.close();
+  const struct {
+    bool save;
+    const char* look_in;
+    const char* accept;
+    const char* shot;
+  } cases[] = {{false, "Suchen in:", "Öffnen", "datei_oeffnen_deutsch.png"},
+               {true, "Speichern in:", "Speichern", "datei_speichern_deutsch.png"}};
+  for (const auto& c : cases) {
+    QStringList row, labels;
+    OnModal([&](QWidget* modal) {
+      auto* dlg = qobject_cast<QFileDialog*>(modal);
+      auto* tree = dlg ? dlg->findChild<QTreeView*>("treeView") : nullptr;
+      if (!tree) return false;
+      const QAbstractItemModel* model = tree->model();
+      int found = -1;
+      for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+        if (model->index(r, 0, tree->rootIndex()).data().toString() == "rechnung.bkp") found = r;
+      if (found < 0) return false;  // the folder is still being read
+      for (int col = 1; col < 4; ++col) row << model->index(found, col, tree->rootIndex()).data().toString();
+      for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        if (auto* label = dlg->findChild<QLabel*>(name)) labels << label->text();
+      if (auto* box = dlg->findChild<QDialogButtonBox*>("buttonBox"))
+        for (QAbstractButton* b : box->buttons()) labels << b->text().remove('&');
+      modal->grab().save(QStringLiteral(UI_SCREENS_DIR "/") + c.shot);
+      dlg->reject();
+      return true;
+    });
+    FileDialogOptions o;
+    o.filters = "Sicherungen (*.bkp)|*.bkp||";
+    o.start_folder = dir.toStdString();
+    if (c.save) EXPECT_FALSE(SaveFileDialog(nullptr, o));
+    else EXPECT_TRUE(OpenFileDialog(nullptr, o).empty());
+    ASSERT_EQ(row.size(), 3) << c.shot;
+    EXPECT_EQ(row[0].toStdString(), "1,5 kB");
+    EXPECT_EQ(row[1].toStdString(), "Einfaches Textdokument");
+    EXPECT_EQ(row[2].toStdString(), "16.12.2026 18:34");
+    // The type label has no mnemonic of its own: an "&" would show.
+    EXPECT_EQ(labels, (QStringList{c.look_in, "Datei&name:", "Dateityp:", c.accept, "Abbrechen"})) << c.shot;
+  }
+  QDir(dir).removeRecursively();
 }
 
 TEST(Clipboard, KeepsText) {

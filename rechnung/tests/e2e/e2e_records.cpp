@@ -34,8 +34,8 @@ namespace {
 void PrintAdressen() {
   CAdresse a;
   while (g_AdressDatei.ScanNext(a, nullptr, 0))
-    std::printf("adresse nummer=%" PRId32 " kundennummer=%s name=%s strasse=%s\n", a.Nummer, a.Kundennummer.c_str(),
-                a.GetName().c_str(), a.Strasse.c_str());
+    std::printf("adresse nummer=%" PRId32 " kundennummer=%s name=%s strasse=%s mail=%s\n", a.Nummer,
+                a.Kundennummer.c_str(), a.GetName().c_str(), a.Strasse.c_str(), a.GetKontakt(4).c_str());
 }
 
 void PrintArtikel() {

@@ -5,11 +5,12 @@
 # and stored, a payment, a credit note, the payment's cancellation (storno), a
 # dunning letter printed from the dunning view, a direct-debit order written
 # into a DTAUS file and booked, the lock, a backup, a deleted invoice brought
-# back by the restore (which ends the program), and a new start closed with
-# Alt+F4. After each step the data files (through e2e_records), the PDF, the
-# DTAUS file and the backup are checked. Toolbar buttons and icons are clicked
-# where a menu's mnemonic would race the frame's menu change; every step is
-# captured with import.
+# back by the restore (which ends the program), and a new start in which a
+# mass mail sets up the mail account and reaches a local SMTP server, closed
+# with Alt+F4. After each step the data files (through e2e_records), the PDF,
+# the DTAUS file, the backup and the mail are checked. Toolbar buttons and
+# icons are clicked where a menu's mnemonic would race the frame's menu change;
+# every step is captured with import.
 #
 #   walk.sh <bin folder> <source root> <screens folder> <work folder> <scrambled password>
 #
@@ -20,6 +21,10 @@ bin=$1 src=$2 shots=$3 work=$4 scrambled=$5
 for tool in lpstat pdfinfo pdftoppm convert; do
   command -v "$tool" > /dev/null 2>&1 || { echo "$tool fehlt"; exit 77; }
 done
+# The system's Python, where scripts/setup installs the SMTP server aiosmtpd.
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+"$python" -c "import aiosmtpd" 2> /dev/null || { echo "aiosmtpd fehlt (scripts/setup installiert es)"; exit 77; }
 lpstat -p PDF > /dev/null 2>&1 || { echo "kein CUPS-Drucker \"PDF\" (scripts/cups start richtet ihn ein)"; exit 77; }
 
 failure_shot=failure
@@ -36,8 +41,11 @@ printf '[GLOBAL]\r\nMwStUmstellung=1\r\neingabe=%s\r\nbank=37040044;532013000;Mu
 # LeakSanitizer's stop of all threads at the program's end crashed now and
 # then while the toolkit's X and D-Bus threads ended ("Tracer caught signal
 # 11", exit code 1): the walk checks a clean end, the unit tests check leaks.
+# The registry (with the mail account) and the key that seals its password
+# stay in the work folder.
 start_program() {
-  (cd "$prog" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" exec ./rechnung >> "$work/rechnung.log" 2>&1) &
+  (cd "$prog" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" PLAT_REGISTRY_DIR="$work/registry" \
+    XDG_CONFIG_HOME="$work/config" exec ./rechnung >> "$work/rechnung.log" 2>&1) &
   rechnung=$!
   wait_window "Passwortabfrage" > /dev/null || fail "keine Passwortabfrage beim Start"
 }
@@ -83,10 +91,13 @@ xdotool key --window "$sheet" Tab Tab
 xdotool type --delay 30 "Erika Muster"
 xdotool key Tab Tab Tab
 xdotool type --delay 30 "Hauptstrasse 5"
+# Six Tabs on, past the city, the telephones and the fax: the e-mail address.
+xdotool key Tab Tab Tab Tab Tab Tab
+xdotool type --delay 30 "erika@example.org"
 shot 03_kunde_eingegeben
 xdotool key Return
 gone_window "Adresse eingeben" || fail "Adressblatt bleibt nach Enter offen"
-expect_records "^adresse nummer=1 .*name=Erika Muster strasse=Hauptstrasse 5\$"
+expect_records "^adresse nummer=1 .*name=Erika Muster strasse=Hauptstrasse 5 mail=erika@example.org\$"
 shot 03_kunde_gespeichert
 xdotool windowfocus --sync "$main"
 xdotool key alt+a
@@ -314,6 +325,53 @@ enter_password "geheim"
 gone_window "Passwortabfrage" || fail "Kennwort beim Neustart nicht angenommen"
 main=$(wait_window "Rechnungsprogramm") || fail "kein Hauptfenster beim Neustart"
 shot 16_neustart
+
+# The eighth icon ("Kundenliste") lists the customer; "&Rundmail versenden"
+# of "&Liste" opens the mass mail with a subject and a text with the
+# salutation's placeholder (the customer is a firm: "Sehr geehrte Damen und
+# Herren"); "Versenden" without a mail account asks to set
+# one up, "Ja" opens "E-Mail-Konto", where the sender and the local SMTP
+# server (no encryption, its port) are typed in; the mail then reaches that
+# server, addressed to the customer, and the account stays in the registry.
+mkdir -p "$work/smtp"
+"$python" "$src/foundation/tests/desktop/smtp_sink.py" "$work/smtp/port" "$work/smtp/mail.json" 120 &
+sink=$!
+trap '[ -n "$rechnung" ] && kill "$rechnung" 2> /dev/null; kill "$sink" "$xvfb" 2> /dev/null' EXIT
+click_icon 3 1
+shot 17_kundenliste
+xdotool windowfocus --sync "$main"
+xdotool key alt+l
+sleep 1
+xdotool key r
+rundmail=$(wait_window "Rundmail") || fail "Rundmail-Dialog öffnet nicht"
+sleep 0.5
+xdotool type --delay 30 "Neuigkeiten"
+xdotool key Tab ctrl+a
+xdotool type --delay 30 "<ANREDE>, es gibt Neues."
+shot 17_rundmail
+click_dialog "$rundmail" 268 207 300 220  # "Versenden"
+answer_box 17_konto_frage Return
+wait_window "E-Mail-Konto" > /dev/null || fail "E-Mail-Konto öffnet nicht"
+sleep 0.5
+await_file "$work/smtp/port" || fail "der SMTP-Server startet nicht"
+xdotool type --delay 30 "buero@example.org"
+xdotool key Tab
+xdotool type --delay 30 "127.0.0.1"
+xdotool key Tab Up Tab ctrl+a
+xdotool type --delay 30 "$(cat "$work/smtp/port")"
+shot 17_mail_konto
+xdotool key Return
+gone_window "E-Mail-Konto" || fail "E-Mail-Konto bleibt nach Enter offen"
+answer_box 17_rundmail_versandt Return
+await_file "$work/smtp/mail.json" || fail "keine Rundmail am SMTP-Server"
+mail=$(cat "$work/smtp/mail.json")
+for want in '"from": "buero@example.org"' '"rcpt": \["erika@example.org"\]' '"subject": "Neuigkeiten"' \
+  'Sehr geehrte Damen und Herren, es gibt Neues\.'; do
+  printf '%s\n' "$mail" | grep -Eq "$want" || fail "Rundmail ohne $want: $mail"
+done
+wait "$sink"
+grep -q "127.0.0.1" "$work/registry/user.reg" 2> /dev/null || fail "E-Mail-Konto nicht gespeichert"
+
 xdotool windowfocus --sync "$main"
 sleep 0.3
 xdotool key alt+F4

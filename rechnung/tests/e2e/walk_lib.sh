@@ -171,3 +171,12 @@ expect_no_record() {
     sleep 0.2
   done
 }
+# Waits up to 10 s until the file exists and is not empty.
+await_file() {
+  i=0
+  until [ -s "$1" ]; do
+    i=$(( i + 1 ))
+    [ $i -ge 50 ] && return 1
+    sleep 0.2
+  done
+}

@@ -1,16 +1,20 @@
 // The pages' buttons with the dialogs connected at start-up: the group dialog
 // on both lists of "Gruppen", the dunning-level dialog's OK reaching the page
 // values and its row, a double click on a row of the report lists opening the
-// same dialog as their button, and the chosen variable pasted into the mail
-// text at the caret.
+// same dialog as their button, the chosen variable pasted into the mail text at
+// the caret, and the mail account stored from the "PDF" page.
 #include "app/settings_page_dialogs.h"
+#include "dialogs/mailkonto/mail_konto_dlg.h"
+#include "platform/mail.h"
 #include "platform/msgbox_flags.h"
+#include "platform/registry.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_clicks.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/std_dialogs.h"
 #include "settings/settings_sheet_window.h"
+#include "settings/settings_templates.h"
 #include "sheet_env.h"
 #include "ui/image_lists.h"
 #include "views/adressen/adress_sheet.h"
@@ -166,6 +170,33 @@ TEST_F(PageButtonsTest, ChosenVariableIsPastedIntoTheMailTextAtTheCaret) {
   });
   EXPECT_EQ(v.pdf_mail_text, "Guten Tag <ANREDE>, anbei die Rechnung.");
   EXPECT_EQ(pui::ClipboardText(), "<ANREDE>");
+}
+
+// The account is stored by the dialog's OK at once; the sheet's values do not
+// carry it.
+TEST_F(PageButtonsTest, MailAccountButtonStoresTheAccount) {
+  plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
+  SettingsSheetValues v = LoadSettingsSheetValues();
+  OnPage(v, 5, [&](CSettingsPages& pages) {
+    CStammPdfPage& page = pages.pdf_;
+    pui::WhenModal([](const pui::ModalWindow& w) {
+      auto* dlg = dynamic_cast<CMailKontoDlg*>(w.window);
+      if (!dlg) return false;
+      dlg->Child<pui::Edit>(IDC_MK_ABSENDER)->SetText("buero@example.org");
+      dlg->Child<pui::Edit>(IDC_MK_SERVER)->SetText("smtp.example.org");
+      dlg->OnCommand(plat::kIdOk);
+      return true;
+    });
+    ASSERT_NE(page.FindChild(IDC_STAMM_MAIL_KONTO), nullptr);
+    EXPECT_TRUE(page.FindChild(IDC_STAMM_MAIL_KONTO)->IsEnabled());
+    page.OnCommand(IDC_STAMM_MAIL_KONTO);
+  });
+  const std::optional<plat::MailAccount> konto = plat::LoadMailAccount();
+  ASSERT_TRUE(konto.has_value());
+  EXPECT_EQ(konto->server, "smtp.example.org");
+  EXPECT_EQ(konto->port, 587);
+  EXPECT_EQ(konto->tls, plat::MailTls::kStartTls);
+  plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "views/kundenliste/liste_dlg.h"
 
 #include "data/adresse.h"
+#include "dialogs/mailkonto/mail_konto_dlg.h"
 #include "dialogs/liste/view_list_binding.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
@@ -14,6 +15,7 @@ CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_
   g_clrViewPanel = 0xF7DFD6;
   ListePorts ports;
   ports.edit = [this](CAdresse& kunde) { return EditAdresse(kunde, this, 0) == 1; };
+  ports.mail_konto = [this] { return EditMailKonto(this); };
   ports.show_customer = [&frame](std::int32_t nummer) {
     for (plat::ui::Window* w = &frame; w; w = w->Parent())
       if (auto* main = dynamic_cast<views::ModuleSwitch*>(w)) return main->ShowCustomer(nummer, 11);

@@ -15,6 +15,7 @@
 #include "ui/list_export.h"
 
 class CAdresse;
+class CMail;
 
 inline constexpr int kListeFelder = CRechnungSettings::kListeSpalten;
 inline constexpr int kListeGruppen = CRechnungSettings::kListeGruppen;
@@ -85,6 +86,10 @@ struct ListePorts {
   // Edits the customer; true on OK. Without it the command is not offered.
   std::function<bool(CAdresse& kunde)> edit;
   std::function<void(std::int32_t nummer)> show_customer;
+  // Sets up the account for mails without a compose window; true when one was
+  // stored. Without it a mass mail without an account only tells that the
+  // mail system cannot be reached.
+  std::function<bool()> mail_konto;
 };
 
 // The mass mail's subject and text ("RUNDMAILSUBJ", "RUNDMAILTEXT") and how
@@ -146,6 +151,7 @@ class CListeModel {
  private:
   ListeRow MakeRow(const CAdresse& kunde) const;
   bool Shown(std::int32_t nummer) const;
+  bool OpenMail(CMail& mail) const;
   int Message(const std::string& html, unsigned flags) const;
   std::string SaveFile(const std::string& filter, const std::string& extension, const std::string& name) const;
 

@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kSendFailed =
     "<strong>Fehler beim Senden</strong><br>Beim Versenden einer E-Mail ist ein Fehler aufgetreten, wollen Sie "
     "trotzdem mit dem Versenden der anderen E-Mails fortfahren?";
+constexpr const char* kKeinKonto =
+    "<strong>Kein E-Mail-Konto eingerichtet</strong><br>Für den Versand der Rundmail braucht das Programm ein "
+    "E-Mail-Konto (den Server für ausgehende E-Mails). Wollen Sie das E-Mail-Konto jetzt einrichten?";
 
 }  // namespace
 
@@ -37,12 +40,22 @@ int CListeModel::FinishRundmail(int end, const Rundmail& mail) {
   return end == Rundmail::kVersenden ? SendRundmail(mail.subject, mail.text) : 0;
 }
 
+// Without an account for sending the user is offered to set one up, and the
+// mass mail goes on once it is stored; declining ends it without a word.
+bool CListeModel::OpenMail(CMail& mail) const {
+  if (mail.Open()) return true;
+  if (ports_.mail_konto) {
+    if (Message(kKeinKonto, plat::kMbYesNo | plat::kMbIconQuestion) != plat::kIdYes || !ports_.mail_konto())
+      return false;
+    if (mail.Open()) return true;
+  }
+  Message(kNoMailSystemMessage, plat::kMbOk | plat::kMbIconWarning);
+  return false;
+}
+
 int CListeModel::SendRundmail(const std::string& subject, const std::string& text) {
   CMail mail;
-  if (!mail.Open()) {
-    Message(kNoMailSystemMessage, plat::kMbOk | plat::kMbIconWarning);
-    return -1;
-  }
+  if (!OpenMail(mail)) return -1;
   int count = 0;
   CAdresse kunde;
   while (g_AdressDatei.ScanNext(kunde, nullptr, 0)) {
