@@ -89,16 +89,13 @@ class ProgressHook : public IProgressTarget {
 
 void RunHook(void* context) { (*static_cast<std::function<void()>*>(context))(); }
 
-// Counts messages from any thread.
-class CountingSink : public IMessageSink {
+// Takes the messages of every thread (time-outs while the copies wait for each
+// other) and shows none.
+class QuietSink : public IMessageSink {
  public:
-  CountingSink() { SetMessageSink(this); }
-  ~CountingSink() override { SetMessageSink(nullptr); }
-  int Show(const std::string&, unsigned) override {
-    ++count;
-    return plat::kIdOk;
-  }
-  std::atomic<int> count{0};
+  QuietSink() { SetMessageSink(this); }
+  ~QuietSink() override { SetMessageSink(nullptr); }
+  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
 };
 
 }  // namespace
@@ -151,9 +148,8 @@ TEST(CompactionRace, LookUpByNummerReadsTheRecordWhereTheCompactionMovedIt) {
 
 // At every write point of a compaction (slots 1, 3, 4 free: r2, r5, r6 and r7
 // move one after the other, r5 from slot 5 to 2) copy A saves r5, loaded before,
-// and copy C scans. A's save is stored where r5 ends up, or
-// fails with the time-out of the lock the move holds; C's scan sees every record
-// at most once.
+// and copy C scans. A's save is stored where r5 ends up, or fails with the
+// time-out of the lock a move holds; C's scan sees every record at most once.
 TEST(CompactionRace, AtEveryWritePointAnotherCopysSaveIsKeptOrRefusedAndItsScanSeesEachRecordOnce) {
   testsupport::RecordingSink sink;
   TempDir dir;
@@ -206,7 +202,7 @@ TEST(CompactionRace, AtEveryWritePointAnotherCopysSaveIsKeptOrRefusedAndItsScanS
 // it, again and again, while copy B appends, deletes and compacts and copy C scans: every save
 // that said it was stored is found, and no scan met a record twice.
 TEST(CompactionRace, RandomSavesDuringRepeatedCompactionsAreNeverLost) {
-  CountingSink sink;
+  QuietSink sink;
   TempDir dir;
   std::mutex mutex;
   std::vector<std::int32_t> editable;          // Nummer of the records A may edit
