@@ -157,7 +157,7 @@ int CDatenDatei::GetRecordCount() {
 
 int CDatenDatei::Read(int slot, CRecord& record) { return ReadSlot(slot, record, nullptr) == 1 ? 1 : 0; }
 
-int CDatenDatei::ReadSlot(int slot, CRecord& record, const std::int32_t* expect) {
+int CDatenDatei::ReadSlot(int slot, CRecord& record, const std::int32_t* expect, int mode) {
   if (!Open()) return 0;
   if (slot < 0 || slot >= GetRecordCount()) {
     Close();
@@ -179,7 +179,7 @@ int CDatenDatei::ReadSlot(int slot, CRecord& record, const std::int32_t* expect)
       CNumberedRecord base;
       base.Serialize(stream);
       stream.Restart(CRecordStream::kLoad);
-      if (torn || base.Belegt != 1 || base.Nummer != *expect) {
+      if (torn || base.Belegt != 1 || (mode == kByExtern ? base.Extern : base.Nummer) != *expect) {
         const int unlocked = UnlockRange(pos, record_size_);
         Close();
         base.Dnr = slot;
@@ -330,6 +330,7 @@ int CDatenDatei::WriteChecked(CNumberedRecord& record) {
       return 1;
     }
     const int moved = mark.belegt == 1 ? ScanForMark(mark.nummer, mark.ext) : -1;
+    if (moved == kScanFailed) return 0;
     if (moved < 0) break;
     record.Dnr = moved;
   }

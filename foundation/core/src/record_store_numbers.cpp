@@ -230,22 +230,15 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
       end = old_slot + 1;
       continue;
     }
-    const int new_slot = free_slots.front();
-    work.OnMove(old_slot, new_slot);
-    work.Dnr = new_slot;
-    if (!JournalMove(old_slot, new_slot) || !WriteRecord(work, false)) {
+    const MoveResult moved = MoveRecord(work, old_slot, free_slots.front());
+    if (moved == MoveResult::kFailed) {
       complete = false;
       scan.stop = true;
       continue;
     }
-    free_slots.pop_front();
-    end = new_slot + 1;
-    work.Dnr = old_slot;
-    work.Belegt = 0;
-    if (!WriteRecord(work, false) || !JournalMove(-1, -1)) {
-      complete = false;
-      scan.stop = true;
-      continue;
+    if (moved == MoveResult::kMoved) {
+      end = free_slots.front() + 1;
+      free_slots.pop_front();
     }
     if (free_slots.size() < kMaxFreeSlots) free_slots.push_back(old_slot);
   }

@@ -255,7 +255,7 @@ int CDatenDatei::ScanForMark(std::int32_t nummer, std::int32_t ext) {
       scan.stop = true;
     }
   }
-  return found;
+  return found < 0 && scan.failed ? kScanFailed : found;
 }
 
 // With the number index, one read of the slot the index names; a stale entry is
@@ -269,7 +269,15 @@ int CDatenDatei::FindByNumber(std::int32_t value, int mode, CRecord* record) {
       if (read == 1) return 1;
     }
   }
-  const int slot = ScanForNumber(value, mode);
-  if (slot < 0) return 0;
-  return record ? Read(slot, *record) : 1;
+  // Another copy's compaction may move the record away from the slot the scan
+  // found before it is read: it is read only while the slot holds the number,
+  // else looked for again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int slot = ScanForNumber(value, mode);
+    if (slot < 0) return 0;
+    if (!record) return 1;
+    const int read = ReadSlot(slot, *record, &value, mode);
+    if (read >= 0) return read;
+  }
+  return 0;
 }

@@ -625,3 +625,32 @@ TEST_F(StoreTest, AMoveLeftInTheJournalIsFinishedWhenNoCopyHoldsTheGuard) {
   EXPECT_EQ(names(), (std::vector<std::string>{"r0", "r2"}));
   EXPECT_EQ(store.GetRecordCount(), 2);
 }
+
+// A journal that names no move this file holds half done (one of an earlier
+// version whose target holds another record, a cut-off one) is dropped at the
+// next open; nothing in the file is freed.
+TEST_F(StoreTest, AJournalThatDoesNotMatchTheFileIsDroppedUnapplied) {
+  const std::vector<unsigned char> journals[] = {
+      {2, 0, 0, 0, 1, 0, 0, 0},
+      {'U', 'M', 'Z', 'G', Item::kSize, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, Item::kSize, 0, 0, 0, 1, 3},
+      {2, 0, 0},
+  };
+  Add(0, 0, "r0");
+  Add(0, 0, "r1");
+  Add(0, 0, "r2");
+  const auto before = Bytes();
+  for (const auto& journal : journals) {
+    SCOPED_TRACE(journal.size());
+    {
+      plat::File j;
+      j.Open(store.MoveJournalPath(), plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+      j.Write(journal.data(), journal.size());
+    }
+    store.Reset();
+    ASSERT_EQ(store.Open(), 1);
+    store.Close();
+    EXPECT_FALSE(plat::FileExists(store.MoveJournalPath()));
+    EXPECT_EQ(Bytes(), before);
+  }
+  EXPECT_TRUE(sink.texts.empty());
+}

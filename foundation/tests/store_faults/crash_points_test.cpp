@@ -148,6 +148,50 @@ TEST_F(CrashPoints, RecordStoreOperations) {
   }
 }
 
+// A compaction killed in the middle of a move leaves its journal; a restore then
+// replaces the record file with other records. The next open applies nothing to
+// them (every byte stays) and drops the journal.
+TEST_F(CrashPoints, MoveJournalIsNeverAppliedToAFileThatReplacedItsOwn) {
+  for (bool scrambled : {false, true}) {
+    SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+    const std::string other_folder = dir.path() + "/montag";
+    fs::create_directories(other_folder);
+    {
+      ItemStore other(other_folder);
+      other.SetScrambled(scrambled);
+      for (int i = 0; i < 8; ++i) {
+        Item it(&other);
+        it.SetName("montag" + std::to_string(i));
+        ASSERT_EQ(it.Append(), 1);
+      }
+    }
+    const std::string restored = ReadText(ItemStore(other_folder).GetPath());
+    const std::string initial = BuildStore(scrambled);
+    const std::string path = ItemStore(dir.path()).GetPath();
+    int journals_left = 0;
+    testsupport::ForEachWritePoint(
+        [&] {
+          WriteText(path, initial);
+          fs::remove(path + ".umzug");
+        },
+        [&] {
+          ItemStore store(dir.path());
+          store.SetScrambled(scrambled);
+          Item work(&store);
+          work.Reorganize();
+        },
+        [&](long k, long) {
+          if (!fs::exists(path + ".umzug")) return;
+          ++journals_left;
+          WriteText(path, restored);
+          EXPECT_EQ(InUse(dir.path(), scrambled).size(), 8u) << "stop before write point " << k;
+          EXPECT_TRUE(ReadText(path) == restored) << k;
+          EXPECT_FALSE(fs::exists(path + ".umzug")) << k;
+        });
+    EXPECT_GT(journals_left, 0);
+  }
+}
+
 namespace {
 
 class FolderSettings : public CIniSettings {

@@ -1,7 +1,7 @@
 // Write points: every writing call of the platform's file functions (a write, a
 // rename, a sync, a truncation, an unlink) passes one. A test can have the process
 // end just before its k-th write point, as a crash there would end it, and look
-// at what is left on the disk.
+// at what is left on the disk, or act there as another running copy would.
 #pragma once
 
 namespace plat {
@@ -9,7 +9,11 @@ namespace plat {
 // From now on the process ends with _exit(code) just before its k-th write point
 // (counted from this call); k 0 counts without stopping.
 void StopAtWritePoint(long k, int code);
-// Write points passed since the last StopAtWritePoint (or since the start).
+// From now on calls hook(context) once, just before the k-th write point (counted
+// from this call), on the thread that reaches it; write points passed inside the
+// hook are not counted. k 0 counts without calling.
+void CallAtWritePoint(long k, void (*hook)(void* context), void* context);
+// Write points passed since the last StopAtWritePoint or CallAtWritePoint (or since the start).
 long WritePointsPassed();
 
 }  // namespace plat

@@ -6,9 +6,12 @@
 // record hold a fixed guard range, so two copies never get the same slot or number.
 // A lock is waited for up to a limit; a time-out is shown. Saving a record that
 // another copy has moved (Reorganize) goes to its new slot; one it deleted is
-// not saved. Reorganize journals each move in a small file beside the record
-// file, so that a move cut short by a crash is finished by the next Reorganize or
-// the next open (see record_store_moves.cpp).
+// not saved. Reorganize holds a record's lock for the whole of its move (the one
+// lock held from one step to the next), so a save during the move waits for it
+// and is not lost, and a scan never sees the record in both slots. It journals
+// each move in a small file beside the record file, so that a move cut short by
+// a crash is finished by the next Reorganize or the next open, and only while the
+// file still holds the move (see record_store_moves.cpp).
 #pragma once
 
 #include <cstdint>
@@ -161,15 +164,18 @@ class CDatenDatei {
   // The whole record; one in use that is out of range is repaired and written.
   void DecodeAndRepair(Scan& scan, CRecord& record);
   int ScanForNumber(std::int32_t value, int mode);
-  // Slot of the record in use with that Nummer and Extern; -1 when there is none.
+  // Slot of the record in use with that Nummer and Extern; -1 when there is none,
+  // kScanFailed when the file could not be scanned to its end (a window stayed
+  // locked: that time-out has been shown).
+  static constexpr int kScanFailed = -2;
   int ScanForMark(std::int32_t nummer, std::int32_t ext);
   int LockGuard();
   void UnlockGuard();
   void ShowError(const plat::FileException& e) const;
   // Reads slot i under its lock. With expect, the record is decoded only when
-  // the slot is in use with that Nummer; -1 when it is not (the index entry is
-  // mended), 0 on failure, 1 when read.
-  int ReadSlot(int slot, CRecord& record, const std::int32_t* expect);
+  // the slot is in use with that Nummer (or Extern, by the mode); -1 when it is
+  // not (the index entry is mended), 0 on failure, 1 when read.
+  int ReadSlot(int slot, CRecord& record, const std::int32_t* expect, int mode = kByNummer);
   // The base bytes the slot holds now (a slot past the end or torn: unused).
   // The slot's lock is held. Throws plat::FileException.
   CNumberedRecord::SlotMark PeekSlot(int slot);
@@ -196,18 +202,28 @@ class CDatenDatei {
   void FollowWrite(bool cache_current, bool written, const CNumberedRecord& record);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
-  // Move journal (record_store_moves.cpp): notes the move from source to target
-  // before it, or with source and target -1 that the last one is done; false
-  // (shown) when the journal could not be written.
-  bool JournalMove(int source, int target);
+  // One move of compaction (record_store_moves.cpp): the record in use at source
+  // goes to the free slot target, read again under the source's lock, which is
+  // held until the source is freed. kFree: the source is no longer in use.
+  enum class MoveResult { kMoved, kFree, kFailed };
+  MoveResult MoveRecord(CNumberedRecord& work, int source, int target);
+  MoveResult MoveLocked(CNumberedRecord& work, int source, int target);
+  // Writes an entry to the move journal; pending: it names a move not yet done.
+  // False (shown) when the journal could not be written.
+  bool WriteJournal(const std::vector<unsigned char>& entry, bool pending);
   // After a compaction: closes the journal, and removes its file unless a move
   // is left in it.
   void CloseMoveJournal();
   // At the outermost open: finishes a move left in the journal when no copy holds the guard.
   void FinishMoveAtOpen();
-  // Finishes a move left in the journal and removes it; the guard is held.
+  // Finishes a move left in the journal when the file matches it, and removes
+  // the journal; the guard is held.
   bool FinishLeftMove();
-  bool ResolveMove(std::int32_t source, std::int32_t target);
+  bool ResolveJournal(const std::vector<unsigned char>& bytes);
+  bool ResolvePair(std::int32_t source, std::int32_t target);
+  bool ReadWhole(int slot, unsigned char* bytes, std::size_t n);
+  // The first byte of a slot not in use, as the file holds it.
+  unsigned char FreedByte() const;
   bool FreeSlot(int slot);
   // A locked access that failed: unlocks, closes, shows the error; 0.
   int FailRecordAccess(std::int64_t pos, const plat::FileException& e);

@@ -1,0 +1,287 @@
+// Another running copy at work while this one compacts the file: its save of a
+// record that moves is carried along or refused, never reported stored and then
+// lost, and its scan never sees a record twice. Two stores in one process act as
+// two copies (their range locks conflict as between processes).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "core/message_sink.h"
+#include "core/progress.h"
+#include "platform/write_points.h"
+#include "testsupport/recording_sink.h"
+#include "test_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTimeOut = "Zeitüberschreitung: Die Datei ist von einem anderen Programm gesperrt.\n";
+
+// Items r0 .. r(n-1) with Betrag i * 100; the slots given are then deleted.
+void Build(const std::string& folder, int n, const std::set<int>& deleted) {
+  fs::remove(folder + "/items.dat");
+  fs::remove(folder + "/items.dat.umzug");
+  ItemStore store(folder);
+  for (int i = 0; i < n; ++i) {
+    Item it(&store);
+    it.SetName("r" + std::to_string(i));
+    it.Betrag = i * 100;
+    ASSERT_EQ(it.Append(), 1);
+  }
+  for (int slot : deleted) {
+    Item it(&store);
+    ASSERT_EQ(it.Load(slot), 1);
+    ASSERT_EQ(it.Delete(-1), 1);
+  }
+}
+
+// The records in use by a fresh store: Nummer -> (slot, name, Betrag), and
+// whether a Nummer came twice.
+struct InUse {
+  std::map<std::int32_t, std::tuple<int, std::string, std::int32_t>> records;
+  bool doubled = false;
+};
+
+InUse ReadInUse(const std::string& folder) {
+  ItemStore store(folder);
+  Item it(&store);
+  InUse found;
+  while (it.ReadNext(nullptr, 0))
+    if (!found.records.emplace(it.Nummer, std::make_tuple(it.Dnr, it.GetName(), it.Betrag)).second)
+      found.doubled = true;
+  return found;
+}
+
+// Whether a scan through the store met a Nummer twice; *ended: it ran to the end.
+bool ScanSeesOneTwice(ItemStore& store, bool* ended) {
+  Item it(&store);
+  std::set<std::int32_t> seen;
+  bool twice = false;
+  while (it.ReadNext(nullptr, 0)) twice |= !seen.insert(it.Nummer).second;
+  *ended = !store.ScanFailed();
+  return twice;
+}
+
+// Runs a function when the progress bar reaches a position.
+class ProgressHook : public IProgressTarget {
+ public:
+  ProgressHook(int at, std::function<void()> run) : at_(at), run_(std::move(run)) { SetProgressTarget(this); }
+  ~ProgressHook() override { SetProgressTarget(nullptr); }
+  void CreateControl(bool) override {}
+  void SetPosition(int position) override {
+    if (position == at_ && run_) std::exchange(run_, nullptr)();
+  }
+  void DestroyControl() override {}
+
+ private:
+  int at_;
+  std::function<void()> run_;
+};
+
+void RunHook(void* context) { (*static_cast<std::function<void()>*>(context))(); }
+
+// Takes the messages of every thread (time-outs while the copies wait for each
+// other) and shows none.
+class QuietSink : public IMessageSink {
+ public:
+  QuietSink() { SetMessageSink(this); }
+  ~QuietSink() override { SetMessageSink(nullptr); }
+  int Show(const std::string&, unsigned) override { return plat::kIdOk; }
+};
+
+}  // namespace
+
+// Copy A has customer 9 open; copy B's compaction has read its window and not yet
+// moved it; A saves the new city; B goes on: the customer sits in slot 6 with it.
+TEST(CompactionRace, SaveAfterTheCompactionReadItsWindowMovesWithTheRecord) {
+  testsupport::RecordingSink sink;
+  TempDir dir;
+  Build(dir.path(), 10, {6, 7, 8});
+  ItemStore a(dir.path()), b(dir.path());
+  Item edited(&a);
+  ASSERT_EQ(edited.Load(9), 1);
+  int saved = -1;
+  ProgressHook hook(18, [&] {  // B's scan is at slot 9 of 10
+    edited.SetName("Neustadt");
+    saved = edited.Save();
+  });
+  Item work(&b);
+  ASSERT_EQ(work.Reorganize(), 1);
+  EXPECT_EQ(saved, 1);
+  const InUse now = ReadInUse(dir.path());
+  ASSERT_EQ(now.records.size(), 7u);
+  EXPECT_EQ(now.records.at(edited.Nummer), std::make_tuple(6, std::string("Neustadt"), 900));
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+// Copy A looks a record up by its Nummer; its scan has found it in slot 5 when
+// copy B compacts the file (slot 1 free), which moves it to slot 4 and r6 into
+// slot 5: A reads the record it asked for, not the one that now sits there.
+TEST(CompactionRace, LookUpByNummerReadsTheRecordWhereTheCompactionMovedIt) {
+  testsupport::RecordingSink sink;
+  TempDir dir;
+  Build(dir.path(), 10, {1});
+  ItemStore a(dir.path()), b(dir.path());
+  Item wanted(&a);
+  ASSERT_EQ(wanted.Load(5), 1);
+  const std::int32_t nummer = wanted.Nummer;
+  int compacted = -1;
+  ProgressHook hook(10, [&] {  // A's scan is at slot 5 of 10
+    Item work(&b);
+    compacted = work.Reorganize();
+  });
+  Item found(&a);
+  ASSERT_EQ(found.LoadByNummer(nummer), 1);
+  EXPECT_EQ(compacted, 1);
+  EXPECT_EQ(std::make_tuple(found.Dnr, found.Nummer, found.GetName()), std::make_tuple(4, nummer, std::string("r5")));
+  EXPECT_TRUE(sink.texts.empty());
+}
+
+// At every write point of a compaction (slots 1, 3, 4 free: r2, r5, r6 and r7
+// move one after the other, r5 from slot 5 to 2) copy A saves r5, loaded before,
+// and copy C scans. A's save is stored where r5 ends up, or fails with the
+// time-out of the lock a move holds; C's scan sees every record at most once.
+TEST(CompactionRace, AtEveryWritePointAnotherCopysSaveIsKeptOrRefusedAndItsScanSeesEachRecordOnce) {
+  testsupport::RecordingSink sink;
+  TempDir dir;
+  const auto compact = [&] {
+    ItemStore b(dir.path());
+    Item work(&b);
+    EXPECT_EQ(work.Reorganize(), 1);
+  };
+  Build(dir.path(), 8, {1, 3, 4});
+  plat::CallAtWritePoint(0, nullptr, nullptr);
+  compact();
+  const long total = plat::WritePointsPassed();
+  ASSERT_GT(total, 4);
+  int kept = 0, refused = 0, scans_ended = 0;
+  for (long k = 1; k <= total; ++k) {
+    SCOPED_TRACE("write point " + std::to_string(k) + " of " + std::to_string(total));
+    Build(dir.path(), 8, {1, 3, 4});
+    sink.texts.clear();
+    ItemStore a(dir.path()), c(dir.path());
+    a.SetLockTiming(1, 20);
+    c.SetLockTiming(1, 20);
+    Item edited(&a);
+    ASSERT_EQ(edited.Load(5), 1);
+    int saved = -1;
+    bool ended = false, twice = false;
+    std::function<void()> other_copies = [&] {
+      twice = ScanSeesOneTwice(c, &ended);
+      edited.Betrag = 1000 + static_cast<std::int32_t>(k);
+      saved = edited.Save();
+    };
+    plat::CallAtWritePoint(k, &RunHook, &other_copies);
+    compact();
+    ASSERT_NE(saved, -1) << "the hook did not run";
+    EXPECT_FALSE(twice);
+    scans_ended += ended;
+    const InUse now = ReadInUse(dir.path());
+    EXPECT_FALSE(now.doubled);
+    ASSERT_EQ(now.records.size(), 5u);
+    const std::int32_t betrag = saved == 1 ? 1000 + static_cast<std::int32_t>(k) : 500;
+    EXPECT_EQ(now.records.at(edited.Nummer), std::make_tuple(2, std::string("r5"), betrag));
+    (saved == 1 ? kept : refused) += 1;
+    for (const std::string& text : sink.texts) EXPECT_EQ(text.substr(0, kTimeOut.size()), kTimeOut);
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(refused, 0);  // while r5's own move runs
+  EXPECT_GT(scans_ended, 0);
+}
+
+// Three editors, each a copy of its own, load a record, wait up to 3 ms and save
+// it, again and again, while copy B appends, deletes and compacts and copy C scans: every save
+// that said it was stored is found, and no scan met a record twice.
+TEST(CompactionRace, RandomSavesDuringRepeatedCompactionsAreNeverLost) {
+  QuietSink sink;
+  TempDir dir;
+  std::mutex mutex;
+  std::vector<std::int32_t> editable;          // Nummer of the records A may edit
+  std::map<std::int32_t, std::int32_t> stored;  // Nummer -> the Betrag of A's last stored save
+  std::atomic<bool> done{false};
+  std::atomic<int> compactions{0}, saves{0}, scans{0}, doubled_scans{0};
+
+  std::thread compactor([&] {
+    ItemStore b(dir.path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    for (int round = 0; round < 80 && std::chrono::steady_clock::now() < deadline; ++round) {
+      std::vector<int> spare;
+      for (int i = 0; i < 20; ++i) {
+        Item keep(&b), drop(&b);
+        drop.SetName("frei");
+        keep.SetName("fest");
+        if (drop.Append() == 1) spare.push_back(drop.Dnr);
+        if (keep.Append() != 1) continue;
+        std::lock_guard<std::mutex> lock(mutex);
+        editable.push_back(keep.Nummer);
+        stored[keep.Nummer] = 0;
+      }
+      for (int slot : spare) {
+        Item it(&b);
+        if (it.Load(slot) == 1) it.Delete(-1);
+      }
+      Item work(&b);
+      compactions += work.Reorganize();
+    }
+    done = true;
+  });
+  // Each editor keeps to its own records, so that its last save is the one to find.
+  const auto edit = [&](int editor, int editors) {
+    ItemStore a(dir.path());
+    std::mt19937 random(static_cast<unsigned>(editor));
+    for (std::int32_t value = 1; !done; ++value) {
+      std::int32_t nummer = 0;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (editable.empty()) continue;
+        nummer = editable[random() % editable.size()];
+      }
+      if (nummer % editors != editor) continue;
+      Item it(&a);
+      if (it.LoadByNummer(nummer) != 1) continue;
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+      it.Betrag = value;
+      if (it.Save() != 1) continue;
+      ++saves;
+      std::lock_guard<std::mutex> lock(mutex);
+      stored[nummer] = value;
+    }
+  };
+  std::vector<std::thread> editors;
+  for (int e = 0; e < 3; ++e) editors.emplace_back(edit, e, 3);
+  std::thread scanner([&] {
+    ItemStore c(dir.path());
+    while (!done) {
+      bool ended = false;
+      doubled_scans += ScanSeesOneTwice(c, &ended);
+      ++scans;
+    }
+  });
+  compactor.join();
+  for (std::thread& t : editors) t.join();
+  scanner.join();
+
+  const InUse now = ReadInUse(dir.path());
+  EXPECT_FALSE(now.doubled);
+  int lost = 0, missing = 0;
+  for (const auto& [nummer, betrag] : stored) {
+    auto it = now.records.find(nummer);
+    if (it == now.records.end()) ++missing;
+    else if (std::get<2>(it->second) != betrag) ++lost;
+  }
+  EXPECT_EQ(lost, 0) << "of " << saves << " saves";
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(now.records.size(), stored.size());
+  EXPECT_EQ(doubled_scans, 0) << "of " << scans << " scans";
+  EXPECT_GT(compactions, 0);
+  EXPECT_GT(saves, 0);
+}
