@@ -50,14 +50,16 @@ std::vector<DirEntry> ListDir(const std::string& path) {
   return out;
 }
 
-bool CreatePath(const std::string& path) {
+bool CreatePath(const std::string& path, unsigned mode) {
   if (path.empty()) return false;
   std::size_t pos = 0;
   while (pos != std::string::npos) {
     pos = path.find('/', pos + 1);
     std::string part = path.substr(0, pos);
     if (part.empty()) continue;
-    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    const bool last = pos == std::string::npos || path.find_first_not_of('/', pos) == std::string::npos;
+    const mode_t made = last ? static_cast<mode_t>(mode & 07777) : 0755;
+    if (::mkdir(part.c_str(), made) != 0 && errno != EEXIST) return false;
   }
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -114,12 +116,12 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return fallback;
 }
 
-// Reads XDG_DESKTOP_DIR from user-dirs.dirs ("$HOME/Schreibtisch" and the like).
-std::string DesktopFromUserDirs(const std::string& config) {
+// Reads a folder of user-dirs.dirs ("XDG_DESKTOP_DIR": "$HOME/Schreibtisch" and the like).
+std::string FromUserDirs(const std::string& config, const std::string& name) {
   std::ifstream in(config + "/user-dirs.dirs");
   std::string line;
   while (std::getline(in, line)) {
-    const std::string key = "XDG_DESKTOP_DIR=\"";
+    const std::string key = name + "=\"";
     if (line.rfind(key, 0) != 0) continue;
     std::string value = line.substr(key.size());
     if (auto q = value.find('"'); q != std::string::npos) value.resize(q);
@@ -136,8 +138,12 @@ std::string GetSpecialFolder(SpecialFolder which) {
   std::string data = EnvOr("XDG_DATA_HOME", Home() + "/.local/share");
   switch (which) {
     case SpecialFolder::Desktop: {
-      std::string d = DesktopFromUserDirs(config);
+      std::string d = FromUserDirs(config, "XDG_DESKTOP_DIR");
       return d.empty() ? Home() + "/Desktop" : d;
+    }
+    case SpecialFolder::Documents: {
+      std::string d = FromUserDirs(config, "XDG_DOCUMENTS_DIR");
+      return d.empty() ? Home() + "/Documents" : d;
     }
     case SpecialFolder::ApplicationsMenu: return data + "/applications";
     case SpecialFolder::Autostart: return config + "/autostart";

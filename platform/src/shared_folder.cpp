@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace plat {
 namespace {
@@ -43,6 +44,22 @@ bool ShareFolderWithUsers(const std::string& path) {
   if (::chmod(path.c_str(), 02775) != 0) return false;
   SetDefaultAcl(path);  // a file system without access lists keeps the group and mode alone
   return true;
+}
+
+bool IsSharedWithUsers(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  const struct group* users = ::getgrnam("users");
+  return users && st.st_gid == users->gr_gid && (st.st_mode & S_ISGID) && (st.st_mode & S_IWGRP);
+}
+
+bool CanWriteFolder(const std::string& path) { return ::access(path.c_str(), W_OK | X_OK) == 0; }
+
+std::string FolderGroup(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  if (const struct group* g = ::getgrgid(st.st_gid)) return g->gr_name;
+  return std::to_string(st.st_gid);
 }
 
 }  // namespace plat

@@ -62,8 +62,9 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   plat::ui::PreloadImage(ThemePicture());
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);
-  // Before the first record or setting is read or written.
-  EnsureDataFolder();
+  // Before the first record or setting is read or written, and before anything
+  // can be typed that could not be stored.
+  if (EnsureDataFolder()) CheckDataFolderWritable();
   const RestoreRecovery recovery = RecoverDataFolder();
   plat::ui::SetApplicationTarget(this);
   RegisterModuleViews();

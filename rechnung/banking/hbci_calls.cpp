@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "banking/hbci_library.h"
+#include "core/data_path.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 #include "platform/secure_wipe.h"
@@ -78,7 +79,7 @@ std::string BatchKey(CHbciLastschrift* debits, int count) {
 }  // namespace
 
 void DeleteProtocolFile() {
-  plat::RemoveFile("protokoll.txt");  // a missing file is fine
+  plat::RemoveFile(GetRunFilePath("protokoll.txt"));  // a missing file is fine
 }
 
 int IsAccountSynchronized(const CHbciKonto& konto) {

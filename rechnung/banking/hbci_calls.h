@@ -7,7 +7,8 @@
 
 #include "banking/hbci_konto.h"
 
-// Deletes "protokoll.txt" of the current folder; a missing or locked file is ignored.
+// Deletes "protokoll.txt" of the current folder (of the shared data folder in a
+// machine installation); a missing or locked file is ignored.
 void DeleteProtocolFile();
 
 // The library's answer whether the account is synchronised (1) or not (0).

@@ -30,6 +30,7 @@ bool CHbciErrorDlg::OnCommand(int id) {
   if (id != IDC_HF_PROTOKOLL) return CBgDlg::OnCommand(id);
   std::string folder = GetProgramDir();
   if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-  ShowInNotepad(folder + "protokoll.txt");
+  // A machine installation keeps the protocol in the shared data folder.
+  ShowInNotepad(IsMachineInstallation() ? GetDataPath("protokoll.txt") : folder + "protokoll.txt");
   return true;
 }

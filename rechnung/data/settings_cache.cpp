@@ -8,6 +8,7 @@
 #include "core/money.h"
 #include "data/settings_keys.h"
 #include "data/text_liste_fill.h"
+#include "platform/folders.h"
 #include "res/strings_einstellungen.h"
 
 namespace {
@@ -57,4 +58,8 @@ void FillMwstCombo(IListFill& combo) {
   for (int c = 1; c <= 2; ++c) combo.InsertItem(c, FormatCentsWith(GetMwstSatz(c, 0), "%"));
 }
 
-std::string GetPdfPath(const std::string& file_name) { return GetProgramDir() + "pdf/" + file_name; }
+std::string GetPdfPath(const std::string& file_name) {
+  // The program folder of a machine installation is the administrator's.
+  if (IsMachineInstallation()) return plat::GetSpecialFolder(plat::SpecialFolder::Documents) + "/" + file_name;
+  return GetProgramDir() + "pdf/" + file_name;
+}

@@ -25,5 +25,6 @@ int AdminFlag(int value);
 // that the item index is the VAT class.
 void FillMwstCombo(IListFill& combo);
 
-// Where generated PDF files are put: the "pdf" folder of the program folder.
+// Where generated PDF files are put: the "pdf" folder of the program folder; in
+// a machine installation the user's documents folder.
 std::string GetPdfPath(const std::string& file_name);

@@ -5,6 +5,7 @@
 
 #include "core/message_sink.h"
 #include "install/setup_texts.h"
+#include "platform/folders.h"
 #include "setup/setup_info.h"
 #include "setup/setup_store.h"
 
@@ -44,7 +45,11 @@ bool CSetupCreatorModel::ReadSlot(int row, CSetupInfo& info) const {
 
 int CSetupCreatorModel::New() {
   CSetupInfo info;
-  if (!editor_.EditSetupInfo(info) || !g_SetupInfoDatei.Append(info)) return -1;
+  if (!editor_.EditSetupInfo(info)) return -1;
+  // A builder started in a fresh folder has no data-set folder yet.
+  const std::string path = g_SetupInfoDatei.GetPath();
+  plat::CreatePath(path.substr(0, path.rfind('/')));
+  if (!g_SetupInfoDatei.Append(info)) return -1;
   rows_.push_back(RowOf(info));
   return static_cast<int>(rows_.size()) - 1;
 }

@@ -40,17 +40,39 @@ void SetMachineMode(const std::string& source, const std::string& target) {
   fs::permissions(target, program ? fs::perms(0755) : fs::perms(0644), fs::perm_options::replace, ec);
 }
 
-// The subfolders no entry of the package copies into hold the users' own files.
+// A subfolder that no entry of the package copies into holds the users' own
+// files (the data folder).
+bool IsDataFolder(const CSetupInfo& info, const std::string& package, int sub) {
+  for (const CSetupDatei& d : info.Datei) {
+    const std::string source = package + FileNamePart(d.Pfad);
+    if (!d.Pfad.empty() && d.Ziel == sub && (plat::FileExists(source) || plat::DirectoryExists(source))) return false;
+  }
+  return true;
+}
+
 void ShareDataFolders(const CSetupInfo& info, const std::string& package, const std::string& folder) {
   for (int sub = 0; sub < CSetupInfo::kSubfolders; ++sub) {
-    if (info.Unterverzeichnis[static_cast<std::size_t>(sub)].empty()) continue;
-    bool filled = false;
-    for (const CSetupDatei& d : info.Datei) {
-      const std::string source = package + FileNamePart(d.Pfad);
-      filled = filled || (!d.Pfad.empty() && d.Ziel == sub && (plat::FileExists(source) || plat::DirectoryExists(source)));
-    }
-    if (!filled) plat::ShareFolderWithUsers(folder + info.Unterverzeichnis[static_cast<std::size_t>(sub)]);
+    const std::string& name = info.Unterverzeichnis[static_cast<std::size_t>(sub)];
+    if (!name.empty() && IsDataFolder(info, package, sub)) plat::ShareFolderWithUsers(folder + name);
   }
+}
+
+// Makes the subfolders; a user's own data folder, when it is made, is open to
+// that user alone (an existing one keeps its mode). A machine installation's
+// data folder is shared afterwards.
+bool CreateSubfolders(const CSetupInfo& info, const std::string& package, const std::string& folder) {
+  for (int sub = 0; sub < CSetupInfo::kSubfolders; ++sub) {
+    const std::string& name = info.Unterverzeichnis[static_cast<std::size_t>(sub)];
+    if (name.empty()) continue;
+    const bool made = !ForMachine() && IsDataFolder(info, package, sub)
+                          ? plat::DirectoryExists(folder + name) || plat::CreatePath(ToLinuxPath(folder + name), 0700)
+                          : CreateFolderPath(folder + name);
+    if (!made) {
+      Tell(setup_text::kFolderError, folder + name);
+      return false;
+    }
+  }
+  return true;
 }
 
 // Copies one file; the Windows and System folders are created on first use.
@@ -82,11 +104,11 @@ bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir
   if (info.GetName().empty()) return false;
   std::string package = package_dir;
   if (package.empty() || package.back() != '/') package += '/';
-  for (const CSetupDatei& d : info.Datei) {
-    const std::string source = package + FileNamePart(d.Pfad);
-    if (!d.Pfad.empty() && (plat::FileExists(source) || plat::DirectoryExists(source))) return true;
-  }
-  return false;
+  // Entry 0 is the program the launchers start; without it the installation
+  // would end "erfolgreich" with entries that start nothing.
+  const std::string& program = info.Datei[0].Pfad;
+  return !program.empty() && plat::FileExists(package + FileNamePart(program)) &&
+         !plat::DirectoryExists(package + FileNamePart(program));
 }
 
 std::string UninstallerPath() { return WindowsFolder() + "/vlui"; }
@@ -106,15 +128,9 @@ int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstal
     return 0;
   }
   const std::string folder = InstallFolderOf(info);
-  for (const std::string& sub : info.Unterverzeichnis) {
-    if (sub.empty()) continue;
-    if (!CreateFolderPath(folder + sub)) {
-      Tell(setup_text::kFolderError, folder + sub);
-      return 0;
-    }
-  }
   std::string package = package_dir;
   if (package.empty() || package.back() != '/') package += '/';
+  if (!CreateSubfolders(info, package, folder)) return 0;
   const int count = CountFolderFiles(info, package);
   if (progress) progress->SetRange(0, count + 1);
   int pos = 0;

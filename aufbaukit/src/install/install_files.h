@@ -20,12 +20,14 @@ class IInstallProgress {
 // For a machine installation (InstallTarget kSystem) modes are set whatever
 // the caller's mask: folders 0755, programs 0755, other files 0644; and each
 // subfolder that no entry copies into (the data folder) is shared with the
-// machine's users (plat::ShareFolderWithUsers).
+// machine's users (plat::ShareFolderWithUsers). A user's installation makes
+// that data folder 0700 when it is missing.
 int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress);
 
 // Whether the unpacked package holds an installable product: it has a name and
-// at least one of its entries is in the package folder. A short or empty
-// "info.dat" reads as zeros behind its end and fails here.
+// the program that its launchers start (entry 0) is a file in the package
+// folder. A short or empty "info.dat" reads as zeros behind its end and fails
+// here; other missing entries are skipped by the copy.
 bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir);
 
 // Where the uninstaller lies once the installation copied it.

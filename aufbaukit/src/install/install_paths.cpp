@@ -55,6 +55,7 @@ std::string TargetFolder(plat::SpecialFolder which) {
     case plat::SpecialFolder::Autostart: return "/etc/xdg/autostart";
     case plat::SpecialFolder::Config: return "/etc/xdg";
     case plat::SpecialFolder::Data: return "/usr/local/share";
+    case plat::SpecialFolder::Documents: return {};
   }
   return {};
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/data_path.h"
 #include "creator/creator_model.h"
 #include "creator/info_entries.h"
 #include "creator/setup_info_edit.h"
@@ -144,6 +145,7 @@ struct FakeEditor : ISetupInfoEditor {
 
 TEST(CreatorModel, NewEditDeleteAndBuildWorkOnTheRecordFile) {
   g_SetupInfoDatei.DeleteAll();
+  fs::remove_all(GetProgramDir() + "data0");  // a builder started in a fresh folder
   FakeEditor editor;
   CSetupCreatorModel model(editor);
   model.FillList();

@@ -77,6 +77,7 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   EXPECT_EQ(first.saved, 3);
   EXPECT_EQ(first.terms, "Lizenz der Testfirma\nZweite Zeile\n");
   EXPECT_TRUE(first.autostart_shown);
+  EXPECT_EQ(first.header_gap, 0);  // the header picture spans the whole sheet
   EXPECT_NE(first.closing.find("Das Startsymbol \"Veltrano Rechnung\" wurde zu Ihrem Desktop hinzugefügt."),
             std::string::npos);
 
@@ -91,6 +92,8 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   // The data folder is made empty; the user's data of the build machine stays there.
   EXPECT_TRUE(fs::is_directory(folder + "/daten"));
   EXPECT_TRUE(fs::is_empty(folder + "/daten"));
+  // It holds customers' accounts and the password's hash: the user's alone.
+  EXPECT_EQ(fs::status(folder + "/daten").permissions(), fs::perms(0700));
   for (const char* f : {"finparam.dat", "muster600.gif", "info.dat", "setup"}) EXPECT_FALSE(fs::exists(folder + "/" + f)) << f;
 
   // Each desktop entry passes the validator and starts the program in its folder.
@@ -136,6 +139,7 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   EXPECT_FALSE(second.folder_enabled);
   EXPECT_EQ(second.folder, folder);
   EXPECT_EQ(ReadFile(folder + "/daten/kunden.dat"), "Kunden des Benutzers");
+  EXPECT_EQ(fs::status(folder + "/daten").permissions(), fs::perms(0700));
   EXPECT_EQ(ReadFile(folder + "/rechnung"), "#!/bin/sh\n# Fassung 2\n");
   ASSERT_TRUE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
   EXPECT_EQ(uninstall.ReadString("DisplayName"), "Veltrano Rechnung");
@@ -145,8 +149,9 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   plat::RegDeleteKey(plat::RegHive::LocalMachine, "Software\\Microsoft");
 }
 
-// An "info.dat" cut short or without a product name installs nothing: message
-// 108, no folder, no desktop entry, no registry value.
+// An "info.dat" cut short or without a product name, or a package without the
+// program its launchers start, installs nothing: message 108, no folder, no
+// desktop entry, no registry value.
 TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   const std::string package = BuildAndUnpack();
   const std::string whole = ReadFile(package + "/info.dat");
@@ -157,14 +162,17 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   const struct {
     const char* what;
     std::string bytes;
+    const char* removed;  // a file taken out of the package first, or nullptr
   } cases[] = {
-      {"leer", ""},
-      {"nach 100 Bytes abgeschnitten", whole.substr(0, 100)},
-      {"vor den Dateien abgeschnitten", whole.substr(0, 1057)},
-      {"ohne Programmnamen", ReadFile(root_ + "/ohne-namen.dat")},
+      {"leer", "", nullptr},
+      {"nach 100 Bytes abgeschnitten", whole.substr(0, 100), nullptr},
+      {"vor den Dateien abgeschnitten", whole.substr(0, 1057), nullptr},
+      {"ohne Programmnamen", ReadFile(root_ + "/ohne-namen.dat"), nullptr},
+      {"ohne das Programm", whole, "rechnung"},
   };
   for (const auto& c : cases) {
     setup_test::WriteFile(package + "/info.dat", c.bytes);
+    if (c.removed) fs::remove(package + "/" + c.removed);
     sink_.texts.clear();
     // Refused before the wizard opens (an opened wizard would wait for a driver).
     EXPECT_EQ(RunInstaller(package, InstallMode::kUser), 1) << c.what;
@@ -181,8 +189,10 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
 // The administrator's installation is for the machine, whatever mask the
 // installer was started with: modes set, entries in the system's folders, and
 // a data folder that every member of "users" can write, also into each
-// other's files. Runs only through the test aufbaukit_machine_install (as root
-// in a mount namespace of its own, /opt, /usr/local/share and /etc/xdg scratch).
+// other's files, and where the program, started by such a user, writes what it
+// writes while it runs (MACHINE_USER_PROBE names the program that works there).
+// Runs only through the test aufbaukit_machine_install (as root in a mount
+// namespace of its own, /opt, /usr/local/share and /etc/xdg scratch).
 TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
   if (!std::getenv("AUFBAUKIT_SCRATCH_ROOT")) GTEST_SKIP() << "nur im eigenen Mount-Namensraum (aufbaukit_machine_install)";
   const std::string package = BuildAndUnpack();
@@ -227,6 +237,33 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
     EXPECT_FALSE(fs::exists(home + personal)) << personal;
   plat::RegKey uninstall;
   EXPECT_FALSE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
+
+  // The program's own code at work there, as users of the machine: a member of
+  // "users" banks, saves and mails a PDF; a user outside the group is told.
+  const char* probe = std::getenv("MACHINE_USER_PROBE");
+  if (!probe) return;  // a build without the test hooks has no fake bank
+  const struct {
+    const char* name;
+    const char* group;  // the user's group: "users", or one of the user's own
+    const char* tests;
+  } users[] = {
+      {"vlmitglied", "-N -g users", "MachineMember.*"},
+      {"vlfremd", "-U", "MachineOutsider.*"},
+  };
+  for (const auto& u : users) {
+    const std::string home = testsupport::MakeTempFolder("heim-");
+    Shell(std::string("userdel ") + u.name, nullptr);
+    ASSERT_EQ(Shell(std::string("useradd -M -d '") + home + "' " + u.group + " " + u.name, &out), 0) << out;
+    ASSERT_EQ(Shell(std::string("chown ") + u.name + " '" + home + "'", &out), 0) << out;
+    const int rc = Shell(std::string("setpriv --reuid=") + u.name + " --regid=$(id -g " + u.name +
+                             ") --init-groups env HOME='" + home + "' RECHNUNG_PROGRAMMORDNER='" + folder + "' '" +
+                             probe + "' --gtest_filter='" + u.tests + "'",
+                         &out);
+    EXPECT_EQ(rc, 0) << u.name << "\n" << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << u.name << "\n" << out;
+    Shell(std::string("userdel ") + u.name, nullptr);
+    fs::remove_all(home);
+  }
 }
 
 }  // namespace

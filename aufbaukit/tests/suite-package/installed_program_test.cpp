@@ -40,6 +40,8 @@ TEST(SuitePackage, InstalledFromItsOwnPackageTheProgramStoresACustomer) {
   std::string out;
   ASSERT_EQ(setup_test::Shell("PAKET_BUILD='" SUITE_BUILD_DIR "' '" SUITE_SOURCE_DIR "/scripts/package'", &out), 0)
       << out;
+  // scripts/stage made the data folder of the files it packs: its owner's alone.
+  EXPECT_EQ(fs::status(SUITE_BUILD_DIR "/programm/daten").permissions(), fs::perms(0700));
   const std::string run = std::string(SUITE_BUILD_DIR "/paket/version/") + kSuiteProductName + "/rechnung.run";
   const std::string package = work / "entpackt";
   ASSERT_EQ(setup_test::Shell("sh '" + run + "' --quiet --noexec --target '" + package + "'", &out), 0) << out;
@@ -55,7 +57,7 @@ TEST(SuitePackage, InstalledFromItsOwnPackageTheProgramStoresACustomer) {
   const std::string entry = setup_test::ReadFile(MenuEntryPath(info));
   const std::string exec = EntryValue(entry, "Exec"), folder = EntryValue(entry, "Path");
   ASSERT_FALSE(exec.empty()) << entry;
-  for (const char* f : {"rechnung", "libkontowerk.so", "bg0.jpg", "musterlogo.gif", "lizenz.txt", "bankblz.dat",
+  for (const char* f : {"rechnung", "libkontowerk.so", "bg0.jpg", "bg5.jpg", "musterlogo.gif", "lizenz.txt", "bankblz.dat",
                         "finblz.dat", "finblz-copyright.txt", "handbuch"})
     EXPECT_TRUE(fs::exists(folder + f)) << f;
   EXPECT_TRUE(fs::is_empty(folder + "daten"));

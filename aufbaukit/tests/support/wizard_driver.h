@@ -32,6 +32,7 @@ struct Pages {
   std::string terms, folder, closing;
   bool note = false, folder_enabled = true, autostart_shown = false;
   int saved = 0;
+  int header_gap = -1;  // the sheet's width right of its header picture; -1 without a picture
 };
 
 // Drives the next wizard that opens: accepts the terms, takes the offered
@@ -45,6 +46,8 @@ inline void DriveWizard(Pages& seen, const std::string& screen_suffix) {
     wizard->Terms().Child<pui::Button>(IDC_FIELD3)->SetCheck(pui::kChecked);
     wizard->Terms().OnCommand(IDC_FIELD3);
     seen.saved += SaveScreen(*wizard, "setup-terms" + screen_suffix);
+    if (const pui::Window* header = wizard->FindChild(-2))
+      seen.header_gap = wizard->Geometry().Width() - header->Geometry().right;
     wizard->OnCommand(pui::kSheetNextId);
     seen.folder = wizard->Folder().FindChild(IDC_LIST)->Text();
     seen.folder_enabled = wizard->Folder().FindChild(IDC_LIST)->IsEnabled();

@@ -2,6 +2,7 @@
 #include "core/data_path.h"
 
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 const std::string& GetProgramDir() {
   static const std::string dir = [] {
@@ -13,3 +14,7 @@ const std::string& GetProgramDir() {
 }
 
 std::string GetDataPath(const std::string& name) { return GetProgramDir() + "daten/" + name; }
+
+bool IsMachineInstallation() { return plat::IsSharedWithUsers(GetProgramDir() + "daten"); }
+
+std::string GetRunFilePath(const std::string& name) { return IsMachineInstallation() ? GetDataPath(name) : name; }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/data_path.h"
 #include "core/datum.h"
 #include "core/record.h"
 #include "core/record_store.h"
@@ -61,11 +62,12 @@ class CFinParamRecord : public CNamedRecord {
 // Save for a record that was loaded (in use), else Append.
 int SaveOrAppend(CNumberedRecord& record);
 
-// The store of "finparam.dat" in the current folder.
+// The store of "finparam.dat" in the current folder; in a machine installation
+// in the shared data folder, where every user of the program may write.
 class CFinParamDatei : public CDatenDatei {
  public:
   CFinParamDatei();
-  std::string GetPath() const override { return GetFileName(); }
+  std::string GetPath() const override { return GetRunFilePath(GetFileName()); }
 };
 
 extern CFinParamDatei g_FinParamDatei;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/data_path.h"
 #include "hbci/mem_file.h"
 #include "platform/codec.h"
 #include "platform/private_log.h"
@@ -93,7 +94,7 @@ void AppendToLog(std::string_view text) {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  plat::AppendToPrivateFile(kLogFile, bytes);
+  plat::AppendToPrivateFile(GetRunFilePath(kLogFile), bytes);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The protocol file "protokoll.txt" in the current folder: every message to the
+// The protocol file "protokoll.txt" in the current folder (in a machine
+// installation in the shared data folder, GetRunFilePath): every message to the
 // bank and every answer, with PIN and TAN masked. Logging never stops a dialog.
 #pragma once
 

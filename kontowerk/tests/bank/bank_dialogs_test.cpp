@@ -15,6 +15,7 @@
 #include "pdf_pages.h"
 #include "platform/ui/modal_watch.h"
 #include "res/kontowerk_module.h"
+#include "ui/desktop_open.h"
 #include "ui/markup_list_ctrl.h"
 #include "ui/theme.h"
 
@@ -170,6 +171,42 @@ TEST_F(DialogTest, PinDialogRefusesShortPinsAndGivesTheTypedOne) {
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(dlg.Pin, "123456");
+}
+
+// The message dialog's OK is its default button: Return presses it also after
+// the protocol was opened, and never opens the protocol itself.
+TEST_F(DialogTest, MessageDialogTakesReturnAsOk) {
+  struct Meldung : CMeldungDlg {
+    Meldung() : CMeldungDlg(nullptr) {}
+    bool OnCommand(int id) override {
+      commands.push_back(id);
+      return CMeldungDlg::OnCommand(id);
+    }
+    std::vector<int> commands;
+  };
+  std::vector<std::string> opened;
+  ui::SetDesktopStarter([&](const std::string&, const std::vector<std::string>& args) {
+    opened.push_back(args.empty() ? "" : args.back());
+    return true;
+  });
+  for (const bool protocol_first : {false, true}) {
+    opened.clear();
+    Meldung meldung;
+    meldung.Text = KontowerkString(134);
+    const int result = ShowAndShoot(meldung, "meldung-return", [&] {
+      if (protocol_first) meldung.OnCommand(IDC_MELDUNG_PROTOKOLL);
+      meldung.OnKeyDown(pui::kKeyReturn, 0);
+      if (meldung.commands.empty() || meldung.commands.back() != 1) meldung.EndDialog(2);  // Return missed OK
+    });
+    EXPECT_EQ(result, 1) << protocol_first;
+    const std::vector<int> pressed = protocol_first ? std::vector<int>{IDC_MELDUNG_PROTOKOLL, 1} : std::vector<int>{1};
+    EXPECT_EQ(meldung.commands, pressed) << protocol_first;
+    ASSERT_EQ(opened.size(), protocol_first ? 1u : 0u) << protocol_first;
+    if (protocol_first) {
+      EXPECT_TRUE(opened[0].ends_with("/protokoll.txt")) << opened[0];
+    }
+  }
+  ui::SetDesktopStarter(nullptr);
 }
 
 TEST_F(DialogTest, EveryDialogShowsItsValues) {

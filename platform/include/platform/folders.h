@@ -24,7 +24,10 @@ struct DirEntry {
 std::vector<DirEntry> ListDir(const std::string& path);
 
 // Creates the folder and every missing parent; true when it exists afterwards.
-bool CreatePath(const std::string& path);
+// The parents are made 0755; the folder itself, when it has to be made, gets
+// mode (0700 for a folder that only its owner may open); an existing folder
+// keeps its mode. The process's creation mask still applies.
+bool CreatePath(const std::string& path, unsigned mode = 0755);
 // Removes an empty folder; false when it is missing, not empty or cannot be removed.
 bool RemoveFolder(const std::string& path);
 // Writes the folder's entries (files made, renamed or removed in it) through to
@@ -55,6 +58,7 @@ enum class SpecialFolder {
   Autostart,         // $XDG_CONFIG_HOME/autostart
   Config,            // $XDG_CONFIG_HOME (default ~/.config)
   Data,              // $XDG_DATA_HOME (default ~/.local/share)
+  Documents,         // XDG documents folder (xdg user-dirs, else ~/Documents)
 };
 
 // The special folder's path without a trailing "/". It need not exist yet.

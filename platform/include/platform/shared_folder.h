@@ -19,4 +19,16 @@ void SetCreationMask(unsigned mask);
 // where the file system keeps no access lists the folder stays at 2775.
 bool ShareFolderWithUsers(const std::string& path);
 
+// Whether the folder is one that ShareFolderWithUsers made: group "users",
+// writable by the group, with the set-group-id bit. A program whose data
+// folder is such a folder runs from a machine installation.
+bool IsSharedWithUsers(const std::string& path);
+
+// Whether the running user may make and change files in the folder.
+bool CanWriteFolder(const std::string& path);
+
+// The name of the folder's group (its number when the group has no name);
+// empty when the folder cannot be read.
+std::string FolderGroup(const std::string& path);
+
 }  // namespace plat

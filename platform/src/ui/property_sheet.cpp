@@ -121,7 +121,13 @@ void PropertySheet::Layout() {
   }
   int top = kMargin;
   if (Window* header = FindChild(-2)) {
-    top = header->Geometry().bottom + kMargin;
+    // The picture spans the whole width of the sheet, its height in proportion.
+    const int width = page_w + 2 * kMargin;
+    int height = header->Geometry().Height();
+    if (auto* label = qobject_cast<QLabel*>(header->impl().widget); label && label->pixmap().width() > 0)
+      height = label->pixmap().height() * width / label->pixmap().width();
+    header->Move(Rect::FromSize(0, 0, width, height));
+    top = height + kMargin;
   }
   const int tab_h = wizard_ ? 0 : Tabs()->impl().widget->sizeHint().height();
   Tabs()->Move(Rect::FromSize(kMargin, top, page_w, tab_h));
@@ -213,6 +219,7 @@ void PropertySheet::SetHeaderImage(const Image& image) {
   auto header = std::make_unique<Static>(StaticType::kPicture);
   header->SetId(-2);
   header->SetImage(image);
+  if (auto* label = qobject_cast<QLabel*>(header->impl().widget)) label->setScaledContents(true);
   if (Window* old = FindChild(-2)) DestroyChild(old);
   Add(std::move(header), Rect::FromSize(0, 0, image.Width(), image.Height()));
 }

@@ -28,6 +28,14 @@ TEST(Folders, ListsSortedFilesAndFoldersAndCreatesPaths) {
   EXPECT_EQ(entries[2].name, "b");
   EXPECT_TRUE(entries[2].is_dir);
   EXPECT_TRUE(plat::ListDir(dir / "fehlt").empty());
+
+  // A private folder: only the last level gets the mode, an existing one keeps its own.
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(plat::CreatePath(dir / "p/q/", 0700));
+  EXPECT_EQ(fs::status(dir / "p").permissions(), fs::perms(0755));
+  EXPECT_EQ(fs::status(dir / "p/q").permissions(), fs::perms(0700));
+  EXPECT_TRUE(plat::CreatePath(dir / "b/c", 0700));
+  EXPECT_EQ(fs::status(dir / "b/c").permissions(), fs::perms(0755));
 }
 
 TEST(Folders, CurrentAndExecutableFolder) {
@@ -52,12 +60,15 @@ TEST(Folders, SpecialFoldersFollowTheXdgRules) {
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Data), home / ".local/share");
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::ApplicationsMenu), home / ".local/share/applications");
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Desktop), home / "Desktop");
+  EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Documents), home / "Documents");
 
   ::setenv("XDG_CONFIG_HOME", (home / "cfg").c_str(), 1);
   ASSERT_TRUE(plat::CreatePath(home / "cfg"));
-  std::ofstream(home / "cfg/user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n";
+  std::ofstream(home / "cfg/user-dirs.dirs")
+      << "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Autostart), home / "cfg/autostart");
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Desktop), home / "Schreibtisch");
+  EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Documents), home / "Dokumente");
   ::unsetenv("XDG_CONFIG_HOME");
   ::unsetenv("XDG_DATA_HOME");
   ::setenv("HOME", saved_home.c_str(), 1);

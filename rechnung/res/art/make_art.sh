@@ -2,7 +2,8 @@
 # Draws the program's own artwork with ImageMagick: the start-screen icons
 # (64 x 48 each, one strip on the mask colour #800080), the start-screen logo,
 # the main toolbar images (22 x 20 on #FF00FF), the check-box images, the hand
-# cursor, the key and program icons and the background picture "bg0.jpg".
+# cursor, the key and program icons, the background picture "bg0.jpg" and the
+# banking dialogs' background picture "bg5.jpg".
 # Pictures on a mask colour are drawn on transparency and put on the mask with
 # hard edges (mask_on): an edge pixel is either the shape's own colour or the
 # mask, never a blend of both, so no rim of the mask colour is left on screen.
@@ -82,3 +83,6 @@ convert -size 48x48 xc:none -fill '#3a5a8a' -draw 'roundrectangle 2,2 45,45 8,8'
 # (0xF0DCD2): labels, check boxes and text areas of the skin fill their area
 # with that colour, so on any other shade they would stand out as boxes.
 convert -size 1280x1024 xc:'#d2dcf0' -quality 88 bg0.jpg
+# The banking library's TAN dialog switches its dialogs to "bg5.jpg" and their
+# colour to 0xE6D9D3; the picture is that colour for the same reason.
+convert -size 1280x1024 xc:'#d3d9e6' -quality 88 bg5.jpg

@@ -71,7 +71,8 @@ void BankingTest::SetUp() {
   std::filesystem::remove(GetDataPath("data.ini"));
   std::filesystem::remove("protokoll.txt");
   answer_ = AcceptingBank;
-  server_ = std::make_unique<plat::test::TlsTestServer>(plat::CurrentDir(), "bank.test",
+  server_ = std::make_unique<plat::test::TlsTestServer>(server_folder.empty() ? plat::CurrentDir() : server_folder,
+                                                        "bank.test",
                                                         [this](const plat::test::TlsRequest& r) { return Respond(r); });
   plat::SetHttpsTestRoute(server_->ca_file(), "bank.test:443:127.0.0.1:" + std::to_string(server_->port()));
   CRechnungSettings s;

@@ -51,6 +51,7 @@ class BankingTest : public ::testing::Test {
   static std::int32_t PaidOf(const CLsEinzug& order);
 
   HbciEinzugPorts Ports();
+  std::string server_folder;          // where the server keeps its certificate; empty: the current folder
   std::vector<std::string> messages;  // every message shown, in order
   std::vector<std::string> errors;    // the bank texts of the error dialog
 

@@ -1,10 +1,14 @@
 // The program's settings: line-break rules, defaults, letterheads, number lists,
 // dunning steps, the own bank account and the cached values.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "accessor_env.h"
+#include "core/data_path.h"
 #include "data/settings_rechnung.h"
+#include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 namespace {
 
@@ -208,4 +212,23 @@ TEST_F(AccessorTest, AdminFlagAndPdfPath) {
   EXPECT_EQ(AdminFlag(0), 0);
   EXPECT_EQ(AdminFlag(-1), 0);
   EXPECT_EQ(GetPdfPath("Rechnung 7.pdf"), GetProgramDir() + "pdf/Rechnung 7.pdf");
+}
+
+// The places of what the program writes while it runs: beside the program in a
+// user's installation; in a machine installation, whose data folder the users
+// share, the bank files in that folder and PDF files in the documents folder.
+TEST_F(AccessorTest, AMachineInstallationWritesWhereItsUsersMay) {
+  namespace fs = std::filesystem;
+  const std::string data = GetProgramDir() + "daten";
+  const std::string documents = plat::GetSpecialFolder(plat::SpecialFolder::Documents);
+  EXPECT_FALSE(IsMachineInstallation());
+  EXPECT_EQ(GetRunFilePath("finparam.dat"), "finparam.dat");
+  if (!plat::ShareFolderWithUsers(data)) GTEST_SKIP() << "die Gruppe \"users\" ist hier nicht zu vergeben";
+  const bool machine = IsMachineInstallation();
+  const std::string run = GetRunFilePath("protokoll.txt"), pdf = GetPdfPath("RN000126.pdf");
+  fs::permissions(data, fs::perms(0755), fs::perm_options::replace);
+  EXPECT_TRUE(machine);
+  EXPECT_EQ(run, data + "/protokoll.txt");
+  EXPECT_EQ(pdf, documents + "/RN000126.pdf");
+  EXPECT_FALSE(IsMachineInstallation());  // a folder without the group's mode is a user's
 }

@@ -119,15 +119,22 @@ TEST_F(StartUpTest, TheVatReminderIsShownAtTheFirstStartOnly) {
 }
 
 // A freshly installed program folder has no "daten/": the first start makes it
-// before anything is stored, so the VAT reminder is answered once for good.
+// before anything is stored, so the VAT reminder is answered once for good. The
+// folder it makes is its owner's alone; a folder that is there keeps its mode.
 TEST_F(StartUpTest, TheFirstStartMakesTheDataFolderAndStoresTheReminder) {
-  std::filesystem::remove_all(GetProgramDir() + "daten");
+  namespace fs = std::filesystem;
+  const std::string folder = GetProgramDir() + "daten";
+  fs::remove_all(folder);
   shelltest::ResetSettings(2, 1, 2007);
-  for (int start = 0; start < 2; ++start) {
+  const fs::perms modes[] = {fs::perms(0700), fs::perms(0750)};
+  for (const fs::perms mode : modes) {
     CRechnungApp app;
     ASSERT_TRUE(app.InitInstance({}));
-    EXPECT_TRUE(std::filesystem::is_directory(GetProgramDir() + "daten"));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(fs::status(folder).permissions(), mode);
+    fs::permissions(folder, fs::perms(0750), fs::perm_options::replace);
   }
+  fs::permissions(folder, fs::perms(0755), fs::perm_options::replace);
   EXPECT_EQ(ports_.messages.size(), 1u);
   EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
 }

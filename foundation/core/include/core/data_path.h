@@ -10,3 +10,14 @@ const std::string& GetProgramDir();
 
 // The program folder, then "daten/", then the name.
 std::string GetDataPath(const std::string& name);
+
+// Whether the program runs from a machine installation: its data folder is the
+// one the installer shared with the machine's users. The program folder then
+// belongs to the administrator, and the files written while the program runs
+// go elsewhere (GetRunFilePath, the documents folder for PDF files).
+bool IsMachineInstallation();
+
+// Where a file lies that the program writes beside itself while it runs (the
+// bank parameters, the protocol of the bank dialog): in a machine installation
+// the shared data folder, otherwise the bare name, in the current folder.
+std::string GetRunFilePath(const std::string& name);
