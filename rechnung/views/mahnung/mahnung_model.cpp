@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/adresse.h"
+#include "data/beleg_index.h"
 #include "data/rechnung.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
@@ -60,7 +61,7 @@ MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) {
   return s;
 }
 
-CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)) {
+CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)), namen_(AktuelleKundenNamen()) {
   list_.columns = {{"R.Datum", ColumnAlign::kLeft, ui::kSortDate},         {"R.Nr.", ColumnAlign::kLeft, ui::kSortNumber},
                    {"Kunde", ColumnAlign::kLeft, ui::kSortText},           {"Offen", ColumnAlign::kRight, ui::kSortNumber},
                    {"Mahngeb.", ColumnAlign::kRight, ui::kSortNumber},     {"Mahnstufe", ColumnAlign::kLeft, ui::kSortText},
@@ -77,7 +78,7 @@ views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
   views::ViewRow row;
   row.cells = {r.Date.Format(),
                nummer,
-               namen_.GetName(r.iKundennummer),
+               namen_->GetName(r.iKundennummer),
                views::FormatCents64(b.offen),
                views::FormatCents64(b.gebuehr),
                StufenName(r.Mahnstufe),
@@ -97,9 +98,14 @@ void CMahnungModel::Refresh() {
 void CMahnungModel::Fill() {
   list_.rows.clear();
   betraege_.clear();
-  CRechnung r;
-  while (r.ReadNext(nullptr, 0))
-    if (IsListed(r)) list_.rows.push_back(RowOf(r));
+  GetBelegIndex().ForEachInvoice(
+      [this](CRechnung& r) {
+        if (IsListed(r)) list_.rows.push_back(RowOf(r));
+      },
+      [this] {
+        list_.rows.clear();
+        betraege_.clear();
+      });
   list_.Sort(0);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ class CMahnungModel {
   int Inform(const std::string& text, unsigned flags = 0) const { return ports_.message(text, flags); }
 
   MahnungViewPorts ports_;
-  CKundenNamenListe namen_;
+  std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CRechnungSettings settings_;
   views::ViewList list_;
   std::map<std::intptr_t, Betraege> betraege_;
