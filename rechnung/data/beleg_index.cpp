@@ -41,12 +41,25 @@ void CBelegIndex::Build(const CDateiStandPruefung& pruefung) {
   }
   std::sort(nummern_.begin(), nummern_.end());
   if (!g_RechnungDatei.ScanFailed()) stand_ = pruefung.NachAufbau();
+  if (stand_) SaveSide();
+}
+
+bool CBelegIndex::Trusted(const CDateiStandPruefung& pruefung) {
+  if (pruefung.Unveraendert(stand_)) return true;
+  if (!pruefung.Vorher() || !LoadSide(*pruefung.Vorher())) return false;
+  stand_ = pruefung.Vorher();
+  return true;
 }
 
 bool CBelegIndex::MakeCurrent(const CDateiStandPruefung& pruefung) {
-  if (pruefung.Unveraendert(stand_)) return true;
+  if (Trusted(pruefung)) return true;
   Build(pruefung);
   return stand_.has_value();
+}
+
+void CBelegIndex::Sichern() {
+  const CDateiStandPruefung pruefung(g_RechnungDatei);
+  if (pruefung.Unveraendert(stand_)) SaveSide();
 }
 
 void CBelegIndex::Remove(int slot) {
@@ -144,7 +157,7 @@ void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restar
   bool fresh = false;
   {
     const CDateiStandPruefung pruefung(g_RechnungDatei);
-    fresh = pruefung.Unveraendert(stand_);
+    fresh = Trusted(pruefung);
     if (!fresh) Build(pruefung);
   }
   if (!fresh) {

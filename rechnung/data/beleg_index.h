@@ -5,7 +5,8 @@
 // while the file is unchanged since (checked under the file's guard). A document
 // this process saves, appends or deletes is taken in when that write was the
 // file's only change, so the index is extended instead of built anew; a change
-// by another running copy makes the next look-up build it again.
+// by another running copy makes the next look-up build it again, or take it from
+// the side file that copy wrote beside the record file.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,12 @@ class CBelegIndex {
   // the index takes it in when that write was the only change of the file since
   // the index was last current, else it is built at the next look-up.
   void Geschrieben(const CRechnung& r);
+  // Writes the side file beside "rechnung.dat" while the index is current, so
+  // that the next program, or another running copy after this one's append,
+  // takes the index from there instead of scanning the record file. The side
+  // file is used only while the record file's length and modification time are
+  // those it was written for.
+  void Sichern();
 
  private:
   struct Entry {
@@ -58,7 +65,14 @@ class CBelegIndex {
   // Makes the index current under the guard that the caller holds; false when
   // it is not (no guard, or the scan ended early), then it holds what was read.
   bool MakeCurrent(const CDateiStandPruefung& pruefung);
+  // Current without a scan: unchanged since, or taken from the side file.
+  bool Trusted(const CDateiStandPruefung& pruefung);
+  // The index from a scan of the file; written to the side file when complete.
   void Build(const CDateiStandPruefung& pruefung);
+  // The index from the side file when it was written for the file's state now
+  // (beleg_index_datei.cpp); false leaves the index empty.
+  bool LoadSide(const DateiStand& now);
+  void SaveSide() const;
   void Put(const Entry& e);
   void Remove(int slot);
   // Reads the wanted documents; a document that no longer is what the index

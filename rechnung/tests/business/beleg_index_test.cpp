@@ -1,6 +1,7 @@
 // The document index of the run answers as a scan of "rechnung.dat" would after
 // every change of this copy (within one tick of the clock too) and of another
-// running copy, and this copy's own writes extend it without a new scan.
+// running copy, and this copy's own writes extend it without a new scan; a new
+// program takes it from the side file while that fits the record file.
 #include "data/beleg_index.h"
 
 #include <functional>
@@ -10,6 +11,8 @@
 #include "business_env.h"
 #include "business_records.h"
 #include "core/progress.h"
+#include "editor/rechnung_nummer.h"
+#include "platform/file.h"
 #include "other_copy.h"
 
 namespace {
@@ -197,6 +200,65 @@ TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce
     counter.scans = 0;
     EXPECT_EQ(GetBelegIndex().NummerVergeben(s.nummer, -1), s.vergeben) << s.step;
     EXPECT_EQ(counter.scans, s.scans) << s.step;
+  }
+}
+
+// Each check is a program of its own (a fresh index) after the step; the side
+// file spares it the scan only while the record file is as the side file says.
+TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+  const std::string side = g_RechnungDatei.GetPath() + ".idx";
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    std::int32_t nummer;
+    int scans;
+  } steps[] = {
+      {"as the first program left it", [] {}, 5, 0},
+      {"saved by another copy",
+       [] {
+         testenv::OtherCopy<CRechnung> other("rechnung.dat");
+         CRechnung r;
+         ASSERT_EQ(other.Read(0, r), 1);
+         r.Extern = 21;
+         ASSERT_EQ(other.Write(r), 1);
+         other.Later();
+       },
+       21, 1},
+      {"written again by that scan", [] {}, 21, 0},
+      {"a new invoice appended by another program",
+       [] {
+         CRechnung r = testenv::NetDokument(2, 22, CDatum(20, 12, 2026), 600, 2);
+         ASSERT_EQ(AppendNeueRechnung(r), 1);
+       },
+       22, 0},
+      {"a side file cut short",
+       [&] {
+         plat::File f;
+         f.Open(side, plat::File::Access::ReadWrite);
+         f.SetLength(f.Length() - 1);
+       },
+       22, 1},
+      {"a side file of another record size",
+       [&] {
+         plat::File f;
+         f.Open(side, plat::File::Access::ReadWrite);
+         f.Seek(4);
+         const unsigned char size[4] = {1, 0, 0, 0};
+         f.Write(size, 4);
+       },
+       22, 1},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    CBelegIndex program;
+    ScanCounter counter;
+    EXPECT_TRUE(program.NummerVergeben(s.nummer, -1)) << s.step;
+    EXPECT_FALSE(program.NummerVergeben(s.nummer + 100, -1)) << s.step;
+    EXPECT_EQ(counter.scans, s.scans) << s.step;
+    std::vector<int> slots;
+    program.ForEachOfCustomer(2, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    EXPECT_EQ(slots, Scanned([](const CRechnung& r) { return r.iKundennummer == 2; })) << s.step;
   }
 }
 

@@ -187,9 +187,10 @@ class CDatenDatei {
   int WriteRecord(CRecord& record, bool check);
   int WriteChecked(CNumberedRecord& record);
   // Number assignment: trusts the cache while the file's stamp is unchanged, else
-  // fills it by a scan of every slot; false when the scan could not finish.
-  bool NumbersKnown();
-  int AppendNumbered(CRecord& record);
+  // fills it by a scan of every slot; false when the scan could not finish. now:
+  // the file's stamp when the caller has just read it.
+  bool NumbersKnown(const plat::FileStamp* now = nullptr);
+  int AppendNumbered(CRecord& record, const plat::FileStamp& now);
   // Before a save: whether the number cache is current (its stamp is the file's)
   // under the guard, which is taken without waiting when this store does not hold
   // it (*took says so; a copy that holds it is appending, and the cache will be
