@@ -9,7 +9,9 @@
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> nummer         a new invoice's number check, first in the
 //                                        program and after another copy appended
+//   views_window <folder> append         that other copy: appends one new invoice
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,7 +22,6 @@
 
 #include "app/main_frame.h"
 #include "app/rechnung_app.h"
-#include "core/record_store.h"
 #include "data/rechnung.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/folders.h"
@@ -101,9 +102,9 @@ int Mahnung(Program& p) {
   return 0;
 }
 
-// The other copy appends through a store of its own and dates its change a
-// moment later, as a write by another process would be.
-int Nummer(Program&) {
+// The other copy is a second program that appends a new invoice as the editor
+// does; its number is one no run used before.
+int Nummer(Program&, const std::string& self_path, const std::string& folder) {
   CRechnung self;
   self.Extern = 900000;
   const auto check = [&] {
@@ -113,27 +114,18 @@ int Nummer(Program&) {
   };
   Print("first", check());
   Print("warm", check());
-  class OtherCopy : public CDatenDatei {
-   public:
-    OtherCopy() {
-      SetControlSize(CRechnung::kStoredSize);
-      CRechnung prototype;
-      Setup(prototype, 8192, "rechnung.dat", 0, 0);
-      SetKeepExtern(1);
-    }
-  } other;
-  CRechnung neu;
-  neu.Extern = 900001;
-  neu.iKundennummer = 1;
-  if (!other.Append(neu)) return 1;
-  other.Reset();
-  namespace fs = std::filesystem;
-  const fs::path path = other.GetPath();
-  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+  const std::string other = self_path + " " + folder + " append >/dev/null 2>&1";
+  if (std::system(other.c_str()) != 0) return 1;
   Print("after_other_append", check());
-  CRechnung gone;
-  if (gone.Load(neu.Dnr)) gone.Delete(-1);
   return 0;
+}
+
+int Append() {
+  CRechnung neu;
+  neu.Extern = 910000 + static_cast<std::int32_t>(getpid() % 80000);
+  neu.iKundennummer = 1;
+  neu.Date = CDatum(2, 1, 2025);
+  return AppendNeueRechnung(neu) ? 0 : 1;
 }
 
 int Raw(int argc, char** argv) {
@@ -158,7 +150,8 @@ int main(int argc, char** argv) {
   if (row == "journal") code = Journal(p);
   else if (row == "adressen") code = Adressen(p);
   else if (row == "mahnung") code = Mahnung(p);
-  else if (row == "nummer") code = Nummer(p);
+  else if (row == "nummer") code = Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", argv[1]);
+  else if (row == "append") code = Append();
   else if (row != "prime") code = 2;
   std::fflush(stdout);
   p.app.ExitInstance();

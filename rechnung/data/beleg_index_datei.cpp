@@ -92,6 +92,8 @@ bool CBelegIndex::LoadSide(const DateiStand& now) {
       bytes.size() != kHeaderBytes + static_cast<std::size_t>(count) * kEntryBytes)
     return false;
   const std::int64_t slots = (stamp.length + size - 1) / size;
+  entries_.reserve(static_cast<std::size_t>(count));
+  nummern_.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     Entry e{};
     e.slot = Get32(p);

@@ -45,7 +45,19 @@ bool IsListed(CRechnung& r) { return r.Typ != CRechnung::kAngebot && r.GetOffen(
 
 }  // namespace
 
-MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) {
+MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) { return MahnFolge(settings).Of(r); }
+
+// The days come from the settings' own rule applied to a fixed date.
+MahnFolge::MahnFolge(const CRechnungSettings& settings) {
+  const CDatum base(1, 1, 2000);
+  for (int level = -1; level < CRechnungSettings::kMahnStufen; ++level) {
+    int next = level;
+    CDatum due = base;
+    if (settings.NextMahnStufe(next, due)) after_[static_cast<std::size_t>(level + 1)] = {next, due.DaysSince(base)};
+  }
+}
+
+MahnStand MahnFolge::Of(const CRechnung& r) const {
   int level = -1;
   CDatum date;
   r.GetMahnStand(level, date);
@@ -53,10 +65,12 @@ MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) {
     level = -1;
     date = r.Date;
   }
+  const Next& n = after_[static_cast<std::size_t>(level + 1)];
   MahnStand s;
-  if (settings.NextMahnStufe(level, date)) {
-    s.next = level;
+  if (n.level >= 0) {
+    s.next = n.level;
     s.due = date;
+    s.due.AddDays(n.days);
   }
   return s;
 }
@@ -70,7 +84,7 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)),
 
 views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
   const CDatum today = CDatum::Today();
-  const MahnStand s = MahnStandOf(r, settings_);
+  const MahnStand s = folge_.Of(r);
   Betraege b{r.GetOffen(), r.Mahngeb, s.Due(today)};
   const std::string colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
   char nummer[32];
@@ -96,6 +110,7 @@ void CMahnungModel::Refresh() {
 }
 
 void CMahnungModel::Fill() {
+  folge_ = MahnFolge(settings_);
   list_.rows.clear();
   betraege_.clear();
   GetBelegIndex().ForEachInvoice(
@@ -137,6 +152,7 @@ void CMahnungModel::SetFooter() {
 bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
 
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
+  folge_ = MahnFolge(settings_);
   list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
   SetFooter();
 }
@@ -216,10 +232,11 @@ int CMahnungModel::AlleMahnungen() {
   std::vector<CRechnung> printed;
   bool ok = true;
   const CDatum today = CDatum::Today();
+  const MahnFolge folge(settings_);
   CRechnung r;
   while (ok && r.ReadNext(nullptr, 0)) {
     if (!IsListed(r)) continue;
-    const MahnStand s = MahnStandOf(r, settings_);
+    const MahnStand s = folge.Of(r);
     if (!s.Due(today)) continue;
     if (PrintNext(r, s.next, true)) printed.push_back(r);
     else ok = false;
