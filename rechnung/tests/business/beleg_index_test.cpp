@@ -80,6 +80,13 @@ class BelegIndexTest : public BusinessTest {
       EXPECT_EQ(GetBelegIndex().NummerVergeben(n, -1), taken.count(n) == 1) << step << ", number " << n;
   }
 
+  // Another copy reads the slot, changes the document and writes it back.
+  static void OtherSaves(testenv::OtherCopy<CRechnung>& other, int slot, const std::function<void(CRechnung&)>& change) {
+    CRechnung r;
+    ASSERT_EQ(other.Read(slot, r), 1);
+    change(r);
+    ASSERT_EQ(other.Write(r), 1);
+  }
   static CRechnung Stored(int slot) {
     CRechnung r;
     EXPECT_EQ(r.Load(slot), 1) << slot;
@@ -104,6 +111,9 @@ TEST_F(BelegIndexTest, AnswersAsAScanAfterEveryChangeOfThisAndAnotherCopy) {
     change(other);
     other.Later();
   };
+  const auto other_saves = [&](int slot, const std::function<void(CRechnung&)>& change) {
+    other_copy([&](testenv::OtherCopy<CRechnung>& other) { OtherSaves(other, slot, change); });
+  };
   const struct {
     const char* step;
     std::function<void()> change;
@@ -126,23 +136,12 @@ TEST_F(BelegIndexTest, AnswersAsAScanAfterEveryChangeOfThisAndAnotherCopy) {
        }},
       {"saved into another month by another copy",
        [&] {
-         other_copy([](testenv::OtherCopy<CRechnung>& other) {
-           CRechnung r;
-           ASSERT_EQ(other.Read(4, r), 1);
+         other_saves(4, [](CRechnung& r) {
            r.Date = CDatum(1, 1, 2027);
            r.Extern = 9;
-           ASSERT_EQ(other.Write(r), 1);
          });
        }},
-      {"deleted by another copy",
-       [&] {
-         other_copy([](testenv::OtherCopy<CRechnung>& other) {
-           CRechnung r;
-           ASSERT_EQ(other.Read(2, r), 1);
-           r.Belegt = 0;
-           ASSERT_EQ(other.Write(r), 1);
-         });
-       }},
+      {"deleted by another copy", [&] { other_saves(2, [](CRechnung& r) { r.Belegt = 0; }); }},
       {"reorganised by another copy",
        [&] {
          other_copy([](testenv::OtherCopy<CRechnung>& other) {
@@ -218,10 +217,7 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
       {"saved by another copy",
        [] {
          testenv::OtherCopy<CRechnung> other("rechnung.dat");
-         CRechnung r;
-         ASSERT_EQ(other.Read(0, r), 1);
-         r.Extern = 21;
-         ASSERT_EQ(other.Write(r), 1);
+         OtherSaves(other, 0, [](CRechnung& r) { r.Extern = 21; });
          other.Later();
        },
        21, 1},
