@@ -3,6 +3,7 @@
 
 #include "core/record.h"
 #include "core/record_store.h"
+#include "data/datei_stand.h"
 #include "data/tables.h"
 
 CKundenNamenListe::CKundenNamenListe() {
@@ -31,4 +32,14 @@ std::string CKundenNamenListe::GetName(std::int32_t nummer) {
   const auto it = nummer >= 0 ? entries_.find(nummer) : entries_.end();
   CNamedRecord entry;
   return it != entries_.end() && Read(entry, it->second) ? entry.GetName() : std::string();
+}
+
+std::shared_ptr<CKundenNamenListe> AktuelleKundenNamen() {
+  static std::shared_ptr<CKundenNamenListe> liste;
+  static std::optional<DateiStand> stand;
+  const CDateiStandPruefung pruefung(g_AdressDatei);
+  if (liste && pruefung.Unveraendert(stand)) return liste;
+  liste = std::make_shared<CKundenNamenListe>();
+  stand = g_AdressDatei.ScanFailed() ? std::nullopt : pruefung.NachAufbau();
+  return liste;
 }

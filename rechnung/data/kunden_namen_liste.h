@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -22,3 +23,9 @@ class CKundenNamenListe : public CRecordList {
  private:
   std::unordered_map<std::int32_t, int> entries_;  // Nummer -> its first entry
 };
+
+// The customer names as "adress.dat" holds them now: the list an earlier call
+// built while the file is unchanged since (checked under the file's guard), else
+// a new one. A view keeps the list it got, so its names stay as they were when
+// the view was made while later views get the new ones.
+std::shared_ptr<CKundenNamenListe> AktuelleKundenNamen();

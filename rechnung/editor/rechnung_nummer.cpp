@@ -1,8 +1,8 @@
 // Document numbers: the duplicate test and the checked append of a new document.
 #include "editor/rechnung_nummer.h"
 
+#include "data/beleg_index.h"
 #include "data/rechnung.h"
-#include "data/rechnungsnummern.h"
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "editor/editor_ports.h"
@@ -10,7 +10,7 @@
 #include "res/editor_strings.h"
 
 bool IsRechnungsnummerVergeben(std::int32_t nummer, const CRechnung& self) {
-  return GetRechnungsnummern().Vergeben(nummer, self.Belegt == 1 ? self.Dnr : -1);
+  return GetBelegIndex().NummerVergeben(nummer, self.Belegt == 1 ? self.Dnr : -1);
 }
 
 int AppendNeueRechnung(CRechnung& rechnung) {
@@ -21,7 +21,8 @@ int AppendNeueRechnung(CRechnung& rechnung) {
     if (replaced) CRechnungSettings().Set(settings::kRnr, rechnung.Extern);
   }
   const int ok = rechnung.Append();
-  if (ok) GetRechnungsnummern().Angehaengt(rechnung);
+  // Another running copy then takes the index with this document from the side file.
+  if (ok) GetBelegIndex().Sichern();
   g_RechnungDatei.ReleaseGuard();
   if (replaced) EditorMessage(IDS_NUMMER_VERGEBEN, plat::kMbOk | plat::kMbIconInformation);
   return ok;

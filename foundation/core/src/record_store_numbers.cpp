@@ -36,10 +36,10 @@ void CDatenDatei::ReleaseGuard() {
   Close();
 }
 
-bool CDatenDatei::NumbersKnown() {
+bool CDatenDatei::NumbersKnown(const plat::FileStamp* now) {
   plat::FileStamp before;
   try {
-    before = file_.Stamp();
+    before = now ? *now : file_.Stamp();
   } catch (const plat::FileException& e) {
     numbers_->Clear();
     ShowError(e);
@@ -129,20 +129,21 @@ int CDatenDatei::Append(CRecord& record) {
     Close();
     return 0;
   }
-  std::int64_t length = -1;
+  plat::FileStamp stamp;
   try {
-    length = file_.Length();
+    stamp = file_.Stamp();
   } catch (const plat::FileException& e) {
     ShowError(e);
   }
+  const std::int64_t length = stamp.length;
   int ok = 0;
   if (length >= 0) {
     if (append_at_end_) {
-      record.Dnr = GetRecordCount();
+      record.Dnr = static_cast<int>((length + record_size_ - 1) / record_size_);
       record.Belegt = 1;
       ok = WriteRecord(record, false);
     } else {
-      ok = AppendNumbered(record);
+      ok = AppendNumbered(record, stamp);
     }
     if (!ok) {
       // A failed write behind the end (a full disk) leaves no torn record.
@@ -159,14 +160,15 @@ int CDatenDatei::Append(CRecord& record) {
   return ok;
 }
 
-// Append with number assignment, under the guard. The slot the cache names is
-// checked under its lock: when it holds something else, the cache was stale
-// (changed within one clock tick), so the file is scanned again.
-int CDatenDatei::AppendNumbered(CRecord& record) {
+// Append with number assignment, under the guard, on the file of the stamp just
+// read. The slot the cache names is checked under its lock: when it holds
+// something else, the cache was stale (changed within one clock tick), so the
+// file is scanned again. A slot behind the ones the cache knows needs no look.
+int CDatenDatei::AppendNumbered(CRecord& record, const plat::FileStamp& now) {
   auto* numbered = record.IsNumbered() ? static_cast<CNumberedRecord*>(&record) : nullptr;
   const std::int32_t given_ext = numbered ? numbered->Extern : 0;
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (!NumbersKnown()) return 0;
+    if (!NumbersKnown(attempt == 0 ? &now : nullptr)) return 0;
     const int slot = numbers_->FirstFree();
     const std::int32_t nummer = numbers_->NextNummer();
     const std::int32_t ext = numbers_->FreeExtern(given_ext < 1 ? 1 : given_ext);
@@ -179,9 +181,10 @@ int CDatenDatei::AppendNumbered(CRecord& record) {
     int written = 0;
     bool stale = false;
     try {
-      const CNumberedRecord::SlotMark now = PeekSlot(slot);
-      const CNumberCache::Slot known = slot < numbers_->Slots() ? numbers_->At(slot) : CNumberCache::Slot{};
-      stale = slot < numbers_->Slots() && !(CNumberCache::Slot{now.belegt, now.nummer, now.ext} == known);
+      if (slot < numbers_->Slots()) {
+        const CNumberedRecord::SlotMark held = PeekSlot(slot);
+        stale = !(CNumberCache::Slot{held.belegt, held.nummer, held.ext} == numbers_->At(slot));
+      }
       CNumberedRecord::SlotMark put;
       if (!stale && PutRecord(record, &put)) {
         if (!put.known) put = PeekSlot(slot);

@@ -73,6 +73,9 @@ bool BaseIsValid(const CRecord& record, ScanBase kind) {
 
 bool CDatenDatei::StartScan(Scan& scan) {
   scan = Scan();
+  const bool limited = &scan == scan_.get() && next_scan_end_ >= 0;
+  const int first = next_scan_first_, end = next_scan_end_;
+  if (&scan == scan_.get()) LimitNextScan(0, -1);
   if (!Open()) {
     scan.failed = true;
     return false;
@@ -80,6 +83,10 @@ bool CDatenDatei::StartScan(Scan& scan) {
   scan.running = true;
   scan.window_size = kWindowBytes / record_size_;
   scan.total = GetRecordCount();
+  if (limited) {
+    scan.total = std::min(scan.total, end);
+    scan.current = std::clamp(first, 0, scan.total);
+  }
   scan.window = std::make_unique_for_overwrite<unsigned char[]>(
       static_cast<std::size_t>(scan.window_size) * static_cast<std::size_t>(record_size_));
   scan.stream = std::make_unique<CRecordStream>(record_size_, CRecordStream::kLoad);
@@ -202,6 +209,11 @@ int CDatenDatei::ScanNext(CRecord& record, const CRecordFilter* filter, int incl
 }
 
 void CDatenDatei::StopScan() { scan_->stop = true; }
+
+void CDatenDatei::LimitNextScan(int first, int end) {
+  next_scan_first_ = first;
+  next_scan_end_ = end;
+}
 
 int CDatenDatei::ScanFailed() const { return scan_->failed ? 1 : 0; }
 

@@ -245,6 +245,33 @@ TEST_F(StoreTest, StopScanEndsTheScan) {
   EXPECT_EQ(n, 3);
 }
 
+// A limited scan reads only its stretch, and only the next scan of the caller;
+// the store's own scans inside it and the scan after it see the whole file.
+TEST_F(StoreTest, LimitedScanReadsItsStretchOnce) {
+  for (int i = 0; i < 6; ++i) Add();
+  const struct {
+    int first, end;
+    std::vector<int> numbers;
+  } cases[] = {
+      {2, 4, {3, 4}}, {4, 99, {5, 6}}, {-3, 1, {1}}, {5, 5, {}}, {7, 9, {}},
+  };
+  for (const auto& c : cases) {
+    store.LimitNextScan(c.first, c.end);
+    Item it(&store);
+    std::vector<int> numbers;
+    while (it.ReadNext(nullptr, 0)) {
+      numbers.push_back(it.Nummer);
+      Item probe(&store);
+      EXPECT_EQ(probe.LoadByNummer(6), 1);
+    }
+    EXPECT_EQ(numbers, c.numbers) << c.first << ".." << c.end;
+    EXPECT_FALSE(store.IsOpen());
+    int all = 0;
+    while (it.ReadNext(nullptr, 0)) ++all;
+    EXPECT_EQ(all, 6) << c.first << ".." << c.end;
+  }
+}
+
 TEST_F(StoreTest, ReorganizeKeepsOrderAndCutsTheFile) {
   for (int i = 0; i < 6; ++i) Add(0, 0, ("r" + std::to_string(i)).c_str());
   Erase(1);

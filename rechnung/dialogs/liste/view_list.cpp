@@ -2,6 +2,7 @@
 #include "dialogs/liste/view_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/money.h"
 #include "dialogs/liste/row_order.h"
@@ -14,9 +15,19 @@ void ViewList::Sort(int column) {
   if (column < 0 || column >= static_cast<int>(columns.size())) return;
   const int type = columns[static_cast<std::size_t>(column)].sort_type;
   const auto c = static_cast<std::size_t>(column);
-  std::stable_sort(rows.begin(), rows.end(), [&](const ViewRow& a, const ViewRow& b) {
-    return ui::CompareCellTexts(a.cells.at(c), b.cells.at(c), type) < 0;
+  // Each row's key once, not at every comparison.
+  std::vector<ui::SortKey> keys;
+  keys.reserve(rows.size());
+  for (const ViewRow& r : rows) keys.push_back(ui::MakeSortKey(r.cells.at(c), type));
+  std::vector<std::size_t> order(rows.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return ui::CompareSortKeys(keys[a], keys[b], type) < 0;
   });
+  std::vector<ViewRow> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+  rows = std::move(sorted);
 }
 
 void ViewList::FollowOrder(const std::vector<std::intptr_t>& order) {

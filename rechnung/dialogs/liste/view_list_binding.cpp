@@ -22,11 +22,14 @@ void ShowRows(CListCtrlEx& list, const ViewList& model) {
   for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor))
     selected.push_back(list.ItemParam(item));
   list.DeleteAllItems();
-  for (const ViewRow& r : model.rows) {
-    const int item = list.InsertItem(r.cells.empty() ? "" : r.cells[0], r.data);
-    for (std::size_t c = 1; c < r.cells.size(); ++c) list.SetItemText(item, static_cast<int>(c), r.cells[c]);
-    if (r.image >= 0) list.SetItemImage(item, r.image);
-  }
+  // All rows in one go: the list packs each row's cells once.
+  list.AppendItems(static_cast<int>(model.rows.size()), [&model](int i, std::vector<std::string_view>& cells) {
+    const ViewRow& r = model.rows[static_cast<std::size_t>(i)];
+    cells.assign(r.cells.begin(), r.cells.end());
+    return r.data;
+  });
+  for (std::size_t i = 0; i < model.rows.size(); ++i)
+    if (model.rows[i].image >= 0) list.SetItemImage(static_cast<int>(i), model.rows[i].image);
   for (std::intptr_t data : selected) {
     const int item = list.FindItemByData(data);
     if (item >= 0) list.SetItemState(item, plat::ui::kItemSelected, plat::ui::kItemSelected);

@@ -3,6 +3,7 @@
 #include "data/adresse.h"
 #include "data/id_liste.h"
 #include "data/kunden_namen_liste.h"
+#include "other_copy.h"
 
 namespace {
 
@@ -128,4 +129,32 @@ TEST_F(AccessorTest, KundenNamenListeResolvesCustomersInUse) {
   AddCustomer("Dritter");
   namen.Rebuild();
   EXPECT_EQ(namen.GetCount(), 2);
+}
+
+// Views made while "adress.dat" is unchanged share one list; a change by this
+// copy (within one tick too) or by another one gives the next view a new list,
+// while the earlier view keeps the names it was made with.
+TEST_F(AccessorTest, CurrentCustomerNamesAreKeptWhileTheFileIsUnchanged) {
+  const std::int32_t kunde = AddCustomer("Adler");
+  const auto erste = AktuelleKundenNamen();
+  EXPECT_EQ(AktuelleKundenNamen(), erste);
+  CAdresse a;
+  ASSERT_TRUE(a.LoadByNummer(kunde));
+  a.SetName("Adler & Söhne");
+  ASSERT_TRUE(a.Save());
+  const auto zweite = AktuelleKundenNamen();
+  EXPECT_NE(zweite, erste);
+  EXPECT_EQ(erste->GetName(kunde), "Adler");
+  EXPECT_EQ(zweite->GetName(kunde), "Adler & Söhne");
+  {
+    testenv::OtherCopy<CAdresse> other("adress.dat");
+    CAdresse neu;
+    neu.SetName("Zahn");
+    ASSERT_EQ(other.Append(neu), 1);
+    other.Later();
+  }
+  const auto dritte = AktuelleKundenNamen();
+  EXPECT_EQ(dritte->GetCount(), 2);
+  EXPECT_EQ(zweite->GetCount(), 1);
+  EXPECT_EQ(AktuelleKundenNamen(), dritte);
 }

@@ -6,6 +6,7 @@
 
 #include "core/money.h"
 #include "data/adresse.h"
+#include "data/beleg_index.h"
 #include "data/kunden_zahlung.h"
 #include "data/lieferung.h"
 #include "data/rechnung.h"
@@ -164,7 +165,7 @@ CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
 
 void CAdressViewModel::FillDocuments() {
   rows_.clear();
-  belege_.ForEachOfCustomer(
+  GetBelegIndex().ForEachOfCustomer(
       current_, [this](CRechnung& r) { rows_.push_back(DocumentRowOf(r)); }, [this] { rows_.clear(); });
   RecomputeSums();
 }

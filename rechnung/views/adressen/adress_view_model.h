@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/id_liste.h"
-#include "data/beleg_index.h"
 #include "data/text_liste.h"
 
 class CAdresse;
@@ -107,7 +106,6 @@ class CAdressViewModel {
 
   plat::ui::Window* parent_;
   CIdListe index_;
-  CBelegIndex belege_;
   CLaenderListe laender_;
   CGruppenListe gruppen_liste_;
   std::int32_t current_;

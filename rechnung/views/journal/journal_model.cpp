@@ -9,7 +9,7 @@ constexpr const char* kFilterNames[] = {"Alle Rechnungen", "Offene Rechnungen", 
 
 }  // namespace
 
-CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)) {
+CJournalModel::CJournalModel(JournalViewPorts ports) : ports_(std::move(ports)), namen_(AktuelleKundenNamen()) {
   list_.columns = views::RechnungColumns();
   views::SetMonthPeriod(CDatum::Today(), von_, bis_);
 }
@@ -30,7 +30,7 @@ bool CJournalModel::Passes(CRechnung& r) {
 
 views::ViewRow CJournalModel::RowOf(CRechnung& r) {
   views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, namen_, b);
+  views::ViewRow row = views::RechnungRow(r, *namen_, b);
   betraege_[row.data] = b;
   return row;
 }
@@ -42,7 +42,7 @@ void CJournalModel::Fill() {
     list_.rows.clear();
     betraege_.clear();
   };
-  belege_.ForEachInPeriod(
+  GetBelegIndex().ForEachInPeriod(
       von_, bis_, [this](CRechnung& r) {
         if (Passes(r)) list_.rows.push_back(RowOf(r));
       },

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,7 @@ class CJournalModel {
   std::int64_t Sum(std::int64_t views::RechnungBetraege::*field) const;
 
   JournalViewPorts ports_;
-  CKundenNamenListe namen_;
-  CBelegIndex belege_;  // where the documents of a period lie
+  std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;

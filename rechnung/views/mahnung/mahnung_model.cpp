@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/adresse.h"
+#include "data/beleg_index.h"
 #include "data/rechnung.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
@@ -44,7 +45,19 @@ bool IsListed(CRechnung& r) { return r.Typ != CRechnung::kAngebot && r.GetOffen(
 
 }  // namespace
 
-MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) {
+MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) { return MahnFolge(settings).Of(r); }
+
+// The days come from the settings' own rule applied to a fixed date.
+MahnFolge::MahnFolge(const CRechnungSettings& settings) {
+  const CDatum base(1, 1, 2000);
+  for (int level = -1; level < CRechnungSettings::kMahnStufen; ++level) {
+    int next = level;
+    CDatum due = base;
+    if (settings.NextMahnStufe(next, due)) after_[static_cast<std::size_t>(level + 1)] = {next, due.DaysSince(base)};
+  }
+}
+
+MahnStand MahnFolge::Of(const CRechnung& r) const {
   int level = -1;
   CDatum date;
   r.GetMahnStand(level, date);
@@ -52,15 +65,17 @@ MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings) {
     level = -1;
     date = r.Date;
   }
+  const Next& n = after_[static_cast<std::size_t>(level + 1)];
   MahnStand s;
-  if (settings.NextMahnStufe(level, date)) {
-    s.next = level;
+  if (n.level >= 0) {
+    s.next = n.level;
     s.due = date;
+    s.due.AddDays(n.days);
   }
   return s;
 }
 
-CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)) {
+CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)), namen_(AktuelleKundenNamen()) {
   list_.columns = {{"R.Datum", ColumnAlign::kLeft, ui::kSortDate},         {"R.Nr.", ColumnAlign::kLeft, ui::kSortNumber},
                    {"Kunde", ColumnAlign::kLeft, ui::kSortText},           {"Offen", ColumnAlign::kRight, ui::kSortNumber},
                    {"Mahngeb.", ColumnAlign::kRight, ui::kSortNumber},     {"Mahnstufe", ColumnAlign::kLeft, ui::kSortText},
@@ -69,7 +84,7 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)) 
 
 views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
   const CDatum today = CDatum::Today();
-  const MahnStand s = MahnStandOf(r, settings_);
+  const MahnStand s = folge_.Of(r);
   Betraege b{r.GetOffen(), r.Mahngeb, s.Due(today)};
   const std::string colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
   char nummer[32];
@@ -77,7 +92,7 @@ views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
   views::ViewRow row;
   row.cells = {r.Date.Format(),
                nummer,
-               namen_.GetName(r.iKundennummer),
+               namen_->GetName(r.iKundennummer),
                views::FormatCents64(b.offen),
                views::FormatCents64(b.gebuehr),
                StufenName(r.Mahnstufe),
@@ -95,11 +110,17 @@ void CMahnungModel::Refresh() {
 }
 
 void CMahnungModel::Fill() {
+  folge_ = MahnFolge(settings_);
   list_.rows.clear();
   betraege_.clear();
-  CRechnung r;
-  while (r.ReadNext(nullptr, 0))
-    if (IsListed(r)) list_.rows.push_back(RowOf(r));
+  GetBelegIndex().ForEachInvoice(
+      [this](CRechnung& r) {
+        if (IsListed(r)) list_.rows.push_back(RowOf(r));
+      },
+      [this] {
+        list_.rows.clear();
+        betraege_.clear();
+      });
   list_.Sort(0);
 }
 
@@ -131,6 +152,7 @@ void CMahnungModel::SetFooter() {
 bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
 
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
+  folge_ = MahnFolge(settings_);
   list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
   SetFooter();
 }
@@ -210,10 +232,11 @@ int CMahnungModel::AlleMahnungen() {
   std::vector<CRechnung> printed;
   bool ok = true;
   const CDatum today = CDatum::Today();
+  const MahnFolge folge(settings_);
   CRechnung r;
   while (ok && r.ReadNext(nullptr, 0)) {
     if (!IsListed(r)) continue;
-    const MahnStand s = MahnStandOf(r, settings_);
+    const MahnStand s = folge.Of(r);
     if (!s.Due(today)) continue;
     if (PrintNext(r, s.next, true)) printed.push_back(r);
     else ok = false;

@@ -4,9 +4,11 @@
 // delete, the customer jump and the list output "mahnungen".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,21 @@ struct MahnStand {
   bool Due(const CDatum& today) const { return next >= 0 && !due.IsAfter(today); }
 };
 MahnStand MahnStandOf(const CRechnung& r, const CRechnungSettings& settings);
+
+// The next level and its days after each level -1 .. 4, read from the settings
+// once, so that a list of many documents does not read the settings file per row.
+class MahnFolge {
+ public:
+  explicit MahnFolge(const CRechnungSettings& settings);
+  MahnStand Of(const CRechnung& r) const;
+
+ private:
+  struct Next {
+    int level = -1;  // none
+    int days = 0;
+  };
+  std::array<Next, CRechnungSettings::kMahnStufen + 1> after_{};  // [level + 1]
+};
 
 class CMahnungModel {
  public:
@@ -94,8 +111,9 @@ class CMahnungModel {
   int Inform(const std::string& text, unsigned flags = 0) const { return ports_.message(text, flags); }
 
   MahnungViewPorts ports_;
-  CKundenNamenListe namen_;
+  std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CRechnungSettings settings_;
+  MahnFolge folge_{settings_};  // read again at each filling and rewrite
   views::ViewList list_;
   std::map<std::intptr_t, Betraege> betraege_;
   int due_ = 0;

@@ -125,6 +125,10 @@ class CDatenDatei {
   // which also ends the scan. The file stays open while a scan runs.
   int ScanNext(CRecord& record, const CRecordFilter* filter, int include_unused);
   void StopScan();
+  // Limits the caller's next scan to the slots first .. end - 1 (an end beyond
+  // the file: up to its end), so that a reader of a known stretch of the file
+  // reads only that; a scan already running is not changed.
+  void LimitNextScan(int first, int end);
   // 1 when the caller's last scan ended early because a window could not be
   // locked or read, so "no more records" did not mean the end of the file.
   int ScanFailed() const;
@@ -189,9 +193,10 @@ class CDatenDatei {
   int WriteRecord(CRecord& record, bool check);
   int WriteChecked(CNumberedRecord& record);
   // Number assignment: trusts the cache while the file's stamp is unchanged, else
-  // fills it by a scan of every slot; false when the scan could not finish.
-  bool NumbersKnown();
-  int AppendNumbered(CRecord& record);
+  // fills it by a scan of every slot; false when the scan could not finish. now:
+  // the file's stamp when the caller has just read it.
+  bool NumbersKnown(const plat::FileStamp* now = nullptr);
+  int AppendNumbered(CRecord& record, const plat::FileStamp& now);
   // Before a save: whether the number cache is current (its stamp is the file's)
   // under the guard, which is taken without waiting when this store does not hold
   // it (*took says so; a copy that holds it is appending, and the cache will be
@@ -249,5 +254,7 @@ class CDatenDatei {
   int retry_ms_;
   int limit_ms_;
   int guard_depth_ = 0;  // nested holds of the guard range
+  int next_scan_first_ = 0;  // the caller's next scan: its first slot and its end
+  int next_scan_end_ = -1;   // (-1: the whole file)
   std::uint64_t write_count_ = 0;
 };

@@ -1,0 +1,261 @@
+// The document index of the run answers as a scan of "rechnung.dat" would after
+// every change of this copy (within one tick of the clock too) and of another
+// running copy, and this copy's own writes extend it without a new scan; a new
+// program takes it from the side file while that fits the record file.
+#include "data/beleg_index.h"
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "business_env.h"
+#include "business_records.h"
+#include "core/progress.h"
+#include "editor/rechnung_nummer.h"
+#include "platform/file.h"
+#include "other_copy.h"
+
+namespace {
+
+using testenv::AddDokument;
+
+const CDatum kVon(1, 12, 2026), kBis(31, 12, 2026);
+
+// Counts the scans that show the progress bar.
+class ScanCounter : public IProgressTarget {
+ public:
+  ScanCounter() { SetProgressTarget(this); }
+  ~ScanCounter() override { SetProgressTarget(nullptr); }
+  void CreateControl(bool) override { ++scans; }
+  void SetPosition(int) override {}
+  void DestroyControl() override {}
+  int scans = 0;
+};
+
+class BelegIndexTest : public BusinessTest {
+ protected:
+  using Take = std::function<bool(const CRechnung&)>;
+
+  // Slots of the documents in use that take accepts, by a scan of the file.
+  static std::vector<int> Scanned(const Take& take) {
+    std::vector<int> slots;
+    CRechnung r;
+    while (r.ReadNext(nullptr, 0))
+      if (take(r)) slots.push_back(r.Dnr);
+    return slots;
+  }
+  static std::vector<int> OfCustomer(std::int32_t kunde) {
+    std::vector<int> slots;
+    GetBelegIndex().ForEachOfCustomer(kunde, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    return slots;
+  }
+  static std::vector<int> InPeriod() {
+    std::vector<int> slots;
+    GetBelegIndex().ForEachInPeriod(kVon, kBis, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    return slots;
+  }
+  static std::vector<int> Invoices() {
+    std::vector<int> slots;
+    GetBelegIndex().ForEachInvoice([&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    return slots;
+  }
+
+  static void ExpectAsScanned(const char* step) {
+    for (std::int32_t kunde = 1; kunde <= 3; ++kunde)
+      EXPECT_EQ(OfCustomer(kunde), Scanned([kunde](const CRechnung& r) { return r.iKundennummer == kunde; }))
+          << step << ", customer " << kunde;
+    const auto invoice = [](const CRechnung& r) { return r.Typ != CRechnung::kAngebot; };
+    EXPECT_EQ(InPeriod(), Scanned([&](const CRechnung& r) {
+                return invoice(r) && !r.Date.IsBefore(kVon) && !r.Date.IsAfter(kBis);
+              }))
+        << step;
+    EXPECT_EQ(Invoices(), Scanned(invoice)) << step;
+    std::set<std::int32_t> taken;
+    for (int slot : Scanned(invoice)) {
+      CRechnung r;
+      ASSERT_EQ(r.Load(slot), 1);
+      taken.insert(r.Extern);
+    }
+    for (std::int32_t n = 0; n <= 14; ++n)
+      EXPECT_EQ(GetBelegIndex().NummerVergeben(n, -1), taken.count(n) == 1) << step << ", number " << n;
+  }
+
+  // Another copy reads the slot, changes the document and writes it back.
+  static void OtherSaves(testenv::OtherCopy<CRechnung>& other, int slot, const std::function<void(CRechnung&)>& change) {
+    CRechnung r;
+    ASSERT_EQ(other.Read(slot, r), 1);
+    change(r);
+    ASSERT_EQ(other.Write(r), 1);
+  }
+  static CRechnung Stored(int slot) {
+    CRechnung r;
+    EXPECT_EQ(r.Load(slot), 1) << slot;
+    return r;
+  }
+
+  void SetUp() override {
+    BusinessTest::SetUp();
+    const CDatum dez(10, 12, 2026), nov(10, 11, 2026);
+    AddDokument(1, 1, dez, 1000);
+    AddDokument(2, 2, nov, 2000);
+    AddDokument(1, 3, dez, 3000);
+    AddDokument(3, 0, dez, 4000, CRechnung::kAngebot);
+    AddDokument(2, 5, dez, 5000);
+  }
+};
+
+TEST_F(BelegIndexTest, AnswersAsAScanAfterEveryChangeOfThisAndAnotherCopy) {
+  const auto other_copy = [](const std::function<void(testenv::OtherCopy<CRechnung>&)>& change) {
+    testenv::OtherCopy<CRechnung> other("rechnung.dat");
+    other.SetKeepExtern(1);
+    change(other);
+    other.Later();
+  };
+  const auto other_saves = [&](int slot, const std::function<void(CRechnung&)>& change) {
+    other_copy([&](testenv::OtherCopy<CRechnung>& other) { OtherSaves(other, slot, change); });
+  };
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"as stored", [] {}},
+      {"saved into another month", [] { CRechnung r = Stored(0); r.Date = CDatum(3, 11, 2026); ASSERT_EQ(r.Save(), 1); }},
+      {"saved for another customer", [] { CRechnung r = Stored(2); r.iKundennummer = 3; ASSERT_EQ(r.Save(), 1); }},
+      {"renumbered", [] { CRechnung r = Stored(4); r.Extern = 12; ASSERT_EQ(r.Save(), 1); }},
+      {"a quote made an invoice", [] { CRechnung r = Stored(3); r.Typ = CRechnung::kRechnung; r.Extern = 4; ASSERT_EQ(r.Save(), 1); }},
+      {"deleted", [] { CRechnung r = Stored(1); ASSERT_EQ(r.Delete(-1), 1); }},
+      {"appended into the free slot", [] { AddDokument(2, 6, CDatum(20, 12, 2026), 600); }},
+      {"appended behind the last", [] { AddDokument(1, 7, CDatum(21, 12, 2026), 700); }},
+      {"deleted by its Nummer", [] { CRechnung r; ASSERT_EQ(r.Delete(Stored(5).Nummer), 1); }},
+      {"appended by another copy",
+       [&] {
+         other_copy([](testenv::OtherCopy<CRechnung>& other) {
+           CRechnung r = testenv::NetDokument(3, 8, CDatum(22, 12, 2026), 800, 2);
+           ASSERT_EQ(other.Append(r), 1);
+         });
+       }},
+      {"saved into another month by another copy",
+       [&] {
+         other_saves(4, [](CRechnung& r) {
+           r.Date = CDatum(1, 1, 2027);
+           r.Extern = 9;
+         });
+       }},
+      {"deleted by another copy", [&] { other_saves(2, [](CRechnung& r) { r.Belegt = 0; }); }},
+      {"reorganised by another copy",
+       [&] {
+         other_copy([](testenv::OtherCopy<CRechnung>& other) {
+           CRechnung work;
+           ASSERT_EQ(other.Reorganize(work), 1);
+         });
+       }},
+      {"saved by this copy after the move", [] { CRechnung r = Stored(1); r.iKundennummer = 1; ASSERT_EQ(r.Save(), 1); }},
+      {"appended by another copy, then saved by this one",
+       [&] {
+         other_copy([](testenv::OtherCopy<CRechnung>& other) {
+           CRechnung r = testenv::NetDokument(2, 10, CDatum(23, 12, 2026), 900, 2);
+           ASSERT_EQ(other.Append(r), 1);
+         });
+         CRechnung r = Stored(0);
+         r.Extern = 11;
+         ASSERT_EQ(r.Save(), 1);
+       }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    ExpectAsScanned(s.step);
+  }
+}
+
+// What this copy writes is taken into the index; only another copy's change
+// makes the next look-up scan the file again.
+TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce) {
+  ASSERT_FALSE(GetBelegIndex().NummerVergeben(6, -1));
+  ScanCounter counter;
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    std::int32_t nummer;
+    bool vergeben;
+    int scans;
+  } steps[] = {
+      {"appended", [] { AddDokument(2, 6, CDatum(20, 12, 2026), 600); }, 6, true, 0},
+      {"saved", [] { CRechnung r = Stored(5); r.Extern = 7; ASSERT_EQ(r.Save(), 1); }, 7, true, 0},
+      {"deleted", [] { CRechnung r = Stored(5); ASSERT_EQ(r.Delete(-1), 1); }, 7, false, 0},
+      {"appended into the free slot", [] { AddDokument(2, 8, CDatum(20, 12, 2026), 600); }, 8, true, 0},
+      {"appended by another copy",
+       [] {
+         testenv::OtherCopy<CRechnung> other("rechnung.dat");
+         other.SetKeepExtern(1);
+         CRechnung r = testenv::NetDokument(3, 9, CDatum(22, 12, 2026), 800, 2);
+         ASSERT_EQ(other.Append(r), 1);
+         other.Later();
+       },
+       9, true, 1},
+      {"nothing changed since", [] {}, 9, true, 0},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    counter.scans = 0;
+    EXPECT_EQ(GetBelegIndex().NummerVergeben(s.nummer, -1), s.vergeben) << s.step;
+    EXPECT_EQ(counter.scans, s.scans) << s.step;
+  }
+}
+
+// Each check is a program of its own (a fresh index) after the step; the side
+// file spares it the scan only while the record file is as the side file says.
+TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+  const std::string side = g_RechnungDatei.GetPath() + ".idx";
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    std::int32_t nummer;
+    int scans;
+  } steps[] = {
+      {"as the first program left it", [] {}, 5, 0},
+      {"saved by another copy",
+       [] {
+         testenv::OtherCopy<CRechnung> other("rechnung.dat");
+         OtherSaves(other, 0, [](CRechnung& r) { r.Extern = 21; });
+         other.Later();
+       },
+       21, 1},
+      {"written again by that scan", [] {}, 21, 0},
+      {"a new invoice appended by another program",
+       [] {
+         CRechnung r = testenv::NetDokument(2, 22, CDatum(20, 12, 2026), 600, 2);
+         ASSERT_EQ(AppendNeueRechnung(r), 1);
+       },
+       22, 0},
+      {"a side file cut short",
+       [&] {
+         plat::File f;
+         f.Open(side, plat::File::Access::ReadWrite);
+         f.SetLength(f.Length() - 1);
+       },
+       22, 1},
+      {"a side file of another record size",
+       [&] {
+         plat::File f;
+         f.Open(side, plat::File::Access::ReadWrite);
+         f.Seek(4);
+         const unsigned char size[4] = {1, 0, 0, 0};
+         f.Write(size, 4);
+       },
+       22, 1},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    CBelegIndex program;
+    ScanCounter counter;
+    EXPECT_TRUE(program.NummerVergeben(s.nummer, -1)) << s.step;
+    EXPECT_FALSE(program.NummerVergeben(s.nummer + 100, -1)) << s.step;
+    EXPECT_EQ(counter.scans, s.scans) << s.step;
+    std::vector<int> slots;
+    program.ForEachOfCustomer(2, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    EXPECT_EQ(slots, Scanned([](const CRechnung& r) { return r.iKundennummer == 2; })) << s.step;
+  }
+}
+
+}  // namespace
