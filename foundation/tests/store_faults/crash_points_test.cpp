@@ -367,7 +367,8 @@ TEST_F(CrashPoints, AMoveJournalOfAStoppedReorganizeIsNotAppliedToRestoredData) 
     fs::remove(path + ".umzug");
     ASSERT_TRUE(testsupport::StopsAtWritePoint(k, reorganize));
     const std::string journal = ReadText(path + ".umzug");
-    pending = journal.size() == 8 && journal[3] == 0;  // a source slot, not -1
+    // "UMZG", record size, source, target, ...: a source slot, not -1.
+    pending = journal.size() > 20 && journal.compare(0, 4, "UMZG") == 0 && journal[8] != '\xff';
   }
   ASSERT_TRUE(pending);
 
