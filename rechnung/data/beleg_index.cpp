@@ -84,7 +84,9 @@ void CBelegIndex::Put(const Entry& e) {
 
 void CBelegIndex::Geschrieben(const CRechnung& r) {
   if (!stand_) return;  // built at the next look-up anyway
-  const CDateiStandPruefung pruefung(g_RechnungDatei);
+  // The save itself is done: a guard held by another copy only means the index
+  // is built again at the next look-up, never a time-out after a stored save.
+  const CDateiStandPruefung pruefung(g_RechnungDatei, CDateiStandPruefung::Warten::kNein);
   const std::optional<DateiStand>& now = pruefung.Vorher();
   if (now == stand_) return;  // nothing was written
   const std::int64_t size = g_RechnungDatei.GetRecordSize();

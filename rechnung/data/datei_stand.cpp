@@ -3,8 +3,8 @@
 
 #include "core/record_store.h"
 
-CDateiStandPruefung::CDateiStandPruefung(CDatenDatei& store) : store_(store) {
-  held_ = store_.HoldGuard() != 0;
+CDateiStandPruefung::CDateiStandPruefung(CDatenDatei& store, Warten warten) : store_(store) {
+  held_ = (warten == Warten::kJa ? store_.HoldGuard() : store_.TryHoldGuard()) != 0;
   if (held_) now_ = Read();
 }
 

@@ -19,10 +19,13 @@ struct DateiStand {
   bool operator==(const DateiStand&) const = default;
 };
 
-// Holds the store's guard (and keeps its file open) while it lives.
+// Holds the store's guard (and keeps its file open) while it lives. Without
+// waiting, a guard that another copy holds is not waited for: the state is then
+// unknown, as after a failed wait, but no time-out is shown.
 class CDateiStandPruefung {
  public:
-  explicit CDateiStandPruefung(CDatenDatei& store);
+  enum class Warten { kJa, kNein };
+  explicit CDateiStandPruefung(CDatenDatei& store, Warten warten = Warten::kJa);
   ~CDateiStandPruefung();
   CDateiStandPruefung(const CDateiStandPruefung&) = delete;
   CDateiStandPruefung& operator=(const CDateiStandPruefung&) = delete;

@@ -31,6 +31,23 @@ int CDatenDatei::HoldGuard() {
   return 0;
 }
 
+int CDatenDatei::TryHoldGuard() {
+  if (!Open()) return 0;
+  if (guard_depth_ > 0) {
+    ++guard_depth_;
+    return 1;
+  }
+  try {
+    if (file_.TryLock(kGuardPos, 1)) {
+      guard_depth_ = 1;
+      return 1;
+    }
+  } catch (const plat::FileException&) {
+  }
+  Close();
+  return 0;
+}
+
 void CDatenDatei::ReleaseGuard() {
   UnlockGuard();
   Close();

@@ -13,6 +13,8 @@
 #include "core/progress.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/file.h"
+#include "testsupport/faults.h"
+#include "testsupport/recording_sink.h"
 #include "other_copy.h"
 
 namespace {
@@ -200,6 +202,23 @@ TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce
     EXPECT_EQ(GetBelegIndex().NummerVergeben(s.nummer, -1), s.vergeben) << s.step;
     EXPECT_EQ(counter.scans, s.scans) << s.step;
   }
+}
+
+// A save while another copy holds the guard (it is appending) is stored without
+// a word; the index then finds the change at its next look-up.
+TEST_F(BelegIndexTest, ASaveWhileAnotherCopyHoldsTheGuardIsStoredWithoutATimeOut) {
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+  testsupport::RecordingSink messages;
+  {
+    testenv::OtherCopy<CRechnung> other("rechnung.dat");
+    ASSERT_EQ(other.HoldGuard(), 1);
+    CRechnung r = Stored(4);
+    r.Extern = 13;
+    EXPECT_EQ(r.Save(), 1);
+    other.ReleaseGuard();
+  }
+  EXPECT_TRUE(messages.texts.empty()) << testsupport::Joined(messages.texts);
+  ExpectAsScanned("saved under another copy's guard");
 }
 
 // Each check is a program of its own (a fresh index) after the step; the side

@@ -113,6 +113,9 @@ class CDatenDatei {
   // copy's Append. Nested with the store's own use of the guard; every successful
   // HoldGuard needs one ReleaseGuard. 0 when the guard could not be taken.
   int HoldGuard();
+  // As HoldGuard, but without waiting: 0 at once (and nothing shown) while
+  // another copy holds the guard.
+  int TryHoldGuard();
   void ReleaseGuard();
 
   // The first record in use whose Nummer (or Extern) equals the value, read into
