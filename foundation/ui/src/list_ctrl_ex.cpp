@@ -102,6 +102,7 @@ void CListCtrlEx::FitColumnsToContent(int stretch_column) {
     }
     if (footer_) w = std::max(w, StringWidth(footer_->GetColumnText(c) + "XX"));
     widths_[static_cast<std::size_t>(c)] = w;
+    WidenForFooter(c);
   }
   stretch_ = stretch_column;
   FitColumnsToClient(-1, -1);
@@ -117,11 +118,34 @@ void CListCtrlEx::SetColumnWidthsFromTitles(int stretch_column, const std::vecto
   for (int c = 0; c < GetColumnCount(); ++c) {
     const std::string text = c < static_cast<int>(texts->size()) ? (*texts)[static_cast<std::size_t>(c)] : std::string();
     widths_[static_cast<std::size_t>(c)] = StringWidth(text) + (c == 0 ? 30 : 14);
+    WidenForFooter(c);
   }
   stretch_ = stretch_column;
   FitColumnsToClient(-1, -1);
   Invalidate();
   if (footer_) footer_->Invalidate();
+}
+
+void CListCtrlEx::SetFooterBar(CListFooterCtrl* footer) {
+  if (footer_) footer_->SetTextChanged(nullptr);
+  footer_ = footer;
+  if (footer_) footer_->SetTextChanged([this](int column) { FooterTextChanged(column); });
+}
+
+// The sum texts are set after the widths (a sum can outgrow its sample text).
+bool CListCtrlEx::WidenForFooter(int column) {
+  if (!footer_ || column < 0 || column >= GetColumnCount()) return false;
+  int& width = widths_[static_cast<std::size_t>(column)];
+  const int needed = footer_->WidthForText(column);
+  if (width >= needed) return false;
+  width = needed;
+  return true;
+}
+
+// Widths not fitted yet (all 0) are left to the fitting that follows.
+void CListCtrlEx::FooterTextChanged(int column) {
+  if (std::all_of(widths_.begin(), widths_.end(), [](int w) { return w == 0; })) return;
+  if (WidenForFooter(column)) FitColumnsToClient(-1, -1);
 }
 
 void CListCtrlEx::FitColumnsToClient(int cx, int cy) {

@@ -71,6 +71,9 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* event) {
           bar->setGeometry(target->width() - w, 0, w, target->height());
         }
         window_->OnSize(target->width(), target->height());
+      } else if (window_->impl().viewport && source == window_->impl().viewport()) {
+        const Rect client = window_->ClientRect();
+        window_->OnSize(client.Width(), client.Height());
       }
       return false;
     case QEvent::MouseMove:

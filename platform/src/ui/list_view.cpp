@@ -102,6 +102,7 @@ ListView::ListView(std::uint32_t style)
   m.icons->setModel(m.items);
   m.selection = m.report->selectionModel();
   m.icons->setSelectionModel(m.selection);
+  impl().viewport = [&m] { return m.View()->viewport(); };
   m.stack->setFocusProxy(m.report);  // the focus given to the list goes to the view shown
   m.report->setRootIsDecorated(false);
   m.report->setUniformRowHeights(true);
