@@ -150,7 +150,7 @@ void CListCtrlEx::FooterTextChanged(int column) {
 
 void CListCtrlEx::FitColumnsToClient(int cx, int cy) {
   (void)cy;
-  if (cx < 0) cx = ClientRect().Width();
+  if (cx < 0) cx = ViewWidth();
   const std::vector<int> fitted = ui::FitColumnWidths(widths_, stretch_, cx);
   if (fitted.empty()) return;
   if (footer_) footer_->SetScrollOffset(0);
@@ -257,8 +257,11 @@ void CListCtrlEx::ShowContextMenu(const Notification& n) {
   plat::ui::Menu(*res).SubMenu(0).TrackPopup(ClientToScreen(n.point), *target);
 }
 
+// The columns fit the width the rows are shown in, whichever size was told
+// (the list's own or its rows' area when a scroll bar comes or goes).
 void CListCtrlEx::OnSize(int cx, int cy) {
-  if (GetColumnCount() > 0 && !widths_.empty()) FitColumnsToClient(cx, cy);
+  (void)cx;
+  if (GetColumnCount() > 0 && !widths_.empty()) FitColumnsToClient(-1, cy);
 }
 
 void CListCtrlEx::OnDestroy() { images_ = plat::ui::ImageList(); }

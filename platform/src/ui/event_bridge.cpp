@@ -72,8 +72,7 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* event) {
         }
         window_->OnSize(target->width(), target->height());
       } else if (window_->impl().viewport && source == window_->impl().viewport()) {
-        const Rect client = window_->ClientRect();
-        window_->OnSize(client.Width(), client.Height());
+        window_->OnSize(source->width(), target->height());
       }
       return false;
     case QEvent::MouseMove:

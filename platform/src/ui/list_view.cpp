@@ -297,6 +297,11 @@ CellRects ListView::CellRectsOf(int item, int column) const {
   return out;
 }
 
+int ListView::ViewWidth() const {
+  const QWidget* v = model_->View()->viewport();
+  return v->isVisible() ? v->width() : ClientRect().Width();
+}
+
 int ListView::StringWidth(std::string_view text) const {
   return model_->widths.Width(model_->report->font(), text);
 }

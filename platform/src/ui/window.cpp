@@ -141,8 +141,6 @@ Rect Window::Geometry() const { return FromQRect(impl_->widget->geometry()); }
 void Window::Move(const Rect& r) { impl_->Place(ToQRect(r)); }
 // The own scroll bar of a window is not part of its client area.
 Rect Window::ClientRect() const {
-  if (const QWidget* v = impl_->viewport ? impl_->viewport() : nullptr; v && v->isVisible())
-    return {0, 0, v->width(), impl_->widget->height()};
   const QScrollBar* bar = impl_->vscroll;
   const int bar_w = bar && !bar->isHidden() ? bar->width() : 0;
   return {0, 0, impl_->widget->width() - bar_w, impl_->widget->height()};

@@ -122,22 +122,22 @@ TEST(ListViewRows, AChangedCellRedrawsItsOwnerDrawnRow) {
   }
 }
 
-// The client area of a list is what it shows beside its vertical scroll bar,
-// and the bar's coming is told as a size change.
-TEST(ListViewRows, ClientAreaLeavesOutTheVerticalScrollBar) {
+// The rows are shown beside the vertical scroll bar, and the bar's coming is
+// told as a size change.
+TEST(ListViewRows, ViewWidthLeavesOutTheVerticalScrollBar) {
   CustomWindow parent;
   WidgetOf(parent)->resize(320, 200);
   auto* list = parent.Add(std::make_unique<CountingList>(), {0, 0, 300, 180});
   list->InsertColumn(0, "Name", ColumnAlign::kLeft, 120);
   WidgetOf(parent)->show();
   ProcessPendingEvents();
-  const int without_bar = list->ClientRect().Width();
+  const int without_bar = list->ViewWidth();
   for (int i = 0; i < 40; ++i) list->InsertItem(i, "Meier " + std::to_string(i), i + 1);
   ProcessPendingEvents();  // the rows are laid out
   ProcessPendingEvents();  // the scroll bar comes
   const QScrollBar* bar = WidgetOf(*list)->findChild<QTreeView*>()->verticalScrollBar();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(list->ClientRect().Width(), without_bar - bar->width());
+  EXPECT_EQ(list->ViewWidth(), without_bar - bar->width());
   EXPECT_EQ(list->told_width, without_bar - bar->width());
 }
 

@@ -102,12 +102,13 @@ TEST_F(ListFit, SumRowsShowEightDigitSumsWhole) {
     const char* what;
     Opener open;
     const char* sum;  // one of the sums the view shows
+    const char* picture;
   } cases[] = {
-      {"journal", &ListFit::Journal, "92800000.00 EUR"},
-      {"dunning", &ListFit::Mahnungen, "92800000.00 EUR"},
-      {"direct debit", &ListFit::Einzug, "92800000.00 EUR"},
-      {"payments", &ListFit::Zahlungen, "40000000.00 EUR"},
-      {"statistics", &ListFit::Statistik, "92800000.00 EUR"},
+      {"journal", &ListFit::Journal, "92800000.00 EUR", "large_sums_journal.png"},
+      {"dunning", &ListFit::Mahnungen, "92800000.00 EUR", "large_sums_dunning.png"},
+      {"direct debit", &ListFit::Einzug, "92800000.00 EUR", "large_sums_direct_debit.png"},
+      {"payments", &ListFit::Zahlungen, "40000000.00 EUR", "large_sums_payments.png"},
+      {"statistics", &ListFit::Statistik, "92800000.00 EUR", "large_sums_statistics.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,6 +122,7 @@ TEST_F(ListFit, SumRowsShowEightDigitSumsWhole) {
       ExpectTextsWhole(*f);
     }
     EXPECT_TRUE(shown) << c.sum;
+    SaveScreenshot(*o.view, c.picture);
     testenv::ScreenHost::Close(o.view);
   }
 }
