@@ -1,6 +1,7 @@
 // The program's theme colours and pictures.
 #include "views/program_theme.h"
 
+#include "platform/ui/color.h"
 #include "ui/theme.h"
 #include "views/view_theme.h"
 
@@ -19,4 +20,8 @@ void ApplyProgramTheme(const std::string& picture) {
   g_clrViewButtonText = 0xFFFFFF;
   g_clrViewButtonTextDisabled = 0xC8A078;
   g_strViewPicture = picture;
+  // A light selection with black text: the lists' red and green figures and the
+  // row's text all keep a contrast of at least 3:1 on a selected row.
+  plat::ui::SetSystemColor(plat::ui::SysColor::kHighlight, plat::ui::Rgb(204, 232, 255));
+  plat::ui::SetSystemColor(plat::ui::SysColor::kHighlightText, plat::ui::Rgb(0, 0, 0));
 }

@@ -107,4 +107,36 @@ TEST(ListDrawing, BarChartRowsAlternate) {
   EXPECT_TRUE(Has(shot, 0xE0E0E0));
 }
 
+// The dark pixels of a drawn text in the rectangle.
+int InkIn(const plat::ui::Image& image, const plat::ui::Rect& r) {
+  int ink = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const plat::ui::Color c = image.PixelAt(x, y);
+      if (plat::ui::RedOf(c) < 128 && plat::ui::GreenOf(c) < 128 && plat::ui::BlueOf(c) < 128) ++ink;
+    }
+  return ink;
+}
+
+// A value of eight digits behind the longest bar is drawn whole inside its row:
+// the row shows as much ink as the value drawn alone.
+TEST(ListDrawing, BarChartValuesStayInsideTheirRow) {
+  plat::ui::CustomWindow parent;
+  parent.Move({0, 0, 300, 60});
+  auto* chart = parent.Add(std::make_unique<CBarChartListBox>(), {0, 0, 300, 60});
+  chart->InsertValue(0, "", 92800000.0, 0, 0);
+  chart->InsertValue(1, "", 50.0, 0, 0);
+  chart->Recalc();
+  parent.Show(true);
+  const plat::ui::Image shot = plat::ui::Snapshot(parent);
+  plat::ui::ImageCanvas alone(300, chart->ItemHeight());
+  alone.SetFont(chart->GetFont());
+  alone.SetTransparent(true);
+  alone.TextOut(10, 2, "92800000");
+  const int whole = InkIn(alone.TakeImage(), {0, 0, 300, chart->ItemHeight()});
+  ASSERT_GT(whole, 0);
+  const plat::ui::Rect row = chart->Geometry();
+  EXPECT_GE(InkIn(shot, {row.left, row.top, row.right, row.top + chart->ItemHeight()}), whole * 95 / 100);
+}
+
 }  // namespace

@@ -64,6 +64,16 @@ void CBarChartListBox::MeasureLabels(Canvas& canvas) {
       label_height_ = s.cy;
     }
   }
+  value_room_ = ValueRoom(canvas);
+}
+
+// The room right of the full bar: the width of "00000.00", more when the widest
+// value text with its gap of 5 pixels needs it, so that no value runs past the row.
+int CBarChartListBox::ValueRoom(Canvas& canvas) const {
+  int room = canvas.TextExtent("00000.00").cx;
+  for (int i = 0; i < std::min(Count(), kMaxValues); ++i)
+    room = std::max(room, canvas.TextExtent(ui::FormatBarValue(Value(i), whole_)).cx + 5);
+  return room;
 }
 
 void CBarChartListBox::OnDrawItem(Canvas& canvas, const plat::ui::DrawItemInfo& info) {
@@ -80,7 +90,7 @@ void CBarChartListBox::OnDrawItem(Canvas& canvas, const plat::ui::DrawItemInfo& 
   canvas.DrawText(ItemText(info.item), label, line);
 
   const int x0 = r.left + label_width_ + 5;
-  const int x1 = r.right - canvas.TextExtent("00000.00").cx;
+  const int x1 = r.right - value_room_;
   const int length = ui::BarLength(x0, x1, Fraction(info.item));
   if (length > 0) {
     const int image = image_index_[static_cast<std::size_t>(info.item)];

@@ -66,7 +66,7 @@ int CBarChartListBox::Print(const std::string& title, const std::string& total) 
   const ui::BarChartPrintPlan plan = ui::PlanBarChartPrint(items, area.Height(), label_height, !total.empty());
   const int a = plan.row_height;
   const int x0 = area.left + label_width + 5;
-  const int x1 = area.right - canvas->TextExtent("00000.00").cx;
+  const int x1 = area.right - ValueRoom(*canvas);
   const int first_row = area.top + 2 * a;
   for (std::size_t p = 0; p < plan.pages.size(); ++p) {
     if (p > 0 && !job.NewPage()) return 0;

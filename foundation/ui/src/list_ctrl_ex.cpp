@@ -102,6 +102,7 @@ void CListCtrlEx::FitColumnsToContent(int stretch_column) {
     }
     if (footer_) w = std::max(w, StringWidth(footer_->GetColumnText(c) + "XX"));
     widths_[static_cast<std::size_t>(c)] = w;
+    WidenForFooter(c);
   }
   stretch_ = stretch_column;
   FitColumnsToClient(-1, -1);
@@ -117,6 +118,7 @@ void CListCtrlEx::SetColumnWidthsFromTitles(int stretch_column, const std::vecto
   for (int c = 0; c < GetColumnCount(); ++c) {
     const std::string text = c < static_cast<int>(texts->size()) ? (*texts)[static_cast<std::size_t>(c)] : std::string();
     widths_[static_cast<std::size_t>(c)] = StringWidth(text) + (c == 0 ? 30 : 14);
+    WidenForFooter(c);
   }
   stretch_ = stretch_column;
   FitColumnsToClient(-1, -1);
@@ -124,9 +126,31 @@ void CListCtrlEx::SetColumnWidthsFromTitles(int stretch_column, const std::vecto
   if (footer_) footer_->Invalidate();
 }
 
+void CListCtrlEx::SetFooterBar(CListFooterCtrl* footer) {
+  if (footer_) footer_->SetTextChanged(nullptr);
+  footer_ = footer;
+  if (footer_) footer_->SetTextChanged([this](int column) { FooterTextChanged(column); });
+}
+
+// The sum texts are set after the widths (a sum can outgrow its sample text).
+bool CListCtrlEx::WidenForFooter(int column) {
+  if (!footer_ || column < 0 || column >= GetColumnCount()) return false;
+  int& width = widths_[static_cast<std::size_t>(column)];
+  const int needed = footer_->WidthForText(column);
+  if (width >= needed) return false;
+  width = needed;
+  return true;
+}
+
+// Widths not fitted yet (all 0) are left to the fitting that follows.
+void CListCtrlEx::FooterTextChanged(int column) {
+  if (std::all_of(widths_.begin(), widths_.end(), [](int w) { return w == 0; })) return;
+  if (WidenForFooter(column)) FitColumnsToClient(-1, -1);
+}
+
 void CListCtrlEx::FitColumnsToClient(int cx, int cy) {
   (void)cy;
-  if (cx < 0) cx = ClientRect().Width();
+  if (cx < 0) cx = ViewWidth();
   const std::vector<int> fitted = ui::FitColumnWidths(widths_, stretch_, cx);
   if (fitted.empty()) return;
   if (footer_) footer_->SetScrollOffset(0);
@@ -233,8 +257,11 @@ void CListCtrlEx::ShowContextMenu(const Notification& n) {
   plat::ui::Menu(*res).SubMenu(0).TrackPopup(ClientToScreen(n.point), *target);
 }
 
+// The columns fit the width the rows are shown in, whichever size was told
+// (the list's own or its rows' area when a scroll bar comes or goes).
 void CListCtrlEx::OnSize(int cx, int cy) {
-  if (GetColumnCount() > 0 && !widths_.empty()) FitColumnsToClient(cx, cy);
+  (void)cx;
+  if (GetColumnCount() > 0 && !widths_.empty()) FitColumnsToClient(-1, cy);
 }
 
 void CListCtrlEx::OnDestroy() { images_ = plat::ui::ImageList(); }

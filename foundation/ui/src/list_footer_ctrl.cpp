@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 #include "ui/theme.h"
 
@@ -29,7 +30,10 @@ int CListFooterCtrl::GetColumnAlign(int column) const {
 
 void CListFooterCtrl::SetColumnText(int column, std::string_view text, bool repaint) {
   if (!Valid(column)) return;
-  columns_[static_cast<std::size_t>(column)].text = std::string(text);
+  Column& col = columns_[static_cast<std::size_t>(column)];
+  col.text = std::string(text);
+  if (text_changed_) text_changed_(column);
+  else col.width = std::max(col.width, WidthForText(column));
   if (repaint) {
     Invalidate();
     UpdateNow();
@@ -42,6 +46,13 @@ void CListFooterCtrl::SetColumnTextId(int column, int string_id, bool repaint) {
 
 std::string CListFooterCtrl::GetColumnText(int column) const {
   return Valid(column) ? columns_[static_cast<std::size_t>(column)].text : std::string();
+}
+
+int CListFooterCtrl::WidthForText(int column) const {
+  if (!Valid(column) || columns_[static_cast<std::size_t>(column)].text.empty()) return 0;
+  const plat::ui::Font font = GetFont();
+  return plat::ui::ScreenTextExtent(font, columns_[static_cast<std::size_t>(column)].text).cx +
+         2 * plat::ui::ScreenTextExtent(font, "a").cx;
 }
 
 void CListFooterCtrl::SetColumnColors(int column, plat::ui::Color text, plat::ui::Color back) {
@@ -82,12 +93,9 @@ void CListFooterCtrl::Draw(Canvas& canvas, const Rect& client) const {
   else DrawFrame(canvas, client);
   if (count_ < 1) return;
   const int c = canvas.TextExtent("a").cx;
-  int x = client.left;
   for (int i = 0; i < count_; ++i) {
     const Column& col = columns_[static_cast<std::size_t>(i)];
-    const int r = x + col.width;
-    Rect area{x + c - scroll_, client.top, r - c - scroll_, client.bottom};
-    x = r + 1;
+    Rect area = TextArea(i, client, c);
     if (area.left >= client.right || area.right <= client.left) continue;
     canvas.SetTransparent(!col.own_colour);
     canvas.SetTextColor(col.own_colour ? col.text_colour : text_);
@@ -96,4 +104,12 @@ void CListFooterCtrl::Draw(Canvas& canvas, const Rect& client) const {
     const unsigned align = col.align == 2 ? plat::ui::kTextRight : col.align == 1 ? plat::ui::kTextCenter : plat::ui::kTextLeft;
     canvas.DrawText(col.text, area, align | plat::ui::kTextSingleLine | plat::ui::kTextVCenter);
   }
+}
+
+// Each column starts one pixel right of the previous one's right edge.
+Rect CListFooterCtrl::TextArea(int column, const Rect& client, int inset) const {
+  int x = client.left;
+  for (int i = 0; i < column && i < count_; ++i) x += columns_[static_cast<std::size_t>(i)].width + 1;
+  const int r = x + (Valid(column) ? columns_[static_cast<std::size_t>(column)].width : 0);
+  return {x + inset - scroll_, client.top, r - inset - scroll_, client.bottom};
 }

@@ -29,30 +29,30 @@ ControlTemplate Button(int id, const char* text, int x, int y, int cx, bool def 
 }
 
 DialogTemplate Konten() {
-  DialogTemplate t{IDD_KONTEN, "Kontenübersicht", 444, 244, "MS Sans Serif", 8, 0, {}};
+  DialogTemplate t{IDD_KONTEN, "Kontenübersicht", 504, 244, "MS Sans Serif", 8, 0, {}};
   t.controls = {
-      Own(IDC_KONTEN_HEAD, "<head><b> Hbci-Banking   Kontenübersicht", 0, 0, 444, 18),
-      {ControlKind::kListView, IDC_KONTEN_LIST, "", 7, 24, 344, 142,
+      Own(IDC_KONTEN_HEAD, "<head><b> Hbci-Banking   Kontenübersicht", 0, 0, 504, 18),
+      {ControlKind::kListView, IDC_KONTEN_LIST, "", 7, 24, 404, 142,
        kTab | pui::kStyleBorder | pui::kListViewSingleSel | pui::kListViewShowSelAlways, 0, 0},
-      Button(IDC_KONTO_NEU, "&Neues Konto", 359, 24, 78),
-      Button(IDC_KONTO_AENDERN, "Ä&ndern", 359, 42, 78),
-      Button(IDC_KONTO_LOESCHEN, "&Löschen", 359, 60, 78),
-      Button(IDC_KONTO_SYNC, "Syn&chronisieren", 359, 84, 78),
-      Button(IDC_KONTO_UMSAETZE, "&Umsätze...", 359, 102, 78),
-      Button(IDC_ALLE_AKTUALISIEREN, "&Alle aktualisieren", 359, 126, 78),
+      Button(IDC_KONTO_NEU, "&Neues Konto", 419, 24, 78),
+      Button(IDC_KONTO_AENDERN, "Ä&ndern", 419, 42, 78),
+      Button(IDC_KONTO_LOESCHEN, "&Löschen", 419, 60, 78),
+      Button(IDC_KONTO_SYNC, "Syn&chronisieren", 419, 84, 78),
+      Button(IDC_KONTO_UMSAETZE, "&Umsätze...", 419, 102, 78),
+      Button(IDC_ALLE_AKTUALISIEREN, "&Alle aktualisieren", 419, 126, 78),
       Own(IDC_KONTEN_NOTE_SYNC,
           "<html><strong>Synchronisieren</strong><br>Ein neues Konto wird einmal mit der Bank abgeglichen, bevor "
           "es für das Onlinebanking genutzt werden kann.",
-          7, 172, 112, 64),
+          7, 172, 132, 64),
       Own(IDC_KONTEN_NOTE_UMSATZ,
           "<html><strong>Umsätze</strong><br>Zeigt die gespeicherten Kontoumsätze des gewählten Kontos für einen "
           "Zeitraum an.",
-          123, 172, 112, 64),
+          143, 172, 132, 64),
       Own(IDC_KONTEN_NOTE_ALLE,
           "<html><strong>Alle aktualisieren</strong><br>Holt Saldo und neue Umsätze aller Konten, die online "
           "aktualisiert werden.",
-          239, 172, 112, 64),
-      Button(1, "&Schliessen", 359, 222, 78, true),
+          279, 172, 132, 64),
+      Button(1, "&Schliessen", 419, 222, 78, true),
   };
   return t;
 }

@@ -365,8 +365,12 @@ TEST_F(ManagerTest, DialogListsTheAccountsAndRefreshesThemByItself) {
     CKontenDlg dlg(nullptr);
     plat::ui::WhenModal([&](const plat::ui::ModalWindow& m) {
       if (m.window != &dlg) return false;
+      plat::ui::ProcessPendingEvents();
       SaveScreen(dlg, "konten");
       for (int c = 0; c < 4; ++c) cells.push_back(dlg.List()->GetCellText(0, c));
+      // The columns fit beside each other: "Saldo" and the balance show whole.
+      dlg.List()->SetHorizontalScroll(100);
+      EXPECT_EQ(dlg.List()->HorizontalScroll(), 0);
       dlg.OnCommand(1);
       return true;
     });

@@ -91,6 +91,11 @@ TextMetrics Canvas::Metrics() const {
   return {fm.height(), fm.ascent(), fm.descent(), fm.averageCharWidth(), fm.leading()};
 }
 
+Size ScreenTextExtent(const Font& font, std::string_view text) {
+  const QFontMetrics fm(ToQFont(font, 96));
+  return {fm.horizontalAdvance(ToQ(text)), fm.height()};
+}
+
 Size Canvas::TextExtent(std::string_view text) const {
   QFontMetrics fm(state_->qfont, state_->device);
   return {fm.horizontalAdvance(ToQ(text)), fm.height()};

@@ -1,9 +1,17 @@
-// The fixed system palette the controls draw with.
+// The system palette the controls draw with: fixed colours, of which a
+// program's theme may replace some.
 #include "platform/ui/color.h"
 
-namespace plat::ui {
+#include <array>
+#include <optional>
 
-Color SystemColor(SysColor which) {
+namespace plat::ui {
+namespace {
+
+constexpr std::size_t kColours = static_cast<std::size_t>(SysColor::kGrayText) + 1;
+std::array<std::optional<Color>, kColours> g_set;
+
+Color Fixed(SysColor which) {
   switch (which) {
     case SysColor::kButtonFace: return Rgb(240, 240, 240);
     case SysColor::kButtonShadow: return Rgb(160, 160, 160);
@@ -16,6 +24,18 @@ Color SystemColor(SysColor which) {
     case SysColor::kGrayText: return Rgb(109, 109, 109);
   }
   return 0;
+}
+
+}  // namespace
+
+Color SystemColor(SysColor which) {
+  const auto i = static_cast<std::size_t>(which);
+  return i < kColours && g_set[i] ? *g_set[i] : Fixed(which);
+}
+
+void SetSystemColor(SysColor which, Color colour) {
+  const auto i = static_cast<std::size_t>(which);
+  if (i < kColours) g_set[i] = colour;
 }
 
 }  // namespace plat::ui

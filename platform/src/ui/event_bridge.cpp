@@ -71,6 +71,8 @@ bool EventBridge::eventFilter(QObject* obj, QEvent* event) {
           bar->setGeometry(target->width() - w, 0, w, target->height());
         }
         window_->OnSize(target->width(), target->height());
+      } else if (window_->impl().viewport && source == window_->impl().viewport()) {
+        window_->OnSize(source->width(), target->height());
       }
       return false;
     case QEvent::MouseMove:

@@ -102,6 +102,7 @@ ListView::ListView(std::uint32_t style)
   m.icons->setModel(m.items);
   m.selection = m.report->selectionModel();
   m.icons->setSelectionModel(m.selection);
+  impl().viewport = [&m] { return m.View()->viewport(); };
   m.stack->setFocusProxy(m.report);  // the focus given to the list goes to the view shown
   m.report->setRootIsDecorated(false);
   m.report->setUniformRowHeights(true);
@@ -294,6 +295,11 @@ CellRects ListView::CellRectsOf(int item, int column) const {
   if (ItemImage(item, column) >= 0) out.icon = icon;
   if (ItemImage(item, column) >= 0 || (column == 0 && model_->small_images.Count() > 0)) out.label.left = icon.right + 2;
   return out;
+}
+
+int ListView::ViewWidth() const {
+  const QWidget* v = model_->View()->viewport();
+  return v->isVisible() ? v->width() : ClientRect().Width();
 }
 
 int ListView::StringWidth(std::string_view text) const {

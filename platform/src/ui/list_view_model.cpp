@@ -211,8 +211,13 @@ void ListRowsModel::SetText(int row, int column, std::string_view text) {
   std::string& cells = rows_[static_cast<std::size_t>(row)].cells;
   if (Text(row, column) == text) return;
   PutCell(cells, column, text);
-  const QModelIndex i = index(row, column);
-  emit dataChanged(i, i, {Qt::DisplayRole});
+  RowChanged(row, Qt::DisplayRole);
+}
+
+// The whole row is told: an owner-drawn row is drawn as one, so a repaint of
+// the changed cell alone would leave that cell empty.
+void ListRowsModel::RowChanged(int row, int role) {
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1), {role});
 }
 
 std::string_view ListRowsModel::Text(int row, int column) const {
@@ -231,8 +236,7 @@ void ListRowsModel::SetImage(int row, int column, int image) {
     images.resize(at + 1, -1);
   }
   images[at] = std::max(image, -1);
-  const QModelIndex i = index(row, column);
-  emit dataChanged(i, i, {Qt::DecorationRole});
+  RowChanged(row, Qt::DecorationRole);
 }
 
 int ListRowsModel::Image(int row, int column) const {

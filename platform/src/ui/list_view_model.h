@@ -64,6 +64,7 @@ class ListRowsModel : public QAbstractTableModel {
   bool Valid(int row, int column) const;
   QVariant Decoration(int row, int column) const;
   void DecorationsChanged();
+  void RowChanged(int row, int role);
 
   std::vector<Column> columns_;
   std::vector<Row> rows_;

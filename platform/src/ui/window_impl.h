@@ -44,6 +44,10 @@ struct Window::Impl {
   bool destroyed = false;
   std::unique_ptr<EventBridge> bridge;
   QScrollBar* vscroll = nullptr;
+  // Controls that draw into a scroll area supply its viewport: a change of the
+  // viewport's size (a scroll bar coming or going) is told as a size change
+  // with the viewport's width.
+  std::function<QWidget*()> viewport;
   // Controls whose text lives in the widget supply these.
   std::function<std::string()> get_text;
   std::function<void(const std::string&)> set_text;

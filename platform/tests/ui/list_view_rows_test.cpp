@@ -2,6 +2,7 @@
 // items inserted one by one, cells follow inserted and deleted columns, text
 // widths are the font's own, and owner-drawn rows are as high as the others.
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,54 @@ class DrawnList : public ListView {
 int RowHeight(const ListView& list) {
   auto* view = WidgetOf(list)->findChild<QTreeView*>();
   return view->visualRect(view->model()->index(0, 0)).height();
+}
+
+// A list that counts its drawn rows and keeps the last width it was told.
+class CountingList : public ListView {
+ public:
+  CountingList() : ListView(kListViewOwnerDraw) {}
+  void OnDrawItem(Canvas&, const DrawItemInfo&) override { ++drawn; }
+  void OnSize(int cx, int) override { told_width = cx; }
+  int drawn = 0;
+  int told_width = 0;
+};
+
+// Rows are drawn once, at their last column: a changed first cell still
+// redraws its row, else the cell would stay empty until the next full repaint.
+TEST(ListViewRows, AChangedCellRedrawsItsOwnerDrawnRow) {
+  CustomWindow parent;
+  WidgetOf(parent)->resize(320, 200);
+  auto* list = parent.Add(std::make_unique<CountingList>(), {0, 0, 300, 180});
+  list->InsertColumn(0, "Name", ColumnAlign::kLeft, 120);
+  list->InsertColumn(1, "Ort", ColumnAlign::kLeft, 120);
+  list->InsertItem(0, "Meier", 1);
+  WidgetOf(parent)->show();
+  ProcessPendingEvents();
+  for (int column : {0, 1}) {
+    list->drawn = 0;
+    list->SetItemText(0, column, "Schulz " + std::to_string(column));
+    ProcessPendingEvents();
+    EXPECT_GT(list->drawn, 0) << "column " << column;
+  }
+}
+
+// The rows are shown beside the vertical scroll bar, and the bar's coming is
+// told as a size change.
+TEST(ListViewRows, ViewWidthLeavesOutTheVerticalScrollBar) {
+  CustomWindow parent;
+  WidgetOf(parent)->resize(320, 200);
+  auto* list = parent.Add(std::make_unique<CountingList>(), {0, 0, 300, 180});
+  list->InsertColumn(0, "Name", ColumnAlign::kLeft, 120);
+  WidgetOf(parent)->show();
+  ProcessPendingEvents();
+  const int without_bar = list->ViewWidth();
+  for (int i = 0; i < 40; ++i) list->InsertItem(i, "Meier " + std::to_string(i), i + 1);
+  ProcessPendingEvents();  // the rows are laid out
+  ProcessPendingEvents();  // the scroll bar comes
+  const QScrollBar* bar = WidgetOf(*list)->findChild<QTreeView*>()->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(list->ViewWidth(), without_bar - bar->width());
+  EXPECT_EQ(list->told_width, without_bar - bar->width());
 }
 
 // Owner-drawn rows are as high as rows with small pictures (18 pixels) and

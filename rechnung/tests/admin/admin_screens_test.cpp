@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 #include "core/data_path.h"
 #include "data/adresse.h"
@@ -66,6 +68,14 @@ TEST(AdminScreens, ViewEditorsAndValueDialog) {
   EXPECT_EQ(view->List()->ItemCount(), 3);
   EXPECT_EQ(view->List()->GetItemImage(1), 101);
   pui::ProcessPendingEvents();
+  // The record's fields run past the list's edge: the list scrolls sideways.
+  const pui::Rect shown = view->List()->ClientRect();
+  const std::vector<int>& widths = view->List()->RelativeWidths();
+  EXPECT_GT(std::accumulate(widths.begin(), widths.end(), 0), shown.Width());
+  view->List()->SetHorizontalScroll(40);
+  EXPECT_EQ(view->List()->HorizontalScroll(), 40);
+  view->List()->SetHorizontalScroll(0);
+  pui::ProcessPendingEvents();  // the scroll bar comes with the list's next layout
   SavePicture(*view, "admin_view.png");
 
   CFieldList* fields = view->Model().BeginEdit(0);
@@ -85,6 +95,13 @@ TEST(AdminScreens, ViewEditorsAndValueDialog) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Text(), "0");
   });
+  // Typing goes to the value of an editable field.
+  ShowModal<CAdminItemDlg>(CAdminItemDlg("Name", "Bäckerei Müller", true, view), "admin_item_edit_dlg.png",
+                           [](CAdminItemDlg& d) {
+                             auto* value = d.Child<pui::Edit>(IDC_ADMIN_ITEM_VALUE);
+                             ASSERT_NE(value, nullptr);
+                             EXPECT_TRUE(value->HasFocus());
+                           });
   host.Close(view);
 }
 

@@ -10,9 +10,11 @@
 #include "message_script.h"
 #include "platform/clock.h"
 #include "platform/ui/app.h"
+#include "platform/ui/modal_watch.h"
 #include "screen_host.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/lieferung/karten_zaehlung.h"
+#include "views/lieferung/liefer_dialogs.h"
 #include "views/lieferung/liefer_dlg.h"
 #include "views/lieferung/liefer_ids.h"
 #include "views/lieferung/liefer_model.h"
@@ -221,6 +223,28 @@ TEST_F(DeliveryTest, ViewWithDataPicture) {
   pui::ProcessPendingEvents();
   testenv::SavePicture(*view, VIEW_SCREENS_DIR, "deliveries_open.png");
   host.Close(view);
+}
+
+// The new-delivery dialog as the user sees it: the dates of the deliveries
+// listed and of the new one shown whole.
+TEST_F(DeliveryTest, NewDeliveryDialogPicture) {
+  CLieferungNeuModel m(mueller, [](const std::string&, unsigned) { return plat::kIdOk; });
+  CLieferungNeuDlg dlg(m, nullptr);
+  std::string datum;
+  pui::WhenModal([&](const pui::ModalWindow& w) {
+    if (w.window != &dlg) return false;
+    pui::ProcessPendingEvents();
+    testenv::SavePicture(dlg, VIEW_SCREENS_DIR, "delivery_new_dlg.png");
+    auto* list = dynamic_cast<CMarkupListCtrl*>(dlg.FindChild(IDC_LF_LISTE));
+    EXPECT_NE(list, nullptr);
+    for (int i = 0; list && i < list->ItemCount(); ++i)
+      EXPECT_GE(list->CellRectsOf(i, 0).label.Width(), list->StringWidth(" " + list->GetCellText(i, 0) + " "));
+    if (pui::Window* edit = dlg.FindChild(IDC_LF_DATUM)) datum = edit->Text();
+    static_cast<pui::Window&>(dlg).OnCommand(plat::kIdCancel);
+    return true;
+  });
+  EXPECT_EQ(dlg.DoModal(), plat::kIdCancel);
+  EXPECT_EQ(datum, "15.12.2026");
 }
 
 }  // namespace

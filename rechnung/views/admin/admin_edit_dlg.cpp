@@ -57,9 +57,13 @@ CAdminItemDlg::CAdminItemDlg(std::string name, std::string value, bool editable,
 
 bool CAdminItemDlg::OnInitDialog() {
   CBgDlg::OnInitDialog();
-  if (auto* value = Child<plat::ui::Edit>(IDC_ADMIN_ITEM_VALUE)) value->SetReadOnly(!editable_);
   UpdateData(false);
-  return true;
+  // Typing goes to the value; the field name above it is only shown.
+  auto* value = Child<plat::ui::Edit>(IDC_ADMIN_ITEM_VALUE);
+  if (!value) return true;
+  value->SetReadOnly(!editable_);
+  value->SetFocus();
+  return false;
 }
 
 void CAdminItemDlg::DoDataExchange(plat::ui::DataExchange& dx) {

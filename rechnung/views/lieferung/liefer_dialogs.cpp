@@ -49,7 +49,9 @@ bool CLieferungNeuDlg::OnInitDialog() {
 void CLieferungNeuDlg::ShowFigures() {
   if (plat::ui::Window* w = FindChild(IDC_LF_BESTELLT)) w->SetText(model_.BestelltText());
   if (plat::ui::Window* w = FindChild(IDC_LF_OFFEN)) w->SetText(model_.OffenText());
-  if (list_) views::ShowRows(*list_, model_.List());
+  if (!list_) return;
+  views::ShowRows(*list_, model_.List());
+  list_->FitColumnsToContent(1);  // the widths fit the deliveries' dates and counts
 }
 
 void CLieferungNeuDlg::DoDataExchange(plat::ui::DataExchange& dx) {

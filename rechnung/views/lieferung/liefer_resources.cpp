@@ -48,9 +48,9 @@ DialogTemplate LieferungNeu() {
   t.controls = {
       Owner(-1, "<head><b> Lieferung eingeben", 7, 7, 246, 14),
       Label("Bestellte Magnetkarten:", 7, 28, 90),
-      Owner(IDC_LF_BESTELLT, "<html>", 100, 28, 150, 10),
+      Owner(IDC_LF_BESTELLT, "<html>", 100, 27, 150, 12),
       Label("Noch Offen:", 7, 40, 90),
-      Owner(IDC_LF_OFFEN, "<html>", 100, 40, 150, 10),
+      Owner(IDC_LF_OFFEN, "<html>", 100, 40, 150, 12),
       {ControlKind::kListView, IDC_LF_LISTE, "", 7, 54, 246, 90, kOwnerReport, 0, 0},
       {ControlKind::kStaticText, IDC_LF_SUMME, "", 7, 144, 246, 12, 0, 0, 0},
       Button(IDC_LF_LOESCHEN, "&Löschen", 203, 158, 50),

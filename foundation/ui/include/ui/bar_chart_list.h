@@ -36,6 +36,7 @@ class CBarChartListBox : public plat::ui::ListBox {
 
  private:
   void MeasureLabels(plat::ui::Canvas& canvas);
+  int ValueRoom(plat::ui::Canvas& canvas) const;
   void PrintRow(plat::ui::Canvas& canvas, int item, const plat::ui::Rect& row, int x0, int x1, bool shaded);
 
   int item_height_ = 18;
@@ -43,6 +44,7 @@ class CBarChartListBox : public plat::ui::ListBox {
   plat::ui::ImageList images_;
   int label_width_ = 0;
   int label_height_ = 0;
+  int value_room_ = 0;
   std::array<double, kMaxValues> fractions_{};
   bool recalc_ = true;
   bool measure_ = true;

@@ -36,7 +36,9 @@ class CListCtrlEx : public plat::ui::ListView {
   void SetColumnFormat(int column, plat::ui::ColumnAlign format);
   void SetColumnType(int column, int sort_type);
   void SetColumnTitlesRes(int first_string_id);
-  void SetFooterBar(CListFooterCtrl* footer) { footer_ = footer; }
+  // The sum row follows the columns; a column is at least as wide as its sum
+  // text needs, so that no digit of a sum is cut.
+  void SetFooterBar(CListFooterCtrl* footer);
   CListFooterCtrl* FooterBar() const { return footer_; }
   // Commands of the menu's first popup go to the window (the parent when nullptr).
   void SetContextMenu(int menu_id, plat::ui::Window* command_window);
@@ -106,6 +108,8 @@ class CListCtrlEx : public plat::ui::ListView {
  private:
   void ShowContextMenu(const plat::ui::Notification& n);
   std::vector<int> PrintColumnWidths(plat::ui::Canvas& canvas, int gap);
+  bool WidenForFooter(int column);
+  void FooterTextChanged(int column);
 
   plat::ui::ImageList images_;
   std::vector<int> types_;

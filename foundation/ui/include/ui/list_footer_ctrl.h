@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ class CListFooterCtrl : public plat::ui::CustomWindow {
   void SetColumnText(int column, std::string_view text, bool repaint);
   void SetColumnTextId(int column, int string_id, bool repaint);
   std::string GetColumnText(int column) const;
+  // The column width that shows the column's text whole in the bar's font: the
+  // text and the room of an "a" on either side (0 for an empty text).
+  int WidthForText(int column) const;
+  // Told the column whose text changed. Without it the bar widens a column
+  // itself when its text needs it; with it the owner (the list whose columns
+  // the bar follows) widens its column.
+  void SetTextChanged(std::function<void(int column)> changed) { text_changed_ = std::move(changed); }
   // A cell drawn opaque in its own colours.
   void SetColumnColors(int column, plat::ui::Color text, plat::ui::Color back);
 
@@ -33,6 +41,8 @@ class CListFooterCtrl : public plat::ui::CustomWindow {
 
   // Draws the bar into the rectangle (the client area when painting).
   void Draw(plat::ui::Canvas& canvas, const plat::ui::Rect& client) const;
+  // Where the column's text is drawn in the rectangle, with `inset` the width of "a".
+  plat::ui::Rect TextArea(int column, const plat::ui::Rect& client, int inset) const;
 
   bool OnEraseBackground(plat::ui::Canvas& canvas) override;
   bool OnPaint(plat::ui::Canvas& canvas) override;
@@ -55,4 +65,5 @@ class CListFooterCtrl : public plat::ui::CustomWindow {
   std::array<Column, kMaxColumns> columns_{};
   int count_ = 0;
   bool flat_ = false;
+  std::function<void(int column)> text_changed_;
 };

@@ -67,6 +67,10 @@ struct DeviceCaps {
   int physical_height = 0;
 };
 
+// The extent of the text in the font on a screen canvas, measured without one
+// (for a control that sizes itself before it paints).
+Size ScreenTextExtent(const Font& font, std::string_view text);
+
 // Pixel size of a font of `points` on a device of `dpi` (rounded as the drawing layer does).
 int PointsToPixels(int points, int dpi);
 

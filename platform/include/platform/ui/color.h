@@ -29,5 +29,8 @@ enum class SysColor {
 
 // The fixed system palette (the same on every desktop, so screens match).
 Color SystemColor(SysColor which);
+// Replaces one colour of the palette for every window of the process, as a
+// program's theme does once before its first window (UI thread only).
+void SetSystemColor(SysColor which, Color colour);
 
 }  // namespace plat::ui

@@ -72,6 +72,9 @@ class ListView : public Window {
   Rect ItemRect(int item) const;
   CellRects CellRectsOf(int item, int column) const;
   int StringWidth(std::string_view text) const;
+  // The width the rows are shown in: inside the frame and beside the vertical
+  // scroll bar while the list is shown (the client width before).
+  int ViewWidth() const;
 
   // Sorts the items with a comparator of their parameters (negative: a before b).
   void SortItems(const std::function<int(std::intptr_t a, std::intptr_t b)>& compare);
