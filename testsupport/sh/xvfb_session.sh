@@ -18,18 +18,21 @@ fail() {
   exit 1
 }
 
-number=$(( 70 + $$ % 150 ))
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$(( number + 1 )); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# The X server picks a free display itself and writes its number once it is
+# ready: two walks started at the same moment can never share one display.
+rm -f "$work/xvfb.display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/xvfb.display" > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 rechnung=
 trap '[ -n "$rechnung" ] && kill "$rechnung" 2> /dev/null; kill "$xvfb" 2> /dev/null' EXIT
 tries=0
-until [ -e "/tmp/.X11-unix/X$number" ]; do
+number=
+until [ -n "$number" ]; do
   tries=$(( tries + 1 ))
-  [ $tries -gt 50 ] && { echo "Xvfb startet nicht"; exit 77; }
+  [ $tries -gt 100 ] && { echo "Xvfb startet nicht"; exit 77; }
   kill -0 "$xvfb" 2> /dev/null || { echo "Xvfb startet nicht"; exit 77; }
   sleep 0.1
+  number=$(head -n 1 "$work/xvfb.display" 2> /dev/null | tr -dc 0-9)
 done
 export DISPLAY=":$number"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
