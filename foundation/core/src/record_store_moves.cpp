@@ -60,7 +60,7 @@ std::vector<unsigned char> JournalEntry(int record_size, int source, int target,
 
 }  // namespace
 
-std::string CDatenDatei::MoveJournalPath() const { return GetPath() + ".umzug"; }
+std::string CDatenDatei::MoveJournalPath() const { return GetPath() + kMoveJournalSuffix; }
 
 bool CDatenDatei::WriteJournal(const std::vector<unsigned char>& entry, bool pending) {
   try {

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/file_error.h"
+#include "core/record_store.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -21,11 +22,7 @@ namespace {
 
 constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
 constexpr char kSideSuffix[] = ".wdh";
-constexpr char kMoveJournalSuffix[] = ".umzug";
-
-bool EndsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
+constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
 
 std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
 
@@ -140,7 +137,7 @@ std::string RestoreSideName(const std::string& target, int n) {
 
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
-  return relative == kRestoreJournalName || EndsWith(name, kMoveJournalSuffix) || IsSideName(name);
+  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || IsSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {

@@ -147,7 +147,8 @@ class CDatenDatei {
   // cuts the file behind the last one. Nothing is cut when the scan ended early.
   // A move left unfinished by a copy that ended is finished first.
   int Reorganize(CNumberedRecord& work);
-  // The move journal beside the record file.
+  // The move journal beside the record file: its path with this ending.
+  static constexpr char kMoveJournalSuffix[] = ".umzug";
   std::string MoveJournalPath() const;
 
  private:
