@@ -240,8 +240,17 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
 
   // The program's own code at work there, as users of the machine: a member of
   // "users" banks, saves and mails a PDF; a user outside the group is told.
-  const char* probe = std::getenv("MACHINE_USER_PROBE");
-  if (!probe) return;  // a build without the test hooks has no fake bank
+  const char* built_probe = std::getenv("MACHINE_USER_PROBE");
+  if (!built_probe) return;  // a build without the test hooks has no fake bank
+  // The users run a copy with its libraries beside it: the build folder may lie
+  // in a folder that only root can enter.
+  const std::string probe_folder = testsupport::MakeTempFolder("probe-");
+  fs::permissions(probe_folder, fs::perms(0755));
+  const fs::path built(built_probe);
+  for (const auto& entry : fs::directory_iterator(built.parent_path()))
+    if (entry.path().extension() == ".so") fs::copy_file(entry.path(), probe_folder + "/" + entry.path().filename().string());
+  const std::string probe = probe_folder + "/" + built.filename().string();
+  fs::copy_file(built, probe);
   const struct {
     const char* name;
     const char* group;  // the user's group: "users", or one of the user's own
@@ -264,6 +273,7 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
     Shell(std::string("userdel ") + u.name, nullptr);
     fs::remove_all(home);
   }
+  fs::remove_all(probe_folder);
 }
 
 }  // namespace
