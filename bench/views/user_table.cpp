@@ -24,7 +24,7 @@ namespace {
 using namespace viewsbench;
 
 constexpr int kRuns = 5;
-constexpr int kStartsPerRun = 2;
+constexpr int kStartsPerRun = 4;
 
 // The start-up folder under the build folder, written once.
 std::string UseStartupFolder() {
