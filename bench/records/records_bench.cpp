@@ -172,19 +172,21 @@ void SetFigure(benchmark::State& state, const std::string& name, std::vector<dou
   state.counters[name + "_max_s"] = seconds.back();
 }
 
-// 10,000 and 20,000 times append then save (linear: the larger takes about twice
-// as long), beside 10,000 plain numbered appends.
+// 1,000, 10,000 and 20,000 times append then save (linear: ten and twenty
+// times as long as 1,000), beside 10,000 plain numbered appends.
 void BM_AppendThenSave(benchmark::State& state) {
-  std::vector<double> saved10k, saved20k, plain;
+  std::vector<double> saved1k, saved10k, saved20k, plain;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
+      saved1k.push_back(Appends(0, 1000, true));
       saved10k.push_back(Appends(0, 10000, true));
       saved20k.push_back(Appends(0, 20000, true));
       plain.push_back(Appends(0));
     }
   }
-  for (const auto* v : {&saved10k, &saved20k, &plain})
+  for (const auto* v : {&saved1k, &saved10k, &saved20k, &plain})
     if (*std::min_element(v->begin(), v->end()) < 0) state.SkipWithError("append or save failed");
+  SetFigure(state, "append_save_1k", saved1k);
   SetFigure(state, "append_save_10k", saved10k);
   SetFigure(state, "append_save_20k", saved20k);
   SetFigure(state, "plain_append_10k", plain);

@@ -9,34 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "bench_customer.h"
-#include "core/data_path.h"
-#include "core/ini_settings.h"
-#include "core/record_store.h"
-#include "data/adresse.h"
-#include "platform/folders.h"
 #include "platform/process.h"
+#include "startup_folder.h"
 #include "testsupport/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCustomers = 10000;
-
 // The program folder with its picture, the VAT reminder already seen and the customers.
 const std::string& ProgramFolder() {
   static const std::string folder = [] {
     const fs::path dir = testsupport::MakeTempFolder("startup-bench-");
-    fs::create_directories(dir / "daten");
-    fs::copy_file(STARTUP_ART_DIR "/bg0.jpg", dir / "bg0.jpg", fs::copy_options::overwrite_existing);
-    plat::SetCurrentDir(dir.string());
-    CIniSettings().WriteInt("MwStUmstellung", 1);
-    CAdresse a;
-    for (int i = 0; i < kCustomers; ++i) {
-      benchdata::FillCustomer(a, i);
-      a.GetStore()->Write(a);
-    }
+    benchdata::WriteStartupFolder(dir, STARTUP_ART_DIR "/bg0.jpg");
     return dir.string();
   }();
   return folder;

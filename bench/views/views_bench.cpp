@@ -5,13 +5,23 @@
 // read of "rechnung.dat" and its steps to the next customer; one new invoice's
 // number check and append; the customer list's opening and peak memory in a
 // process of its own (views_kundenliste) against a raw read of "adress.dat".
-// BM_AsTheUserMeetsIt times the same rows through the program's main window
-// (views_window), each side pinned to the same two cores, and prints the table.
+//
+// BM_AsTheUserMeetsIt (user_table.cpp) prints the whole speed table as the user
+// meets it: every row through the program's main window in a fresh process
+// (views_window, startup_rechnung), beside its reference, pinned to two cores
+// under Xvfb at 1920x1080 (offscreen without Xvfb), with records_bench's append
+// then save and bench_pdf's pages per second. The one command, from the worktree:
+//
+//   cmake --build build/bench -j3 --target views_bench &&
+//     build/bench/bin/views_bench --benchmark_filter=BM_AsTheUserMeetsIt
+//
+// It takes a few minutes; the first run on a new build folder writes the data
+// folders under build/bench/bench-data (copying views-100k-200k from another
+// build folder saves that).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,82 +177,6 @@ void BM_CustomerList(benchmark::State& state) {
   state.counters["open_to_raw"] = open.Median() / raw.Median();
 }
 BENCHMARK(BM_CustomerList)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The "name value" lines of one views_window run, pinned to cores 0 and 1.
-using Figures = std::map<std::string, std::vector<double>>;
-bool RunWindow(const std::string& folder, const std::string& args, Figures& into) {
-  const std::string command =
-      "taskset -c 0,1 " + std::string(VIEWS_BENCH_BIN) + "/views_window " + folder + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return false;
-  char name[64];
-  double value = 0;
-  int lines = 0;
-  while (std::fscanf(pipe, "%63s %lf", name, &value) == 2) {
-    into[name].push_back(value);
-    ++lines;
-  }
-  return pclose(pipe) == 0 && (lines > 0 || args == "prime");
-}
-
-Figure Of(const std::vector<double>& runs) { return Figure{runs.empty() ? std::vector<double>{-1} : runs}; }
-
-// One line of the table: the figure (median, min-max), its reference and the
-// ratio when there is one, and the target.
-void Row(const char* work, const Figure& f, const Figure* ref, const char* unit, double scale, const char* target) {
-  char figure[96], reference[64] = "", ratio[32] = "";
-  std::snprintf(figure, sizeof figure, "%.1f %s (%.1f-%.1f)", f.Median() * scale, unit, f.Min() * scale, f.Max() * scale);
-  if (ref) {
-    std::snprintf(reference, sizeof reference, "%.1f ms", ref->Median() * 1000);
-    std::snprintf(ratio, sizeof ratio, "%.2fx", f.Median() / ref->Median());
-  }
-  std::printf("| %-44s | %-30s | %-10s | %-7s | %-30s |\n", work, figure, reference, ratio, target);
-}
-
-// Each run: the references and the views in turn, every one a fresh program on
-// the folder that the program opened once before (so its data-version migration
-// has run), every process pinned to the same two cores.
-void BM_AsTheUserMeetsIt(benchmark::State& state) {
-  const std::string folder = viewsbench::UseDataFolder();
-  constexpr int kWindowRuns = 5;
-  Figures raw_both, raw_documents, journal, adressen, mahnung, nummer;
-  if (!RunWindow(folder, "prime", journal)) {
-    state.SkipWithError("views_window failed");
-    return;
-  }
-  for (auto _ : state) {
-    for (int run = 0; run < kWindowRuns; ++run) {
-      bool ok = RunWindow(folder, "raw adress.dat rechnung.dat", raw_both);
-      ok = ok && RunWindow(folder, "journal", journal);
-      ok = ok && RunWindow(folder, "raw rechnung.dat", raw_documents);
-      ok = ok && RunWindow(folder, "adressen", adressen);
-      ok = ok && RunWindow(folder, "mahnung", mahnung);
-      ok = ok && RunWindow(folder, "nummer", nummer);
-      if (!ok) {
-        state.SkipWithError("views_window failed");
-        return;
-      }
-    }
-  }
-  const Figure both = Of(raw_both["raw"]), documents = Of(raw_documents["raw"]);
-  double load[1] = {0};
-  if (getloadavg(load, 1) != 1) load[0] = -1;
-  std::printf("\nViews as the user meets them (%d runs, 2 cores, load average %.2f)\n", kWindowRuns, load[0]);
-  std::printf("| %-44s | %-30s | %-10s | %-7s | %-30s |\n", "row", "figure", "reference", "ratio", "target");
-  Row("journal open, one month", Of(journal["open"]), &both, "ms", 1000, "<= 3x raw adress.dat+rechnung.dat");
-  Row("journal month step", Of(journal["step"]), &both, "ms", 1000, "<= 1x");
-  Row("journal filter change", Of(journal["filter"]), &both, "ms", 1000, "<= 1x");
-  Row("address view open", Of(adressen["open"]), &documents, "ms", 1000, "<= 2x raw rechnung.dat");
-  Row("address view step", Of(adressen["step"]), nullptr, "ms", 1000, "<= 20 ms in every step");
-  Row("dunning view open", Of(mahnung["open"]), &both, "ms", 1000, "<= 3x raw adress.dat+rechnung.dat");
-  Row("dunning view memory above start-up", Of(mahnung["memory_mb"]), nullptr, "MB", 1, "<= 100 MB");
-  Row("number check, first in a program", Of(nummer["first"]), nullptr, "ms", 1000, "<= 5 ms");
-  Row("number check, after another copy appended", Of(nummer["after_other_append"]), nullptr, "ms", 1000, "<= 5 ms");
-  Row("number check, warm", Of(nummer["warm"]), nullptr, "ms", 1000, "");
-  std::fflush(stdout);
-  state.counters["load_avg_1min"] = load[0];
-}
-BENCHMARK(BM_AsTheUserMeetsIt)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

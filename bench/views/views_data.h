@@ -98,6 +98,17 @@ inline std::string UseDataFolder() {
   return dir.string();
 }
 
+// The documents the journal lists for the months first to last (0: January
+// 2025): all of them but the quotes.
+inline int ListedDocuments(int first, int last) {
+  int n = 0;
+  for (int i = 0; i < kDocuments; ++i) {
+    const int month = i * 24 / kDocuments;
+    if (month >= first && month <= last && i % 10 != 9) ++n;
+  }
+  return n;
+}
+
 inline double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }

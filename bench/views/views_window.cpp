@@ -1,40 +1,47 @@
 // One row of the view benchmarks as the user meets it, in a process of its own:
 // the program starts on the cached data folder (views_data.h) with its main
 // window, opens the view through the main window's module switch and paints it;
-// the figures are printed as "name value" lines (seconds, or MB).
+// the figures are printed as "name value" lines (seconds, MB or rows).
 //   views_window <folder> prime          start and end once (the data-version migration)
 //   views_window <folder> raw <file>...  the reference: the files read as they are
-//   views_window <folder> journal        opening, month step, filter change
+//   views_window <folder> journal        opening on this month, month step, filter change
+//   views_window <folder> jahr           the journal set to this year through its period
+//                                        dialog: from the dialog's OK to the list painted
 //   views_window <folder> adressen       opening, and each of 20 steps to the next customer
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
+//   views_window <folder> kundenliste    the customer list's first opening
 //   views_window <folder> nummer         a new invoice's number check, first in the
 //                                        program and after another copy appended
 //   views_window <folder> append         that other copy: appends one new invoice
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/main_frame.h"
-#include "app/rechnung_app.h"
 #include "data/rechnung.h"
+#include "dialogs/zeitraum/zeitraum_dlg.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/folders.h"
-#include "platform/ui/app.h"
-#include "ui/main_child_frame.h"
+#include "platform/msgbox_flags.h"
+#include "platform/ui/modal_watch.h"
 #include "views/adressen/adress_ids.h"
 #include "views/journal/journal_ids.h"
-#include "views_data.h"
+#include "views_program.h"
 
 namespace {
 
-namespace pui = plat::ui;
+using viewsbench::ListedDocuments;
+using viewsbench::Program;
 using Clock = std::chrono::steady_clock;
+namespace pui = plat::ui;
+
+// The months of the data folder (0: January 2025) that the journal shows.
+constexpr int kThisMonth = 23;
+constexpr int kLastMonth = 22;
+constexpr int kThisYear = 12;
 
 double PeakMb() {
   rusage usage{};
@@ -44,48 +51,43 @@ double PeakMb() {
 
 void Print(const char* name, double value) { std::printf("%s %.6f\n", name, value); }
 
-// The main window as rechnung shows it: maximised to the screen of the tester.
-struct Program {
-  CRechnungApp app;
-  CMainFrame* frame = nullptr;
-
-  bool Start() {
-    if (!app.InitInstance({})) return false;
-    frame = app.MainFrame();
-    frame->Move({0, 0, 1920, 1080});
-    Paint();
-    return true;
-  }
-  void Paint() {
-    pui::ProcessPendingEvents();
-    frame->UpdateNow();
-  }
-  pui::Window& View() { return *frame->ChildFrame()->View()->ViewWindow(); }
-  // Seconds of the work and the paint after it.
-  template <class Work>
-  double Time(Work work) {
-    const auto start = Clock::now();
-    work();
-    Paint();
-    return viewsbench::Seconds(start);
-  }
-  double Open(int module, int record = -1) {
-    return Time([&] { frame->ShowModule(module, record); });
-  }
-  double Command(int id) {
-    return Time([&] { pui::PostCommand(View(), id); });
-  }
-};
-
 int Journal(Program& p) {
-  Print("open", p.Open(3));
+  Print("open", p.OpenList(3, ListedDocuments(kThisMonth, kThisMonth)));
+  Print("rows", p.ListRows());
   pui::Notification step;
   step.code = pui::Notify::kDeltaPos;
   step.id = IDC_JOURNAL_MONAT;
   step.delta = 1;
-  Print("step", p.Time([&] { p.View().OnNotify(step); }));
+  Print("step", p.Time([&] {
+    p.View().OnNotify(step);
+    p.AwaitRows(ListedDocuments(kLastMonth, kLastMonth));
+  }));
   Print("filter", p.Command(ID_J_OFFENE));
   Print("filter", p.Command(ID_J_ALLE));
+  return 0;
+}
+
+// The period command opens the real dialog; the user's part, typing the two
+// dates and pressing OK, is done here, and the time runs from that OK.
+int JournalYear(Program& p) {
+  p.Open(3);
+  Clock::time_point ok;
+  bool answered = false;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (!m.window) return false;
+    m.window->FindChild(IDC_ZEITRAUM_VON)->SetText("01.01.2026");
+    m.window->FindChild(IDC_ZEITRAUM_BIS)->SetText("31.12.2026");
+    answered = true;
+    ok = Clock::now();
+    m.window->OnCommand(plat::kIdOk);
+    return true;
+  });
+  pui::PostCommand(p.View(), ID_J_ZEITRAUM);
+  p.AwaitRows(ListedDocuments(kThisYear, kThisMonth));
+  p.Paint();
+  if (!answered) return 1;
+  Print("year", viewsbench::Seconds(ok));
+  Print("year_rows", p.ListRows());
   return 0;
 }
 
@@ -102,9 +104,15 @@ int Mahnung(Program& p) {
   return 0;
 }
 
+int Kundenliste(Program& p) {
+  Print("open", p.OpenList(11, viewsbench::kCustomers));
+  Print("rows", p.ListRows());
+  return 0;
+}
+
 // The other copy is a second program that appends a new invoice as the editor
 // does; its number is one no run used before.
-int Nummer(Program&, const std::string& self_path, const std::string& folder) {
+int Nummer(const std::string& self_path, const std::string& folder) {
   CRechnung self;
   self.Extern = 900000;
   const auto check = [&] {
@@ -134,11 +142,22 @@ int Raw(int argc, char** argv) {
   return 0;
 }
 
+int RunRow(const std::string& row, Program& p, const std::string& folder) {
+  if (row == "journal") return Journal(p);
+  if (row == "jahr") return JournalYear(p);
+  if (row == "adressen") return Adressen(p);
+  if (row == "mahnung") return Mahnung(p);
+  if (row == "kundenliste") return Kundenliste(p);
+  if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
+  if (row == "append") return Append();
+  return row == "prime" ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   viewsbench::FixToday();
   plat::SetCurrentDir(argv[1]);
   const std::string row = argv[2];
@@ -146,13 +165,7 @@ int main(int argc, char** argv) {
   pui::InitApplication(argc, argv);
   Program p;
   if (!p.Start()) return 1;
-  int code = 0;
-  if (row == "journal") code = Journal(p);
-  else if (row == "adressen") code = Adressen(p);
-  else if (row == "mahnung") code = Mahnung(p);
-  else if (row == "nummer") code = Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", argv[1]);
-  else if (row == "append") code = Append();
-  else if (row != "prime") code = 2;
+  const int code = RunRow(row, p, argv[1]);
   std::fflush(stdout);
   p.app.ExitInstance();
   return code;

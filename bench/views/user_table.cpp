@@ -1,0 +1,155 @@
+// BM_AsTheUserMeetsIt: every row of the speed table as the user meets it, each
+// program a fresh process pinned to cores 0 and 1 beside its reference in the
+// same run, interleaved run by run, on the screen of display.h; then the
+// table with the load average, every row judged against its target.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "child_run.h"
+#include "display.h"
+#include "startup_folder.h"
+#include "table.h"
+#include "tool_rows.h"
+#include "views_data.h"
+
+namespace {
+
+using namespace viewsbench;
+
+constexpr int kRuns = 5;
+constexpr int kStartsPerRun = 4;
+
+// The start-up folder under the build folder, written once.
+std::string UseStartupFolder() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "startup-10k";
+  if (!fs::exists(dir / "complete")) {
+    fs::remove_all(dir);
+    benchdata::WriteStartupFolder(dir, STARTUP_ART_DIR "/bg0.jpg");
+    g_AdressDatei.Reset();
+    std::ofstream((dir / "complete").string()) << benchdata::kStartupCustomers << "\n";
+  }
+  return dir.string();
+}
+
+std::string LoadAverage() {
+  double load[3] = {-1, -1, -1};
+  getloadavg(load, 3);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+  return text;
+}
+
+// The figures of one run after another, by row and name.
+struct Session {
+  std::vector<std::string> env;
+  std::string folder, startup;
+  std::map<std::string, Figures> got;
+  bool ok = true;
+
+  void Window(const std::string& row, std::vector<std::string> args) {
+    args.insert(args.begin(), {std::string(VIEWS_BENCH_BIN) + "/views_window", folder});
+    ok = RunFigures({args, ""}, env, got[row]) && ok;
+  }
+  // Start to first paint, from the moment of the start to the paint's time the program prints.
+  void Start(const std::string& row, const char* program) {
+    Figures f;
+    double started = 0;
+    ok = RunFigures({{program, "--paint-time"}, startup}, env, f, &started) && ok;
+    if (f["paint"].empty()) return;
+    got[row]["start"].push_back(f["paint"].front() - started);
+    got[row]["width"] = f["width"];
+    got[row]["height"] = f["height"];
+  }
+  void Run() {
+    Window("raw_both", {"raw", "adress.dat", "rechnung.dat"});
+    Window("journal", {"journal"});
+    Window("jahr", {"jahr"});
+    Window("raw_documents", {"raw", "rechnung.dat"});
+    Window("adressen", {"adressen"});
+    Window("mahnung", {"mahnung"});
+    Window("kundenliste", {"kundenliste"});
+    Window("nummer", {"nummer"});
+    for (int i = 0; i < kStartsPerRun; ++i) {
+      Start("minimal", STARTUP_MINIMAL_BIN);
+      Start("startup", STARTUP_RECHNUNG_BIN);
+    }
+  }
+  Figure Of(const std::string& row, const std::string& name) { return Figure{got[row][name]}; }
+  // " (7500 rows)", or " (1920x1080)" of a window's size.
+  std::string Count(const std::string& row, const std::string& name) {
+    const std::vector<double>& v = got[row][name];
+    return v.empty() ? "" : " (" + std::to_string(static_cast<long>(v.front())) + " rows)";
+  }
+  std::string Size(const std::string& row) {
+    const std::vector<double>&w = got[row]["width"], &h = got[row]["height"];
+    if (w.empty() || h.empty()) return "";
+    return " (" + std::to_string(static_cast<int>(w.front())) + "x" + std::to_string(static_cast<int>(h.front())) + ")";
+  }
+};
+
+std::vector<Row> WindowRows(Session& s) {
+  const Figure both = s.Of("raw_both", "raw"), documents = s.Of("raw_documents", "raw");
+  const std::string raw_both = "raw adress.dat+rechnung.dat";
+  std::vector<Row> rows = {
+      RatioRow("journal open, one month" + s.Count("journal", "rows"), s.Of("journal", "open"), both, 3,
+               "<= 3x " + raw_both),
+      RatioRow("journal month step", s.Of("journal", "step"), both, 1, "<= 1x " + raw_both),
+      RatioRow("journal filter change", s.Of("journal", "filter"), both, 1, "<= 1x " + raw_both),
+      BoundRow("journal one year, period dialog" + s.Count("jahr", "year_rows"), s.Of("jahr", "year"), 1, "<= 1 s"),
+      RatioRow("address view open", s.Of("adressen", "open"), documents, 2, "<= 2x raw rechnung.dat"),
+      BoundRow("address view step (max: slowest single step)", s.Of("adressen", "step"), 0.020,
+               "<= 20 ms every step (judged on max)", true),
+      BoundRow("customer list, first opening" + s.Count("kundenliste", "rows"), s.Of("kundenliste", "open"), 0.5,
+               "<= 0.5 s"),
+      BoundRow("number check, first in a program", s.Of("nummer", "first"), 0.005, "<= 5 ms"),
+      BoundRow("number check, after another copy appended", s.Of("nummer", "after_other_append"), 0.005, "<= 5 ms"),
+      RatioRow("dunning view open, 200k documents", s.Of("mahnung", "open"), both, 3, "<= 3x " + raw_both),
+  };
+  const Figure memory = s.Of("mahnung", "memory_mb");
+  rows.push_back({"dunning view memory above start-up", Spread(memory, 1, "MB"), "", "", "<= 100 MB",
+                  !memory.runs.empty() && memory.Median() <= 100});
+  rows.push_back(RatioRow("start-up to first paint, 10k customers" + s.Size("startup"), s.Of("startup", "start"),
+                          s.Of("minimal", "start"), 2, "<= 2x minimal maximised Qt window" + s.Size("minimal")));
+  return rows;
+}
+
+void Append(std::vector<Row>& rows, const std::vector<Row>& more) { rows.insert(rows.end(), more.begin(), more.end()); }
+
+void BM_AsTheUserMeetsIt(benchmark::State& state) {
+  const std::string start_load = LoadAverage();
+  Session s;
+  s.startup = UseStartupFolder();
+  s.folder = UseDataFolder();
+  const Display display;
+  s.env = display.Environment();
+  // The data-version migration of both folders runs here, before any run.
+  s.Window("prime", {"prime"});
+  std::string out;
+  s.ok = RunText({{STARTUP_RECHNUNG_BIN}, s.startup}, s.env, out) && s.ok;
+  std::string records, pdf;
+  for (auto _ : state) {
+    for (int run = 0; run < kRuns; ++run) s.Run();
+    s.ok = RunText({{RECORDS_BENCH_BIN, "--benchmark_filter=^BM_AppendThenSave/", "--benchmark_format=json"}, ""},
+                   s.env, records) && s.ok;
+    s.ok = RunText({{PDF_BENCH_BIN, "--benchmark_enable_random_interleaving=true"}, ""}, s.env, pdf) && s.ok;
+  }
+  std::vector<Row> rows = WindowRows(s);
+  Append(rows, AppendSaveRows(records));
+  Append(rows, PdfRows(pdf));
+  PrintTable("Speed as the user meets it: " + std::to_string(kRuns) + " runs, every program pinned to cores 0,1, " +
+                 display.Name() + ", load average (1, 5, 15 min) " + start_load + " at start, " + LoadAverage() +
+                 " at end",
+             rows);
+  if (!s.ok) state.SkipWithError("a program of the table failed");
+}
+BENCHMARK(BM_AsTheUserMeetsIt)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
