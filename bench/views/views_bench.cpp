@@ -16,7 +16,7 @@
 //     build/bench/bin/views_bench --benchmark_filter=BM_AsTheUserMeetsIt
 //
 // It takes a few minutes; the first run on a new build folder writes the data
-// folders under build/bench/bench-data (copying views-100k-200k from another
+// folders under build/bench/bench-data (copying views-100k-200k-v2 from another
 // build folder saves that).
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The data folder of a business after some years, built through the record
 // classes: 100,000 customers and 200,000 documents of three lines over the 24
-// months up to December 2026 (8,333 or 8,334 a month, every tenth a quote),
-// two per customer. Kept under the build folder between runs; a folder without
+// months up to December 2026 (8,333 or 8,334 a month, every twentieth a credit
+// note, no quotes, as in the tester's folder), two per customer. Kept under the build folder between runs; a folder without
 // its mark is built again. Also the timing helpers of the view benchmarks.
 #pragma once
 
@@ -53,8 +53,8 @@ inline void WriteDocuments() {
     r.Belegt = 1;
     r.Nummer = i + 1;
     r.Dnr = i;
-    r.Typ = i % 10 == 9 ? CRechnung::kAngebot : i % 20 == 3 ? CRechnung::kGutschrift : CRechnung::kRechnung;
-    r.Extern = r.Typ == CRechnung::kAngebot ? 0 : i + 1;
+    r.Typ = i % 20 == 3 ? CRechnung::kGutschrift : CRechnung::kRechnung;
+    r.Extern = i + 1;
     r.iKundennummer = i % kCustomers + 1;
     const int month = i * 24 / kDocuments;  // 0: January 2025
     r.Date = CDatum(1 + i % 28, 1 + month % 12, 2025 + month / 12);
@@ -79,7 +79,7 @@ inline void WriteDocuments() {
 // (building it first when needed); returns its path.
 inline std::string UseDataFolder() {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "views-100k-200k";
+  const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "views-100k-200k-v2";
   const fs::path mark = dir / "complete";
   FixToday();
   if (!fs::exists(mark)) {
@@ -99,12 +99,12 @@ inline std::string UseDataFolder() {
 }
 
 // The documents the journal lists for the months first to last (0: January
-// 2025): all of them but the quotes.
+// 2025): all of them, the folder has no quotes.
 inline int ListedDocuments(int first, int last) {
   int n = 0;
   for (int i = 0; i < kDocuments; ++i) {
     const int month = i * 24 / kDocuments;
-    if (month >= first && month <= last && i % 10 != 9) ++n;
+    if (month >= first && month <= last) ++n;
   }
   return n;
 }
