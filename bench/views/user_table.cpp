@@ -3,6 +3,8 @@
 // same run, interleaved run by run, on the screen of display.h; then the
 // table with the load average, every row judged against its target.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,16 +28,24 @@ using namespace viewsbench;
 constexpr int kRuns = 5;
 constexpr int kStartsPerRun = 4;
 
-// The start-up folder under the build folder, written once.
+// The start-up folder under the build folder, written once. A process keeps the
+// program folder of its first data access, so the folder is written by a child
+// of its own and the views' folder stays this process's.
 std::string UseStartupFolder() {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "startup-10k";
-  if (!fs::exists(dir / "complete")) {
+  if (fs::exists(dir / "complete")) return dir.string();
+  const pid_t child = fork();
+  if (child == 0) {
     fs::remove_all(dir);
     benchdata::WriteStartupFolder(dir, STARTUP_ART_DIR "/bg0.jpg");
     g_AdressDatei.Reset();
     std::ofstream((dir / "complete").string()) << benchdata::kStartupCustomers << "\n";
+    _exit(0);
   }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return std::string();
   return dir.string();
 }
 
@@ -127,6 +137,10 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
   const std::string start_load = LoadAverage();
   Session s;
   s.startup = UseStartupFolder();
+  if (s.startup.empty()) {
+    state.SkipWithError("the start-up folder could not be written");
+    return;
+  }
   s.folder = UseDataFolder();
   const Display display;
   s.env = display.Environment();
