@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CAdresse;
@@ -18,6 +20,8 @@ class CIdListe {
   // Releases the arrays; count, capacity and cursor 0.
   void Free();
   // Rebuilds the list from "adress.dat", keeping the cursor on the same customer.
+  // The names come sorted from the customer extract of the program run
+  // (kunden_auszug.h), in the order Sort gives them.
   int Reload();
   // Adds a new customer or renames a known one, then sorts.
   int Update(const CAdresse& kunde);
@@ -32,7 +36,8 @@ class CIdListe {
   void First() { m_Cursor = 0; }
   void Prev();
   void Next();
-  // Ascending order of the names without regard to case.
+  // Ascending order of the names without regard to case; equal names keep
+  // their order.
   void Sort();
 
   int GetCount() const { return m_Count; }
@@ -42,8 +47,18 @@ class CIdListe {
   std::int32_t GetId(int index) const;
 
  private:
+  // Sort keys of all names in one buffer.
+  struct FoldedNames {
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset and length of each
+    std::string_view Key(int i) const {
+      const auto& span = spans[static_cast<std::size_t>(i)];
+      return std::string_view(bytes).substr(span.first, span.second);
+    }
+  };
+
   void Append(const std::string& name, std::int32_t id);
-  bool FoldedKeys(std::vector<std::string>& keys) const;
+  bool FoldedKeys(FoldedNames& keys) const;
   void SortKeepingCursor();
 
   std::vector<std::string> m_Names;
