@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 #include <numeric>
-#include <span>
 
 #include "data/adresse.h"
 #include "data/kunden_auszug.h"
@@ -100,24 +99,20 @@ void CIdListe::Next() {
   if (m_Cursor < m_Count - 1) ++m_Cursor;
 }
 
-// The names as folded 1252 bytes, one after the other in one buffer, which
-// compare (as unsigned bytes) exactly as CompareNoCase compares the names; false
-// when a name holds a character that 1252 lacks (CompareNoCase sorts those after
-// all others), which ToCp1252 alone turns into a "?".
-bool CIdListe::FoldedKeys(FoldedNames& keys) const {
-  keys.spans.reserve(static_cast<std::size_t>(m_Count));
+// The names' sort keys, which compare exactly as CompareNoCase compares the
+// names; false when a name holds a character that 1252 lacks (CompareNoCase
+// sorts those after all others), which ToCp1252 alone turns into a "?".
+bool CIdListe::FoldedKeys(CNamensSchluessel& keys) const {
+  keys.Reserve(static_cast<std::size_t>(m_Count));
   for (int i = 0; i < m_Count; ++i) {
     const std::string& name = m_Names[static_cast<std::size_t>(i)];
-    const std::size_t at = keys.bytes.size();
     if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      keys.bytes += name;
-    } else {
-      const std::string key = plat::ToCp1252(name);
-      if (std::count(key.begin(), key.end(), '?') != std::count(name.begin(), name.end(), '?')) return false;
-      keys.bytes += key;
+      keys.Add(name);
+      continue;
     }
-    FalteNamen1252(std::span<char>(keys.bytes).subspan(at));
-    keys.spans.emplace_back(at, keys.bytes.size() - at);
+    const std::string cp1252 = plat::ToCp1252(name);
+    if (std::count(cp1252.begin(), cp1252.end(), '?') != std::count(name.begin(), name.end(), '?')) return false;
+    keys.Add(cp1252);
   }
   return true;
 }
@@ -128,9 +123,9 @@ void CIdListe::Sort() {
   if (m_Count < 2) return;
   std::vector<int> order(static_cast<std::size_t>(m_Count));
   std::iota(order.begin(), order.end(), 0);
-  FoldedNames keys;
+  CNamensSchluessel keys;
   if (FoldedKeys(keys)) {
-    const auto less = [&keys](int a, int b) { return keys.Key(a) < keys.Key(b); };
+    const auto less = [&keys](int a, int b) { return keys[a] < keys[b]; };
     if (std::is_sorted(order.begin(), order.end(), less)) return;
     std::stable_sort(order.begin(), order.end(), less);
   } else {

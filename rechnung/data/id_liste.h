@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 class CAdresse;
+class CNamensSchluessel;
 
 class CIdListe {
  public:
@@ -47,18 +46,8 @@ class CIdListe {
   std::int32_t GetId(int index) const;
 
  private:
-  // Sort keys of all names in one buffer.
-  struct FoldedNames {
-    std::string bytes;
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // offset and length of each
-    std::string_view Key(int i) const {
-      const auto& span = spans[static_cast<std::size_t>(i)];
-      return std::string_view(bytes).substr(span.first, span.second);
-    }
-  };
-
   void Append(const std::string& name, std::int32_t id);
-  bool FoldedKeys(FoldedNames& keys) const;
+  bool FoldedKeys(CNamensSchluessel& keys) const;
   void SortKeepingCursor();
 
   std::vector<std::string> m_Names;

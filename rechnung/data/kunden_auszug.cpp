@@ -61,13 +61,12 @@ void CKundenAuszug::Add(const unsigned char* teil, int slot) {
 
 // Equal names keep their file order, as the customer index's sort leaves them.
 void CKundenAuszug::SortiereNachName() {
-  std::vector<std::string_view> namen(slots_.size());
-  for (int i = 0; i < GetCount(); ++i) namen[static_cast<std::size_t>(i)] = Name1252(i);
-  nach_name_.resize(namen.size());
+  CNamensSchluessel keys;
+  keys.Reserve(slots_.size());
+  for (int i = 0; i < GetCount(); ++i) keys.Add(Name1252(i));
+  nach_name_.resize(slots_.size());
   std::iota(nach_name_.begin(), nach_name_.end(), 0);
-  std::stable_sort(nach_name_.begin(), nach_name_.end(), [&namen](int a, int b) {
-    return VergleicheNamen1252(namen[static_cast<std::size_t>(a)], namen[static_cast<std::size_t>(b)]) < 0;
-  });
+  std::stable_sort(nach_name_.begin(), nach_name_.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
 }
 
 void CKundenAuszug::Nummern() {

@@ -21,9 +21,13 @@ const std::array<unsigned char, 256>& Tabelle() {
 
 }  // namespace
 
-void FalteNamen1252(std::span<char> bytes) {
+void CNamensSchluessel::Add(std::string_view cp1252) {
   const auto& t = Tabelle();
-  for (char& c : bytes) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+  const std::size_t at = bytes_.size();
+  spans_.emplace_back(at, cp1252.size());
+  bytes_ += cp1252;
+  char* const end = bytes_.data() + bytes_.size();
+  for (char* p = bytes_.data() + at; p != end; ++p) *p = static_cast<char>(t[static_cast<unsigned char>(*p)]);
 }
 
 // Bytes equal as they stand are equal folded: a common run is passed eight
