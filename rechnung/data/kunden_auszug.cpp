@@ -77,6 +77,18 @@ void CKundenAuszug::Nummern() {
   if (!std::is_sorted(nummern_.begin(), nummern_.end())) std::sort(nummern_.begin(), nummern_.end());
 }
 
+void CKundenAuszug::NummernIndexFuellen() const {
+  if (g_AdressDatei.IsIndexValid()) return;
+  CNumberedRecord slot;
+  for (int s = 0, k = 0; s < file_slots_; ++s) {
+    const bool used = k < GetCount() && slots_[static_cast<std::size_t>(k)] == s;
+    slot.Dnr = s;
+    slot.Belegt = used ? 1 : 0;
+    slot.Nummer = used ? GetNummer(k++) : 0;
+    if (!g_AdressDatei.SetIndexEntry(slot)) return;
+  }
+}
+
 bool CKundenAuszuege::SeitendateiPasst(const DateiStand& now) const {
   return !gesehen_ || now.writes == gesehen_->writes || !(now.stamp == gesehen_->stamp);
 }
@@ -90,6 +102,7 @@ std::shared_ptr<const CKundenAuszug> CKundenAuszuege::Aktuell() {
   if (seitendatei) {
     if (std::optional<CKundenAuszug> aus = CKundenAuszug::AusSeitendatei(*now)) {
       auszug_ = std::make_shared<const CKundenAuszug>(std::move(*aus));
+      auszug_->NummernIndexFuellen();
       stand_ = now;
       return auszug_;
     }

@@ -46,6 +46,10 @@ class CKundenAuszug {
   // Writes the side file for the state the extract was made at (the caller
   // holds the guard); a failure only costs the next program a scan.
   void Sichern(const DateiStand& stand) const;
+  // Gives the store the number index that a scan fills on the way, by which a
+  // customer is loaded without a scan of its own (the store checks each entry
+  // when it reads the slot). For an extract from the side file.
+  void NummernIndexFuellen() const;
   static std::string SeitendateiPfad();
   // The check sum that ends the side file, over the n bytes before it.
   static std::uint64_t Pruefsumme(const unsigned char* bytes, std::size_t n);

@@ -147,6 +147,23 @@ TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
   }
 }
 
+// A scan fills the store's number index on the way; an extract from the side
+// file gives it the same, so that the customers of a list are loaded without a
+// scan each.
+TEST_F(KundenAuszugTest, CustomersAreLoadedWithoutAScanWhenTheListsCameFromTheSideFile) {
+  g_AdressDatei.Reset();
+  ScanCounter counter;
+  CKundenAuszuege program;
+  program.Aktuell();
+  for (std::size_t i : {0u, 1u, 3u, 4u}) {
+    CAdresse a;
+    EXPECT_TRUE(a.LoadByNummer(nummern_[i])) << i;
+  }
+  CAdresse weg;
+  EXPECT_FALSE(weg.LoadByNummer(nummern_[2]));
+  EXPECT_EQ(counter.scans, 1);  // only the deleted customer's number is looked for
+}
+
 // This program's save leaves the file's length, and within one tick of the clock
 // its time, as they were: the side file written before it is not taken, and the
 // scan that follows writes it anew for the next program.
