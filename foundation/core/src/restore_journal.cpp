@@ -42,7 +42,8 @@ bool IsSideOf(const std::string& side, const std::string& target) {
 }
 
 bool IsIndexSideName(const std::string& name) {
-  return name.ends_with(std::string(".dat") + kIndexSideSuffix) || name.ends_with(std::string(".dat") + kIndexSideNewSuffix);
+  const std::string record = ".dat";
+  return name.ends_with(record + kIndexSideSuffix) || name.ends_with(record + kIndexSideNewSuffix);
 }
 
 bool IsSideName(const std::string& name) {

@@ -45,9 +45,9 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
 // target first (it belongs to the file being replaced), renames each side file
 // still there over its target, removes the index side file of each target (one
-// restored from an older backup too), syncs the folders and removes the journal. False
-// when a step fails (the file error has been shown); the journal then stays, so
-// the next start tries again.
+// that an older backup brought back too), syncs the folders and removes the
+// journal. False when a step fails (the file error has been shown); the journal
+// then stays, so the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
 enum class RestoreRecovery {
