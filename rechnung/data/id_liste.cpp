@@ -36,8 +36,10 @@ int CIdListe::Reload() {
   const std::shared_ptr<const CKundenAuszug> auszug = AktuellerKundenAuszug();
   if (!Allocate((auszug->GetSlots() / kStep + 1) * kStep)) return 0;
   const std::vector<int>& folge = auszug->NachName();
+  std::string name;  // converted here, so each name keeps only the room it needs
   for (std::size_t k = 0; k < folge.size() && m_Count < m_Capacity; ++k, ++m_Count) {
-    plat::AssignFromCp1252(m_Names[static_cast<std::size_t>(m_Count)], auszug->Name1252(folge[k]));
+    plat::AssignFromCp1252(name, auszug->Name1252(folge[k]));
+    m_Names[static_cast<std::size_t>(m_Count)] = name;
     m_Ids[static_cast<std::size_t>(m_Count)] = auszug->GetNummer(folge[k]);
   }
   Find(current);

@@ -28,7 +28,9 @@ std::int32_t CKundenAuszug::GetNummer(int i) const {
 
 std::string_view CKundenAuszug::Name1252(int i) const {
   const char* name = reinterpret_cast<const char*>(teile_.data()) + static_cast<std::size_t>(i) * kTeilBytes + kNameAt;
-  return std::string_view(name, ::strnlen(name, CNamedRecord::kNameBytes - 1));
+  const void* end = std::memchr(name, 0, CNamedRecord::kNameBytes - 1);
+  return std::string_view(name, end ? static_cast<std::size_t>(static_cast<const char*>(end) - name)
+                                    : CNamedRecord::kNameBytes - 1);
 }
 
 int CKundenAuszug::IndexOf(std::int32_t nummer) const {

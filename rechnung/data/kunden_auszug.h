@@ -37,7 +37,7 @@ class CKundenAuszug {
   // The first customer with that Nummer; -1 when none.
   int IndexOf(std::int32_t nummer) const;
 
-  // A scan of "adress.dat" as it is (the caller holds its guard).
+  // A scan of "adress.dat" as it is (under its guard when the caller has it).
   static CKundenAuszug AusDatei();
   // From the side file when it was written for the file in the state now;
   // nothing when it is missing, was written for another state, or is damaged in
@@ -87,7 +87,7 @@ class CKundenAuszuege {
 
   std::shared_ptr<const CKundenAuszug> auszug_;
   std::optional<DateiStand> stand_;    // of auszug_, while it is current
-  std::optional<DateiStand> gesehen_;  // the state at the last call
+  std::optional<DateiStand> gesehen_;  // the state at the last call that had the guard
 };
 
 // The customer extract of this program run.
