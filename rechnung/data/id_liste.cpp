@@ -2,12 +2,13 @@
 #include "data/id_liste.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <numeric>
 
-#include "core/record_store.h"
 #include "data/adresse.h"
-#include "data/tables.h"
+#include "data/kunden_auszug.h"
+#include "data/namen_folge.h"
 #include "platform/codec.h"
 
 int CIdListe::Allocate(int capacity) {
@@ -32,12 +33,15 @@ void CIdListe::Free() {
 
 int CIdListe::Reload() {
   const std::int32_t current = GetCurrent();
-  if (!Allocate((g_AdressDatei.GetRecordCount() / kStep + 1) * kStep)) return 0;
-  // The named part holds name and number: the rest of each customer is not decoded.
-  CNamedRecord kunde;
-  while (m_Count < m_Capacity && g_AdressDatei.ScanNext(kunde, nullptr, 0)) Append(kunde.GetName(), kunde.Nummer);
-  g_AdressDatei.StopScan();
-  Sort();
+  const std::shared_ptr<const CKundenAuszug> auszug = AktuellerKundenAuszug();
+  if (!Allocate((auszug->GetSlots() / kStep + 1) * kStep)) return 0;
+  const std::vector<int>& folge = auszug->NachName();
+  std::string name;  // converted here, so each name keeps only the room it needs
+  for (std::size_t k = 0; k < folge.size() && m_Count < m_Capacity; ++k, ++m_Count) {
+    plat::AssignFromCp1252(name, auszug->Name1252(folge[k]));
+    m_Names[static_cast<std::size_t>(m_Count)] = name;
+    m_Ids[static_cast<std::size_t>(m_Count)] = auszug->GetNummer(folge[k]);
+  }
   Find(current);
   return 1;
 }
@@ -97,31 +101,35 @@ void CIdListe::Next() {
   if (m_Cursor < m_Count - 1) ++m_Cursor;
 }
 
-// The names as 1252 bytes of the folded case, which compare (as unsigned bytes)
-// exactly as CompareNoCase compares the names; false when a name holds a
-// character that 1252 lacks (CompareNoCase sorts those after all others).
-bool CIdListe::FoldedKeys(std::vector<std::string>& keys) const {
-  keys.reserve(static_cast<std::size_t>(m_Count));
+// The names' sort keys, which compare exactly as CompareNoCase compares the
+// names; false when a name holds a character that 1252 lacks (CompareNoCase
+// sorts those after all others), which ToCp1252 alone turns into a "?".
+bool CIdListe::FoldedKeys(CNamensSchluessel& keys) const {
+  keys.Reserve(static_cast<std::size_t>(m_Count));
   for (int i = 0; i < m_Count; ++i) {
     const std::string& name = m_Names[static_cast<std::size_t>(i)];
-    std::string key = plat::ToCp1252(name);
-    if (plat::FromCp1252(key) != name) return false;
-    for (char& c : key) c = static_cast<char>(plat::Lower1252(static_cast<unsigned char>(c)));
-    keys.push_back(std::move(key));
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      keys.Add(name);
+      continue;
+    }
+    const std::string cp1252 = plat::ToCp1252(name);
+    if (std::count(cp1252.begin(), cp1252.end(), '?') != std::count(name.begin(), name.end(), '?')) return false;
+    keys.Add(cp1252);
   }
   return true;
 }
 
 // A permutation of the entries ordered by name, then both arrays rebuilt in that
-// order; equal names keep their order.
+// order; equal names keep their order. A list already in order stays as it is.
 void CIdListe::Sort() {
   if (m_Count < 2) return;
   std::vector<int> order(static_cast<std::size_t>(m_Count));
   std::iota(order.begin(), order.end(), 0);
-  std::vector<std::string> keys;
+  CNamensSchluessel keys;
   if (FoldedKeys(keys)) {
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)]; });
+    const auto less = [&keys](int a, int b) { return keys[a] < keys[b]; };
+    if (std::is_sorted(order.begin(), order.end(), less)) return;
+    std::stable_sort(order.begin(), order.end(), less);
   } else {
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
       return plat::CompareNoCase(m_Names[static_cast<std::size_t>(a)], m_Names[static_cast<std::size_t>(b)]) < 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CAdresse;
+class CNamensSchluessel;
 
 class CIdListe {
  public:
@@ -18,6 +19,8 @@ class CIdListe {
   // Releases the arrays; count, capacity and cursor 0.
   void Free();
   // Rebuilds the list from "adress.dat", keeping the cursor on the same customer.
+  // The names come sorted from the customer extract of the program run
+  // (kunden_auszug.h), in the order Sort gives them.
   int Reload();
   // Adds a new customer or renames a known one, then sorts.
   int Update(const CAdresse& kunde);
@@ -32,7 +35,8 @@ class CIdListe {
   void First() { m_Cursor = 0; }
   void Prev();
   void Next();
-  // Ascending order of the names without regard to case.
+  // Ascending order of the names without regard to case; equal names keep
+  // their order.
   void Sort();
 
   int GetCount() const { return m_Count; }
@@ -43,7 +47,7 @@ class CIdListe {
 
  private:
   void Append(const std::string& name, std::int32_t id);
-  bool FoldedKeys(std::vector<std::string>& keys) const;
+  bool FoldedKeys(CNamensSchluessel& keys) const;
   void SortKeepingCursor();
 
   std::vector<std::string> m_Names;

@@ -2,44 +2,38 @@
 #include "data/kunden_namen_liste.h"
 
 #include "core/record.h"
-#include "core/record_store.h"
-#include "data/datei_stand.h"
-#include "data/tables.h"
+#include "data/kunden_auszug.h"
+#include "platform/codec.h"
 
-CKundenNamenListe::CKundenNamenListe() {
+CKundenNamenListe::CKundenNamenListe() : CKundenNamenListe(AktuellerKundenAuszug()) {}
+
+CKundenNamenListe::CKundenNamenListe(std::shared_ptr<const CKundenAuszug> auszug) {
   CNamedRecord prototype;
   SetPrototype(prototype);
-  Rebuild();
+  Take(std::move(auszug));
 }
 
-void CKundenNamenListe::Rebuild() {
+void CKundenNamenListe::Rebuild() { Take(AktuellerKundenAuszug()); }
+
+// The extract holds the entries as the list stores them.
+void CKundenNamenListe::Take(std::shared_ptr<const CKundenAuszug> auszug) {
   Clear();
-  entries_.clear();
-  CNamedRecord kunde;
-  while (g_AdressDatei.ScanNext(kunde, nullptr, 0)) {
-    CNamedRecord entry;
-    entry.Nummer = kunde.Nummer;
-    entry.Extern = kunde.Extern;
-    entry.SetName(kunde.GetName());
-    entry.Typ = kunde.Typ;
-    entry.Symbol = kunde.Symbol;
-    if (Add(entry)) entries_.emplace(entry.Nummer, entry.Dnr);
-  }
+  auszug_ = std::move(auszug);
+  if (!AddStored(auszug_->Teile(), auszug_->GetCount())) auszug_ = std::make_shared<const CKundenAuszug>();
 }
 
-// No customer carries a negative number.
+// The list's entries are the extract's named parts, index for index: the name
+// is taken from there without decoding a whole entry.
 std::string CKundenNamenListe::GetName(std::int32_t nummer) {
-  const auto it = nummer >= 0 ? entries_.find(nummer) : entries_.end();
-  CNamedRecord entry;
-  return it != entries_.end() && Read(entry, it->second) ? entry.GetName() : std::string();
+  std::string name;
+  const int index = auszug_->IndexOf(nummer);
+  if (index >= 0) plat::AssignFromCp1252(name, auszug_->Name1252(index));
+  return name;
 }
 
 std::shared_ptr<CKundenNamenListe> AktuelleKundenNamen() {
   static std::shared_ptr<CKundenNamenListe> liste;
-  static std::optional<DateiStand> stand;
-  const CDateiStandPruefung pruefung(g_AdressDatei);
-  if (liste && pruefung.Unveraendert(stand)) return liste;
-  liste = std::make_shared<CKundenNamenListe>();
-  stand = g_AdressDatei.ScanFailed() ? std::nullopt : pruefung.NachAufbau();
+  std::shared_ptr<const CKundenAuszug> auszug = AktuellerKundenAuszug();
+  if (!liste || liste->Auszug() != auszug) liste = std::make_shared<CKundenNamenListe>(std::move(auszug));
   return liste;
 }

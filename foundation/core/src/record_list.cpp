@@ -58,6 +58,17 @@ int CRecordList::Add(CRecord& record) {
   return Write(record);
 }
 
+int CRecordList::AddStored(const unsigned char* bytes, int count) {
+  if (count < 0 || (count > 0 && record_size_ == 0)) return 0;
+  const std::size_t n = static_cast<std::size_t>(count) * static_cast<std::size_t>(record_size_);
+  try {
+    bytes_.insert(bytes_.end(), bytes, bytes + n);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return 1;
+}
+
 int CRecordList::ReadNextUsed(CRecord* record) {
   if (record) {
     while (cursor_ < GetCount()) {

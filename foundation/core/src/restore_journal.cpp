@@ -41,6 +41,11 @@ bool IsSideOf(const std::string& side, const std::string& target) {
   return true;
 }
 
+bool IsIndexSideName(const std::string& name) {
+  const std::string record = ".dat";
+  return name.ends_with(record + kIndexSideSuffix) || name.ends_with(record + kIndexSideNewSuffix);
+}
+
 bool IsSideName(const std::string& name) {
   const std::size_t at = name.rfind(kSideSuffix);
   return at != std::string::npos && at > 0 && IsSideOf(name, name.substr(0, at));
@@ -137,7 +142,8 @@ std::string RestoreSideName(const std::string& target, int n) {
 
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
-  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || IsSideName(name);
+  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || IsSideName(name) ||
+         IsIndexSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
@@ -168,6 +174,13 @@ bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMo
     if (!IsRegularFile(folder + move.side)) continue;  // renamed before a stop
     if (!plat::RenameFile(folder + move.side, folder + move.target, &cause)) {
       ShowFileError(folder + move.target, cause);
+      return false;
+    }
+  }
+  for (const RestoreMove& move : moves) {
+    const std::string index = folder + move.target + kIndexSideSuffix;
+    if (IsRegularFile(index) && !plat::RemoveFile(index, &cause)) {
+      ShowFileError(index, cause);
       return false;
     }
   }

@@ -553,22 +553,43 @@ TEST_F(BackupTest, ARestoreRemovesTheMoveJournalsOfTheFilesItReplaces) {
                                                                     {"kzahlung.dat", Text("neu z")}}));
 }
 
-// The working files of a restore and the move journals never go into a backup,
-// so a restore never brings them back.
+// The working files of a restore, the move journals and the index side files
+// never go into a backup, so a restore never brings them back.
 TEST_F(BackupTest, ABackupLeavesOutSideFilesAndJournals) {
   for (const char* name : {"a.dat", "a.dat.wdh", "a.dat.wdh12", "a.dat.umzug", "wiederherstellung.journal",
                            "sub/b.dat.wdh", "sub/b.dat.umzug", "sub/wiederherstellung.journal", "a.dat.wdhx",
-                           "a.wdh.dat"}) {
+                           "a.wdh.dat", "a.dat.idx", "a.dat.idx.neu", "sub/b.dat.idx", "a.idx"}) {
     WriteFile(root_ / "daten" / name, Text(name));
   }
   ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
   ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
   EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"a.dat", Text("a.dat")},
                                                                     {"a.dat.wdhx", Text("a.dat.wdhx")},
+                                                                    {"a.idx", Text("a.idx")},
                                                                     {"a.wdh.dat", Text("a.wdh.dat")},
                                                                     {"sub/", {}},
                                                                     {"sub/wiederherstellung.journal",
                                                                      Text("sub/wiederherstellung.journal")}}));
+}
+
+// A restore takes away the index side file of each file it replaces, one that
+// an older backup brought back with it too: it names the state of other data,
+// and the restored file may carry the same length and time. Those of files the
+// backup does not hold stay.
+TEST_F(BackupTest, ARestoreRemovesTheIndexSideFilesOfTheFilesItReplaces) {
+  WriteFile(root_ / "ziel" / "adress.dat", Text("alt"));
+  WriteFile(root_ / "ziel" / "adress.dat.idx", Text("alt idx"));
+  WriteFile(root_ / "ziel" / "rechnung.dat", Text("alt r"));
+  WriteFile(root_ / "ziel" / "rechnung.dat.idx", Text("alt r idx"));
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu")},
+                                     {"artikel.dat", Text("neu a")},
+                                     {"artikel.dat.idx", Text("alte Sicherung")}})),
+            1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"adress.dat", Text("neu")},
+                                                                    {"artikel.dat", Text("neu a")},
+                                                                    {"rechnung.dat", Text("alt r")},
+                                                                    {"rechnung.dat.idx", Text("alt r idx")}}));
 }
 
 // The next start removes the side files of a restore stopped before its journal

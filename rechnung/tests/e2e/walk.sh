@@ -269,7 +269,8 @@ gone_window "Passwortabfrage" || fail "Kennwort nicht angenommen"
 kill -0 "$rechnung" 2> /dev/null || fail "Programm nach dem Abschliessen beendet"
 
 # "Daten si&chern" of "&Programm" writes "rechnung.bkp" (proposed in the
-# program folder); its files restored elsewhere equal the data folder.
+# program folder); its files restored elsewhere equal the data folder but for
+# the index side files beside the record files, which a backup leaves out.
 xdotool windowfocus --sync "$main"
 xdotool key alt+p
 sleep 1
@@ -284,7 +285,8 @@ saved="$work/gesichert"
 mkdir "$saved"
 backup=$("$bin/e2e_records" backup "$prog/rechnung.bkp" "$saved" 2>&1) || fail "Sicherung: $backup"
 [ "$backup" = "sicherung version=8 datum=$today" ] || fail "Sicherung: $backup"
-diff -r "$saved" "$prog/daten" > "$work/sicherung.diff" || fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
+diff -r -x '*.dat.idx' "$saved" "$prog/daten" > "$work/sicherung.diff" ||
+  fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
 records > "$work/gesichert.txt"
 
 # The invoice deleted in the customer view ("Löschen" below the list, the
@@ -299,7 +301,8 @@ back
 
 # ... comes back with "Daten &wiederherstellen" of "&Programm": the backup
 # chosen by name, the question answered with OK; the program ends after its
-# message, and the data folder is the saved one again.
+# message, and the data folder is the saved one again (the index side files of
+# the replaced record files are gone with them).
 xdotool windowfocus --sync "$main"
 xdotool key alt+p
 sleep 1

@@ -1,9 +1,12 @@
 // The alphabetical customer index and the customer name list.
+#include <algorithm>
+
 #include "accessor_env.h"
 #include "data/adresse.h"
 #include "data/id_liste.h"
 #include "data/kunden_namen_liste.h"
 #include "other_copy.h"
+#include "platform/codec.h"
 
 namespace {
 
@@ -113,6 +116,40 @@ TEST_F(AccessorTest, IdListeSortFollowsTheCaseFreeComparison) {
   fremd.SetName("Łukasz");
   ASSERT_EQ(liste.Update(fremd), 1);
   EXPECT_EQ(Names(liste), (std::vector<std::string>{"_Unter", "Adler", "ADLER", "Adlerhorst", "zahn", "Šimek", "Łukasz"}));
+}
+
+// Reloaded from the file and kept up by Update, the index is in the order of a
+// stable sort by the case-free comparison: umlauts and the 1252 pairs fold with
+// their capitals, and equal names stay in the order they came (file order, or
+// the order of the updates).
+TEST_F(AccessorTest, IdListeOrderIsAStableSortByTheCaseFreeComparison) {
+  std::vector<std::pair<std::string, std::int32_t>> kunden;
+  for (const char* vorne : {"", "a", "Ä", "ä", "ss", "ß", "Œ"}) {
+    for (const char* hinten : {"", "b", "É", "é", "Š", "š", "\u0081", "€"}) {
+      for (int mal = 0; mal < 2; ++mal) kunden.emplace_back(std::string(vorne) + hinten, 0);
+    }
+  }
+  for (auto& k : kunden) k.second = AddCustomer(k.first);
+  auto sorted = kunden;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return plat::CompareNoCase(a.first, b.first) < 0; });
+  const auto entries = [](const CIdListe& liste) {
+    std::vector<std::pair<std::string, std::int32_t>> found;
+    for (int i = 0; i < liste.GetCount(); ++i) found.emplace_back(liste.GetName(i), liste.GetId(i));
+    return found;
+  };
+  CIdListe geladen;
+  ASSERT_EQ(geladen.Reload(), 1);
+  EXPECT_EQ(entries(geladen), sorted);
+  CIdListe gepflegt;
+  ASSERT_EQ(gepflegt.Allocate(256), 1);
+  for (const auto& k : kunden) {
+    CAdresse a;
+    a.Nummer = k.second;
+    a.SetName(k.first);
+    ASSERT_EQ(gepflegt.Update(a), 1);
+  }
+  EXPECT_EQ(entries(gepflegt), sorted);
 }
 
 TEST_F(AccessorTest, KundenNamenListeResolvesCustomersInUse) {

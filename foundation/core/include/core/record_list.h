@@ -24,6 +24,10 @@ class CRecordList {
   int Write(CRecord& record);
   // Belegt 1, Dnr the current count, written.
   int Add(CRecord& record);
+  // Appends count records given in their stored form, GetRecordSize() bytes
+  // each (the prototype sets the size first); 0 when memory runs out, the list
+  // then unchanged.
+  int AddStored(const unsigned char* bytes, int count);
   // Visits the records in use one by one; 0 at the end, after which the next call
   // starts with the first record again. Without a record it only rewinds.
   int ReadNextUsed(CRecord* record);

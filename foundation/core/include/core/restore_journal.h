@@ -7,6 +7,8 @@
 // opened. A start that finds no journal removes the side files left by a restore
 // stopped earlier. Side files, the record files' move journals "<file>.umzug" and
 // the restore journal are working files of the folder: a backup never takes them.
+// So are the index side files beside record files, which a restore also removes
+// for every file it replaces.
 #pragma once
 
 #include <string>
@@ -14,11 +16,19 @@
 
 inline constexpr char kRestoreJournalName[] = "wiederherstellung.journal";
 
+// The index side file of a record file "<name>.dat" is "<name>.dat.idx", written
+// as "<name>.dat.idx.neu" and renamed. It only spares a scan while it fits the
+// record file and is written again from it, so a backup leaves it out; and a
+// restore removes it with each record file it replaces, as it may name the old
+// file's state.
+inline constexpr char kIndexSideSuffix[] = ".idx";
+inline constexpr char kIndexSideNewSuffix[] = ".idx.neu";
+
 // The side file of target: "<target>.wdh" for n 0, else "<target>.wdh<n>".
 std::string RestoreSideName(const std::string& target, int n);
 
 // Whether the "/"-separated path below the folder names a side file, a move
-// journal or (at the top) the restore journal.
+// journal, an index side file or (at the top) the restore journal.
 bool IsRestoreWorkFile(const std::string& relative);
 
 // One rename of a restore, both paths "/"-separated below the target folder.
@@ -34,9 +44,10 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
 
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
 // target first (it belongs to the file being replaced), renames each side file
-// still there over its target, syncs the folders and removes the journal. False
-// when a step fails (the file error has been shown); the journal then stays, so
-// the next start tries again.
+// still there over its target, removes the index side file of each target (one
+// that an older backup brought back too), syncs the folders and removes the
+// journal. False when a step fails (the file error has been shown); the journal
+// then stays, so the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
 enum class RestoreRecovery {
