@@ -75,6 +75,16 @@ struct Program {
   double Command(int id) {
     return Time([&] { pui::PostCommand(View(), id); });
   }
+  // Seconds of a command in the open view and of painting what it changed, as
+  // the event loop paints it (the list lays its rows out on a timer, hence the
+  // second pass), without painting the whole window again.
+  double Step(int id) {
+    const auto start = Clock::now();
+    pui::PostCommand(View(), id);
+    pui::ProcessPendingEvents();
+    pui::ProcessPendingEvents();
+    return viewsbench::Seconds(start);
+  }
 };
 
 int Journal(Program& p) {
@@ -91,7 +101,7 @@ int Journal(Program& p) {
 
 int Adressen(Program& p) {
   Print("open", p.Open(1, 5000));
-  for (int i = 0; i < 20; ++i) Print("step", p.Command(ID_VORBLAETTERN));
+  for (int i = 0; i < 20; ++i) Print("step", p.Step(ID_VORBLAETTERN));
   return 0;
 }
 
