@@ -5,7 +5,8 @@
 //   views_window <folder> prime          start and end once (the data-version migration)
 //   views_window <folder> raw <file>...  the reference: the files read as they are
 //   views_window <folder> journal        opening, month step, filter change
-//   views_window <folder> adressen       opening, and each of 20 steps to the next customer
+//   views_window <folder> adressen [png] opening, and each of 20 steps to the next customer
+//                                        (the screen after them into the picture)
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> nummer         a new invoice's number check, first in the
 //                                        program and after another copy appended
@@ -26,6 +27,7 @@
 #include "editor/rechnung_nummer.h"
 #include "platform/folders.h"
 #include "platform/ui/app.h"
+#include "platform/ui/snapshot.h"
 #include "ui/main_child_frame.h"
 #include "views/adressen/adress_ids.h"
 #include "views/journal/journal_ids.h"
@@ -99,9 +101,12 @@ int Journal(Program& p) {
   return 0;
 }
 
-int Adressen(Program& p) {
+// With a picture file, what the screen shows of the main window after the last
+// step is written to it.
+int Adressen(Program& p, const char* picture) {
   Print("open", p.Open(1, 5000));
   for (int i = 0; i < 20; ++i) Print("step", p.Step(ID_VORBLAETTERN));
+  if (picture && !pui::ScreenSnapshot(*p.frame).SavePng(picture)) return 1;
   return 0;
 }
 
@@ -158,7 +163,7 @@ int main(int argc, char** argv) {
   if (!p.Start()) return 1;
   int code = 0;
   if (row == "journal") code = Journal(p);
-  else if (row == "adressen") code = Adressen(p);
+  else if (row == "adressen") code = Adressen(p, argc > 3 ? argv[3] : nullptr);
   else if (row == "mahnung") code = Mahnung(p);
   else if (row == "nummer") code = Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", argv[1]);
   else if (row == "append") code = Append();
