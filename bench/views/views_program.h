@@ -72,6 +72,16 @@ struct Program {
   double Command(int id) {
     return Time([&] { pui::PostCommand(View(), id); });
   }
+  // Seconds of a command in the open view and of painting what it changed, as
+  // the event loop paints it (the list lays its rows out on a timer, hence the
+  // second pass), without painting the whole window again.
+  double Step(int id) {
+    const auto start = std::chrono::steady_clock::now();
+    pui::PostCommand(View(), id);
+    pui::ProcessPendingEvents();
+    pui::ProcessPendingEvents();
+    return Seconds(start);
+  }
 };
 
 }  // namespace viewsbench

@@ -7,7 +7,8 @@
 //   views_window <folder> journal        opening on this month, month step, filter change
 //   views_window <folder> jahr           the journal set to this year through its period
 //                                        dialog: from the dialog's OK to the list painted
-//   views_window <folder> adressen       opening, and each of 20 steps to the next customer
+//   views_window <folder> adressen [png] opening, and each of 20 steps to the next customer
+//                                        (the screen after them into the picture)
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> kundenliste    the customer list's first opening
 //   views_window <folder> nummer         a new invoice's number check, first in the
@@ -27,6 +28,7 @@
 #include "platform/folders.h"
 #include "platform/msgbox_flags.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
 #include "views/adressen/adress_ids.h"
 #include "views/journal/journal_ids.h"
 #include "views_program.h"
@@ -91,9 +93,12 @@ int JournalYear(Program& p) {
   return 0;
 }
 
-int Adressen(Program& p) {
+// With a picture file, what the screen shows of the main window after the last
+// step is written to it.
+int Adressen(Program& p, const char* picture) {
   Print("open", p.Open(1, 5000));
-  for (int i = 0; i < 20; ++i) Print("step", p.Command(ID_VORBLAETTERN));
+  for (int i = 0; i < 20; ++i) Print("step", p.Step(ID_VORBLAETTERN));
+  if (picture && !pui::ScreenSnapshot(*p.frame).SavePng(picture)) return 1;
   return 0;
 }
 
@@ -142,10 +147,10 @@ int Raw(int argc, char** argv) {
   return 0;
 }
 
-int RunRow(const std::string& row, Program& p, const std::string& folder) {
+int RunRow(const std::string& row, Program& p, const std::string& folder, const char* picture) {
   if (row == "journal") return Journal(p);
   if (row == "jahr") return JournalYear(p);
-  if (row == "adressen") return Adressen(p);
+  if (row == "adressen") return Adressen(p, picture);
   if (row == "mahnung") return Mahnung(p);
   if (row == "kundenliste") return Kundenliste(p);
   if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
@@ -165,7 +170,7 @@ int main(int argc, char** argv) {
   pui::InitApplication(argc, argv);
   Program p;
   if (!p.Start()) return 1;
-  const int code = RunRow(row, p, argv[1]);
+  const int code = RunRow(row, p, argv[1], argc > 3 ? argv[3] : nullptr);
   std::fflush(stdout);
   p.app.ExitInstance();
   return code;

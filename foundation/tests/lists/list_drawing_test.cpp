@@ -1,5 +1,5 @@
 // Drawn rows of the markup list, the sum row and the bar chart, checked by
-// their fill colours in a snapshot.
+// their fill colours in a snapshot, and what the sum row repaints.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/app.h"
 #include "platform/ui/color.h"
 #include "platform/ui/snapshot.h"
 #include "ui/bar_chart_list.h"
@@ -54,6 +55,46 @@ TEST(ListDrawing, GroupRowsSeparatorsAndSumRow) {
   EXPECT_TRUE(Has(shot, ui::kMarkupGroup));
   EXPECT_TRUE(Has(shot, 0xC0FFC0));
   EXPECT_EQ(list->GetDisplayText(0, 0), "Januar");
+}
+
+// Counts the paints of a sum row and of the window it lies on.
+class CountedFooter : public CListFooterCtrl {
+ public:
+  bool OnPaint(plat::ui::Canvas& canvas) override {
+    ++paints;
+    return CListFooterCtrl::OnPaint(canvas);
+  }
+  int paints = 0;
+};
+
+class CountedParent : public plat::ui::CustomWindow {
+ public:
+  bool OnPaint(plat::ui::Canvas& canvas) override {
+    ++paints;
+    canvas.FillRect(ClientRect(), 0xFFFFFF);
+    return true;
+  }
+  int paints = 0;
+};
+
+// A sum text set with the repaint flag shows at once; the bar covers its area,
+// so the window beneath is not painted for it, then or later.
+TEST(ListDrawing, SumRowRepaintsAtOnceAndNothingBeneath) {
+  CountedParent parent;
+  parent.Move({0, 0, 400, 240});
+  auto* footer = parent.Add(std::make_unique<CountedFooter>(), {0, 200, 400, 240});
+  footer->SetColumnCount(2);
+  footer->SetColumnWidth(0, 200);
+  footer->SetColumnWidth(1, 200);
+  parent.Show(true);
+  plat::ui::ProcessPendingEvents();
+  plat::ui::ProcessPendingEvents();
+  footer->paints = parent.paints = 0;
+  footer->SetColumnText(1, "12.00 EUR", true);
+  EXPECT_EQ(footer->paints, 1);
+  plat::ui::ProcessPendingEvents();
+  EXPECT_EQ(footer->paints, 1);
+  EXPECT_EQ(parent.paints, 0);
 }
 
 // A right-aligned amount keeps clear of the next column: the last pixels of its

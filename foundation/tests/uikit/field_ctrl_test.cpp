@@ -1,8 +1,9 @@
 // The field control with a fixed-width measurer (at 12 points a character is 9
 // pixels wide and a line 24 high): caption parsing, lookup by label, the font
-// loop and its floor, the hit test, links, and a rendered block.
+// loop and its floor, the hit test, links, a rendered block, and what repaints.
 #include <gtest/gtest.h>
 
+#include "platform/ui/app.h"
 #include "ui/field_ctrl.h"
 #include "uikit_test_env.h"
 
@@ -147,6 +148,57 @@ TEST(FieldCtrl, EmbeddedWindowsAreFramedAndLeftOut) {
   EXPECT_EQ(shot.PixelAt(99, 110), 0x000000u);   // frame around the window
   EXPECT_EQ(shot.PixelAt(120, 115), 0xFFFFFFu);  // the window's own area is not painted
   EXPECT_EQ(shot.PixelAt(97, 110), 0xF0DCD2u);
+}
+
+// Counts the paints of a block and of the window it lies on.
+class CountedField : public CFieldCtrl {
+ public:
+  void OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemInfo& info) override {
+    ++paints;
+    CFieldCtrl::OnDrawItem(canvas, info);
+  }
+  int paints = 0;
+};
+
+class CountedHost : public plat::ui::CustomWindow {
+ public:
+  bool OnPaint(plat::ui::Canvas& canvas) override {
+    ++paints;
+    canvas.FillRect(ClientRect(), 0xFFFFFF);
+    return true;
+  }
+  int paints = 0;
+};
+
+// A block paints when it is invalidated, once, and nothing beneath it; a block
+// with an embedded window does not keep painting itself and the window.
+TEST(FieldCtrl, PaintsOnceWhenInvalidatedAndNothingBeneath) {
+  CountedHost host;
+  host.Move({0, 0, 400, 300});
+  auto* alone = host.Add(std::make_unique<CountedField>(), {0, 0, 200, 140});
+  auto* framing = host.Add(std::make_unique<CountedField>(), {0, 150, 400, 300});
+  auto* inner = host.Add(std::make_unique<plat::ui::CustomWindow>(), {20, 190, 380, 280});
+  alone->SetText("Kundendaten\nNummer:\nFirma:");
+  alone->ParseCaption();
+  framing->SetText("Rechnungen");
+  framing->ParseCaption();
+  framing->AddChildWindow(inner);
+  host.Show(true);
+  plat::ui::ProcessPendingEvents();
+  ASSERT_GT(framing->paints, 0);
+  const auto settle = [&] {
+    host.paints = alone->paints = framing->paints = 0;
+    for (int i = 0; i < 4; ++i) plat::ui::ProcessPendingEvents();
+  };
+  settle();
+  EXPECT_EQ(framing->paints, 0);
+  EXPECT_EQ(host.paints, 0);
+  alone->SetValue("Firma", "Beispiel GmbH");
+  alone->Invalidate();
+  settle();
+  EXPECT_EQ(alone->paints, 1);
+  EXPECT_EQ(framing->paints, 0);
+  EXPECT_EQ(host.paints, 0);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr unsigned kOneLine = plat::ui::kTextLeft | plat::ui::kTextSingleLine | 
 
 }  // namespace
 
-CFieldCtrl::CFieldCtrl() : plat::ui::Button(plat::ui::ButtonType::kOwnerDraw) {}
+// The block fills its whole area, so nothing beneath it is painted again when
+// it repaints; one with embedded windows leaves their rectangles out and is not.
+CFieldCtrl::CFieldCtrl() : plat::ui::Button(plat::ui::ButtonType::kOwnerDraw) { SetOpaque(true); }
 
 void CFieldCtrl::ParseCaption() {
   block_.ParseCaption(Text());
@@ -35,6 +37,7 @@ int CFieldCtrl::AddChildWindow(plat::ui::Window* window, bool framed) {
     Slot& s = slots_[static_cast<std::size_t>(i)];
     if (s.window) continue;
     s = {window, framed};
+    SetOpaque(false);
     return i;
   }
   return -1;
@@ -110,8 +113,9 @@ void CFieldCtrl::OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemIn
   for (int i = 0; i < block_.RowCount(); ++i)
     if (!block_.Row(i).label.empty()) DrawRow(canvas, client, i);
   canvas.Restore();
-  for (const Slot& s : slots_)
-    if (s.window) s.window->Invalidate();
+  // The embedded windows lie above the block and are painted over it wherever it
+  // is painted. They are not invalidated from here: that would paint them, and
+  // the block under them, once more at every pass of the event loop.
 }
 
 void CFieldCtrl::OnMouseMove(const plat::ui::MouseEvent& e) {

@@ -35,8 +35,12 @@ bool ScrollState::Scroll(plat::ui::ScrollRequest request, int thumb, int page_st
 
 }  // namespace ui
 
+// The text is copied from a buffer filled in the background colour over the
+// whole area, so nothing beneath the control is painted again when it repaints.
 CHtmlTextCtrl::CHtmlTextCtrl(const ui::RichTextDialect& dialect)
-    : plat::ui::Button(plat::ui::ButtonType::kOwnerDraw), dialect_(dialect) {}
+    : plat::ui::Button(plat::ui::ButtonType::kOwnerDraw), dialect_(dialect) {
+  SetOpaque(true);
+}
 
 CHtmlTextCtrl* CHtmlTextCtrl::SubclassWithScrollBar(int id, plat::ui::Window& dialog, const ui::RichTextDialect& dialect) {
   CHtmlTextCtrl* c = ui::SubclassDlgItem(dialog, id, std::make_unique<CHtmlTextCtrl>(dialect));

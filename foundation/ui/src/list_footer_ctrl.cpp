@@ -12,7 +12,8 @@ using plat::ui::Rect;
 using plat::ui::SysColor;
 using plat::ui::SystemColor;
 
-CListFooterCtrl::CListFooterCtrl() = default;
+// The bar fills its whole area, so nothing beneath it is painted again when it repaints.
+CListFooterCtrl::CListFooterCtrl() { SetOpaque(true); }
 
 void CListFooterCtrl::SetColumnCount(int n) { count_ = std::clamp(n, 0, kMaxColumns); }
 
@@ -31,9 +32,15 @@ int CListFooterCtrl::GetColumnAlign(int column) const {
 void CListFooterCtrl::SetColumnText(int column, std::string_view text, bool repaint) {
   if (!Valid(column)) return;
   Column& col = columns_[static_cast<std::size_t>(column)];
+  // The owner widened its column for this text already (its fittings widen
+  // again), so only a new text is told.
+  const bool changed = col.text != text;
   col.text = std::string(text);
-  if (text_changed_) text_changed_(column);
-  else col.width = std::max(col.width, WidthForText(column));
+  if (text_changed_) {
+    if (changed) text_changed_(column);
+  } else {
+    col.width = std::max(col.width, WidthForText(column));
+  }
   if (repaint) {
     Invalidate();
     UpdateNow();

@@ -5,6 +5,7 @@
 #include "canvas_state.h"
 #include "image_data.h"
 #include "qt_glue.h"
+#include "text_cache.h"
 
 namespace plat::ui {
 
@@ -69,6 +70,7 @@ std::unique_ptr<Canvas::State> PrinterCanvasState(QPainter* painter, const Devic
   s->painter = painter;
   s->full = QRect(0, 0, caps.width, caps.height);
   s->caps = caps;
+  s->screen = false;
   s->qfont = ToQFont(s->font, caps.dpi_y);
   return s;
 }
@@ -81,8 +83,10 @@ Canvas::~Canvas() {
 DeviceCaps Canvas::Caps() const { return state_->caps; }
 
 void Canvas::SetFont(const Font& font) {
-  state_->font = font;
-  state_->qfont = ToQFont(font, state_->caps.dpi_y);
+  State& s = *state_;
+  s.font = font;
+  TextCache* cache = s.screen ? TextCache::OfUiThread() : nullptr;
+  s.qfont = cache ? cache->FontOf(font, s.caps.dpi_y).qfont : ToQFont(font, s.caps.dpi_y);
 }
 const Font& Canvas::CurrentFont() const { return state_->font; }
 
@@ -92,12 +96,21 @@ TextMetrics Canvas::Metrics() const {
 }
 
 Size ScreenTextExtent(const Font& font, std::string_view text) {
+  if (TextCache* cache = TextCache::OfUiThread()) {
+    const TextCache::FontEntry& f = cache->FontOf(font, 96);
+    return {cache->Text(f, text, 0, 0, true).layout.widest, f.height};
+  }
   const QFontMetrics fm(ToQFont(font, 96));
   return {fm.horizontalAdvance(ToQ(text)), fm.height()};
 }
 
 Size Canvas::TextExtent(std::string_view text) const {
-  QFontMetrics fm(state_->qfont, state_->device);
+  const State& s = *state_;
+  if (TextCache* cache = s.screen ? TextCache::OfUiThread() : nullptr) {
+    const TextCache::FontEntry& f = cache->FontOf(s.font, s.caps.dpi_y);
+    return {cache->Text(f, text, 0, 0, true).layout.widest, f.height};
+  }
+  QFontMetrics fm(s.qfont, s.device);
   return {fm.horizontalAdvance(ToQ(text)), fm.height()};
 }
 

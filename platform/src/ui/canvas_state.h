@@ -20,6 +20,9 @@ struct Canvas::State {
   QImage image;  // the target of an off-screen canvas
   DeviceCaps caps;
   QRect full;    // the whole drawable area in device units
+  // A screen or off-screen canvas (not a printer page): its text comes from the
+  // UI thread's text cache.
+  bool screen = true;
 
   Font font;
   QFont qfont;

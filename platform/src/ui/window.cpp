@@ -187,6 +187,13 @@ void Window::Invalidate() {
 void Window::UpdateNow() {
   if (impl_->widget) impl_->widget->repaint();
 }
+// Polishing a widget clears the attribute, so the widget is polished first.
+void Window::SetOpaque(bool opaque) {
+  QWidget* w = impl_->widget;
+  if (!w) return;
+  w->ensurePolished();
+  w->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
 
 void Window::SetCursor(CursorShape shape) {
   static const Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::WaitCursor, Qt::IBeamCursor};

@@ -1,11 +1,15 @@
 // Drawing on an off-screen canvas: draw-text rectangles and clipping, lines
 // without their end point, rectangles, clipping, image strips with a mask,
-// nearest-neighbour stretching, picture loading and preloading.
+// nearest-neighbour stretching, picture loading and preloading, and text drawn
+// from the text cache against text laid out afresh.
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
 
 #include "platform/ui/canvas.h"
 #include "ui_test_env.h"
@@ -98,6 +102,69 @@ TEST(DrawText, PlacesAndClipsTheTextInTheRectangle) {
     EXPECT_LE(ink.right, x + ext.cx + 1) << k.flags;
     EXPECT_GE(ink.top, y) << k.flags;
     EXPECT_LE(ink.bottom, y + line) << k.flags;
+  }
+}
+
+// The first differing pixel as "x,y", empty when the pictures are the same.
+std::string FirstDifference(const Image& a, const Image& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return "size";
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.PixelAt(x, y) != b.PixelAt(x, y)) return std::to_string(x) + "," + std::to_string(y);
+  return {};
+}
+
+// The UI thread keeps laid-out text between drawings; a worker thread's canvas
+// lays it out afresh. The same text in another font, at another width or with
+// other flags must not come from the cache.
+TEST(DrawText, TextFromTheCacheLooksAsTextLaidOutAfresh) {
+  const Font plain{"MS Sans Serif", 8};
+  const Font bold{"MS Sans Serif", 10, 0, 700};
+  const Font link{"MS Sans Serif", 8, 0, 700, false, true};
+  const unsigned line = kTextSingleLine | kTextVCenter;
+  struct Case {
+    const char* text;
+    Font font;
+    int width;
+    unsigned flags;
+    bool opaque;
+  } cases[] = {
+      {"Bäckerei Müller GmbH", plain, 200, line, false},
+      {"Bäckerei Müller GmbH", bold, 200, line, false},
+      {"Rabatt für Großbestellungen am Samstag", plain, 90, kTextWordBreak, false},
+      {"Rabatt für Großbestellungen am Samstag", plain, 150, kTextWordBreak, false},
+      {"&Datei öffnen", plain, 200, line, false},
+      {"&Datei öffnen", plain, 200, line | kTextNoPrefix, false},
+      {"92800000.00 EUR", bold, 200, line | kTextRight, true},
+      {"info@example.de", link, 200, line | kTextCenter, false},
+      {"Eins\nZwei\tDrei", plain, 200, kTextCenter, true},
+  };
+  auto draw = [](const Case& k) {
+    ImageCanvas c(220, 60);
+    c.SetFont(k.font);
+    c.SetTextColor(0x802010);
+    c.SetBackColor(0xC0E0F0);
+    c.SetTransparent(!k.opaque);
+    Rect r = Rect::FromSize(5, 5, k.width, 50);
+    c.DrawText(k.text, r, k.flags);
+    return c.TakeImage();
+  };
+  for (const Case& k : cases) {
+    const Image first = draw(k);
+    const Image again = draw(k);
+    Image fresh;
+    std::thread([&] { fresh = draw(k); }).join();
+    EXPECT_EQ(FirstDifference(first, fresh), "") << k.text << " " << k.width << " " << k.flags;
+    EXPECT_EQ(FirstDifference(again, fresh), "") << k.text << " " << k.width << " " << k.flags;
+    ImageCanvas measured(10, 10);
+    measured.SetFont(k.font);
+    Size fresh_extent;
+    std::thread([&] {
+      ImageCanvas c(10, 10);
+      c.SetFont(k.font);
+      fresh_extent = c.TextExtent(k.text);
+    }).join();
+    EXPECT_EQ(measured.TextExtent(k.text), fresh_extent) << k.text;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/snapshot.h"
 #include "screen_host.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
@@ -64,6 +65,48 @@ TEST_F(ScreensTest, AddressViewWithCustomersDocumentsAndSums) {
   Save(*view, "adressen.png");
   host.Close(view);
   AdminFlag(admin);
+}
+
+// Paging repaints only what changed: what the screen then shows of the view is
+// the view drawn afresh, with the next customer's data, documents and sums.
+TEST_F(ScreensTest, PagingLeavesTheScreenAsTheViewDrawnAfresh) {
+  const std::int32_t k = Kunden();
+  testenv::ScreenHost host({0, 0, 1100, 680});
+  auto* view = host.Open(new CAdressDlg(host, k), IDD_ADRESSEN, IDR_ADRESSEN);
+  ASSERT_NE(view, nullptr);
+  view->Show(true);
+  pui::ProcessPendingEvents();
+  const struct {
+    int command;
+    const char* name;  // of the customer then shown
+    int documents;
+    const char* total;
+    const char* picture;
+  } steps[] = {
+      {ID_VORBLAETTERN, "Zimmerei Holzmann", 0, "0.00 EUR", "adressen-vorgeblaettert.png"},
+      {ID_ZURUECKBLAETTERN, "Bäckerei Müller GmbH", 4, "261.80 EUR", "adressen-zurueckgeblaettert.png"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(view->RouteCommand(s.command));
+    pui::ProcessPendingEvents();
+    pui::ProcessPendingEvents();
+    EXPECT_EQ(view->Model().Value(1), s.name);
+    EXPECT_EQ(view->Documents()->ItemCount(), s.documents);
+    EXPECT_EQ(view->Documents()->FooterBar()->GetColumnText(3), s.total);
+    const pui::Image screen = pui::ScreenSnapshot(*view);
+    ASSERT_FALSE(screen.IsNull());
+    std::filesystem::create_directories(ADDRESS_SCREENS_DIR);
+    EXPECT_TRUE(screen.SavePng(std::string(ADDRESS_SCREENS_DIR) + "/" + s.picture));
+    const pui::Image fresh = pui::Snapshot(*view);
+    ASSERT_EQ(screen.Width(), fresh.Width());
+    ASSERT_EQ(screen.Height(), fresh.Height());
+    int differing = 0;
+    for (int y = 0; y < fresh.Height(); ++y)
+      for (int x = 0; x < fresh.Width(); ++x) differing += screen.PixelAt(x, y) != fresh.PixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+  host.Close(view);
 }
 
 // Printing, the delivery note, cash on delivery, the PDF file and the PDF mail

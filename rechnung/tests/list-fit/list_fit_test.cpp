@@ -16,6 +16,8 @@
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_cells.h"
 #include "ui/markup_list_ctrl.h"
+#include "views/adressen/adress_dlg.h"
+#include "views/adressen/adress_ids.h"
 #include "views/einzug/einzug_dlg.h"
 #include "views/einzug/einzug_ids.h"
 #include "views/journal/journal_dlg.h"
@@ -60,6 +62,10 @@ class ListFit : public listentest::ListenTest {
     Opened o{v, {}, nullptr};
     for (int id : {1189, 1190, 1191}) o.footers.push_back(dynamic_cast<CListFooterCtrl*>(v->FindChild(id)));
     return o;
+  }
+  Opened Adressen() {
+    auto* v = host.Open(new CAdressDlg(host), IDD_ADRESSEN, IDR_ADRESSEN);
+    return v ? Opened{v, {v->Documents()->FooterBar()}, v->Documents()} : Opened{};
   }
   Opened Kunden() {
     auto* v = host.Open(new CListeDlg(host), IDD_LISTE, IDR_LISTE_MENU);
@@ -109,6 +115,7 @@ TEST_F(ListFit, SumRowsShowEightDigitSumsWhole) {
       {"direct debit", &ListFit::Einzug, "92800000.00 EUR", "large_sums_direct_debit.png"},
       {"payments", &ListFit::Zahlungen, "40000000.00 EUR", "large_sums_payments.png"},
       {"statistics", &ListFit::Statistik, "92800000.00 EUR", "large_sums_statistics.png"},
+      {"address", &ListFit::Adressen, "92800000.00 EUR", "large_sums_address.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
+#include "dialogs/liste/view_list.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/codec.h"
 #include "platform/msgbox_flags.h"
@@ -181,9 +182,9 @@ void CAdressViewModel::RecomputeSums() {
     total += row.gesamt;
     open += std::max<std::int64_t>(0, static_cast<std::int64_t>(row.gesamt) - row.bezahlt);
   }
-  const auto clamp = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
-  sum_total_ = rows_.empty() && current_ < 0 ? std::string() : FormatCents(clamp(total));
-  sum_open_ = rows_.empty() && current_ < 0 ? std::string() : FormatCents(clamp(open));
+  // Sums of many large documents pass the 32-bit range of a single amount.
+  sum_total_ = rows_.empty() && current_ < 0 ? std::string() : views::FormatCents64(total);
+  sum_open_ = rows_.empty() && current_ < 0 ? std::string() : views::FormatCents64(open);
 }
 
 void CAdressViewModel::RewriteRow(const CRechnung& r) {

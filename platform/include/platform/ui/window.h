@@ -106,6 +106,9 @@ class Window : public CommandTarget {
   void Raise();
   void Invalidate();
   void UpdateNow();
+  // The window paints every pixel of its client area when it paints, so what
+  // lies beneath it (parent, lower siblings) is not painted again for it.
+  void SetOpaque(bool opaque);
   void SetCursor(CursorShape shape);
   // A cursor of the module's resources; the arrow when it is missing.
   void SetCursorResource(const Module& module, int id);
