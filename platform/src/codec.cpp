@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8 and the one case-folding rule of the suite.
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -93,17 +94,23 @@ const std::array<Utf8Of, 256>& Utf8Table() {
   return table;
 }
 
+// The length of the text's leading run of ASCII bytes, eight checked at a time.
+std::size_t AsciiRun(std::string_view text) {
+  std::size_t ascii = 0;
+  for (std::uint64_t word; ascii + 8 <= text.size(); ascii += 8) {
+    std::memcpy(&word, text.data() + ascii, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  return ascii;
+}
+
 }  // namespace
 
 // ASCII is the same in both: the leading run of it is copied whole, eight bytes
 // checked at a time.
 std::string ToCp1252(std::string_view utf8) {
-  std::size_t ascii = 0;
-  for (std::uint64_t word; ascii + 8 <= utf8.size(); ascii += 8) {
-    std::memcpy(&word, utf8.data() + ascii, 8);
-    if (word & 0x8080808080808080ull) break;
-  }
-  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  const std::size_t ascii = AsciiRun(utf8);
   std::string out(utf8.substr(0, ascii));
   if (ascii == utf8.size()) return out;
   out.reserve(utf8.size());
@@ -121,35 +128,71 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
+// The leading ASCII run is copied whole. Behind it each byte gives at most three,
+// and every step writes the four bytes of its table entry: a string with room
+// for that is written at once; into a smaller one the exact length is measured
+// first, so that a short text stays within the string's own storage.
 void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
   const auto& table = Utf8Table();
-  // Each byte gives at most three; every step writes four bytes of its table entry.
-  utf8.resize(cp1252.size() * 3 + 1);
+  const std::size_t ascii = AsciiRun(cp1252);
+  const std::string_view rest = cp1252.substr(ascii);
+  std::size_t size = ascii + 3 * rest.size() + 1;
+  if (size > utf8.capacity()) {
+    size = ascii;
+    for (char c : rest) size += table[static_cast<unsigned char>(c)].length;
+  }
+  utf8.resize(size);
   char* out = utf8.data();
-  for (char c : cp1252) {
-    const Utf8Of& u = table[static_cast<unsigned char>(c)];
+  if (ascii > 0) std::memcpy(out, cp1252.data(), ascii);
+  out += ascii;
+  const char* const end = utf8.data() + utf8.size();
+  std::size_t i = 0;
+  for (; i < rest.size() && end - out >= 4; ++i) {
+    const Utf8Of& u = table[static_cast<unsigned char>(rest[i])];
     std::memcpy(out, &u.bytes, sizeof u.bytes);
     out += u.length;
+  }
+  for (; i < rest.size(); ++i) {
+    const Utf8Of& u = table[static_cast<unsigned char>(rest[i])];
+    unsigned char bytes[sizeof u.bytes];
+    std::memcpy(bytes, &u.bytes, sizeof bytes);
+    for (std::uint32_t k = 0; k < u.length; ++k) *out++ = static_cast<char>(bytes[k]);
   }
   utf8.resize(static_cast<std::size_t>(out - utf8.data()));
 }
 
 std::size_t CharCount(std::string_view utf8) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++n) Decode(utf8, pos);
+  std::size_t pos = AsciiRun(utf8);
+  std::size_t n = pos;
+  for (; pos < utf8.size(); ++n) Decode(utf8, pos);
   return n;
 }
 
-std::string CutChars(std::string_view utf8, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < n && pos < utf8.size(); ++i) Decode(utf8, pos);
-  return std::string(utf8.substr(0, pos));
+std::size_t CutCharsLength(std::string_view utf8, std::size_t n) {
+  if (utf8.size() <= n) return utf8.size();  // no more characters than bytes
+  std::size_t pos = AsciiRun(utf8.substr(0, n));
+  for (std::size_t i = pos; i < n && pos < utf8.size(); ++i) Decode(utf8, pos);
+  return pos;
 }
 
+std::string CutChars(std::string_view utf8, std::size_t n) { return std::string(utf8.substr(0, CutCharsLength(utf8, n))); }
+
 std::string ToCp1252Cut(std::string_view utf8, std::size_t n) {
-  std::string s = ToCp1252(utf8);
-  if (s.size() > n) s.resize(n);
+  std::string s(std::min(n, utf8.size()), '\0');  // never more bytes than characters
+  s.resize(ToCp1252Into(utf8, s.data(), s.size()));
   return s;
+}
+
+// Each character gives one byte, so the first n characters give the n bytes.
+std::size_t ToCp1252Into(std::string_view utf8, char* out, std::size_t n) {
+  const std::size_t ascii = AsciiRun(utf8.substr(0, n));
+  if (ascii > 0) std::memcpy(out, utf8.data(), ascii);
+  std::size_t len = ascii;
+  for (std::size_t pos = ascii; len < n && pos < utf8.size();) {
+    const int b = FromCodePoint(Decode(utf8, pos));
+    out[len++] = b < 0 ? '?' : static_cast<char>(b);
+  }
+  return len;
 }
 
 unsigned char Lower1252(unsigned char c) {
