@@ -36,19 +36,25 @@ std::string CurrencySuffix(const char* text) {
   return Currency();
 }
 
-std::string FormatCents(std::int32_t cents) { return FormatCentsWith(cents, Currency()); }
+std::string FormatCents(std::int64_t cents) { return FormatCentsWith(cents, Currency()); }
 
-std::string FormatCentsWith(std::int32_t cents, std::string_view suffix) {
-  const std::int64_t value = cents;
-  const std::int64_t magnitude = value < 0 ? -value : value;
-  const int fraction = static_cast<int>(magnitude % 100);
-  std::string text = value < 0 ? "-" : "";
-  text += std::to_string(magnitude / 100);
-  text += '.';
-  text += static_cast<char>('0' + fraction / 10);
-  text += static_cast<char>('0' + fraction % 10);
-  text += ' ';
-  text += suffix;
+// "%03d" of the cents ("%04d" when negative) with a point before the last two
+// digits, a blank and the suffix.
+std::string FormatCentsWith(std::int64_t cents, std::string_view suffix) {
+  const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const auto fraction = static_cast<int>(magnitude % 100);
+  char number[32];
+  char* end = number;
+  if (cents < 0) *end++ = '-';
+  end = PutPaddedInt(end, static_cast<std::int64_t>(magnitude / 100), 1);
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + fraction / 10);
+  *end++ = static_cast<char>('0' + fraction % 10);
+  *end++ = ' ';
+  std::string text;
+  text.reserve(static_cast<std::size_t>(end - number) + suffix.size());
+  text.append(number, end);
+  text.append(suffix);
   return text;
 }
 
