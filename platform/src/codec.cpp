@@ -128,37 +128,44 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
-// The leading ASCII run is copied whole. Behind it each byte gives at most three,
-// and every step writes the four bytes of its table entry: a string with room
-// for that is written at once; into a smaller one the exact length is measured
-// first, so that a short text stays within the string's own storage.
-void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+namespace {
+
+// Writes the UTF-8 form of the 1252 bytes to out, which has room for three bytes
+// per input byte and one more (each step stores the four bytes of its table
+// entry); returns the end.
+char* PutUtf8(char* out, std::string_view cp1252) {
   const auto& table = Utf8Table();
-  const std::size_t ascii = AsciiRun(cp1252);
-  const std::string_view rest = cp1252.substr(ascii);
-  std::size_t size = ascii + 3 * rest.size() + 1;
-  if (size > utf8.capacity()) {
-    size = ascii;
-    for (char c : rest) size += table[static_cast<unsigned char>(c)].length;
-  }
-  utf8.resize(size);
-  char* out = utf8.data();
-  if (ascii > 0) std::memcpy(out, cp1252.data(), ascii);
-  out += ascii;
-  const char* const end = utf8.data() + utf8.size();
-  std::size_t i = 0;
-  for (; i < rest.size() && end - out >= 4; ++i) {
-    const Utf8Of& u = table[static_cast<unsigned char>(rest[i])];
+  for (char c : cp1252) {
+    const Utf8Of& u = table[static_cast<unsigned char>(c)];
     std::memcpy(out, &u.bytes, sizeof u.bytes);
     out += u.length;
   }
-  for (; i < rest.size(); ++i) {
-    const Utf8Of& u = table[static_cast<unsigned char>(rest[i])];
-    unsigned char bytes[sizeof u.bytes];
-    std::memcpy(bytes, &u.bytes, sizeof bytes);
-    for (std::uint32_t k = 0; k < u.length; ++k) *out++ = static_cast<char>(bytes[k]);
+  return out;
+}
+
+}  // namespace
+
+// A plain ASCII text is its own UTF-8 form. Another is converted behind its
+// leading ASCII run; a field-sized text on the stack, so that the string is
+// assigned the exact result (short ones stay within the string's own storage).
+void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+  const std::size_t ascii = AsciiRun(cp1252);
+  if (ascii == cp1252.size()) {
+    utf8.assign(cp1252);
+    return;
   }
-  utf8.resize(static_cast<std::size_t>(out - utf8.data()));
+  constexpr std::size_t kOnStack = 256;
+  if (cp1252.size() <= kOnStack) {
+    char buffer[3 * kOnStack + 1];
+    std::memcpy(buffer, cp1252.data(), ascii);
+    const char* end = PutUtf8(buffer + ascii, cp1252.substr(ascii));
+    utf8.assign(buffer, static_cast<std::size_t>(end - buffer));
+    return;
+  }
+  utf8.resize(3 * cp1252.size() + 1);
+  std::memcpy(utf8.data(), cp1252.data(), ascii);
+  const char* end = PutUtf8(utf8.data() + ascii, cp1252.substr(ascii));
+  utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }
 
 std::size_t CharCount(std::string_view utf8) {
@@ -189,6 +196,10 @@ std::size_t ToCp1252Into(std::string_view utf8, char* out, std::size_t n) {
   if (ascii > 0) std::memcpy(out, utf8.data(), ascii);
   std::size_t len = ascii;
   for (std::size_t pos = ascii; len < n && pos < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out[len++] = utf8[pos++];
+      continue;
+    }
     const int b = FromCodePoint(Decode(utf8, pos));
     out[len++] = b < 0 ? '?' : static_cast<char>(b);
   }
