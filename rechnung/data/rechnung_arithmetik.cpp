@@ -119,7 +119,7 @@ int ComputeTotals(CRechnung& rechnung, CRechnungSummen& summen) {
   if (rechnung.MwSt[0] == -1 || rechnung.MwSt[1] == -1) StampMwstSaetze(rechnung);
   std::int64_t netto = 0, rabatt = 0, rabatt_brutto = 0, mwst[3] = {0, 0, 0};
   for (int c = 0; c < 3; ++c) {
-    if (sums[c] == 0) continue;  // a class without lines adds 0 to every total
+    if (sums[c] == 0) continue;  // a class whose lines sum to 0 adds 0 to every total
     const std::int32_t rate = c == 0 ? 0 : rechnung.MwSt[c - 1];
     const ClassTotals t = gross ? GrossClass(sums[c], rate, rechnung.Rabatt) : NetClass(sums[c], rate, rechnung.Rabatt);
     netto += t.netto;
