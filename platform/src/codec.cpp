@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8 and the one case-folding rule of the suite.
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -93,17 +94,23 @@ const std::array<Utf8Of, 256>& Utf8Table() {
   return table;
 }
 
+// The length of the text's leading run of ASCII bytes, eight checked at a time.
+std::size_t AsciiRun(std::string_view text) {
+  std::size_t ascii = 0;
+  for (std::uint64_t word; ascii + 8 <= text.size(); ascii += 8) {
+    std::memcpy(&word, text.data() + ascii, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  return ascii;
+}
+
 }  // namespace
 
 // ASCII is the same in both: the leading run of it is copied whole, eight bytes
 // checked at a time.
 std::string ToCp1252(std::string_view utf8) {
-  std::size_t ascii = 0;
-  for (std::uint64_t word; ascii + 8 <= utf8.size(); ascii += 8) {
-    std::memcpy(&word, utf8.data() + ascii, 8);
-    if (word & 0x8080808080808080ull) break;
-  }
-  while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+  const std::size_t ascii = AsciiRun(utf8);
   std::string out(utf8.substr(0, ascii));
   if (ascii == utf8.size()) return out;
   out.reserve(utf8.size());
@@ -121,35 +128,82 @@ std::string FromCp1252(std::string_view cp1252) {
   return out;
 }
 
-void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+namespace {
+
+// Writes the UTF-8 form of the 1252 bytes to out, which has room for three bytes
+// per input byte and one more (each step stores the four bytes of its table
+// entry); returns the end.
+char* PutUtf8(char* out, std::string_view cp1252) {
   const auto& table = Utf8Table();
-  // Each byte gives at most three; every step writes four bytes of its table entry.
-  utf8.resize(cp1252.size() * 3 + 1);
-  char* out = utf8.data();
   for (char c : cp1252) {
     const Utf8Of& u = table[static_cast<unsigned char>(c)];
     std::memcpy(out, &u.bytes, sizeof u.bytes);
     out += u.length;
   }
-  utf8.resize(static_cast<std::size_t>(out - utf8.data()));
+  return out;
+}
+
+}  // namespace
+
+// A plain ASCII text is its own UTF-8 form. Another is converted behind its
+// leading ASCII run; a field-sized text on the stack, so that the string is
+// assigned the exact result (short ones stay within the string's own storage).
+void AssignFromCp1252(std::string& utf8, std::string_view cp1252) {
+  const std::size_t ascii = AsciiRun(cp1252);
+  if (ascii == cp1252.size()) {
+    utf8.assign(cp1252);
+    return;
+  }
+  constexpr std::size_t kOnStack = 256;
+  if (cp1252.size() <= kOnStack) {
+    char buffer[3 * kOnStack + 1];
+    std::memcpy(buffer, cp1252.data(), ascii);
+    const char* end = PutUtf8(buffer + ascii, cp1252.substr(ascii));
+    utf8.assign(buffer, static_cast<std::size_t>(end - buffer));
+    return;
+  }
+  utf8.resize(3 * cp1252.size() + 1);
+  std::memcpy(utf8.data(), cp1252.data(), ascii);
+  const char* end = PutUtf8(utf8.data() + ascii, cp1252.substr(ascii));
+  utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }
 
 std::size_t CharCount(std::string_view utf8) {
-  std::size_t n = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++n) Decode(utf8, pos);
+  std::size_t pos = AsciiRun(utf8);
+  std::size_t n = pos;
+  for (; pos < utf8.size(); ++n) Decode(utf8, pos);
   return n;
 }
 
-std::string CutChars(std::string_view utf8, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < n && pos < utf8.size(); ++i) Decode(utf8, pos);
-  return std::string(utf8.substr(0, pos));
+std::size_t CutCharsLength(std::string_view utf8, std::size_t n) {
+  if (utf8.size() <= n) return utf8.size();  // no more characters than bytes
+  std::size_t pos = AsciiRun(utf8.substr(0, n));
+  for (std::size_t i = pos; i < n && pos < utf8.size(); ++i) Decode(utf8, pos);
+  return pos;
 }
 
+std::string CutChars(std::string_view utf8, std::size_t n) { return std::string(utf8.substr(0, CutCharsLength(utf8, n))); }
+
 std::string ToCp1252Cut(std::string_view utf8, std::size_t n) {
-  std::string s = ToCp1252(utf8);
-  if (s.size() > n) s.resize(n);
+  std::string s(std::min(n, utf8.size()), '\0');  // never more bytes than characters
+  s.resize(ToCp1252Into(utf8, s.data(), s.size()));
   return s;
+}
+
+// Each character gives one byte, so the first n characters give the n bytes.
+std::size_t ToCp1252Into(std::string_view utf8, char* out, std::size_t n) {
+  const std::size_t ascii = AsciiRun(utf8.substr(0, n));
+  if (ascii > 0) std::memcpy(out, utf8.data(), ascii);
+  std::size_t len = ascii;
+  for (std::size_t pos = ascii; len < n && pos < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out[len++] = utf8[pos++];
+      continue;
+    }
+    const int b = FromCodePoint(Decode(utf8, pos));
+    out[len++] = b < 0 ? '?' : static_cast<char>(b);
+  }
+  return len;
 }
 
 unsigned char Lower1252(unsigned char c) {

@@ -46,8 +46,18 @@ void CRechnung::Serialize(CRecordStream& stream) {
   SerializeKopf(stream);
 }
 
+// Most of the slots hold empty lines: a load reads those by clearing them.
 void CRechnung::SerializePosten(CRecordStream& stream) {
-  for (CRechnungPosten& p : Posten) p.Serialize(stream);
+  constexpr int kSize = CRechnungPosten::kStoredSize;
+  const unsigned char* stored = stream.PeekLoad(kPosten * kSize);
+  for (int i = 0; i < kPosten; ++i) {
+    if (stored && CRechnungPosten::IsStoredEmpty(stored + i * kSize)) {
+      Posten[i].Clear();
+      stream.Skip(kSize);
+    } else {
+      Posten[i].Serialize(stream);
+    }
+  }
 }
 
 void CRechnung::SerializeKopf(CRecordStream& stream) {

@@ -29,11 +29,24 @@ std::int32_t ToCents(double x) {
 
 int ClassOf(std::int32_t mwst) { return mwst < 0 || mwst > 2 ? 2 : static_cast<int>(mwst); }
 
+// Hundredths of a cent to cents; a half goes the way the unit price points. The
+// division rounds down (up for a negative price) instead of toward zero, so a
+// product of the other sign keeps its exact cents (-1 x 10.00 is -10.00).
+std::int64_t LineCents(const CRechnungPosten& posten) {
+  const std::int64_t p = static_cast<std::int64_t>(posten.Anzahl) * posten.Preis;
+  if (posten.Preis >= 0) {
+    const std::int64_t q = p + 50;
+    return q >= 0 ? q / 100 : -((-q + 99) / 100);
+  }
+  const std::int64_t q = p - 50;
+  return q <= 0 ? q / 100 : (q + 99) / 100;
+}
+
 // Line sums per VAT class up to the first empty slot; false when one leaves int32.
 bool ClassSums(const CRechnung& r, std::int64_t (&sums)[3]) {
   for (const CRechnungPosten& p : r.Posten) {
     if (p.Typ == CRechnungPosten::kLeer) break;
-    sums[ClassOf(p.Mwst)] += GetBetrag(p);
+    sums[ClassOf(p.Mwst)] += LineCents(p);
   }
   return Fits32(sums[0]) && Fits32(sums[1]) && Fits32(sums[2]);
 }
@@ -81,18 +94,7 @@ std::int32_t BruttoToNetto(std::int32_t gross, std::int32_t rate) {
 
 std::int32_t NettoToBrutto(std::int32_t net, std::int32_t rate) { return ToCents((rate * 0.0001 + 1) * (net * 0.01)); }
 
-std::int64_t GetBetrag(const CRechnungPosten& posten) {
-  // Hundredths of a cent to cents; a half goes the way the unit price points. The
-  // division rounds down (up for a negative price) instead of toward zero, so a
-  // product of the other sign keeps its exact cents (-1 x 10.00 is -10.00).
-  const std::int64_t p = static_cast<std::int64_t>(posten.Anzahl) * posten.Preis;
-  if (posten.Preis >= 0) {
-    const std::int64_t q = p + 50;
-    return q >= 0 ? q / 100 : -((-q + 99) / 100);
-  }
-  const std::int64_t q = p - 50;
-  return q <= 0 ? q / 100 : (q + 99) / 100;
-}
+std::int64_t GetBetrag(const CRechnungPosten& posten) { return LineCents(posten); }
 
 std::int32_t GetMwstSatz(CRechnung& rechnung, int mwst_class) {
   const int c = ClassOf(mwst_class);
@@ -113,9 +115,12 @@ int ComputeTotals(CRechnung& rechnung, CRechnungSummen& summen) {
   std::int64_t sums[3] = {0, 0, 0};
   if (!ClassSums(rechnung, sums)) return 0;
 
+  // Rates not yet fixed are fixed now, whichever classes the lines use.
+  if (rechnung.MwSt[0] == -1 || rechnung.MwSt[1] == -1) StampMwstSaetze(rechnung);
   std::int64_t netto = 0, rabatt = 0, rabatt_brutto = 0, mwst[3] = {0, 0, 0};
   for (int c = 0; c < 3; ++c) {
-    const std::int32_t rate = c == 0 ? 0 : GetMwstSatz(rechnung, c);
+    if (sums[c] == 0) continue;  // a class whose lines sum to 0 adds 0 to every total
+    const std::int32_t rate = c == 0 ? 0 : rechnung.MwSt[c - 1];
     const ClassTotals t = gross ? GrossClass(sums[c], rate, rechnung.Rabatt) : NetClass(sums[c], rate, rechnung.Rabatt);
     netto += t.netto;
     rabatt += t.rabatt_netto;

@@ -1,28 +1,14 @@
-// One document line: defaults, stored field order, field description, the
-// quantity text and copying.
+// One document line: stored field order, field description, the quantity text
+// and copying.
 #include "data/rechnung_posten.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "core/field_list.h"
 #include "core/record_stream.h"
 #include "data/artikel.h"
 #include "data/record_fields.h"
 #include "platform/codec.h"
-
-void CRechnungPosten::Clear() {
-  Typ = kLeer;
-  iArtikelnummer = 0;
-  Anzahl = 0;
-  Geliefert = 0;
-  Artikelnummer.clear();
-  Name.clear();
-  Preis = 0;
-  Mwst = 0;
-  Nachkomma = 1;
-  std::memset(Reserve, 0, sizeof Reserve);
-}
 
 void CRechnungPosten::Serialize(CRecordStream& stream) {
   stream.ExchangeByteInt(Typ);

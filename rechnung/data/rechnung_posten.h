@@ -6,7 +6,9 @@
 // (bit 0 Nachkomma), Reserve (18).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 class CArtikel;
@@ -22,13 +24,45 @@ class CRechnungPosten {
   static constexpr int kArtikelnummerSize = 20;
   static constexpr int kNameSize = 40;
   static constexpr int kReserveSize = 18;
+  static constexpr std::size_t kFlagByte = 81;  // where Nachkomma lies in the stored line
+  static_assert(kFlagByte == static_cast<std::size_t>(1 + 3 * 4 + kArtikelnummerSize + kNameSize + 2 * 4));
 
   // Kinds of Typ.
   enum : int { kLeer = 0, kArtikel = 1, kText = 2 };
 
   CRechnungPosten() { Clear(); }
 
-  void Clear();
+  void Clear() {
+    Typ = kLeer;
+    iArtikelnummer = 0;
+    Anzahl = 0;
+    Geliefert = 0;
+    Artikelnummer.clear();
+    Name.clear();
+    Preis = 0;
+    Mwst = 0;
+    Nachkomma = 1;
+    std::memset(Reserve, 0, sizeof Reserve);
+  }
+  // Whether a stored line reads as a cleared one: every byte but the flag byte is
+  // zero. Whatever that byte holds, Nachkomma reads as 1 (a 0 would turn the
+  // quantities of 0 into hundredths of 0) and its other bits are not read.
+  static bool IsStoredEmpty(const unsigned char* bytes) {
+    constexpr std::size_t kSize = kStoredSize;
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i + 8 <= kSize; i += 8) {
+      unsigned char chunk[8];
+      std::memcpy(chunk, bytes + i, 8);
+      if (i <= kFlagByte && kFlagByte < i + 8) chunk[kFlagByte - i] = 0;
+      std::uint64_t word;
+      std::memcpy(&word, chunk, 8);
+      any |= word;
+    }
+    static_assert(kSize % 8 == 4);
+    std::uint32_t tail;
+    std::memcpy(&tail, bytes + kSize - 4, 4);
+    return (any | tail) == 0;
+  }
   // Loading a line of whole quantities (Nachkomma 0) turns Anzahl and Geliefert
   // into hundredths.
   void Serialize(CRecordStream& stream);

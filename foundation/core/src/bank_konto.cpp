@@ -2,6 +2,7 @@
 #include "core/bank_konto.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/field_list.h"
 #include "core/record_stream.h"
@@ -20,14 +21,18 @@ std::string DigitsOfFirst11(const std::string& text) {
 
 // Puts a text into a zero-filled field of size bytes, at most size - 1 characters.
 void PutText(unsigned char* field, const std::string& text, int size) {
-  std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(size - 1));
-  std::memcpy(field, bytes.data(), bytes.size());
+  plat::ToCp1252Into(text, reinterpret_cast<char*>(field), static_cast<std::size_t>(size - 1));
 }
 
-// The text of a field up to its first zero, at most size - 1 characters.
-std::string GetText(const unsigned char* field, int size) {
+// The text of a field up to its first zero, at most size - 1 characters, into
+// the string's storage.
+void GetText(std::string& text, const unsigned char* field, int size) {
+  if (field[0] == 0) {  // most blocks are empty
+    text.clear();
+    return;
+  }
   const char* p = reinterpret_cast<const char*>(field);
-  return plat::FromCp1252(std::string(p, strnlen(p, static_cast<std::size_t>(size - 1))));
+  plat::AssignFromCp1252(text, std::string_view(p, strnlen(p, static_cast<std::size_t>(size - 1))));
 }
 
 }  // namespace
@@ -54,10 +59,10 @@ void CBankKonto::Serialize(CRecordStream& stream) {
   if (!stream.IsStoring()) {
     std::memcpy(blz, disk, 10);
     std::memcpy(blz + 10, disk + 80, 2);
-    Blz = GetText(blz, kBlzSize);
-    Kto = GetText(disk + 10, kKtoSize);
-    Inhaber = GetText(disk + 22, kInhaberSize);
-    Bank = GetText(disk + 52, kBankSize);
+    GetText(Blz, blz, kBlzSize);
+    GetText(Kto, disk + 10, kKtoSize);
+    GetText(Inhaber, disk + 22, kInhaberSize);
+    GetText(Bank, disk + 52, kBankSize);
   }
 }
 

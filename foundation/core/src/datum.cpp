@@ -2,7 +2,6 @@
 #include "core/datum.h"
 
 #include <array>
-#include <cstdio>
 
 #include "core/int_text.h"
 #include "platform/clock.h"
@@ -16,6 +15,8 @@ int ExpandYear(int y) {
   const int last = plat::Now().year + 20;
   return last - ((last - y) % 100);
 }
+
+char Digit(int v) { return static_cast<char>('0' + v); }
 
 }  // namespace
 
@@ -82,11 +83,23 @@ void CDatum::Unpack(std::int32_t value) {
   SetChecked(value & 255, (value >> 8) & 255, value >> 16);
 }
 
+// "%02d.%02d.%04d" of day, month and year; the day of a set date is 1 .. 31.
 std::string CDatum::Format() const {
   if (!IsSet()) return {};
+  const int d = GetDay();
+  if (month >= 0 && month <= 99 && year >= 0 && year <= 9999) {
+    const char text[10] = {Digit(d / 10),     Digit(d % 10),         '.', Digit(month / 10),
+                           Digit(month % 10), '.',                   Digit(year / 1000), Digit(year / 100 % 10),
+                           Digit(year / 10 % 10), Digit(year % 10)};
+    return std::string(text, sizeof text);
+  }
   char text[40];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", GetDay(), month, year);
-  return text;
+  char* end = PutPaddedInt(text, d, 2);
+  *end++ = '.';
+  end = PutPaddedInt(end, month, 2);
+  *end++ = '.';
+  end = PutPaddedInt(end, year, 4);
+  return std::string(text, end);
 }
 
 int CDatum::Parse(std::string_view text) {

@@ -1,4 +1,4 @@
-// Locale-free atoi-like integer reading.
+// Locale-free integer reading and writing.
 #include "core/int_text.h"
 
 #include <limits>
@@ -23,6 +23,23 @@ std::int32_t LeadingInt(std::string_view text) {
   if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
   if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(v);
+}
+
+char* PutPaddedInt(char* out, std::int64_t value, int width) {
+  char digits[20];
+  int n = 0;
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) {
+    *out++ = '-';
+    --width;
+  }
+  for (int pad = width - n; pad > 0; --pad) *out++ = '0';
+  while (n > 0) *out++ = digits[--n];
+  return out;
 }
 
 std::string WithNumber(std::string text, std::int64_t n) {

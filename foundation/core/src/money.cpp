@@ -2,6 +2,7 @@
 #include "core/money.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/int_text.h"
@@ -36,20 +37,32 @@ std::string CurrencySuffix(const char* text) {
   return Currency();
 }
 
-std::string FormatCents(std::int32_t cents) { return FormatCentsWith(cents, Currency()); }
+std::string FormatCents(std::int64_t cents) { return FormatCentsWith(cents, Currency()); }
 
-std::string FormatCentsWith(std::int32_t cents, std::string_view suffix) {
-  const std::int64_t value = cents;
-  const std::int64_t magnitude = value < 0 ? -value : value;
-  const int fraction = static_cast<int>(magnitude % 100);
-  std::string text = value < 0 ? "-" : "";
-  text += std::to_string(magnitude / 100);
-  text += '.';
-  text += static_cast<char>('0' + fraction / 10);
-  text += static_cast<char>('0' + fraction % 10);
-  text += ' ';
-  text += suffix;
-  return text;
+// "%03d" of the cents ("%04d" when negative) with a point before the last two
+// digits, a blank and the suffix. The number is written backwards from its last
+// digit, and the whole text made in one piece.
+std::string FormatCentsWith(std::int64_t cents, std::string_view suffix) {
+  std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  char number[32];
+  char* const end = number + sizeof number;
+  char* start = end;
+  *--start = ' ';
+  *--start = static_cast<char>('0' + magnitude % 10);
+  *--start = static_cast<char>('0' + magnitude / 10 % 10);
+  *--start = '.';
+  magnitude /= 100;
+  do {
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (cents < 0) *--start = '-';
+  const auto length = static_cast<std::size_t>(end - start);
+  char text[64];
+  if (length + suffix.size() > sizeof text) return std::string(start, length) + std::string(suffix);
+  std::memcpy(text, start, length);
+  std::memcpy(text + length, suffix.data(), suffix.size());
+  return std::string(text, length + suffix.size());
 }
 
 bool ParseCents(std::string_view text, std::int32_t* cents) {

@@ -51,6 +51,19 @@ std::size_t TextLength(const char* p, std::size_t n, bool* ascii) {
   return i;
 }
 
+// Whether the n bytes are all below 0x80; eight at a time.
+bool IsAscii(const char* p, std::size_t n) {
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    high |= word;
+  }
+  for (; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
 // Bit k of byte b as the k-th of eight ints.
 const std::array<std::array<int, 8>, 256>& BitTable() {
   static const auto table = [] {
@@ -95,34 +108,19 @@ void CRecordStream::Own(int direction) {
   Restart(direction);
 }
 
-void CRecordStream::Put(const unsigned char* bytes, int width) {
-  std::memcpy(data_ + position_, bytes, static_cast<std::size_t>(width));
-  position_ += width;
-}
-
-void CRecordStream::Get(unsigned char* bytes, int width) {
-  std::memcpy(bytes, data_ + position_, static_cast<std::size_t>(width));
-  position_ += width;
-}
-
 void CRecordStream::ExchangeByte(char& value) {
-  std::uint32_t v = static_cast<unsigned char>(value);
-  if (Transfer(v, 1)) value = static_cast<char>(v);
+  if (!Fits(1)) return;
+  unsigned char* p = data_ + position_++;
+  if (IsStoring()) *p = static_cast<unsigned char>(value);
+  else value = static_cast<char>(*p);
 }
 
 void CRecordStream::ExchangeDouble(double& value) {
   if (!Fits(8)) return;
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-  unsigned char bytes[8];
-  if (IsStoring()) {
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-    Put(bytes, 8);
-  } else {
-    Get(bytes, 8);
-    bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-    value = std::bit_cast<double>(bits);
-  }
+  unsigned char* p = data_ + position_;
+  position_ += 8;
+  if (IsStoring()) StoreLe(p, std::bit_cast<std::uint64_t>(value));
+  else value = std::bit_cast<double>(LoadLe<std::uint64_t>(p));
 }
 
 void CRecordStream::ExchangeCents(double& amount) {
@@ -155,38 +153,35 @@ void CRecordStream::ExchangeMoney3(double& amount) {
   amount = RoundCents(cents * 0.01);
 }
 
-void CRecordStream::ExchangeBytes(void* bytes, int n) {
-  if (n <= 0 || !Fits(n)) return;
-  if (IsStoring()) Put(static_cast<const unsigned char*>(bytes), n);
-  else Get(static_cast<unsigned char*>(bytes), n);
-}
-
 void CRecordStream::TransferText(std::string& text, int n) {
   if (n <= 0 || !Fits(n)) return;
+  char* field = reinterpret_cast<char*>(data_ + position_);
+  position_ += n;
   if (IsStoring()) {
-    const std::string bytes = plat::ToCp1252Cut(text, static_cast<std::size_t>(n - 1));
-    std::memset(data_ + position_, 0, static_cast<std::size_t>(n));
-    std::memcpy(data_ + position_, bytes.data(), bytes.size());
-    position_ += n;
+    // The characters that fit: a plain ASCII start of the text is its own 1252
+    // form, any other text goes through the codec.
+    const std::size_t room = static_cast<std::size_t>(n - 1);
+    std::size_t len = std::min(text.size(), room);
+    if (IsAscii(text.data(), len)) std::memcpy(field, text.data(), len);
+    else len = plat::ToCp1252Into(text, field, room);
+    std::memset(field + len, 0, static_cast<std::size_t>(n) - len);
     return;
   }
-  const char* start = reinterpret_cast<const char*>(data_ + position_);
-  position_ += n;
-  if (*start == 0) {
+  if (*field == 0) {
     text.clear();
     return;
   }
   bool ascii = false;
-  const std::size_t len = TextLength(start, static_cast<std::size_t>(n), &ascii);
+  const std::size_t len = TextLength(field, static_cast<std::size_t>(n), &ascii);
   // Plain ASCII reads the same in 1252 and UTF-8. Either way the text goes into
   // the string's existing storage, which scans do for every text of every record.
-  if (ascii) text.assign(start, len);
-  else plat::AssignFromCp1252(text, std::string_view(start, len));
+  if (ascii) text.assign(field, len);
+  else plat::AssignFromCp1252(text, std::string_view(field, len));
 }
 
 void CRecordStream::ExchangeDate(CDatum& date) {
   if (!Fits(4)) return;
-  std::int32_t packed = date.Pack();
+  std::int32_t packed = IsStoring() ? date.Pack() : 0;
   ExchangeInt(packed);
   if (!IsStoring()) date.Unpack(packed);
 }
@@ -209,25 +204,6 @@ void CRecordStream::ExchangeBits(int* flags, int n) {
     }
   }
   position_ += width;
-}
-
-void CRecordStream::ExchangeFlags1(int& a) {
-  int b = 0, c = 0;
-  ExchangeFlags3(a, b, c);
-}
-
-void CRecordStream::ExchangeFlags2(int& a, int& b) {
-  int c = 0;
-  ExchangeFlags3(a, b, c);
-}
-
-void CRecordStream::ExchangeFlags3(int& a, int& b, int& c) {
-  int flags[8] = {a, b, c, 0, 0, 0, 0, 0};
-  ExchangeBits(flags, 8);
-  if (IsStoring()) return;
-  a = flags[0];
-  b = flags[1];
-  c = flags[2];
 }
 
 void CRecordStream::Scramble() {

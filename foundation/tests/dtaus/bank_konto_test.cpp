@@ -55,6 +55,23 @@ TEST(BankKonto, StoredFormSplitsTheBankCode) {
   EXPECT_EQ(back.GetBank(), "Sparkasse");
 }
 
+// Each field reads up to its first zero and at most its size - 1 characters,
+// into a block that held other texts before.
+TEST(BankKonto, LoadedFieldsEndAtTheirZeroOrTheirLastCharacter) {
+  unsigned char disk[CBankKonto::kStoredSize];
+  std::memset(disk, '7', sizeof disk);                      // no zero anywhere
+  std::memcpy(disk + 52, "Bank f\xFCr alle\0junk", 19);  // a zero inside, an umlaut before it
+  CRecordStream in(CBankKonto::kStoredSize, CRecordStream::kLoad);
+  std::memcpy(in.GetBuffer(), disk, sizeof disk);
+  CBankKonto k;
+  k.Blz = k.Kto = k.Inhaber = k.Bank = std::string(40, 'x');
+  k.Serialize(in);
+  EXPECT_EQ(k.GetBlz(), std::string(11, '7'));
+  EXPECT_EQ(k.GetKto(), std::string(11, '7'));
+  EXPECT_EQ(k.GetInhaber(), std::string(29, '7'));
+  EXPECT_EQ(k.GetBank(), "Bank f\xC3\xBCr alle");
+}
+
 TEST(BankKonto, DescribesItsFourFields) {
   CBankKonto k;
   k.SetBlz("37040044");

@@ -57,6 +57,21 @@ TEST(RecordStream, TransferTable) {
        {'M', 0xFC, 'l', 'l', 'e', 'r', 0, 0}, [&] { EXPECT_EQ(text, "Müller"); }},
       {"text cut", [&] { text = "abcdef"; }, [&](CRecordStream& s) { s.ExchangeText(text, 4); }, {'a', 'b', 'c', 0},
        [&] { EXPECT_EQ(text, "abc"); }},
+      {"text cut behind an umlaut", [&] { text = "Müller"; }, [&](CRecordStream& s) { s.ExchangeText(text, 4); },
+       {'M', 0xFC, 'l', 0}, [&] { EXPECT_EQ(text, "Mül"); }},
+      {"text cut after a long ASCII run", [&] { text = "abcdefghijkl\xC3\xA4"; },
+       [&](CRecordStream& s) { s.ExchangeText(text, 11); }, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0},
+       [&] { EXPECT_EQ(text, "abcdefghij"); }},
+      {"text fills its field", [&] { text = "abcdefghi\xE2\x82\xAC"; },
+       [&](CRecordStream& s) { s.ExchangeText(text, 11); }, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0x80, 0},
+       [&] { EXPECT_EQ(text, "abcdefghi\xE2\x82\xAC"); }},
+      {"text of characters 1252 lacks", [&] { text = "a\xE2\x88\x9E\xE2\x80\xA6"; },
+       [&](CRecordStream& s) { s.ExchangeText(text, 5); }, {'a', '?', 0x85, 0, 0},
+       [&] { EXPECT_EQ(text, "a?\xE2\x80\xA6"); }},
+      {"flags1", [&] { f1 = 5; }, [&](CRecordStream& s) { s.ExchangeFlags1(f1); }, {0x01},
+       [&] { EXPECT_EQ(f1, 1); }},
+      {"flags2", [&] { f1 = 0, f2 = -1; }, [&](CRecordStream& s) { s.ExchangeFlags2(f1, f2); }, {0x02},
+       [&] { EXPECT_EQ(f1 * 10 + f2, 1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,6 +117,27 @@ TEST(RecordStream, TextFieldsEndAtTheFirstZero) {
     s.ExchangeText(text, static_cast<int>(bytes.size()));
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(s.GetPosition(), static_cast<int>(bytes.size()));
+  }
+}
+
+// A stored text leaves zeros behind it in its field, whatever the buffer held,
+// and nothing beyond the field.
+TEST(RecordStream, StoredTextsFillTheirFieldWithZeros) {
+  const struct {
+    std::string text;
+    Bytes buffer;  // after the text went into a 6-byte field of an 8-byte buffer
+  } cases[] = {
+      {"ab", {'a', 'b', 0, 0, 0, 0, 0xEE, 0xEE}},
+      {"\xC3\xA4" "b", {0xE4, 'b', 0, 0, 0, 0, 0xEE, 0xEE}},
+      {"", {0, 0, 0, 0, 0, 0, 0xEE, 0xEE}},
+  };
+  for (const auto& c : cases) {
+    Bytes buffer(8, 0xEE);
+    CRecordStream s(1, CRecordStream::kStore);
+    s.View(buffer.data(), static_cast<int>(buffer.size()), CRecordStream::kStore);
+    std::string text = c.text;
+    s.ExchangeText(text, 6);
+    EXPECT_EQ(buffer, c.buffer) << c.text;
   }
 }
 

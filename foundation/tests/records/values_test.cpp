@@ -1,7 +1,10 @@
 // Date, time of day, amounts and text splitting.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/datum.h"
 #include "core/money.h"
@@ -42,6 +45,27 @@ TEST(Datum, SetClampsAndExpandsYears) {
   EXPECT_EQ(d.SetChecked(31, 4, 2005), 1);
   EXPECT_EQ(d.day, 31);
   EXPECT_EQ(d.GetDay(), 30);
+}
+
+// The text is "%02d.%02d.%04d" of the day as read (at most the month's length)
+// and the raw month and year, whatever they hold.
+TEST(Datum, FormatIsThePrintfForm) {
+  const struct {
+    int day, month, year;
+  } cases[] = {
+      {1, 1, 2025},  {31, 12, 9999}, {31, 4, 2005},  {29, 2, 2100}, {30, 2, 2001}, {5, 6, 7},
+      {9, 0, 2000},  {9, 13, 2000},  {9, 100, 2000}, {9, -1, 2000}, {9, 1, 0},     {9, 1, 10000},
+      {9, 1, -3},    {9, 1, -12345}, {31, 99, 99},   {12, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+  };
+  for (const auto& c : cases) {
+    CDatum d;
+    d.day = c.day;
+    d.month = c.month;
+    d.year = c.year;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%02d.%02d.%04d", d.GetDay(), c.month, c.year);
+    EXPECT_EQ(d.Format(), expected) << c.day << " " << c.month << " " << c.year;
+  }
 }
 
 TEST(Datum, UnsetDate) {
@@ -157,6 +181,26 @@ TEST(Money, FormatCents) {
   for (const auto& c : cases) EXPECT_EQ(FormatCents(c.cents), c.text) << c.cents;
   EXPECT_EQ(FormatCentsWith(-50, "€"), "-0.50 €");
   EXPECT_EQ(CurrencySuffix(), "EUR");
+}
+
+// "%03d" of the cents ("%04d" when negative), a point before the last two
+// digits, a blank, the suffix: sums of a list reach beyond int32.
+TEST(Money, FormatCentsIsTheDecimalRule) {
+  const auto rule = [](std::int64_t cents) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, cents < 0 ? "%04lld" : "%03lld", static_cast<long long>(cents));
+    std::string text = digits;
+    text.insert(text.size() - 2, ".");
+    return text + " EUR";
+  };
+  std::vector<std::int64_t> values = {0, 1, -1, 9, -9, 10, -10, 99, -99, 100, -100, 101, -101, 123456789,
+                                      std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1,
+                                      std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1,
+                                      std::numeric_limits<std::int64_t>::max(),
+                                      std::numeric_limits<std::int64_t>::min() + 1};
+  for (std::int64_t v = -100000; v <= 100000; v += 7) values.push_back(v);
+  for (std::int64_t v : values) EXPECT_EQ(FormatCents(v), rule(v)) << v;
+  EXPECT_EQ(FormatCents(std::numeric_limits<std::int64_t>::min()), "-92233720368547758.08 EUR");
 }
 
 TEST(Money, ParseCents) {

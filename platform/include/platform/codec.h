@@ -24,9 +24,13 @@ std::size_t CharCount(std::string_view utf8);
 
 // The first n characters of a UTF-8 text; never splits a character.
 std::string CutChars(std::string_view utf8, std::size_t n);
+// The length in bytes of those n characters.
+std::size_t CutCharsLength(std::string_view utf8, std::size_t n);
 
 // UTF-8 -> 1252 cut to at most n bytes: the form a fixed-width text field stores.
 std::string ToCp1252Cut(std::string_view utf8, std::size_t n);
+// The same written to out (room for n bytes); returns the number of bytes.
+std::size_t ToCp1252Into(std::string_view utf8, char* out, std::size_t n);
 
 // Case of one 1252 byte: A-Z and the Latin-1 letters (umlauts, accented letters),
 // plus the 1252 pairs S/s caron, Z/z caron, OE/oe and Y diaeresis.

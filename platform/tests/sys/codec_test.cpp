@@ -44,6 +44,50 @@ TEST(Codec, CutsByCharactersNotBytes) {
   EXPECT_EQ(plat::ToCp1252Cut("\xC3\xBC" "bc", 2), "\xFC" "b");
 }
 
+// Cuts behind runs of ASCII longer than a word, inside and after multi-byte
+// characters, and of invalid bytes (one character each).
+TEST(Codec, CutTable) {
+  const struct {
+    const char* utf8;
+    std::size_t n;
+    const char* cut;      // the first n characters
+    std::size_t count;    // characters in all
+    const char* cp1252;   // its 1252 form cut to n bytes
+  } cases[] = {
+      {"abcdefghijkl", 10, "abcdefghij", 12, "abcdefghij"},
+      {"abcdefghi\xC3\xBC" "xyz", 10, "abcdefghi\xC3\xBC", 13, "abcdefghi\xFC"},
+      {"abcdefghi\xC3\xBC" "xyz", 9, "abcdefghi", 13, "abcdefghi"},
+      {"\xC3\xBC\xE2\x82\xAC" "a", 2, "\xC3\xBC\xE2\x82\xAC", 3, "\xFC\x80"},
+      {"a\xFF" "bc", 2, "a\xFF", 4, "a?"},
+      {"a\xF0\x9F\x98\x80" "b", 2, "a\xF0\x9F\x98\x80", 3, "a?"},
+      {"abc", 0, "", 3, ""},
+      {"", 5, "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::CutChars(c.utf8, c.n), c.cut) << c.utf8 << " " << c.n;
+    EXPECT_EQ(plat::CutCharsLength(c.utf8, c.n), std::string(c.cut).size()) << c.utf8;
+    EXPECT_EQ(plat::CharCount(c.utf8), c.count) << c.utf8;
+    EXPECT_EQ(plat::ToCp1252Cut(c.utf8, c.n), c.cp1252) << c.utf8;
+    char field[16] = {};
+    const std::size_t len = plat::ToCp1252Into(c.utf8, field, c.n);
+    EXPECT_EQ(std::string(field, len), c.cp1252) << c.utf8;
+  }
+}
+
+// Into a string of any size before, short texts staying in the string's own
+// storage: the same text as a new conversion.
+TEST(Codec, AssignsIntoStringsOfAnySize) {
+  const char* const texts[] = {"M\xFCller", "\x80", "abcdefghijklmnopqrst\xE4", "\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\x84\x93",
+                               "abc", ""};
+  for (const char* text : texts) {
+    for (std::size_t before : {0u, 3u, 40u, 200u}) {
+      std::string s(before, 'x');
+      plat::AssignFromCp1252(s, text);
+      EXPECT_EQ(s, plat::FromCp1252(text)) << text << " " << before;
+    }
+  }
+}
+
 TEST(Codec, FoldsCaseOfUmlautsAndAscii) {
   EXPECT_EQ(plat::ToLower("\xC3\x84pfel STRASSE"), "\xC3\xA4pfel strasse");
   EXPECT_EQ(plat::ToUpper("m\xC3\xBCller \xC3\x9F"), "M\xC3\x9CLLER \xC3\x9F");

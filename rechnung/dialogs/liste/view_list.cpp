@@ -53,15 +53,6 @@ ui::ListSnapshot ViewList::Snapshot() const {
   return s;
 }
 
-std::string FormatCents64(std::int64_t cents) {
-  const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  const auto fraction = static_cast<int>(magnitude % 100);
-  std::string text = cents < 0 ? "-" : "";
-  text += std::to_string(magnitude / 100);
-  text += '.';
-  text += static_cast<char>('0' + fraction / 10);
-  text += static_cast<char>('0' + fraction % 10);
-  return text + ' ' + CurrencySuffix();
-}
+std::string FormatCents64(std::int64_t cents) { return FormatCents(cents); }
 
 }  // namespace views

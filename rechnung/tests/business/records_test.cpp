@@ -2,9 +2,12 @@
 // and the field descriptions of the business records.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "business_env.h"
 #include "core/field_list.h"
@@ -114,6 +117,67 @@ INSTANTIATE_TEST_SUITE_P(
         OldQuantityCase{"Lagerbuch", [] { return std::make_unique<CLagerbuchEintrag>(); }, 57, 0, 61, 0x01,
                         [](CRecord& r) { return std::pair(static_cast<CLagerbuchEintrag&>(r).Anzahl, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A document's line slots read as their bytes say: a slot without any field
+// byte reads as a cleared line, whichever flag byte an older data version left,
+// and any other reads as the line does on its own, into a document whose lines
+// held other content before.
+TEST_F(BusinessTest, LineSlotsReadAsTheLineOnItsOwn) {
+  constexpr std::size_t kLine = CRechnung::kPostenOffset + CRechnungPosten::kStoredSize;  // slot 1
+  constexpr std::size_t kFlags = kLine + CRechnungPosten::kFlagByte;
+  const struct {
+    const char* what;
+    std::function<void(std::vector<unsigned char>&)> change;
+    bool cleared;
+  } cases[] = {
+      {"cleared line", [](auto&) {}, true},
+      {"older empty line", [](auto& b) { b[kFlags] = 0x00; }, true},
+      {"unknown flag bits", [](auto& b) { b[kFlags] = 0xFE; }, true},
+      {"reserve byte", [](auto& b) { b[kLine + 99] = 7; }, false},
+      {"older quantity without kind", [](auto& b) {
+         PutI32(b, kLine + 5, 3);
+         b[kFlags] = 0;
+       }, false},
+      {"name without kind", [](auto& b) {
+         b[kLine + 33] = 'M';
+         b[kLine + 34] = 0xFC;
+       }, false},
+      {"text line", [](auto& b) { b[kLine] = CRechnungPosten::kText; }, false},
+      {"price only", [](auto& b) { PutI32(b, kLine + 73, -1); }, false},
+  };
+  CRechnung source;
+  source.Posten[0].Typ = CRechnungPosten::kArtikel;
+  source.Posten[0].Name = "Beratung";
+  const std::vector<unsigned char> stored = Stored(source);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> bytes = stored;
+    c.change(bytes);
+    CRechnung loaded;
+    for (CRechnungPosten& p : loaded.Posten) {
+      p.Typ = CRechnungPosten::kArtikel;
+      p.Anzahl = p.Geliefert = p.Preis = 7;
+      p.Name = "a name longer than the small string buffer";
+      p.Artikelnummer = "A-7";
+      p.Nachkomma = 0;
+      std::memset(p.Reserve, 9, sizeof p.Reserve);
+    }
+    LoadFrom(loaded, bytes);
+    CRechnungPosten alone;
+    CRecordStream line(1, CRecordStream::kLoad);
+    line.View(bytes.data() + kLine, CRechnungPosten::kStoredSize, CRecordStream::kLoad);
+    alone.Serialize(line);
+    const CRechnungPosten cleared;
+    const auto fields = [](const CRechnungPosten& p) {
+      return std::tuple(p.Typ, p.iArtikelnummer, p.Anzahl, p.Geliefert, p.Artikelnummer, p.Name, p.Preis, p.Mwst,
+                        p.Nachkomma, std::vector<unsigned char>(p.Reserve, p.Reserve + sizeof p.Reserve));
+    };
+    EXPECT_EQ(fields(loaded.Posten[1]), fields(alone));
+    EXPECT_EQ(fields(loaded.Posten[1]) == fields(cleared), c.cleared);
+    EXPECT_NE(fields(loaded.Posten[0]), fields(cleared));
+    EXPECT_EQ(fields(loaded.Posten[2]), fields(cleared));
+  }
+}
 
 namespace {
 

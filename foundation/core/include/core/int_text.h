@@ -1,6 +1,8 @@
-// Locale-free integer reading in the manner of atoi: leading blanks, an optional
-// sign, then digits up to the first other character. Used by every text field
-// that the system reads back as a number; and a number put into a message text.
+// Locale-free integer texts. Reading in the manner of atoi: leading blanks, an
+// optional sign, then digits up to the first other character; used by every text
+// field that the system reads back as a number. Writing with printf's zero
+// padding, for the dates and amounts of every list row; and a number put into a
+// message text.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,10 @@ std::int64_t LeadingInt64(std::string_view text);
 
 // As LeadingInt64, saturated to the int32 range.
 std::int32_t LeadingInt(std::string_view text);
+
+// Writes the value as printf's "%0*d" does with that width (the sign counts
+// toward it) and returns the end. Needs room for max(width, 20) characters.
+char* PutPaddedInt(char* out, std::int64_t value, int width);
 
 // The text with its first "%d" replaced by the number (a message of the string
 // tables); unchanged when it has none.

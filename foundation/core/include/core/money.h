@@ -14,9 +14,10 @@ double RoundCents(double x);
 std::string CurrencySuffix(const char* text = nullptr);
 
 // "12.34 EUR", "0.05 EUR", "-0.05 EUR": at least one digit before the point, no
-// thousands separators.
-std::string FormatCents(std::int32_t cents);
-std::string FormatCentsWith(std::int32_t cents, std::string_view suffix);
+// thousands separators. Sums beyond the int32 range of one amount are shown the
+// same way.
+std::string FormatCents(std::int64_t cents);
+std::string FormatCentsWith(std::int64_t cents, std::string_view suffix);
 
 // Reads "12", "12.5", "12,05", ".5", "-0.05" as cents; a third and further
 // decimals are ignored. false (cents unchanged) when the amount lies beyond the

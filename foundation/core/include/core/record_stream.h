@@ -4,7 +4,10 @@
 // texts in Windows-1252.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -38,22 +41,35 @@ class CRecordStream {
   void ExchangeByte(char& value);
   // low 8 bits, read back sign-extended
   void ExchangeByteInt(int& value) {
-    std::uint32_t v = static_cast<std::uint32_t>(value);
-    if (Transfer(v, 1) && !IsStoring()) value = static_cast<std::int8_t>(v & 0xFF);
+    if (!Fits(1)) return;
+    unsigned char* p = data_ + position_++;
+    if (IsStoring()) *p = static_cast<unsigned char>(value);
+    else value = static_cast<std::int8_t>(*p);
   }
   // low 16 bits, read back sign-extended
   void ExchangeShort(int& value) {
-    std::uint32_t v = static_cast<std::uint32_t>(value);
-    if (Transfer(v, 2) && !IsStoring()) value = static_cast<std::int16_t>(v & 0xFFFF);
+    if (!Fits(2)) return;
+    unsigned char* p = data_ + position_;
+    position_ += 2;
+    if (IsStoring()) StoreLe(p, static_cast<std::uint16_t>(value));
+    else value = static_cast<std::int16_t>(LoadLe<std::uint16_t>(p));
   }
   void ExchangeInt(std::int32_t& value) {
-    std::uint32_t v = static_cast<std::uint32_t>(value);
-    if (Transfer(v, 4) && !IsStoring()) value = static_cast<std::int32_t>(v);
+    if (!Fits(4)) return;
+    unsigned char* p = data_ + position_;
+    position_ += 4;
+    if (IsStoring()) StoreLe(p, static_cast<std::uint32_t>(value));
+    else value = static_cast<std::int32_t>(LoadLe<std::uint32_t>(p));
   }
   void ExchangeDouble(double& value);
   void ExchangeCents(double& amount);   // int32 hundredths; the amount keeps two decimals
   void ExchangeMoney3(double& amount);  // int16 whole units, int8 hundredths
-  void ExchangeBytes(void* bytes, int n);
+  void ExchangeBytes(void* bytes, int n) {
+    if (n <= 0 || !Fits(n)) return;
+    if (IsStoring()) std::memcpy(data_ + position_, bytes, static_cast<std::size_t>(n));
+    else std::memcpy(bytes, data_ + position_, static_cast<std::size_t>(n));
+    position_ += n;
+  }
   // A UTF-8 text as a zero-terminated 1252 field of n bytes: at most n - 1
   // characters, the rest zeros. Reading takes the bytes up to the first zero, or all
   // n when there is none (the record's Repair then shortens it). Empty fields, the
@@ -68,9 +84,34 @@ class CRecordStream {
   }
   void ExchangeDate(CDatum& date);
   void ExchangeBits(int* flags, int n);  // flag i in bit i % 8 of byte i / 8
-  void ExchangeFlags1(int& a);
-  void ExchangeFlags2(int& a, int& b);
-  void ExchangeFlags3(int& a, int& b, int& c);
+  // One byte of up to three flags in its bits 0, 1, 2 (the other bits stored 0).
+  void ExchangeFlags1(int& a) {
+    int b = 0, c = 0;
+    ExchangeFlags3(a, b, c);
+  }
+  void ExchangeFlags2(int& a, int& b) {
+    int c = 0;
+    ExchangeFlags3(a, b, c);
+  }
+  void ExchangeFlags3(int& a, int& b, int& c) {
+    if (!Fits(1)) return;
+    unsigned char* p = data_ + position_++;
+    if (IsStoring()) {
+      *p = static_cast<unsigned char>((a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0));
+      return;
+    }
+    a = *p & 1;
+    b = (*p >> 1) & 1;
+    c = (*p >> 2) & 1;
+  }
+
+  // Loading: the next n bytes, which the caller decodes itself, or none when they
+  // do not fit (or the stream stores). The position does not move.
+  const unsigned char* PeekLoad(int n) const { return !IsStoring() && n > 0 && Fits(n) ? data_ + position_ : nullptr; }
+  // Moves the position over n bytes that fit.
+  void Skip(int n) {
+    if (n > 0 && Fits(n)) position_ += n;
+  }
 
   // Substitutes the first GetPosition() bytes through the fixed table.
   void Scramble();
@@ -82,20 +123,25 @@ class CRecordStream {
   // Without a buffer the capacity is 0, so nothing fits (widths are at least 1).
   bool Fits(int width) const { return width <= capacity_ - position_; }
   void TransferText(std::string& text, int n);
-  void Put(const unsigned char* bytes, int width);
-  void Get(unsigned char* bytes, int width);
-  // Moves the low width bytes of value, little-endian; false when they do not fit.
-  bool Transfer(std::uint32_t& value, int width) {
-    if (!Fits(width)) return false;
-    unsigned char* p = data_ + position_;
-    if (IsStoring()) {
-      for (int i = 0; i < width; ++i) p[i] = static_cast<unsigned char>(value >> (8 * i));
+  // Unsigned integers in little-endian bytes, whatever the machine's order.
+  template <class T>
+  static T LoadLe(const unsigned char* p) {
+    T v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p, sizeof v);
     } else {
-      value = 0;
-      for (int i = 0; i < width; ++i) value |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+      v = 0;
+      for (std::size_t i = 0; i < sizeof v; ++i) v = static_cast<T>(v | static_cast<T>(p[i]) << (8 * i));
     }
-    position_ += width;
-    return true;
+    return v;
+  }
+  template <class T>
+  static void StoreLe(unsigned char* p, T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p, &v, sizeof v);
+    } else {
+      for (std::size_t i = 0; i < sizeof v; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    }
   }
 
   std::unique_ptr<unsigned char[]> buffer_;
