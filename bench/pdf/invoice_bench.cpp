@@ -3,7 +3,9 @@
 // lines, totals and terms on one A4 page. The program's way is RenderPdf into
 // CPdfDocument and WriteDocument; Qt's way is the same layout drawn with
 // QPainter on a QPdfWriter. A file of n pages holds the invoice n times, one
-// layout after the other, since a document holds at most 40 lines.
+// layout after the other on one target, as the pages of one long document
+// (a document holds at most 40 lines): the letterhead is read once a file on
+// both sides, everything else once an invoice.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -13,6 +15,7 @@
 #include "output/document_layout.h"
 #include "output/pdf_document.h"
 #include "output/pdf_target.h"
+#include "output/picture_loader.h"
 #include "qt_invoice_target.h"
 
 namespace pdfbench {
@@ -23,12 +26,16 @@ InvoiceFolder& Folder() {
   return folder;
 }
 
-// RenderPdf for the first page, the further layouts appended as RenderPdf lays out.
+// One page is what saving an invoice as PDF does: RenderPdf and WriteDocument.
+// More pages are laid out as RenderPdf lays out the one.
 int RenderOwn(CPdfDocument& pdf, CRechnung& r, const CAdresse& kunde, int pages) {
-  if (!r.RenderPdf(&kunde, 0, pdf)) return 0;
-  for (int i = 1; i < pages; ++i) {
+  if (pages == 1) {
+    if (!r.RenderPdf(&kunde, 0, pdf)) return 0;
+  } else {
+    pdf.Reset(595, 842);
+    pdf.SetPictureLoader(LoadPdfPicture);
     CPdfTarget target(r, pdf);
-    LayOutDocument(r, kunde, false, target.AddressColumn(), target);
+    for (int i = 0; i < pages; ++i) LayOutDocument(r, kunde, false, target.AddressColumn(), target);
   }
   return pdf.WriteDocument() ? pdf.PageCount() : 0;
 }
@@ -45,15 +52,13 @@ int RenderQt(QByteArray& bytes, CRechnung& r, const CAdresse& kunde, int pages) 
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setResolution(72);
   QPainter painter(&writer);
-  int done = 0;
+  QtInvoiceTarget target(r, writer, painter, letterhead, logo);
   for (int i = 0; i < pages; ++i) {
     if (i > 0) writer.newPage();
-    QtInvoiceTarget target(r, writer, painter, letterhead, logo);
     LayOutDocument(r, kunde, false, 0, target);
-    done += target.Pages();
   }
   painter.end();
-  return done;
+  return target.Pages();
 }
 
 void Rates(benchmark::State& state, int pages, double bytes) {
