@@ -7,6 +7,7 @@
 
 #include "output/pdf_fonts.h"
 #include "output/pdf_format.h"
+#include "output/pdf_operator_writer.h"
 #include "platform/codec.h"
 
 using plat::ui::Rect;
@@ -92,19 +93,16 @@ void AddLacking(std::string_view text, std::string& lacking) {
   }
 }
 
-// Eight bytes at a time; the last eight overlap the ones before when the
-// length is no multiple of eight.
+// Eight bytes at a time while they last.
 bool IsAscii(std::string_view text) {
-  const std::size_t n = text.size();
-  auto high = [&](std::size_t i) {
-    std::uint64_t word;
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
     std::memcpy(&word, text.data() + i, 8);
-    return (word & 0x8080808080808080ull) != 0;
-  };
-  if (n < 8) return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  for (std::size_t i = 0; i + 8 <= n; i += 8)
-    if (high(i)) return false;
-  return !high(n - 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
 }
 
 std::ptrdiff_t QuestionMarks(std::string_view text) { return std::count(text.begin(), text.end(), '?'); }
@@ -126,9 +124,10 @@ std::string_view Bytes1252(std::string_view text, std::string& converted) {
 
 // Only a text that lacks letters is searched for which.
 std::string_view CPdfDocument::Drawn1252(std::string_view text, std::string& converted) {
-  const std::string_view bytes = Bytes1252(text, converted);
-  if (bytes.data() != text.data() && LacksLetters(text, bytes)) AddLacking(text, lacking_);
-  return bytes;
+  if (IsAscii(text)) return text;
+  converted = plat::ToCp1252(text);
+  if (LacksLetters(text, converted)) AddLacking(text, lacking_);
+  return converted;
 }
 
 int CPdfDocument::TextWidth(std::string_view text) const {

@@ -7,6 +7,7 @@
 #include "core/whole_file.h"
 #include "output/pdf_document.h"
 #include "output/pdf_format.h"
+#include "output/pdf_operator_writer.h"
 #include "platform/codec.h"
 
 // A picture ready for its image object: stream data and descriptors.

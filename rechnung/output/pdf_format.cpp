@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "output/pdf_operator_writer.h"
+
 namespace pdf {
 
 void AppendInt(std::string& out, std::int64_t value) {
