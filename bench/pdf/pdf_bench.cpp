@@ -1,7 +1,9 @@
 // Pages per second of the system's PDF writer and of Qt's PDF writer for the
 // same invoice-like pages (heading, address, 40 item lines with rules, totals),
-// each building a complete file of 1 or 10 pages in memory; prints for each
-// length the median, min and max of five runs and the ratio of the medians.
+// drawn with direct writer calls, each building a complete file of 1 or 10
+// pages in memory; invoice_bench.cpp adds the same for a real invoice through
+// the document renderer. Prints for each length the median, min and max of five
+// runs and the ratio of the medians.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -132,6 +134,15 @@ void BM_QtWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_QtWriter)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Repetitions(5);
 
+struct Spread {
+  double median = 0, min = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v.front(), v.back()};
+}
+
 // Console output as usual, and the pages per second of every repetition kept
 // by writer and length.
 class RateReporter : public benchmark::ConsoleReporter {
@@ -144,17 +155,19 @@ class RateReporter : public benchmark::ConsoleReporter {
       if (it != run.counters.end()) rates[run.run_name.function_name + "/" + run.run_name.args].push_back(it->second.value);
     }
   }
+  // "<n> <what>: CPdfDocument ... ratio r" for 1 and 10 pages, when both ran.
+  void PrintRatios(const std::string& own_name, const std::string& qt_name, const char* what) const {
+    for (const char* pages : {"1", "10"}) {
+      auto own = rates.find(own_name + pages);
+      auto qt = rates.find(qt_name + pages);
+      if (own == rates.end() || qt == rates.end()) continue;
+      const Spread a = SpreadOf(own->second), b = SpreadOf(qt->second);
+      std::printf("%s %s: CPdfDocument %.0f pages/s (%.0f-%.0f), QPdfWriter %.0f pages/s (%.0f-%.0f), ratio %.1f\n",
+                  pages, what, a.median, a.min, a.max, b.median, b.min, b.max, a.median / b.median);
+    }
+  }
   std::map<std::string, std::vector<double>> rates;
 };
-
-struct Spread {
-  double median = 0, min = 0, max = 0;
-};
-
-Spread SpreadOf(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return {v[v.size() / 2], v.front(), v.back()};
-}
 
 }  // namespace
 
@@ -165,13 +178,7 @@ int main(int argc, char** argv) {
   RateReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  for (const char* pages : {"1", "10"}) {
-    auto own = reporter.rates.find(std::string("BM_OwnWriter/") + pages);
-    auto qt = reporter.rates.find(std::string("BM_QtWriter/") + pages);
-    if (own == reporter.rates.end() || qt == reporter.rates.end()) continue;
-    const Spread a = SpreadOf(own->second), b = SpreadOf(qt->second);
-    std::printf("%s pages: CPdfDocument %.0f pages/s (%.0f-%.0f), QPdfWriter %.0f pages/s (%.0f-%.0f), ratio %.1f\n",
-                pages, a.median, a.min, a.max, b.median, b.min, b.max, a.median / b.median);
-  }
+  reporter.PrintRatios("BM_OwnWriter/", "BM_QtWriter/", "pages");
+  reporter.PrintRatios("BM_OwnInvoice/", "BM_QtInvoice/", "invoice pages");
   return 0;
 }

@@ -1,10 +1,13 @@
 // The shared page layout of printed and PDF documents: sender and address,
 // title, header boxes, column headings, the line table with page breaks, the
-// totals, the closing text and the terms on every page.
+// totals, the closing text and the terms on every page. Settings are read once
+// for the document, not again for each page or line.
 #include "output/document_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/money.h"
@@ -49,7 +52,7 @@ class Layout {
   void Totals();
   void Terms() { t_.Cell(0, size_ + 8, cols_, size_ + 8, agb_, kWrap); }
   bool LaterLine(int slot) const;
-  std::string Label(int k) const { return s_.GetRechnungFeldName(k); }
+  const std::string& Label(int k);
 
   CRechnung& r_;
   const CAdresse& kunde_;
@@ -58,16 +61,30 @@ class Layout {
   CDocumentTarget& t_;
   CRechnungSettings s_;
   int n_ = -1;
-  CBriefpapier b_;
+  CBriefpapier b_;  // only sender line and footer: the target draws the rest
   std::string agb_;
   int cols_ = 0, size_ = 0, pages_ = 1, aw_ = 0, mwst_ = 0;
   int text_w_ = 0, vat_w_ = 0;
   bool whole_ = true;
+  bool art_nr_ = false;
+  // The printed labels, each read from the settings once for all pages.
+  std::array<std::optional<std::string>, CRechnungSettings::kFeldNamen> labels_;
 };
+
+const std::string& Layout::Label(int k) {
+  std::optional<std::string>& label = labels_.at(static_cast<std::size_t>(k));
+  if (!label) label = s_.GetRechnungFeldName(k);
+  return *label;
+}
 
 void Layout::Measure() {
   n_ = DocumentLetterhead(r_);
-  if (n_ >= 0) b_.Load(n_);
+  if (n_ >= 0) {
+    b_.AbsenderDrucken = s_.GetAbsenderDrucken(n_);
+    b_.Absender = s_.GetAbsender(n_);
+    b_.FussDrucken = s_.GetFussDrucken(n_);
+    b_.Fusszeile = s_.GetFusszeile(n_);
+  }
   agb_ = s_.GetAgb();
   mwst_ = s_.Get(settings::kMwstDrucken);
   cols_ = r_.SeitenRect.Width() / r_.SpaltenBreite;
@@ -83,7 +100,8 @@ void Layout::Measure() {
       longest = std::max(longest, static_cast<int>(plat::ToCp1252(p.Artikelnummer).size()));
     if (p.Anzahl % 100 != 0) whole_ = false;
   }
-  aw_ = s_.Get(settings::kArtNrDrucken) ? longest + 1 : 0;
+  art_nr_ = s_.Get(settings::kArtNrDrucken) != 0;
+  aw_ = art_nr_ ? longest + 1 : 0;
   const DocProfile& profile = t_.Profile();
   text_w_ = cols_ - profile.fixed_cols + (mwst_ == 2 ? 10 : 0);
   vat_w_ = mwst_ == 2 ? 0 : 10;
@@ -139,7 +157,7 @@ void Layout::Line(const CRechnungPosten& p, int row) {
   }
   int x = q;
   const int e = q + text_w_ - 1;
-  if (s_.Get(settings::kArtNrDrucken)) {
+  if (art_nr_) {
     t_.Cell(x, row, e, row + 1, p.Artikelnummer, kLeft);
     x += aw_;
   }

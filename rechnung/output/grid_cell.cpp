@@ -52,6 +52,19 @@ int CRechnung::DrawCell(CDocCanvas& dc, int x0, int y0, int x1, int y1, const st
   return 1;
 }
 
+namespace {
+
+// One line of a PDF cell, cut to the cell's width when it is wider.
+void CellLinePdf(CPdfDocument& pdf, plat::ui::Rect box, const std::string& text, int width, int flags) {
+  if (pdf.TextWidth(text) <= width) {
+    pdf.TextBlock(text, box, flags);
+  } else {
+    pdf.TextBlock(CutToWidth(pdf, text, width), box, flags);
+  }
+}
+
+}  // namespace
+
 int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, const std::string& text, int format) {
   if (text == kGridLine) {
     const plat::ui::Rect line = GridRule(*this, x0, y0, x1, y1);
@@ -61,16 +74,20 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
   }
   const plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
   const int width = cell.right - cell.left;
-  std::vector<std::string> lines{text};
-  if (format & CPdfDocument::kWordBreak) pdf.WrapText(text, width, lines, true);
-  // Line by line as the writer's wrapped text is drawn, each cut to the cell.
-  const int step = pdf.FontSize() + pdf.FontSize() * 200 / 1000;
   const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
                     CPdfDocument::kVCenter;
+  if (!(format & CPdfDocument::kWordBreak)) {
+    CellLinePdf(pdf, cell, text, width, flags);
+    return 1;
+  }
+  // Line by line as the writer's wrapped text is drawn, each cut to the cell.
+  std::vector<std::string> lines;
+  pdf.WrapText(text, width, lines, true);
+  const int step = pdf.FontSize() + pdf.FontSize() * 200 / 1000;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     plat::ui::Rect box = cell;
     box.top += static_cast<int>(i) * step;
-    pdf.TextBlock(CutToWidth(pdf, lines[i], width), box, flags);
+    CellLinePdf(pdf, box, lines[i], width, flags);
   }
   return 1;
 }

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "output/pdf_fonts.h"
 #include "output/pdf_format.h"
+#include "output/pdf_operator_writer.h"
 #include "platform/codec.h"
 
 using plat::ui::Rect;
@@ -17,6 +19,7 @@ CPdfDocument::~CPdfDocument() = default;
 int CPdfDocument::Reset(int width, int height) {
   out_.clear();
   pages_.clear();
+  page_ends_.clear();
   pictures_.clear();
   content_.clear();  // a new document never inherits a half-drawn page
   lacking_.clear();
@@ -37,11 +40,10 @@ int CPdfDocument::SetFont(int font, int size) {
 
 int CPdfDocument::GetCharWidth(int code, int font) { return pdf::CharWidth(code, font); }
 
-int CPdfDocument::TextWidth(std::string_view text) const { return TextWidth1252(plat::ToCp1252(text)); }
-
 int CPdfDocument::TextWidth1252(std::string_view text) const {
+  const std::uint16_t* widths = pdf::CharWidths(font_);
   std::int64_t sum = 0;
-  for (char c : text) sum += GetCharWidth(static_cast<unsigned char>(c), font_);
+  for (char c : text) sum += widths[static_cast<unsigned char>(c)];
   return static_cast<int>(sum * size_ / 1000);
 }
 
@@ -64,14 +66,9 @@ void CPdfDocument::SetFillColor(plat::ui::Color color) {
 void CPdfDocument::SetStrokeColor(plat::ui::Color color) { AppendColor(color, "RG"); }
 
 void CPdfDocument::Line(int x1, int y1, int x2, int y2, int /*width*/) {
-  pdf::AppendInt(content_, x1);
-  content_ += ' ';
-  pdf::AppendInt(content_, std::max(PageY(y1), 0));
-  content_ += " m\r\n";
-  pdf::AppendInt(content_, x2);
-  content_ += ' ';
-  pdf::AppendInt(content_, std::max(PageY(y2), 0));
-  content_ += " l\r\nS\r\n";
+  pdf::OperatorWriter(content_)
+      .Int(x1).Put(' ').Int(std::max(PageY(y1), 0)).Put(" m\r\n")
+      .Int(x2).Put(' ').Int(std::max(PageY(y2), 0)).Put(" l\r\nS\r\n");
 }
 
 namespace {
@@ -96,16 +93,51 @@ void AddLacking(std::string_view text, std::string& lacking) {
   }
 }
 
+// Eight bytes at a time while they last.
+bool IsAscii(std::string_view text) {
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
+std::ptrdiff_t QuestionMarks(std::string_view text) { return std::count(text.begin(), text.end(), '?'); }
+
+// Only when the codec wrote more "?" than the text has did a character lack a code.
+bool LacksLetters(std::string_view text, std::string_view bytes) {
+  return bytes.find('?') != std::string_view::npos && QuestionMarks(bytes) != QuestionMarks(text);
+}
+
+// ASCII is its own 1252 form and needs no copy; every other text goes through
+// the codec into `converted`.
+std::string_view Bytes1252(std::string_view text, std::string& converted) {
+  if (IsAscii(text)) return text;
+  converted = plat::ToCp1252(text);
+  return converted;
+}
+
 }  // namespace
 
-void CPdfDocument::NoteLacking(std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) AddLacking(text, lacking_);  // plain ASCII always fits; most texts end at the test
+// Only a text that lacks letters is searched for which.
+std::string_view CPdfDocument::Drawn1252(std::string_view text, std::string& converted) {
+  if (IsAscii(text)) return text;
+  converted = plat::ToCp1252(text);
+  if (LacksLetters(text, converted)) AddLacking(text, lacking_);
+  return converted;
+}
+
+int CPdfDocument::TextWidth(std::string_view text) const {
+  std::string converted;
+  return TextWidth1252(Bytes1252(text, converted));
 }
 
 int CPdfDocument::TextLine(std::string_view text, const Rect& box, int flags) {
-  NoteLacking(text);
-  TextLine1252(plat::ToCp1252(text), box, flags);
+  std::string converted;
+  TextLine1252(Drawn1252(text, converted), box, flags);
   return size_;
 }
 
@@ -116,22 +148,15 @@ void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flag
   } else if (flags & kCenter) {
     x = std::max(box.left + (box.right - box.left - TextWidth1252(text)) / 2, box.left);
   }
-  content_ += "BT\r\n/F";
-  pdf::AppendInt(content_, font_);
-  content_ += ' ';
-  pdf::AppendInt(content_, size_);
-  content_ += " Tf\r\n";
-  pdf::AppendInt(content_, x);
-  content_ += ' ';
-  pdf::AppendInt(content_, box.top);
-  content_ += " Td\r\n(";
-  pdf::AppendEscaped(content_, text);
-  content_ += ") Tj\r\nET\r\n";
+  pdf::OperatorWriter(content_)
+      .Put("BT\r\n/F").Int(font_).Put(' ').Int(size_).Put(" Tf\r\n")
+      .Int(x).Put(' ').Int(box.top).Put(" Td\r\n(")
+      .Escaped(text).Put(") Tj\r\nET\r\n");
 }
 
 int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {
-  if (!(flags & kCalcRect)) NoteLacking(text);
-  const std::string bytes = plat::ToCp1252(text);
+  std::string converted;
+  const std::string_view bytes = flags & kCalcRect ? Bytes1252(text, converted) : Drawn1252(text, converted);
   const int old_top = box.top;
   box.top = height_ - box.bottom;
   box.bottom = height_ - old_top;
@@ -180,7 +205,8 @@ void CPdfDocument::WrapText1252(std::string_view text, int width, std::vector<st
   std::string line;
   std::string word;
   std::int64_t line_units = 0, word_units = 0;
-  const std::int64_t blank = GetCharWidth(' ', font_);
+  const std::uint16_t* widths = pdf::CharWidths(font_);
+  const std::int64_t blank = widths[' '];
   auto overflows = [&] { return wrap && (line_units + word_units + blank) * size_ / 1000 > width; };
   auto append_word = [&] {
     if (!line.empty()) {
@@ -217,7 +243,7 @@ void CPdfDocument::WrapText1252(std::string_view text, int width, std::vector<st
       line_units = word_units = 0;
     } else if (c != '\r') {
       word += c;
-      word_units += GetCharWidth(static_cast<unsigned char>(c), font_);
+      word_units += widths[static_cast<unsigned char>(c)];
     }
   }
   end_word();
@@ -230,17 +256,9 @@ int CPdfDocument::AddImage(const std::string& path) {
 }
 
 void CPdfDocument::DrawImage(int x, int y, int w, int h, int k) {
-  content_ += "q\r\n";
-  pdf::AppendInt(content_, w);
-  content_ += " 0 0 ";
-  pdf::AppendInt(content_, h);
-  content_ += ' ';
-  pdf::AppendInt(content_, x);
-  content_ += ' ';
-  pdf::AppendInt(content_, std::max(PageY(y) - h, 0));
-  content_ += " cm\r\n/Im";
-  pdf::AppendInt(content_, k);
-  content_ += " Do\r\nQ\r\n";
+  pdf::OperatorWriter(content_)
+      .Put("q\r\n").Int(w).Put(" 0 0 ").Int(h).Put(' ').Int(x).Put(' ').Int(std::max(PageY(y) - h, 0))
+      .Put(" cm\r\n/Im").Int(k).Put(" Do\r\nQ\r\n");
 }
 
 Rect CPdfDocument::MmToPoints(const Rect& mm) {
@@ -250,8 +268,14 @@ Rect CPdfDocument::MmToPoints(const Rect& mm) {
 
 int CPdfDocument::EndPage() {
   if (!content_.empty()) {
-    pages_.push_back(std::move(content_));
+    pages_ += content_;
+    page_ends_.push_back(pages_.size());
     content_.clear();
   }
   return 1;
+}
+
+std::string_view CPdfDocument::Page(std::size_t i) const {
+  const std::size_t begin = i == 0 ? 0 : page_ends_[i - 1];
+  return std::string_view(pages_).substr(begin, page_ends_[i] - begin);
 }

@@ -83,7 +83,7 @@ class CPdfDocument {
 
   // Ends the current page; an empty page is not added.
   int EndPage();
-  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageCount() const { return static_cast<int>(page_ends_.size()); }
   int PageHeight() const { return height_; }
   int PageWidth() const { return width_; }
   // The current page's operators (1252 bytes).
@@ -101,12 +101,15 @@ class CPdfDocument {
   enum class PictureKind { Jpeg, Indexed, Rgb };
   struct LoadedPicture;
 
+  // The 1252 bytes of a text to be drawn (the text itself when it is ASCII,
+  // else converted into `converted`); the characters 1252 lacks are noted.
+  std::string_view Drawn1252(std::string_view text, std::string& converted);
   int TextWidth1252(std::string_view text) const;
-  void NoteLacking(std::string_view text);
   void WrapText1252(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
   void AppendColor(plat::ui::Color color, const char* op);
   int PageY(int y) const { return height_ - y; }
+  std::string_view Page(std::size_t i) const;
 
   bool LoadPicture(const std::string& path, LoadedPicture* out) const;
   void BeginObject(std::vector<std::size_t>& offsets);
@@ -118,9 +121,14 @@ class CPdfDocument {
   bool LoadPictures(std::map<std::string, LoadedPicture>& loaded, std::vector<const LoadedPicture*>* pictures) const;
   void WritePictures(std::vector<std::size_t>& offsets, const std::vector<const LoadedPicture*>& pictures);
   void WriteTrailer(const std::vector<std::size_t>& offsets);
+  std::size_t SizeEstimate(const std::vector<const LoadedPicture*>& pictures) const;
 
   std::string content_;
-  std::vector<std::string> pages_;
+  // The finished pages' operators one after the other and where each ends: the
+  // page being built reuses its room, and the pages keep theirs from one
+  // document to the next.
+  std::string pages_;
+  std::vector<std::size_t> page_ends_;
   std::vector<std::string> pictures_;
   plat::ui::Color fill_color_ = 0;
   int font_ = 0;

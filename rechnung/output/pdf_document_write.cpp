@@ -7,6 +7,7 @@
 #include "core/whole_file.h"
 #include "output/pdf_document.h"
 #include "output/pdf_format.h"
+#include "output/pdf_operator_writer.h"
 #include "platform/codec.h"
 
 // A picture ready for its image object: stream data and descriptors.
@@ -80,43 +81,36 @@ void CPdfDocument::WriteCatalog(std::vector<std::size_t>& offsets) {
   out_ += "2 0 obj\r\n<< /Type /Outlines\r\n/Count 0\r\n>>\r\nendobj\r\n";
   BeginObject(offsets);
   out_ += "3 0 obj\r\n<< /Type /Pages\r\n/Kids [";
-  for (std::size_t i = 0; i < pages_.size(); ++i) {
+  for (std::size_t i = 0; i < page_ends_.size(); ++i) {
     pdf::AppendInt(out_, static_cast<std::int64_t>(4 + 2 * i));
     out_ += " 0 R\r\n";
   }
   out_ += "]\r\n/Count ";
-  pdf::AppendInt(out_, static_cast<std::int64_t>(pages_.size()));
+  pdf::AppendInt(out_, static_cast<std::int64_t>(page_ends_.size()));
   out_ += "\r\n>>\r\nendobj\r\n";
 }
 
 void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
-  const auto resources = static_cast<std::int64_t>(2 * pages_.size() + 4);
-  for (std::size_t i = 0; i < pages_.size(); ++i) {
+  const auto resources = static_cast<std::int64_t>(2 * page_ends_.size() + 4);
+  for (std::size_t i = 0; i < page_ends_.size(); ++i) {
     const auto page = static_cast<std::int64_t>(4 + 2 * i);
     BeginObject(offsets);
-    pdf::AppendInt(out_, page);
-    out_ += " 0 obj\r\n<< /Type /Page\r\n/Parent 3 0 R\r\n/MediaBox [0 0 ";
-    pdf::AppendInt(out_, width_);
-    out_ += ' ';
-    pdf::AppendInt(out_, height_);
-    out_ += "]\r\n/Contents ";
-    pdf::AppendInt(out_, page + 1);
-    out_ += " 0 R\r\n/Resources ";
-    pdf::AppendInt(out_, resources);
-    out_ += " 0 R\r\n>>\r\nendobj\r\n";
+    pdf::OperatorWriter(out_)
+        .Int(page).Put(" 0 obj\r\n<< /Type /Page\r\n/Parent 3 0 R\r\n/MediaBox [0 0 ")
+        .Int(width_).Put(' ').Int(height_).Put("]\r\n/Contents ")
+        .Int(page + 1).Put(" 0 R\r\n/Resources ").Int(resources).Put(" 0 R\r\n>>\r\nendobj\r\n");
 
     BeginObject(offsets);
-    pdf::AppendInt(out_, page + 1);
-    out_ += " 0 obj\r\n<< /Length ";
-    pdf::AppendInt(out_, static_cast<std::int64_t>(pdf::Ascii85Length(pages_[i])));
-    out_ += "\r\n/Filter /ASCII85Decode >>\r\nstream\r\n";
-    pdf::AppendAscii85(out_, pages_[i]);
+    pdf::OperatorWriter(out_)
+        .Int(page + 1).Put(" 0 obj\r\n<< /Length ").Int(static_cast<std::int64_t>(pdf::Ascii85Length(Page(i))))
+        .Put("\r\n/Filter /ASCII85Decode >>\r\nstream\r\n");
+    pdf::AppendAscii85(out_, Page(i));
     out_ += "endstream\r\nendobj\r\n";
   }
 }
 
 void CPdfDocument::WriteResources(std::vector<std::size_t>& offsets, std::int64_t indexed) {
-  const auto r = static_cast<std::int64_t>(2 * pages_.size() + 4);
+  const auto r = static_cast<std::int64_t>(2 * page_ends_.size() + 4);
   const auto n = static_cast<std::int64_t>(pictures_.size());
   BeginObject(offsets);
   pdf::AppendInt(out_, r);
@@ -205,6 +199,15 @@ void CPdfDocument::WriteTrailer(const std::vector<std::size_t>& offsets) {
   out_ += "\r\n%%EOF\r\n";
 }
 
+// Page streams grow by a quarter in ASCII85, every object and cross-reference
+// entry takes a few hundred bytes at most.
+std::size_t CPdfDocument::SizeEstimate(const std::vector<const LoadedPicture*>& pictures) const {
+  std::size_t size = 1024;
+  size += pages_.size() / 4 * 5 + 512 * page_ends_.size();
+  for (const LoadedPicture* picture : pictures) size += picture->data.size() + picture->palette_text.size() + 512;
+  return size;
+}
+
 // Each distinct picture file is loaded once; pages that repeat a logo share it.
 bool CPdfDocument::LoadPictures(std::map<std::string, LoadedPicture>& loaded,
                                 std::vector<const LoadedPicture*>* pictures) const {
@@ -225,7 +228,7 @@ bool CPdfDocument::LoadPictures(std::map<std::string, LoadedPicture>& loaded,
 
 // The image objects, then the palettes of the indexed ones as their colour spaces.
 void CPdfDocument::WritePictures(std::vector<std::size_t>& offsets, const std::vector<const LoadedPicture*>& pictures) {
-  const auto r = static_cast<std::int64_t>(2 * pages_.size() + 4);
+  const auto r = static_cast<std::int64_t>(2 * page_ends_.size() + 4);
   const auto n = static_cast<std::int64_t>(pictures.size());
   std::vector<const std::string*> palettes;
   for (std::int64_t k = 1; k <= n; ++k) {
@@ -248,15 +251,19 @@ void CPdfDocument::WritePictures(std::vector<std::size_t>& offsets, const std::v
   }
 }
 
+// The pictures are loaded first, so that the file's whole size is known
+// closely enough to take its room at once.
 int CPdfDocument::WriteDocument() {
   out_.clear();
-  out_ += "%PDF-1.4\r\n";
-  std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order
-  WriteCatalog(offsets);
-  WritePages(offsets);
   std::map<std::string, LoadedPicture> loaded;
   std::vector<const LoadedPicture*> pictures;
   if (!LoadPictures(loaded, &pictures)) return 0;
+  out_.reserve(SizeEstimate(pictures));
+  out_ += "%PDF-1.4\r\n";
+  std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order
+  offsets.reserve(2 * page_ends_.size() + 2 * pictures.size() + 5);
+  WriteCatalog(offsets);
+  WritePages(offsets);
   WriteResources(offsets, std::count_if(pictures.begin(), pictures.end(), [](const LoadedPicture* p) {
                    return p->kind == PictureKind::Indexed;
                  }));

@@ -52,8 +52,11 @@ constexpr std::array<std::uint16_t, 256> kHelveticaBoldWidths = {
 
 int CharWidth(int code, int font) {
   if (code < 0 || code > 255) return 0;
-  const auto& table = font == kHelveticaBold ? kHelveticaBoldWidths : kHelveticaWidths;
-  return table[static_cast<std::size_t>(code)];
+  return CharWidths(font)[code];
+}
+
+const std::uint16_t* CharWidths(int font) {
+  return font == kHelveticaBold ? kHelveticaBoldWidths.data() : kHelveticaWidths.data();
 }
 
 }  // namespace pdf

@@ -1,22 +1,22 @@
 // Number, string and ASCII85 formatting of the PDF writer.
 #include "output/pdf_format.h"
 
+#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
+
+#include "output/pdf_operator_writer.h"
 
 namespace pdf {
 
 void AppendInt(std::string& out, std::int64_t value) {
   char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, res.ptr);
+  out.append(buf, PutDecimal(buf, value));
 }
 
 void AppendOffset(std::string& out, std::uint64_t value) {
   char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  auto len = static_cast<std::size_t>(res.ptr - buf);
+  auto len = static_cast<std::size_t>(PutDecimal(buf, static_cast<std::int64_t>(value)) - buf);
   if (len < 10) out.append(10 - len, '0');
   out.append(buf, len);
 }
@@ -37,11 +37,48 @@ void AppendHexByte(std::string& out, std::uint8_t value) {
   out += kDigits[value & 0xF];
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    if (c == '\\' || c == '(' || c == ')') out += '\\';
-    out += c;
+void AppendEscaped(std::string& out, std::string_view text) { OperatorWriter(out).Escaped(text); }
+
+namespace {
+
+bool NeedsBackslash(char c) { return c == '\\' || c == '(' || c == ')'; }
+
+// Whether one of the eight bytes is b: a byte of word ^ b is zero.
+bool HasByte(std::uint64_t word, char b) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(b));
+  return ((x - kOnes) & ~x & (kOnes * 0x80)) != 0;
+}
+
+bool HasBackslashed(std::uint64_t word) { return HasByte(word, '\\') || HasByte(word, '(') || HasByte(word, ')'); }
+
+}  // namespace
+
+// Eight bytes at a time are copied whole while none of them takes a backslash.
+char* PutEscaped(char* p, std::string_view text) {
+  const char* s = text.data();
+  std::size_t n = text.size();
+  while (n > 0) {
+    if (n >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s, 8);
+      if (!HasBackslashed(word)) {
+        std::memcpy(p, s, 8);
+        p += 8;
+        s += 8;
+        n -= 8;
+        continue;
+      }
+    }
+    const std::size_t k = std::min<std::size_t>(n, 8);
+    for (std::size_t i = 0; i < k; ++i) {
+      if (NeedsBackslash(s[i])) *p++ = '\\';
+      *p++ = s[i];
+    }
+    s += k;
+    n -= k;
   }
+  return p;
 }
 
 namespace {
@@ -53,12 +90,32 @@ std::uint32_t BigEndian32(const char* p) {
   return v;
 }
 
-// The five digits of a group, most significant first.
-void PutDigits(char* p, std::uint32_t group) {
-  for (int k = 4; k >= 0; --k) {
-    p[k] = static_cast<char>('!' + group % 85);
-    group /= 85;
+// The two digits of every value below 85 * 85, most significant first.
+struct Base85Pairs {
+  char pair[85 * 85][2];
+};
+
+constexpr Base85Pairs MakeBase85Pairs() {
+  Base85Pairs t{};
+  for (int v = 0; v < 85 * 85; ++v) {
+    t.pair[v][0] = static_cast<char>('!' + v / 85);
+    t.pair[v][1] = static_cast<char>('!' + v % 85);
   }
+  return t;
+}
+
+constexpr Base85Pairs kBase85Pairs = MakeBase85Pairs();
+
+// The five digits of a group, most significant first: the group is split into
+// a leading digit and two pairs, two divisions instead of five.
+void PutDigits(char* p, std::uint32_t group) {
+  constexpr std::uint32_t kPair = 85 * 85;
+  const std::uint32_t low = group % kPair;
+  group /= kPair;
+  const std::uint32_t middle = group % kPair;
+  p[0] = static_cast<char>('!' + group / kPair);
+  std::memcpy(p + 1, kBase85Pairs.pair[middle], 2);
+  std::memcpy(p + 3, kBase85Pairs.pair[low], 2);
 }
 
 }  // namespace
@@ -101,7 +158,11 @@ void AppendAscii85(std::string& out, std::string_view bytes) {
 std::size_t Ascii85Length(std::string_view bytes) {
   const std::size_t full = bytes.size() / 4 * 4;
   std::size_t zero_groups = 0;
-  for (std::size_t i = 0; i < full; i += 4) zero_groups += BigEndian32(bytes.data() + i) == 0 ? 1 : 0;
+  for (std::size_t i = 0; i < full; i += 4) {
+    std::uint32_t group;  // zero in either byte order
+    std::memcpy(&group, bytes.data() + i, 4);
+    zero_groups += group == 0 ? 1 : 0;
+  }
   const std::size_t rest = bytes.size() - full;
   return full / 4 * 5 - zero_groups * 4 + (rest > 0 ? rest + 1 : 0) + 2;
 }

@@ -4,10 +4,49 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace pdf {
+
+// "00" to "99", so that each division by 100 gives two digits.
+inline constexpr char kDecimalPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline int DecimalLength(std::uint64_t v) {
+  if (v < 10) return 1;
+  if (v < 100) return 2;
+  if (v < 1000) return 3;
+  if (v < 10000) return 4;
+  return 4 + DecimalLength(v / 10000);
+}
+
+// Writes the decimal digits of value at p (at most 20 bytes); returns the end.
+inline char* PutDecimal(char* p, std::int64_t value) {
+  std::uint64_t v = static_cast<std::uint64_t>(value);
+  if (value < 0) {
+    *p++ = '-';
+    v = 0 - v;
+  }
+  char* const end = p + DecimalLength(v);
+  char* q = end;
+  for (; v >= 100; v /= 100) {
+    q -= 2;
+    std::memcpy(q, kDecimalPairs + v % 100 * 2, 2);
+  }
+  if (v >= 10) {
+    std::memcpy(q - 2, kDecimalPairs + v * 2, 2);
+  } else {
+    q[-1] = static_cast<char>('0' + v);
+  }
+  return end;
+}
+
+// Writes text for a string literal at p (at most twice its size); returns the end.
+char* PutEscaped(char* p, std::string_view text);
 
 // Appends a decimal integer.
 void AppendInt(std::string& out, std::int64_t value);

@@ -11,6 +11,7 @@ namespace {
 
 // c composed with alpha a over white.
 std::uint8_t OverWhite(std::uint8_t c, std::uint8_t a) {
+  if (a == 255) return c;  // opaque, as most pixels are
   return static_cast<std::uint8_t>((c * a + 255 * (255 - a) + 127) / 255);
 }
 
@@ -96,22 +97,30 @@ std::optional<std::string> ReadPictureFile(const std::string& path) {
   }
 }
 
+// Neighbouring pixels mostly share their colour: the colour of the pixel
+// before is looked up only once.
 void IndexFewColours(PdfPicture* picture) {
   if (picture->IsIndexed() || picture->pixels.empty()) return;
   std::unordered_map<std::uint32_t, std::uint8_t> index_of;
   std::vector<PdfPixel> palette;
   std::vector<std::uint8_t> indices;
   indices.reserve(picture->pixels.size());
+  std::uint32_t last_key = 0xFFFFFFFF;  // no colour: keys have 24 bits
+  std::uint8_t last_index = 0;
   for (const PdfPixel& p : picture->pixels) {
     PdfPixel c{OverWhite(p.r, p.a), OverWhite(p.g, p.a), OverWhite(p.b, p.a), 255};
     const std::uint32_t key = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
-    auto it = index_of.find(key);
-    if (it == index_of.end()) {
-      if (palette.size() == 256) return;  // more colours: stays true colour
-      it = index_of.emplace(key, static_cast<std::uint8_t>(palette.size())).first;
-      palette.push_back(c);
+    if (key != last_key) {
+      auto it = index_of.find(key);
+      if (it == index_of.end()) {
+        if (palette.size() == 256) return;  // more colours: stays true colour
+        it = index_of.emplace(key, static_cast<std::uint8_t>(palette.size())).first;
+        palette.push_back(c);
+      }
+      last_key = key;
+      last_index = it->second;
     }
-    indices.push_back(it->second);
+    indices.push_back(last_index);
   }
   picture->palette = std::move(palette);
   picture->indices = std::move(indices);

@@ -39,7 +39,13 @@ void CPdfTarget::Cell(int x0, int y0, int x1, int y1, const std::string& text, i
 }
 
 void CPdfTarget::Letterhead(int n) {
-  r_.DrawBriefpapierPdf(pdf_, n);
+  if (n >= 0) {
+    if (!letterhead_ || letterhead_n_ != n) {
+      letterhead_ = LoadPdfLetterhead(n);
+      letterhead_n_ = n;
+    }
+    DrawPdfLetterhead(pdf_, *letterhead_, r_.SeitenRect);
+  }
   pdf_.SetFillColor(0);
 }
 

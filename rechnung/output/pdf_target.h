@@ -1,7 +1,11 @@
 // The document layouts in the PDF writer: Helvetica fonts, the grid in points on
-// an A4 page and the address column.
+// an A4 page, the letterhead (its settings and logo size read once for all
+// pages) and the address column.
 #pragma once
 
+#include <optional>
+
+#include "output/briefpapier_pdf.h"
 #include "output/document_target.h"
 
 class CPdfDocument;
@@ -31,4 +35,7 @@ class CPdfTarget : public CDocumentTarget {
   CRechnung& r_;
   CPdfDocument& pdf_;
   int size_ = 10;
+  // The letterhead of the first page, kept for the pages after it.
+  std::optional<PdfLetterhead> letterhead_;
+  int letterhead_n_ = -1;
 };

@@ -184,6 +184,42 @@ TEST_F(DocumentOutputTest, PdfLoadsTheDefaultGifLogoItself) {
   EXPECT_NE(pdf.Buffer().find("/Subtype /Image"), std::string::npos);
 }
 
+// The letterhead read for the first page is drawn on every page: each page
+// adds the logo anew (a picture object per page) and shows the footer; a logo
+// that cannot be opened is left out of every page.
+TEST_F(DocumentOutputTest, PdfLetterheadOnEveryPage) {
+  Set("Briefpapier", "0");
+  WriteFile(GetProgramDir() + "musterlogo.gif", Logo(60, 30));
+  SaveLetterhead(0, "Bank: Musterbank");
+  CRechnungSettings().SetLogoDrucken(0, 1);
+  struct Case {
+    const char* logo;
+    int pictures;
+  } cases[] = {{"musterlogo.gif", 2}, {"fehlt.gif", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logo);
+    CRechnungSettings().SetLogo(0, GetProgramDir() + c.logo);
+    CRechnung doc = Invoice();
+    for (int i = 0; i < CRechnung::kPosten; ++i) AddLine(doc, "Posten " + std::to_string(i + 1), 100, 995);
+    CAdresse kunde = Customer();
+    CPdfDocument pdf;
+    ASSERT_EQ(doc.RenderPdf(&kunde, 0, pdf), 1);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    ASSERT_EQ(pdf.WriteDocument(), 1);
+    const std::string& file = pdf.Buffer();
+    int pictures = 0;
+    for (std::size_t at = file.find("/Subtype /Image"); at != std::string::npos; at = file.find("/Subtype /Image", at + 1))
+      ++pictures;
+    EXPECT_EQ(pictures, c.pictures);
+    const std::string path = OutputPath(std::string("briefpapier-") + c.logo + ".pdf");
+    ASSERT_EQ(pdf.SaveToFile(path), 1);
+    const std::string text = ExtractText(path);
+    const std::size_t first = text.find("Bank: Musterbank");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find("Bank: Musterbank", first + 1), std::string::npos) << "footer on the second page";
+  }
+}
+
 TEST_F(DocumentOutputTest, PdfCellsAreCutToTheirColumn) {
   CRechnung doc = Invoice();
   doc.SeitenRect = {0, 0, 595, 842};

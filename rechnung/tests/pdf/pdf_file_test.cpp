@@ -116,6 +116,31 @@ TEST(PdfFile, ContentStreamIsAscii85OfThePage) {
   EXPECT_NE(pdf.Buffer().find("~>endstream\r\nendobj\r\n"), std::string::npos);
 }
 
+// Pages of different lengths, and a document after a longer one in the same
+// writer: its file is the one a fresh writer makes of the same pages.
+TEST(PdfFile, DocumentAfterDocumentIsAsFromAFreshWriter) {
+  auto draw = [](CPdfDocument& pdf, int pages) {
+    pdf.Reset(595, 842);
+    for (int page = 0; page < pages; ++page) {
+      for (int line = 0; line <= page * 7; ++line) pdf.Line(10, line, 20 + page, line, 1);
+      pdf.EndPage();
+    }
+    return pdf.WriteDocument();
+  };
+  CPdfDocument fresh;
+  ASSERT_EQ(draw(fresh, 2), 1);
+  CPdfDocument reused;
+  ASSERT_EQ(draw(reused, 3), 1);
+  ASSERT_EQ(draw(reused, 2), 1);
+  EXPECT_EQ(reused.Buffer(), fresh.Buffer());
+  EXPECT_EQ(reused.PageCount(), 2);
+  int size = 0;
+  EXPECT_TRUE(XrefIsConsistent(reused.Buffer(), &size));
+  const std::string path = OutputPath("two-pages.pdf");
+  ASSERT_EQ(reused.SaveToFile(path), 1);
+  EXPECT_TRUE(QpdfAccepts(path));
+}
+
 TEST(PdfFile, TextSurvivesWithUmlautsAndEuro) {
   CPdfDocument pdf;
   pdf.SetFont(1, 12);

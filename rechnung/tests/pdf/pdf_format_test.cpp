@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 TEST(PdfFormat, Ascii85Vectors) {
   struct Case {
     std::string bytes;
@@ -46,4 +51,47 @@ TEST(PdfFormat, ColorComponentsAndNumbers) {
   out += ' ';
   pdf::AppendOffset(out, 1234);
   EXPECT_EQ(out, "-12 0000001234");
+}
+
+// Numbers at every change of their digit count, and the extremes.
+TEST(PdfFormat, NumbersOfEveryLength) {
+  const std::int64_t values[] = {0,      9,       10,       99,        100,       999,
+                                 1000,   9999,    10000,    99999,     100000,    123456789,
+                                 -1,     -10,     -842,     -100000,   std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::int64_t>::min()};
+  for (std::int64_t v : values) {
+    std::string out = "x";
+    pdf::AppendInt(out, v);
+    EXPECT_EQ(out, "x" + std::to_string(v));
+  }
+}
+
+// Texts are escaped eight bytes at a time and go out in pieces of the
+// operator buffer: a backslashed byte at every place of a word, and texts
+// longer than the buffer, must come out as byte by byte.
+TEST(PdfFormat, EscapingAtEveryPlaceAndLength) {
+  auto reference = [](const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c == '\\' || c == '(' || c == ')') out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  std::vector<std::string> texts;
+  for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 17u})
+    for (std::size_t at = 0; at < length; ++at)
+      for (char special : {'(', ')', '\\'}) {
+        std::string text(length, 'a');
+        text[at] = special;
+        texts.push_back(text);
+      }
+  texts.push_back(std::string(300, 'x'));
+  texts.push_back(std::string(200, '('));  // twice as long once escaped
+  texts.push_back(std::string(150, 'y') + "(\\)" + std::string(150, 'z'));
+  for (const std::string& text : texts) {
+    std::string out = "x";
+    pdf::AppendEscaped(out, text);
+    EXPECT_EQ(out, "x" + reference(text)) << text;
+  }
 }

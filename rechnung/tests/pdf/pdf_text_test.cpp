@@ -87,6 +87,41 @@ TEST(PdfText, TextLineEscapesAndWrites1252) {
   EXPECT_EQ(pdf.CurrentContent(), "BT\r\n/F1 9 Tf\r\n10 20 Td\r\n(Preis \\(netto\\) \\\\ \x80) Tj\r\nET\r\n");
 }
 
+// A "?" of the text itself is no lacking letter; only letters 1252 has no
+// code for are named, each once; measuring names none.
+TEST(PdfText, LackingLettersTable) {
+  struct Case {
+    std::vector<const char*> texts;
+    const char* lacking;
+  } cases[] = {
+      {{"Wie viel?"}, ""},
+      {{"Wie gro\xc3\x9f?", "\xe2\x82\xac 5?"}, ""},
+      {{"Kova\xc4\x8d?", "Was? \xc4\x8d\xc5\x81 \xc4\x8d"}, "\xc4\x8d\xc5\x81"},
+      {{"ab\xff?"}, ""},  // a stray byte is no letter
+  };
+  for (const auto& c : cases) {
+    CPdfDocument pdf;
+    for (const char* text : c.texts) {
+      Rect box{0, 0, 500, 20};
+      pdf.TextBlock(text, box, CPdfDocument::kSingleLine);
+    }
+    EXPECT_EQ(pdf.LackingLetters(), c.lacking) << c.texts[0];
+  }
+  CPdfDocument pdf;
+  Rect box{0, 0, 500, 20};
+  pdf.TextBlock("\xc4\x8d", box, CPdfDocument::kSingleLine | CPdfDocument::kCalcRect);
+  EXPECT_EQ(pdf.LackingLetters(), "");
+}
+
+// A text longer than the writer's operator buffer comes out whole.
+TEST(PdfText, LongTextLine) {
+  CPdfDocument pdf;
+  const std::string text = std::string(150, 'a') + "(\xc3\xa4)" + std::string(150, 'b');
+  pdf.TextLine(text, {-5, -20, 30, 0}, 0);
+  EXPECT_EQ(pdf.CurrentContent(), "BT\r\n/F0 10 Tf\r\n-5 -20 Td\r\n(" + std::string(150, 'a') + "\\(\xe4\\)" +
+                                      std::string(150, 'b') + ") Tj\r\nET\r\n");
+}
+
 TEST(PdfText, TextBlockSingleLine) {
   CPdfDocument pdf;
   Rect box{50, 100, 300, 120};

@@ -1,0 +1,99 @@
+// Pages per second of a real invoice through the program's document renderer:
+// letterhead 0 with the sample logo, sender line, address, header boxes, 40
+// lines, totals and terms on one A4 page. The program's way is RenderPdf into
+// CPdfDocument and WriteDocument; Qt's way is the same layout drawn with
+// QPainter on a QPdfWriter. A file of n pages holds the invoice n times, one
+// layout after the other on one target, as the pages of one long document
+// (a document holds at most 40 lines): the letterhead is read once a file on
+// both sides, everything else once an invoice.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QPageSize>
+
+#include "invoice_folder.h"
+#include "output/document_layout.h"
+#include "output/pdf_document.h"
+#include "output/pdf_target.h"
+#include "output/picture_loader.h"
+#include "qt_invoice_target.h"
+
+namespace pdfbench {
+namespace {
+
+InvoiceFolder& Folder() {
+  static InvoiceFolder folder;
+  return folder;
+}
+
+// One page is what saving an invoice as PDF does: RenderPdf and WriteDocument.
+// More pages are laid out as RenderPdf lays out the one.
+int RenderOwn(CPdfDocument& pdf, CRechnung& r, const CAdresse& kunde, int pages) {
+  if (pages == 1) {
+    if (!r.RenderPdf(&kunde, 0, pdf)) return 0;
+  } else {
+    pdf.Reset(595, 842);
+    pdf.SetPictureLoader(LoadPdfPicture);
+    CPdfTarget target(r, pdf);
+    for (int i = 0; i < pages; ++i) LayOutDocument(r, kunde, false, target.AddressColumn(), target);
+  }
+  return pdf.WriteDocument() ? pdf.PageCount() : 0;
+}
+
+int RenderQt(QByteArray& bytes, CRechnung& r, const CAdresse& kunde, int pages) {
+  CBriefpapier letterhead;
+  letterhead.Load(DocumentLetterhead(r));
+  const QImage logo(QString::fromStdString(letterhead.Logo));
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer.setResolution(72);
+  QPainter painter(&writer);
+  QtInvoiceTarget target(r, writer, painter, letterhead, logo);
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0) writer.newPage();
+    LayOutDocument(r, kunde, false, 0, target);
+  }
+  painter.end();
+  return target.Pages();
+}
+
+void Rates(benchmark::State& state, int pages, double bytes) {
+  state.counters["pages/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * pages, benchmark::Counter::kIsRate);
+  state.counters["bytes"] = bytes;
+}
+
+void BM_OwnInvoice(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  if (!Folder().ok()) return state.SkipWithError("the program folder could not be made");
+  CRechnung r = FortyLineInvoice();
+  const CAdresse kunde = InvoiceCustomer();
+  CPdfDocument pdf;
+  for (auto _ : state) {
+    if (RenderOwn(pdf, r, kunde, pages) != pages) return state.SkipWithError("wrong number of pages");
+    benchmark::DoNotOptimize(pdf.Buffer().data());
+  }
+  Rates(state, pages, static_cast<double>(pdf.Buffer().size()));
+}
+BENCHMARK(BM_OwnInvoice)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Repetitions(5);
+
+void BM_QtInvoice(benchmark::State& state) {
+  const int pages = static_cast<int>(state.range(0));
+  if (!Folder().ok()) return state.SkipWithError("the program folder could not be made");
+  CRechnung r = FortyLineInvoice();
+  const CAdresse kunde = InvoiceCustomer();
+  QByteArray bytes;
+  for (auto _ : state) {
+    if (RenderQt(bytes, r, kunde, pages) != pages) return state.SkipWithError("wrong number of pages");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Rates(state, pages, static_cast<double>(bytes.size()));
+}
+BENCHMARK(BM_QtInvoice)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(10)->Repetitions(5);
+
+}  // namespace
+}  // namespace pdfbench

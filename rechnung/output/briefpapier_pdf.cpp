@@ -1,0 +1,71 @@
+// A letterhead into the PDF writer's current page: the logo picture (added to
+// the writer's pictures on every page that shows it), the logo text and the
+// footer. The sender line belongs to the layouts.
+#include "output/briefpapier_pdf.h"
+
+#include <string>
+
+#include "data/rechnung.h"
+#include "output/pdf_document.h"
+#include "platform/ui/image.h"
+
+namespace {
+
+using plat::ui::Rect;
+
+// Points of `pixels` at 300 pixels per inch.
+int LogoPoints(int pixels) { return static_cast<int>(static_cast<long long>(pixels) * 24 / 100); }
+
+void DrawLogoPdf(CPdfDocument& pdf, const PdfLetterhead& l) {
+  const CBriefpapier& b = l.b;
+  const Rect pos = CPdfDocument::MmToPoints(Rect{b.LogoPos[0], b.LogoPos[1], 0, 0});
+  Rect r{pos.left, pos.top, pos.left + LogoPoints(l.logo.cx), pos.top + LogoPoints(l.logo.cy)};
+  b.ScaleRect(r);
+  const int k = pdf.AddImage(b.Logo);
+  pdf.DrawImage(r.left, r.top, r.Width(), r.Height(), k);
+}
+
+void DrawLogoTextPdf(CPdfDocument& pdf, const CBriefpapier& b, const Rect& page) {
+  const Rect pos = CPdfDocument::MmToPoints(Rect{b.LogoTextPos[0], b.LogoTextPos[1], 0, 0});
+  pdf.SetFont(0, b.LogoTextFontsize);
+  const int align = b.LogoTextAlign | CPdfDocument::kNoPrefix;
+  Rect measured{pos.left, pos.top, page.right, page.bottom};
+  const int h = pdf.TextBlock(b.LogoText, measured, align | CPdfDocument::kCalcRect);
+  Rect box{pos.left, pos.top, measured.right, pos.top + h};
+  pdf.TextBlock(b.LogoText, box, align);
+}
+
+void DrawFooterPdf(CPdfDocument& pdf, const std::string& text, const Rect& page) {
+  const int wrap = CPdfDocument::kWordBreak | CPdfDocument::kNoPrefix;
+  Rect measured = page;
+  const int h = pdf.TextBlock(text, measured, wrap | CPdfDocument::kCalcRect);
+  Rect box{page.left, page.bottom - h - 2, page.right, page.bottom};
+  pdf.TextBlock(text, box, wrap | CPdfDocument::kCenter);
+}
+
+}  // namespace
+
+PdfLetterhead LoadPdfLetterhead(int n) {
+  PdfLetterhead l;
+  l.b.Load(n);
+  plat::ui::Image picture;
+  if (l.b.LogoDrucken && picture.Load(l.b.Logo)) l.logo = {picture.Width(), picture.Height()};
+  return l;
+}
+
+void DrawPdfLetterhead(CPdfDocument& pdf, const PdfLetterhead& l, const Rect& page) {
+  if (l.logo.cx > 0 && l.logo.cy > 0) DrawLogoPdf(pdf, l);
+  pdf.SetFillColor(0);
+  const int font = pdf.Font();
+  const int size = pdf.FontSize();
+  if (l.b.LogoTextDrucken) {
+    DrawLogoTextPdf(pdf, l.b, page);
+    pdf.SetFont(font, size);
+  }
+  if (l.b.FussDrucken) DrawFooterPdf(pdf, l.b.Fusszeile, page);
+}
+
+int CRechnung::DrawBriefpapierPdf(CPdfDocument& pdf, int n) {
+  if (n >= 0) DrawPdfLetterhead(pdf, LoadPdfLetterhead(n), SeitenRect);
+  return 1;
+}
