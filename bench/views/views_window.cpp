@@ -5,6 +5,8 @@
 //   views_window <folder> prime          start and end once (the data-version migration)
 //   views_window <folder> raw <file>...  the reference: the files read as they are
 //   views_window <folder> journal        opening, month step, filter change
+//   views_window <folder> jahr           the journal's opening, then the year 2026 as its period
+//   views_window <folder> kundenliste    the customer list's first opening
 //   views_window <folder> adressen       opening, and each of 20 steps to the next customer
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> nummer         a new invoice's number check, first in the
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "app/module_table.h"
 #include "app/rechnung_app.h"
 #include "data/rechnung.h"
 #include "editor/rechnung_nummer.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/app.h"
 #include "ui/main_child_frame.h"
 #include "views/adressen/adress_ids.h"
+#include "views/journal/journal_dlg.h"
 #include "views/journal/journal_ids.h"
 #include "views_data.h"
 
@@ -86,6 +90,31 @@ int Journal(Program& p) {
   Print("step", p.Time([&] { p.View().OnNotify(step); }));
   Print("filter", p.Command(ID_J_OFFENE));
   Print("filter", p.Command(ID_J_ALLE));
+  return 0;
+}
+
+// The period dialog answers with the whole year 2026 (90,000 documents).
+int Jahr(Program& p) {
+  RegisterModuleView(3, [](plat::ui::Window& f, int) {
+    JournalViewPorts ports = DefaultJournalViewPorts();
+    ports.zeitraum = [](CDatum& von, CDatum& bis, plat::ui::Window*) {
+      von = CDatum(1, 1, 2026);
+      bis = CDatum(31, 12, 2026);
+      return 1;
+    };
+    return std::make_unique<CJournalDlg>(f, std::move(ports));
+  });
+  Print("open", p.Open(3));
+  const double before = PeakMb();
+  Print("year", p.Command(ID_J_ZEITRAUM));
+  Print("memory_mb", PeakMb() - before);
+  return 0;
+}
+
+int Kundenliste(Program& p) {
+  const double before = PeakMb();
+  Print("open", p.Open(11));
+  Print("memory_mb", PeakMb() - before);
   return 0;
 }
 
@@ -149,6 +178,8 @@ int main(int argc, char** argv) {
   int code = 0;
   if (row == "journal") code = Journal(p);
   else if (row == "adressen") code = Adressen(p);
+  else if (row == "jahr") code = Jahr(p);
+  else if (row == "kundenliste") code = Kundenliste(p);
   else if (row == "mahnung") code = Mahnung(p);
   else if (row == "nummer") code = Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", argv[1]);
   else if (row == "append") code = Append();
