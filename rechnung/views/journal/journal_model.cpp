@@ -30,17 +30,17 @@ bool CJournalModel::Passes(CRechnung& r) {
 
 views::ViewRow CJournalModel::RowOf(CRechnung& r) {
   views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, *namen_, b);
-  betraege_[row.data] = b;
+  views::ViewRow row = views::RechnungRow(r, *namen_, b, cells_);
+  betraege_.Set(row.data, b);
   return row;
 }
 
 void CJournalModel::Fill() {
   list_.rows.clear();
-  betraege_.clear();
+  betraege_.Clear();
   const auto restart = [this] {
     list_.rows.clear();
-    betraege_.clear();
+    betraege_.Clear();
   };
   GetBelegIndex().ForEachInPeriod(
       von_, bis_, [this](CRechnung& r) {
@@ -51,7 +51,7 @@ void CJournalModel::Fill() {
 
 std::int64_t CJournalModel::Sum(std::int64_t views::RechnungBetraege::*field) const {
   std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).*field;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).*field;
   return sum;
 }
 

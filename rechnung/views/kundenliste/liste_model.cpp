@@ -2,7 +2,6 @@
 #include "views/kundenliste/liste_model.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/record_store.h"
 #include "data/adresse.h"
@@ -19,17 +18,20 @@ namespace {
 
 // A text's Windows-1252 bytes folded to lower case order as CompareNoCase
 // orders the text; a text with letters outside 1252 (they became "?") is
-// compared as it stands. The keys of all rows lie in one string.
+// compared as it stands. The keys of all rows lie in one string; a text of
+// ASCII letters is its own 1252 form.
 struct SortKey {
   std::size_t at = 0, size = 0;
   bool exact = true;
 };
 
 SortKey AddSortKey(std::string& keys, std::string_view text) {
-  const std::string bytes = plat::ToCp1252(text);
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string converted = ascii ? std::string() : plat::ToCp1252(text);
+  const std::string_view bytes = ascii ? text : std::string_view(converted);
   SortKey key{keys.size(), bytes.size()};
   for (char c : bytes) keys.push_back(static_cast<char>(plat::Lower1252(static_cast<unsigned char>(c))));
-  key.exact = std::count(bytes.begin(), bytes.end(), '?') == std::count(text.begin(), text.end(), '?');
+  key.exact = ascii || std::count(bytes.begin(), bytes.end(), '?') == std::count(text.begin(), text.end(), '?');
   return key;
 }
 
@@ -63,32 +65,6 @@ void SortRows(std::vector<ListeRow>& rows, std::size_t column) {
 }
 
 }  // namespace
-
-void ListeCells::push_back(std::string_view text) {
-  const auto size = static_cast<std::uint32_t>(text.size());
-  packed_.append(reinterpret_cast<const char*>(&size), sizeof size);
-  packed_.append(text);
-  ++count_;
-}
-
-std::string_view ListeCells::View(std::size_t i) const {
-  std::size_t at = 0;
-  for (std::size_t c = 0; c < count_; ++c) {
-    std::uint32_t size = 0;
-    std::memcpy(&size, packed_.data() + at, sizeof size);
-    at += sizeof size;
-    if (c == i) return std::string_view(packed_).substr(at, size);
-    at += size;
-  }
-  return {};
-}
-
-std::vector<std::string> ListeCells::ToVector() const {
-  std::vector<std::string> texts;
-  texts.reserve(count_);
-  for (std::size_t c = 0; c < count_; ++c) texts.emplace_back(View(c));
-  return texts;
-}
 
 ListeOptionen ListeOptionen::Load() {
   const CRechnungSettings settings;
@@ -145,16 +121,9 @@ bool CListeModel::Passes(const CAdresse& kunde) const {
 }
 
 ListeRow CListeModel::MakeRow(const CAdresse& kunde) const {
+  for (int field : fields_) AppendFeldText(cells_.Cell(), kunde, field, laender_);
   ListeRow row;
-  std::vector<std::string>& texts = scratch_;
-  texts.resize(fields_.size());
-  std::size_t bytes = 0;
-  for (std::size_t c = 0; c < fields_.size(); ++c) {
-    texts[c] = ListeFeldText(kunde, fields_[c], laender_);
-    bytes += texts[c].size();
-  }
-  row.cells.Reserve(bytes, texts.size());
-  for (const std::string& text : texts) row.cells.push_back(text);
+  row.cells = cells_.Finish();
   row.nummer = kunde.Nummer;
   return row;
 }
@@ -206,6 +175,7 @@ ui::ListSnapshot CListeModel::Snapshot() const {
   ui::ListSnapshot s;
   s.titles = Titles();
   s.aligns.assign(s.titles.size(), plat::ui::ColumnAlign::kLeft);
+  s.rows.reserve(rows_.size());
   for (const ListeRow& row : rows_) s.rows.push_back(row.cells.ToVector());
   s.has_footer = !fields_.empty();
   if (s.has_footer) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
 #include "data/settings_rechnung.h"
+#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 
@@ -114,7 +114,9 @@ class CMahnungModel {
   std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CRechnungSettings settings_;
   MahnFolge folge_{settings_};  // read again at each filling and rewrite
+  CDatum today_;                 // taken at each filling and rewrite
   views::ViewList list_;
-  std::map<std::intptr_t, Betraege> betraege_;
+  views::RowValues<Betraege> betraege_;
+  views::RowCellsBuilder cells_;
   int due_ = 0;
 };

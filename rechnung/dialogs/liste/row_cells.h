@@ -1,0 +1,65 @@
+// The cell texts of one report-list row in a single buffer: the texts one
+// after another, then where each ends, then their number. A list of 200,000
+// rows holds one allocation per row instead of a string per cell and a vector
+// per row. Rows are built whole (from a list of texts, or piece by piece with
+// RowCellsBuilder) and read cell by cell.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace views {
+
+class RowCells {
+ public:
+  RowCells() = default;
+  RowCells(std::initializer_list<std::string_view> texts);
+  RowCells(const std::vector<std::string>& texts);
+  RowCells& operator=(std::initializer_list<std::string_view> texts) { return *this = RowCells(texts); }
+
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  // The cell's text; empty beyond the last cell.
+  std::string_view View(std::size_t i) const;
+  // A copy of the cell's text, for the few readers that keep it.
+  std::string operator[](std::size_t i) const { return std::string(View(i)); }
+  std::vector<std::string> ToVector() const;
+  operator std::vector<std::string>() const { return ToVector(); }
+  bool operator==(const RowCells& other) const { return bytes_ == other.bytes_; }
+  bool operator==(const std::vector<std::string>& texts) const;
+
+ private:
+  friend class RowCellsBuilder;
+  // The texts, then their ends, the count and the width of both: 16 bits
+  // while texts and count fit, else 32.
+  template <class Texts>
+  static RowCells Pack(const Texts& texts);
+  std::size_t EndWidth() const { return static_cast<unsigned char>(bytes_.back()); }
+  std::size_t End(std::size_t i) const;
+
+  std::string bytes_;  // empty for a row without cells
+};
+
+// Builds rows cell by cell, a cell from pieces; keeps its buffers for the next
+// row, so that building a list allocates once per row.
+class RowCellsBuilder {
+ public:
+  // Starts the next cell with the text; Append adds to it.
+  RowCellsBuilder& Cell(std::string_view text = {});
+  RowCellsBuilder& Append(std::string_view piece);
+  RowCellsBuilder& Append(char c);
+  // Appends the decimal digits of the number.
+  RowCellsBuilder& AppendNumber(std::int64_t n);
+  // The cells built so far as a row of their exact size; the builder starts anew.
+  RowCells Finish();
+
+ private:
+  std::string texts_;
+  std::vector<std::size_t> ends_;
+};
+
+}  // namespace views
