@@ -41,11 +41,13 @@ double LeadingNumber(std::string_view text) {
 
 namespace {
 
-// The upper-cased 1252 bytes of the text, appended.
+// The upper-cased 1252 bytes of the text, appended; ASCII is its own 1252 form.
 void AppendSortText(std::string& out, std::string_view text) {
-  const std::size_t from = out.size();
-  out += plat::ToCp1252(text);
-  for (std::size_t i = from; i < out.size(); ++i) out[i] = static_cast<char>(plat::Upper1252(static_cast<unsigned char>(out[i])));
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (char c : text) out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    return;
+  }
+  for (char c : plat::ToCp1252(text)) out.push_back(static_cast<char>(plat::Upper1252(static_cast<unsigned char>(c))));
 }
 
 // "dd.mm.yyyy" of a year from 100 on, read as CDatum::Parse reads it; false

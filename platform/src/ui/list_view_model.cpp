@@ -110,7 +110,8 @@ int ListRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool ListRowsModel::Valid(int row, int column) const {
-  return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();
+  const std::size_t rows = source_ ? params_.size() : rows_.size();
+  return row >= 0 && static_cast<std::size_t>(row) < rows && column >= 0 && static_cast<std::size_t>(column) < columns_.size();
 }
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {

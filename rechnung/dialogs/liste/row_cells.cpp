@@ -14,9 +14,9 @@ char* PutNumber(char* at, std::size_t n, std::size_t width) {
 }
 
 std::size_t GetNumber(const char* at, std::size_t width) {
-  std::size_t n = 0;
-  for (std::size_t b = 0; b < width; ++b) n |= static_cast<std::size_t>(static_cast<unsigned char>(at[b])) << (8 * b);
-  return n;
+  const auto byte = [at](std::size_t b) { return static_cast<std::size_t>(static_cast<unsigned char>(at[b])); };
+  if (width == 2) return byte(0) | byte(1) << 8;
+  return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
 }
 
 std::size_t WidthFor(std::size_t total, std::size_t count) { return total <= 0xFFFF && count <= 0xFFFF ? 2 : 4; }
@@ -59,16 +59,15 @@ std::size_t RowCells::size() const {
   return GetNumber(bytes_.data() + bytes_.size() - 1 - w, w);
 }
 
-std::size_t RowCells::End(std::size_t i) const {
-  const std::size_t w = EndWidth();
-  const std::size_t table = bytes_.size() - 1 - w - size() * w;
-  return GetNumber(bytes_.data() + table + i * w, w);
-}
-
 std::string_view RowCells::View(std::size_t i) const {
-  if (i >= size()) return {};
-  const std::size_t start = i == 0 ? 0 : End(i - 1);
-  return std::string_view(bytes_).substr(start, End(i) - start);
+  if (bytes_.empty()) return {};
+  const std::size_t w = EndWidth();
+  const char* count = bytes_.data() + bytes_.size() - 1 - w;
+  const std::size_t n = GetNumber(count, w);
+  if (i >= n) return {};
+  const char* end = count - (n - i) * w;
+  const std::size_t start = i == 0 ? 0 : GetNumber(end - w, w);
+  return std::string_view(bytes_.data() + start, GetNumber(end, w) - start);
 }
 
 std::vector<std::string> RowCells::ToVector() const {

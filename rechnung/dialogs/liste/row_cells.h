@@ -39,7 +39,6 @@ class RowCells {
   template <class Texts>
   static RowCells Pack(const Texts& texts);
   std::size_t EndWidth() const { return static_cast<unsigned char>(bytes_.back()); }
-  std::size_t End(std::size_t i) const;
 
   std::string bytes_;  // empty for a row without cells
 };

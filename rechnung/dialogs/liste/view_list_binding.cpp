@@ -57,8 +57,12 @@ void ShowRows(CListCtrlEx& list, const ViewList& model) {
   const std::vector<std::intptr_t> selected = SelectedData(list);
   list.SetRowSource(std::make_unique<ViewListRows>(model));
   SelectByData(list, selected);
-  if (CListFooterCtrl* footer = list.FooterBar())
-    for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], true);
+  // The sum row is drawn once with all its texts.
+  if (CListFooterCtrl* footer = list.FooterBar()) {
+    for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], false);
+    footer->Invalidate();
+    footer->UpdateNow();
+  }
 }
 
 // Many selected items are looked up in one index of the rows, not one walk each.

@@ -60,13 +60,20 @@ std::int64_t CJournalModel::SumBrutto() const { return Sum(&views::RechnungBetra
 std::int64_t CJournalModel::SumOffen() const { return Sum(&views::RechnungBetraege::offen); }
 
 void CJournalModel::SetFooter() {
+  views::RechnungBetraege sum;
+  for (const views::ViewRow& r : list_.rows) {
+    const views::RechnungBetraege& b = betraege_.At(r.data);
+    sum.mwst += b.mwst;
+    sum.brutto += b.brutto;
+    sum.offen += b.offen;
+  }
   list_.footer = {"Gesamt:",
                   "",
                   std::to_string(list_.rows.size()) + " Rechnung(en)",
                   "",
-                  views::FormatCents64(SumMwst()),
-                  views::FormatCents64(SumBrutto()),
-                  views::FormatCents64(SumOffen())};
+                  views::FormatCents64(sum.mwst),
+                  views::FormatCents64(sum.brutto),
+                  views::FormatCents64(sum.offen)};
 }
 
 bool CJournalModel::SetFilter(int filter) {

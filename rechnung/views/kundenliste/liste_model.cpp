@@ -8,48 +8,20 @@
 #include "data/settings_keys.h"
 #include "data/tables.h"
 #include "dialogs/liste/row_order.h"
-#include "platform/codec.h"
 #include "platform/msgbox_flags.h"
 #include "ui/desktop_message_box.h"
 #include "ui/desktop_open.h"
 #include "ui/file_dialogs.h"
+#include "ui/list_ctrl_ex_sort.h"
 
 namespace {
 
-// A text's Windows-1252 bytes folded to lower case order as CompareNoCase
-// orders the text; a text with letters outside 1252 (they became "?") is
-// compared as it stands. The keys of all rows lie in one string; a text of
-// ASCII letters is its own 1252 form.
-struct SortKey {
-  std::size_t at = 0, size = 0;
-  bool exact = true;
-};
-
-SortKey AddSortKey(std::string& keys, std::string_view text) {
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const std::string converted = ascii ? std::string() : plat::ToCp1252(text);
-  const std::string_view bytes = ascii ? text : std::string_view(converted);
-  SortKey key{keys.size(), bytes.size()};
-  for (char c : bytes) keys.push_back(static_cast<char>(plat::Lower1252(static_cast<unsigned char>(c))));
-  key.exact = ascii || std::count(bytes.begin(), bytes.end(), '?') == std::count(text.begin(), text.end(), '?');
-  return key;
-}
-
-// Orders the rows by the column without regard to case, keeping the order of
-// equal ones; the rows are moved along the cycles of the order in place.
+// Orders the rows by the column as the list sorts a text column (upper-cased
+// 1252 texts), keeping the order of equal ones; the rows are moved along the
+// cycles of the order in place.
 void SortRows(std::vector<ListeRow>& rows, std::size_t column) {
-  std::string arena;
-  std::vector<SortKey> keys;
-  keys.reserve(rows.size());
-  for (const ListeRow& r : rows) keys.push_back(AddSortKey(arena, r.cells.View(column)));
-  const std::string_view all(arena);
-  std::vector<std::size_t> order(rows.size());  // order[new place] = old place
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const SortKey &ka = keys[a], &kb = keys[b];
-    if (ka.exact && kb.exact) return all.substr(ka.at, ka.size) < all.substr(kb.at, kb.size);
-    return plat::CompareNoCase(rows[a].cells.View(column), rows[b].cells.View(column)) < 0;
-  });
+  std::vector<std::size_t> order =  // order[new place] = old place
+      ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(column); }, ui::kSortText);
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
     ListeRow held = std::move(rows[start]);

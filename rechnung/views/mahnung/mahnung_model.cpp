@@ -82,9 +82,9 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)),
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
 }
 
-views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
+views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int64_t offen) {
   const MahnStand s = folge_.Of(r);
-  const Betraege b{r.GetOffen(), r.Mahngeb, s.Due(today_)};
+  const Betraege b{offen, r.Mahngeb, s.Due(today_)};
   const std::string_view colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
   cells_.Cell(r.Date.Format());
   views::AppendBelegNummer(cells_.Cell(), r);
@@ -117,7 +117,9 @@ void CMahnungModel::Fill() {
   betraege_.Clear();
   GetBelegIndex().ForEachInvoice(
       [this](CRechnung& r) {
-        if (IsListed(r)) list_.rows.push_back(RowOf(r));
+        if (r.Typ == CRechnung::kAngebot) return;
+        const std::int64_t offen = r.GetOffen();
+        if (offen > 0) list_.rows.push_back(RowOf(r, offen));
       },
       [this] {
         list_.rows.clear();
@@ -162,7 +164,7 @@ bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnu
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
   folge_ = MahnFolge(settings_);
   today_ = CDatum::Today();
-  list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(r, r.GetOffen());
   SetFooter();
 }
 

@@ -102,7 +102,8 @@ class CMahnungModel {
   };
   void Fill();
   void SetFooter();
-  views::ViewRow RowOf(CRechnung& r);
+  // The row of a document with its open amount (without fees).
+  views::ViewRow RowOf(CRechnung& r, std::int64_t offen);
   bool Load(int row, CRechnung& r) const;
   void Rewrite(int row, CRechnung& r);
   // Raises the fee, prints the level (copies in a job) and stamps level and
