@@ -21,11 +21,14 @@ std::size_t GetNumber(const char* at, std::size_t width) {
 
 std::size_t WidthFor(std::size_t total, std::size_t count) { return total <= 0xFFFF && count <= 0xFFFF ? 2 : 4; }
 
-// Room for the texts and behind them the ends, count and width; returns where the ends go.
-char* Layout(std::string& out, std::size_t total, std::size_t count, std::size_t w) {
-  out.resize(total + (count + 1) * w + 1);
-  out.back() = static_cast<char>(w);
-  return out.data() + total;
+// A buffer for count cells of total bytes: width and count written, the ends
+// to follow at the pointer returned, the texts behind them.
+std::unique_ptr<char[]> Layout(std::size_t total, std::size_t count, char*& ends) {
+  const std::size_t w = WidthFor(total, count);
+  std::unique_ptr<char[]> bytes(new char[1 + (count + 1) * w + total]);
+  bytes[0] = static_cast<char>(w);
+  ends = PutNumber(bytes.get() + 1, count, w);
+  return bytes;
 }
 
 }  // namespace
@@ -36,38 +39,45 @@ RowCells RowCells::Pack(const Texts& texts) {
   std::size_t total = 0, count = 0;
   for (std::string_view t : texts) total += t.size(), ++count;
   if (count == 0) return row;
-  const std::size_t w = WidthFor(total, count);
-  char* ends = Layout(row.bytes_, total, count, w);
-  char* text = row.bytes_.data();
+  char* ends = nullptr;
+  row.bytes_ = Layout(total, count, ends);
+  const std::size_t w = static_cast<std::size_t>(row.bytes_[0]);
+  char* text = ends + count * w;
   std::size_t end = 0;
   for (std::string_view t : texts) {
     if (!t.empty()) std::memcpy(text + end, t.data(), t.size());
     end += t.size();
     ends = PutNumber(ends, end, w);
   }
-  PutNumber(ends, count, w);
   return row;
 }
 
 RowCells::RowCells(std::initializer_list<std::string_view> texts) : RowCells(Pack(texts)) {}
 RowCells::RowCells(const std::vector<std::string>& texts) : RowCells(Pack(texts)) {}
 
-// The trailer: the count in the width of the ends, then the width.
+RowCells::RowCells(const RowCells& other) {
+  if (!other.bytes_) return;
+  bytes_.reset(new char[other.Bytes()]);
+  std::memcpy(bytes_.get(), other.bytes_.get(), other.Bytes());
+}
+
 std::size_t RowCells::size() const {
-  if (bytes_.empty()) return 0;
-  const std::size_t w = EndWidth();
-  return GetNumber(bytes_.data() + bytes_.size() - 1 - w, w);
+  return bytes_ ? GetNumber(bytes_.get() + 1, static_cast<std::size_t>(bytes_[0])) : 0;
+}
+
+std::size_t RowCells::Bytes() const {
+  const std::size_t w = static_cast<std::size_t>(bytes_[0]), n = size();
+  return 1 + (n + 1) * w + GetNumber(bytes_.get() + 1 + n * w, w);
 }
 
 std::string_view RowCells::View(std::size_t i) const {
-  if (bytes_.empty()) return {};
-  const std::size_t w = EndWidth();
-  const char* count = bytes_.data() + bytes_.size() - 1 - w;
-  const std::size_t n = GetNumber(count, w);
+  if (!bytes_) return {};
+  const char* b = bytes_.get();
+  const std::size_t w = static_cast<std::size_t>(b[0]), n = GetNumber(b + 1, w);
   if (i >= n) return {};
-  const char* end = count - (n - i) * w;
-  const std::size_t start = i == 0 ? 0 : GetNumber(end - w, w);
-  return std::string_view(bytes_.data() + start, GetNumber(end, w) - start);
+  const char* ends = b + 1 + w;
+  const std::size_t start = i == 0 ? 0 : GetNumber(ends + (i - 1) * w, w);
+  return std::string_view(ends + n * w + start, GetNumber(ends + i * w, w) - start);
 }
 
 std::vector<std::string> RowCells::ToVector() const {
@@ -75,6 +85,11 @@ std::vector<std::string> RowCells::ToVector() const {
   texts.reserve(size());
   for (std::size_t i = 0; i < size(); ++i) texts.emplace_back(View(i));
   return texts;
+}
+
+bool RowCells::operator==(const RowCells& other) const {
+  if (!bytes_ || !other.bytes_) return !bytes_ == !other.bytes_;
+  return Bytes() == other.Bytes() && std::memcmp(bytes_.get(), other.bytes_.get(), Bytes()) == 0;
 }
 
 bool RowCells::operator==(const std::vector<std::string>& texts) const {
@@ -108,11 +123,11 @@ RowCellsBuilder& RowCellsBuilder::AppendNumber(std::int64_t n) {
 RowCells RowCellsBuilder::Finish() {
   RowCells row;
   if (!ends_.empty()) {
-    const std::size_t w = WidthFor(texts_.size(), ends_.size());
-    char* ends = Layout(row.bytes_, texts_.size(), ends_.size(), w);
-    std::memcpy(row.bytes_.data(), texts_.data(), texts_.size());
+    char* ends = nullptr;
+    row.bytes_ = Layout(texts_.size(), ends_.size(), ends);
+    const std::size_t w = static_cast<std::size_t>(row.bytes_[0]);
     for (std::size_t end : ends_) ends = PutNumber(ends, end, w);
-    PutNumber(ends, ends_.size(), w);
+    std::memcpy(ends, texts_.data(), texts_.size());
   }
   texts_.clear();
   ends_.clear();

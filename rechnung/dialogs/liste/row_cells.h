@@ -1,13 +1,15 @@
-// The cell texts of one report-list row in a single buffer: the texts one
-// after another, then where each ends, then their number. A list of 200,000
-// rows holds one allocation per row instead of a string per cell and a vector
-// per row. Rows are built whole (from a list of texts, or piece by piece with
+// The cell texts of one report-list row in a single buffer behind one
+// pointer: the width of the numbers that follow, the number of cells, where
+// each ends, then the texts one after another. A list of 200,000 rows holds
+// one allocation per row instead of a string per cell and a vector per row.
+// Rows are built whole (from a list of texts, or piece by piece with
 // RowCellsBuilder) and read cell by cell.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,10 @@ class RowCells {
   RowCells() = default;
   RowCells(std::initializer_list<std::string_view> texts);
   RowCells(const std::vector<std::string>& texts);
+  RowCells(const RowCells& other);
+  RowCells(RowCells&&) noexcept = default;
+  RowCells& operator=(const RowCells& other) { return *this = RowCells(other); }
+  RowCells& operator=(RowCells&&) noexcept = default;
   RowCells& operator=(std::initializer_list<std::string_view> texts) { return *this = RowCells(texts); }
 
   std::size_t size() const;
@@ -29,18 +35,17 @@ class RowCells {
   std::string operator[](std::size_t i) const { return std::string(View(i)); }
   std::vector<std::string> ToVector() const;
   operator std::vector<std::string>() const { return ToVector(); }
-  bool operator==(const RowCells& other) const { return bytes_ == other.bytes_; }
+  bool operator==(const RowCells& other) const;
   bool operator==(const std::vector<std::string>& texts) const;
 
  private:
   friend class RowCellsBuilder;
-  // The texts, then their ends, the count and the width of both: 16 bits
-  // while texts and count fit, else 32.
+  // The numbers are 16 bits wide while texts and count fit, else 32.
   template <class Texts>
   static RowCells Pack(const Texts& texts);
-  std::size_t EndWidth() const { return static_cast<unsigned char>(bytes_.back()); }
+  std::size_t Bytes() const;  // the whole buffer
 
-  std::string bytes_;  // empty for a row without cells
+  std::unique_ptr<char[]> bytes_;  // none for a row without cells
 };
 
 // Builds rows cell by cell, a cell from pieces; keeps its buffers for the next

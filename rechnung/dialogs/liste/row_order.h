@@ -1,6 +1,6 @@
-// Putting a model's rows into the order a report list shows: after a click on
-// a heading the list has sorted its items, and the model's rows follow it by
-// their item data, so exports, sums and refills show what the user sees.
+// Putting a model's rows into an order in place: the order of a sort, or the
+// order a report list shows after a click on a heading, which the model's rows
+// follow by their item data, so exports, sums and refills show what the user sees.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,24 @@
 #include <vector>
 
 namespace views {
+
+// The rows in the order given (order[new place] = old place, each place once),
+// moved along the cycles of the order, so no second vector of rows is needed.
+template <class Row>
+void Permute(std::vector<Row>& rows, std::vector<std::size_t> order) {
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    Row held = std::move(rows[start]);
+    std::size_t place = start;
+    for (std::size_t from = order[place]; from != start; from = order[place]) {
+      rows[place] = std::move(rows[from]);
+      order[place] = place;
+      place = from;
+    }
+    rows[place] = std::move(held);
+    order[place] = place;
+  }
+}
 
 // Rows in the order of the keys given (key(row) is a row's item data); rows
 // whose key is not named keep their order behind the others.
@@ -25,10 +43,9 @@ void FollowOrder(std::vector<Row>& rows, const std::vector<std::intptr_t>& order
     ranked[i] = {it == place.end() ? order.size() : it->second, i};
   }
   std::sort(ranked.begin(), ranked.end());
-  std::vector<Row> sorted;
-  sorted.reserve(rows.size());
-  for (const auto& r : ranked) sorted.push_back(std::move(rows[r.second]));
-  rows = std::move(sorted);
+  std::vector<std::size_t> places(rows.size());
+  for (std::size_t k = 0; k < ranked.size(); ++k) places[k] = ranked[k].second;
+  Permute(rows, std::move(places));
 }
 
 }  // namespace views

@@ -14,12 +14,7 @@ namespace views {
 void ViewList::Sort(int column) {
   if (column < 0 || column >= static_cast<int>(columns.size())) return;
   const auto c = static_cast<std::size_t>(column);
-  const std::vector<std::size_t> order = ui::SortedOrder(
-      rows.size(), [&](std::size_t i) { return rows[i].cells.View(c); }, columns[c].sort_type);
-  std::vector<ViewRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  rows = std::move(sorted);
+  Permute(rows, ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(c); }, columns[c].sort_type));
 }
 
 void ViewList::FollowOrder(const std::vector<std::intptr_t>& order) {

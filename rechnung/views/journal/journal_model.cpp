@@ -1,7 +1,10 @@
 // The invoice journal's list, sums and commands.
 #include "views/journal/journal_model.h"
 
+#include <algorithm>
+
 #include "data/rechnung.h"
+#include "data/tables.h"
 
 namespace {
 
@@ -35,9 +38,14 @@ views::ViewRow CJournalModel::RowOf(CRechnung& r) {
   return row;
 }
 
+// Room for a row per slot of the file: no copies as the rows grow, and what
+// stays unused of a large block is never touched.
 void CJournalModel::Fill() {
   list_.rows.clear();
   betraege_.Clear();
+  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
+  list_.rows.reserve(slots);
+  betraege_.Reserve(slots);
   const auto restart = [this] {
     list_.rows.clear();
     betraege_.Clear();

@@ -17,23 +17,9 @@
 namespace {
 
 // Orders the rows by the column as the list sorts a text column (upper-cased
-// 1252 texts), keeping the order of equal ones; the rows are moved along the
-// cycles of the order in place.
+// 1252 texts), keeping the order of equal ones.
 void SortRows(std::vector<ListeRow>& rows, std::size_t column) {
-  std::vector<std::size_t> order =  // order[new place] = old place
-      ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(column); }, ui::kSortText);
-  for (std::size_t start = 0; start < order.size(); ++start) {
-    if (order[start] == start) continue;
-    ListeRow held = std::move(rows[start]);
-    std::size_t place = start;
-    for (std::size_t from = order[place]; from != start; from = order[place]) {
-      rows[place] = std::move(rows[from]);
-      order[place] = place;
-      place = from;
-    }
-    rows[place] = std::move(held);
-    order[place] = place;
-  }
+  views::Permute(rows, ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(column); }, ui::kSortText));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/adresse.h"
 #include "data/beleg_index.h"
 #include "data/rechnung.h"
+#include "data/tables.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
 #include "views/liste/rechnung_row.h"
@@ -115,6 +116,7 @@ void CMahnungModel::Fill() {
   today_ = CDatum::Today();
   list_.rows.clear();
   betraege_.Clear();
+  Reserve();
   GetBelegIndex().ForEachInvoice(
       [this](CRechnung& r) {
         if (r.Typ == CRechnung::kAngebot) return;
@@ -126,6 +128,14 @@ void CMahnungModel::Fill() {
         betraege_.Clear();
       });
   list_.Sort(0);
+}
+
+// Room for a row per slot of the file: no copies as the rows grow, and what
+// stays unused of a large block is never touched.
+void CMahnungModel::Reserve() {
+  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
+  list_.rows.reserve(slots);
+  betraege_.Reserve(slots);
 }
 
 std::int64_t CMahnungModel::SumOffen() const {

@@ -101,6 +101,7 @@ class CMahnungModel {
     bool due = false;
   };
   void Fill();
+  void Reserve();
   void SetFooter();
   // The row of a document with its open amount (without fees).
   views::ViewRow RowOf(CRechnung& r, std::int64_t offen);
