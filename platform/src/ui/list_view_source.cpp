@@ -14,11 +14,12 @@ constexpr int kGone = -1;  // the source no longer has the row
 
 }  // namespace
 
+// Rows need a column to show in: a list without columns gets an untitled one.
 void ListRowsModel::SetSource(std::unique_ptr<ListRowSource> source) {
   const int count = source ? std::max(source->RowCount(), 0) : 0;
-  if (count > 0 && columns_.empty()) InsertColumn(0, "", Qt::AlignLeft | Qt::AlignVCenter);
   beginResetModel();
   rows_.clear();
+  if (count > 0 && columns_.empty()) columns_.push_back(Column{QString(), Qt::AlignLeft | Qt::AlignVCenter});
   source_ = std::move(source);
   source_rows_.resize(static_cast<std::size_t>(count));
   std::iota(source_rows_.begin(), source_rows_.end(), 0);

@@ -53,7 +53,6 @@ RowCells RowCells::Pack(const Texts& texts) {
 }
 
 RowCells::RowCells(std::initializer_list<std::string_view> texts) : RowCells(Pack(texts)) {}
-RowCells::RowCells(const std::vector<std::string>& texts) : RowCells(Pack(texts)) {}
 
 RowCells::RowCells(const RowCells& other) {
   if (!other.bytes_) return;
@@ -98,21 +97,6 @@ bool RowCells::operator==(const std::vector<std::string>& texts) const {
     if (View(i) != texts[i]) return false;
   return true;
 }
-
-RowCellsBuilder& RowCellsBuilder::Cell(std::string_view text) {
-  texts_.append(text);
-  ends_.push_back(texts_.size());
-  return *this;
-}
-
-RowCellsBuilder& RowCellsBuilder::Append(std::string_view piece) {
-  if (ends_.empty()) return Cell(piece);
-  texts_.append(piece);
-  ends_.back() = texts_.size();
-  return *this;
-}
-
-RowCellsBuilder& RowCellsBuilder::Append(char c) { return Append(std::string_view(&c, 1)); }
 
 RowCellsBuilder& RowCellsBuilder::AppendNumber(std::int64_t n) {
   char digits[24];

@@ -20,7 +20,6 @@ class RowCells {
  public:
   RowCells() = default;
   RowCells(std::initializer_list<std::string_view> texts);
-  RowCells(const std::vector<std::string>& texts);
   RowCells(const RowCells& other);
   RowCells(RowCells&&) noexcept = default;
   RowCells& operator=(const RowCells& other) { return *this = RowCells(other); }
@@ -53,9 +52,18 @@ class RowCells {
 class RowCellsBuilder {
  public:
   // Starts the next cell with the text; Append adds to it.
-  RowCellsBuilder& Cell(std::string_view text = {});
-  RowCellsBuilder& Append(std::string_view piece);
-  RowCellsBuilder& Append(char c);
+  RowCellsBuilder& Cell(std::string_view text = {}) {
+    texts_.append(text);
+    ends_.push_back(texts_.size());
+    return *this;
+  }
+  RowCellsBuilder& Append(std::string_view piece) {
+    if (ends_.empty()) return Cell(piece);
+    texts_.append(piece);
+    ends_.back() = texts_.size();
+    return *this;
+  }
+  RowCellsBuilder& Append(char c) { return Append(std::string_view(&c, 1)); }
   // Appends the decimal digits of the number.
   RowCellsBuilder& AppendNumber(std::int64_t n);
   // The cells built so far as a row of their exact size; the builder starts anew.

@@ -24,12 +24,16 @@ TEST(RowCells, ReadBackAsGivenHoweverBuilt) {
       std::vector<std::string>(70000, "z"),  // beyond a 16-bit count
   };
   for (const std::vector<std::string>& texts : cases) {
-    views::RowCellsBuilder b;
+    views::RowCellsBuilder whole, pieces;
     for (const std::string& t : texts) {
-      b.Cell(t.substr(0, t.size() / 2));
-      b.Append(t.substr(t.size() / 2));
+      whole.Cell(t);
+      pieces.Cell(t.substr(0, t.size() / 2));
+      pieces.Append(t.substr(t.size() / 2));
     }
-    for (const RowCells& row : {RowCells(texts), b.Finish()}) {
+    const RowCells first = whole.Finish();
+    RowCells copy;
+    copy = first;
+    for (const RowCells& row : {first, pieces.Finish(), copy}) {
       ASSERT_EQ(row.size(), texts.size());
       EXPECT_EQ(row.ToVector(), texts);
       EXPECT_TRUE(row == texts);
@@ -40,6 +44,7 @@ TEST(RowCells, ReadBackAsGivenHoweverBuilt) {
   b.Cell("<green>").AppendNumber(-42).Append(' ').Append("Tag(e)");
   b.Cell().AppendNumber(7);
   EXPECT_EQ(b.Finish(), (RowCells{"<green>-42 Tag(e)", "7"}));
+  EXPECT_FALSE((RowCells{"a", "b"}) == (RowCells{"ab"}));
   EXPECT_TRUE(b.Finish().empty());  // the builder starts anew
 }
 
