@@ -86,6 +86,8 @@ TEST(ListSort, DatesSortAsCDatumReadsThem) {
 
 TEST(ListSort, TextIgnoresCaseAndUnknownTypesAreEqual) {
   EXPECT_EQ(ui::CompareCellTexts("müller", "MÜLLER", ui::kSortText), 0);
+  EXPECT_EQ(ui::CompareCellTexts("ärger ł", "ÄRGER ?", ui::kSortText), 0);  // a letter 1252 lacks reads as "?"
+  EXPECT_LT(ui::CompareCellTexts("€ 5", "ÿ", ui::kSortText), 0);             // 0x80 before 0x9F (Ÿ)
   EXPECT_EQ(ui::CompareCellTexts("1", "2", 6), 0);
   EXPECT_EQ(ui::CompareCellTexts("1", "2", -1), 0);
 }

@@ -2,6 +2,7 @@
 #include "ui/list_ctrl_ex_sort.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -41,13 +42,42 @@ double LeadingNumber(std::string_view text) {
 
 namespace {
 
-// The upper-cased 1252 bytes of the text, appended; ASCII is its own 1252 form.
+// The upper case of each 1252 byte, taken once from the platform's case function.
+const std::array<unsigned char, 256>& UpperTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (std::size_t b = 0; b < t.size(); ++b) t[b] = plat::Upper1252(static_cast<unsigned char>(b));
+    return t;
+  }();
+  return table;
+}
+
+// The upper-cased 1252 bytes of the text, appended. ASCII and the Latin-1
+// letters (U+00A0 .. U+00FF) are their own 1252 bytes; a text with any other
+// character goes through the platform's codec whole.
 void AppendSortText(std::string& out, std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    for (char c : text) out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  const std::array<unsigned char, 256>& upper = UpperTable();
+  const std::size_t from = out.size();
+  out.resize(from + text.size());  // at most one byte per byte of UTF-8
+  char* p = out.data() + from;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      *p++ = static_cast<char>(upper[b]);
+      continue;
+    }
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    const unsigned latin1 = ((b & 0x1Fu) << 6) | (next & 0x3Fu);
+    if ((b == 0xC2 || b == 0xC3) && (next & 0xC0) == 0x80 && latin1 >= 0xA0) {
+      *p++ = static_cast<char>(upper[latin1]);
+      ++i;
+      continue;
+    }
+    out.resize(from);
+    for (char c : plat::ToCp1252(text)) out.push_back(static_cast<char>(upper[static_cast<unsigned char>(c)]));
     return;
   }
-  for (char c : plat::ToCp1252(text)) out.push_back(static_cast<char>(plat::Upper1252(static_cast<unsigned char>(c))));
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 // "dd.mm.yyyy" of a year from 100 on, read as CDatum::Parse reads it; false
@@ -129,9 +159,9 @@ std::vector<std::size_t> SortedOrder(std::size_t count, const std::function<std:
       AppendSortText(keys, text(i));
       ends[i] = keys.size();
     }
-    const std::string_view all(keys);
-    const auto key = [&](std::size_t i) { return all.substr(i ? ends[i - 1] : 0, ends[i] - (i ? ends[i - 1] : 0)); };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<std::string_view> key(count);
+    for (std::size_t i = 0, start = 0; i < count; start = ends[i++]) key[i] = std::string_view(keys).substr(start, ends[i] - start);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     return order;
   }
   // Keys with their index sort stably as pairs.
