@@ -201,13 +201,11 @@ std::vector<std::intptr_t> CListCtrlEx::ItemOrder() const {
 void CListCtrlEx::SortItems(int column) {
   if (column != -1) sort_column_ = column;
   const int type = GetColumnCount() == 0 ? 0 : (sort_column_ < GetColumnCount() ? types_[static_cast<std::size_t>(sort_column_)] : 0);
-  // Each item's text read once; the items then take their places by rank.
+  // Each item's text read once; the items then take their places.
   const std::vector<std::size_t> order = ui::SortedOrder(
       static_cast<std::size_t>(ItemCount()), [&](std::size_t i) { return DisplayTextView(static_cast<int>(i), sort_column_); },
       type);
-  std::vector<int> rank(order.size());
-  for (std::size_t k = 0; k < order.size(); ++k) rank[order[k]] = static_cast<int>(k);
-  SortItemsEx([&](int a, int b) { return rank[static_cast<std::size_t>(a)] - rank[static_cast<std::size_t>(b)]; });
+  SetItemOrder(std::vector<int>(order.begin(), order.end()));
 }
 
 std::string CListCtrlEx::GetDisplayText(int item, int column) const { return GetCellText(item, column); }

@@ -324,13 +324,13 @@ int ListView::StringWidth(std::string_view text) const {
 
 // The selection and the current item follow their rows without notices.
 void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
-  const ListRowsModel& items = *model_->items;
-  SortItemsEx([&](int a, int b) { return compare(items.Param(a), items.Param(b)); });
-}
-
-void ListView::SortItemsEx(const std::function<int(int a, int b)>& compare) {
   const QSignalBlocker block(model_->selection);
   model_->items->Sort(compare);
+}
+
+void ListView::SetItemOrder(const std::vector<int>& order) {
+  const QSignalBlocker block(model_->selection);
+  model_->items->Reorder(order);
 }
 
 // Only the view shown follows the rows: an icon view laid out beside a long

@@ -48,7 +48,7 @@ std::size_t CellCount(std::string_view packed) {
 
 // The items in the order given: order[new place] = old place.
 template <class T>
-void Reorder(std::vector<T>& items, const std::vector<int>& order) {
+void Arrange(std::vector<T>& items, const std::vector<int>& order) {
   std::vector<T> sorted;
   sorted.reserve(items.size());
   for (int from : order) sorted.push_back(std::move(items[static_cast<std::size_t>(from)]));
@@ -321,18 +321,27 @@ void ListRowsModel::DecorationsChanged() {
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DecorationRole});
 }
 
-void ListRowsModel::Sort(const std::function<int(int, int)>& compare) {
+void ListRowsModel::Sort(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
   std::vector<int> order(static_cast<std::size_t>(rowCount()));  // order[new row] = old row
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(Param(a), Param(b)) < 0; });
+  Reorder(order);
+}
+
+void ListRowsModel::Reorder(const std::vector<int>& order) {
+  std::vector<int> place(order.size(), -1);  // place[old row] = new row
+  if (order.size() != static_cast<std::size_t>(rowCount())) return;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const int from = order[k];
+    if (from < 0 || from >= rowCount() || place[static_cast<std::size_t>(from)] >= 0) return;
+    place[static_cast<std::size_t>(from)] = static_cast<int>(k);
+  }
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<int> place(order.size());  // place[old row] = new row
-  for (std::size_t k = 0; k < order.size(); ++k) place[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
   if (source_) {
-    Reorder(source_rows_, order);
-    Reorder(params_, order);
+    Arrange(source_rows_, order);
+    Arrange(params_, order);
   } else {
-    Reorder(rows_, order);
+    Arrange(rows_, order);
   }
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;

@@ -57,9 +57,12 @@ class ListRowsModel : public QAbstractTableModel {
   // The images the decorations come from; the first column keeps the icon
   // area while the list has images, so that rows without one line up.
   void SetImages(const ImageList* images);
-  // Puts the rows into the comparator's order of their indexes (stable);
+  // Puts the rows into the comparator's order of their parameters (stable);
   // persistent indexes (the selection, the current item) follow their rows.
-  void Sort(const std::function<int(int a, int b)>& compare);
+  void Sort(const std::function<int(std::intptr_t a, std::intptr_t b)>& compare);
+  // The rows in the order given (order[new row] = old row, each row once; else
+  // nothing changes); persistent indexes follow their rows.
+  void Reorder(const std::vector<int>& order);
 
  private:
   struct Column {

@@ -105,7 +105,8 @@ TEST(ListViewRows, AnOwnersRowsReadAsItemsThroughSortsReordersAndChanges) {
   // A sort moves the items, not the owner's rows; the selection goes along.
   list->SetItemState(0, kItemSelected, kItemSelected);
   list->SetItemState(2, kItemSelected, kItemSelected);
-  list->SortItemsEx([&](int a, int b) { return list->ItemText(a, 0).compare(list->ItemText(b, 0)); });
+  list->SetItemOrder({1, 0, 2});
+  list->SetItemOrder({0, 0, 2});  // not each item once: nothing moves
   EXPECT_EQ(RowOf(*list, 0), (std::vector<std::string>{"Abel", ""}));
   EXPECT_EQ(list->ItemImage(1, 0), 3);
   EXPECT_EQ(list->NextSelected(-1), 1);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,14 +32,15 @@ void Permute(std::vector<Row>& rows, std::vector<std::size_t> order) {
 // whose key is not named keep their order behind the others.
 template <class Row, class Key>
 void FollowOrder(std::vector<Row>& rows, const std::vector<std::intptr_t>& order, Key key) {
-  std::unordered_map<std::intptr_t, std::size_t> place;
-  place.reserve(order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) place.emplace(order[i], i);
-  // Each row's rank once, then the rows by rank.
+  // Each key's first place, found by halving a sorted table instead of hashing.
+  std::vector<std::pair<std::intptr_t, std::size_t>> place(order.size());  // key, place
+  for (std::size_t i = 0; i < order.size(); ++i) place[i] = {order[i], i};
+  std::sort(place.begin(), place.end());
   std::vector<std::pair<std::size_t, std::size_t>> ranked(rows.size());  // rank, row
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto it = place.find(static_cast<std::intptr_t>(key(rows[i])));
-    ranked[i] = {it == place.end() ? order.size() : it->second, i};
+    const auto k = static_cast<std::intptr_t>(key(rows[i]));
+    const auto it = std::lower_bound(place.begin(), place.end(), std::make_pair(k, std::size_t{0}));
+    ranked[i] = {it != place.end() && it->first == k ? it->second : order.size(), i};
   }
   std::sort(ranked.begin(), ranked.end());
   std::vector<std::size_t> places(rows.size());

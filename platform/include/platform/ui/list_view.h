@@ -106,8 +106,9 @@ class ListView : public Window {
 
   // Sorts the items with a comparator of their parameters (negative: a before b).
   void SortItems(const std::function<int(std::intptr_t a, std::intptr_t b)>& compare);
-  // The same with a comparator of the items' indexes before the sort.
-  void SortItemsEx(const std::function<int(int a, int b)>& compare);
+  // Puts the items into the order given: order[new index] = old index, each
+  // item named once (else nothing changes). The selection goes along as in a sort.
+  void SetItemOrder(const std::vector<int>& order);
 
   // Large icons on a regular grid (the spacing follows from the icon size and
   // two label lines), arranged from the top.
