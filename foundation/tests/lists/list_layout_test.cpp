@@ -1,6 +1,8 @@
 // Column fitting and the pagination and font size of list printouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "ui/list_ctrl_ex_layout.h"
@@ -23,6 +25,32 @@ TEST(ListLayout, FitsRelativeWidthsToTheClient) {
       {{}, -1, 600, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ui::FitColumnWidths(c.relative, c.stretch, c.width), c.expected) << c.width;
+}
+
+// A short list is measured whole; a long one at its first rows and its
+// longest texts, wherever they stand.
+TEST(ListLayout, LongListsAreFittedToTheirFirstAndLongestTexts) {
+  std::vector<int> all(ui::kFitAllRows);
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(ui::RowsToMeasure(ui::kFitAllRows, [](int) { return std::size_t{5}; }), all);
+  EXPECT_TRUE(ui::RowsToMeasure(0, [](int) { return std::size_t{5}; }).empty());
+  const int count = 100000;
+  // Every 1499th row is long, row 99,999 the longest of all.
+  const auto length = [](int i) { return std::size_t(i == 99999 ? 80 : i % 1499 == 0 ? 40 : 10); };
+  const std::vector<int> rows = ui::RowsToMeasure(count, length);
+  ASSERT_EQ(rows.size(), std::size_t(ui::kFitFirstRows + ui::kFitLongest));
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+  for (int i = 0; i < ui::kFitFirstRows; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)], i);
+  EXPECT_EQ(rows.back(), 99999);
+  const auto measured = [&rows](int i) { return std::binary_search(rows.begin(), rows.end(), i); };
+  int long_ones = 0;
+  for (int i = ui::kFitFirstRows; i < count; ++i) long_ones += length(i) == 40 ? 1 : 0;
+  ASSERT_LT(long_ones, ui::kFitLongest);
+  for (int i = ui::kFitFirstRows; i < count; ++i) {
+    if (length(i) >= 40) {
+      EXPECT_TRUE(measured(i)) << i;
+    }
+  }
 }
 
 TEST(ListLayout, FontShrinksToSixPointsAtMost) {

@@ -2,7 +2,6 @@
 #include "ui/list_ctrl_ex.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/app.h"
@@ -90,11 +89,13 @@ void CListCtrlEx::LoadLargeImageList(int bitmap_id, int color_depth, int image_c
 }
 
 // The first column's texts stand after the room its rows keep for their
-// picture, so that room comes on top of the text's.
+// picture, so that room comes on top of the text's. A long list is fitted to
+// the texts that can be the widest (ui::RowsToMeasure).
 void CListCtrlEx::FitColumnsToContent(int stretch_column) {
   for (int c = 0; c < GetColumnCount(); ++c) {
     int w = StringWidth(GetColumnTitle(c));
-    for (int i = 0; i < ItemCount(); ++i) w = std::max(w, DisplayTextWidth(i, c));
+    const auto length = [&](int i) { return DisplayTextView(i, c).size(); };
+    for (int i : ui::RowsToMeasure(ItemCount(), length)) w = std::max(w, StringWidth(DisplayTextView(i, c)));
     w += 32;
     if (c == 0 && ItemCount() > 0) {
       const plat::ui::CellRects first = CellRectsOf(0, 0);
@@ -200,24 +201,15 @@ std::vector<std::intptr_t> CListCtrlEx::ItemOrder() const {
 void CListCtrlEx::SortItems(int column) {
   if (column != -1) sort_column_ = column;
   const int type = GetColumnCount() == 0 ? 0 : (sort_column_ < GetColumnCount() ? types_[static_cast<std::size_t>(sort_column_)] : 0);
-  // One key per item parameter, made once per sort; an item that is not found
-  // compares as an empty text.
-  std::vector<ui::SortKey> keys;
-  std::unordered_map<std::intptr_t, std::size_t> key_of;
-  keys.reserve(static_cast<std::size_t>(ItemCount()) + 1);
-  key_of.reserve(static_cast<std::size_t>(ItemCount()));
-  for (int i = 0; i < ItemCount(); ++i)
-    if (key_of.emplace(ItemParam(i), keys.size()).second) keys.push_back(ui::MakeSortKey(GetDisplayText(i, sort_column_), type));
-  const ui::SortKey empty = ui::MakeSortKey("", type);
-  auto key = [&](std::intptr_t p) -> const ui::SortKey& {
-    const auto it = key_of.find(p);
-    return it == key_of.end() ? empty : keys[it->second];
-  };
-  plat::ui::ListView::SortItems([&](std::intptr_t a, std::intptr_t b) { return ui::CompareSortKeys(key(a), key(b), type); });
+  // Each item's text read once; the items then take their places.
+  const std::vector<std::size_t> order = ui::SortedOrder(
+      static_cast<std::size_t>(ItemCount()), [&](std::size_t i) { return DisplayTextView(static_cast<int>(i), sort_column_); },
+      type);
+  SetItemOrder(std::vector<int>(order.begin(), order.end()));
 }
 
 std::string CListCtrlEx::GetDisplayText(int item, int column) const { return GetCellText(item, column); }
-int CListCtrlEx::DisplayTextWidth(int item, int column) const { return StringWidth(ItemTextView(item, column)); }
+std::string_view CListCtrlEx::DisplayTextView(int item, int column) const { return ItemTextView(item, column); }
 
 int CListCtrlEx::MeasureText(plat::ui::Canvas& canvas, std::string_view text) const { return canvas.TextExtent(text).cx; }
 

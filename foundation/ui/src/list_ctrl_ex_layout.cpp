@@ -5,8 +5,38 @@
 #include <cstdint>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 namespace ui {
+
+std::vector<int> RowsToMeasure(int count, const std::function<std::size_t(int)>& length) {
+  std::vector<int> rows;
+  if (count <= kFitAllRows) {
+    rows.resize(static_cast<std::size_t>(std::max(count, 0)));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+  }
+  // The longest texts behind the first rows, kept as a heap with the shortest on top.
+  using Entry = std::pair<std::size_t, int>;
+  const auto longer = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+  std::vector<Entry> longest;
+  longest.reserve(kFitLongest + 1);
+  for (int i = kFitFirstRows; i < count; ++i) {
+    const std::size_t n = length(i);
+    if (static_cast<int>(longest.size()) == kFitLongest && n <= longest.front().first) continue;
+    longest.emplace_back(n, i);
+    std::push_heap(longest.begin(), longest.end(), longer);
+    if (static_cast<int>(longest.size()) > kFitLongest) {
+      std::pop_heap(longest.begin(), longest.end(), longer);
+      longest.pop_back();
+    }
+  }
+  rows.resize(kFitFirstRows);
+  std::iota(rows.begin(), rows.end(), 0);
+  for (const Entry& e : longest) rows.push_back(e.second);
+  std::sort(rows.begin() + kFitFirstRows, rows.end());
+  return rows;
+}
 
 std::vector<int> FitColumnWidths(const std::vector<int>& relative, int stretch, int width) {
   const std::int64_t sum = std::accumulate(relative.begin(), relative.end(), std::int64_t{0});

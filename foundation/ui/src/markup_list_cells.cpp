@@ -42,7 +42,9 @@ std::string GroupHeading(std::string_view first_cell) {
   return std::string(first_cell);
 }
 
+// Most cells carry no markup at all.
 std::string_view DisplayTextViewOf(std::string_view raw) {
+  if (raw.empty() || raw.front() != '<') return raw;
   Take(raw, "<b>");
   if (!Take(raw, "<green>")) Take(raw, "<red>");
   Take(raw, "<group>");

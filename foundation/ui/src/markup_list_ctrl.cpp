@@ -13,8 +13,8 @@ std::string CMarkupListCtrl::GetDisplayText(int item, int column) const {
   return ui::DisplayTextOf(GetCellText(item, column));
 }
 
-int CMarkupListCtrl::DisplayTextWidth(int item, int column) const {
-  return StringWidth(ui::DisplayTextViewOf(ItemTextView(item, column)));
+std::string_view CMarkupListCtrl::DisplayTextView(int item, int column) const {
+  return ui::DisplayTextViewOf(ItemTextView(item, column));
 }
 
 int CMarkupListCtrl::MeasureText(Canvas& canvas, std::string_view text) const {

@@ -99,9 +99,7 @@ ListView::ListView(std::uint32_t style)
   impl().style |= style;
   Model& m = *model_;
   m.report->setModel(m.items);
-  m.icons->setModel(m.items);
   m.selection = m.report->selectionModel();
-  m.icons->setSelectionModel(m.selection);
   impl().viewport = [&m] { return m.View()->viewport(); };
   m.stack->setFocusProxy(m.report);  // the focus given to the list goes to the view shown
   m.report->setRootIsDecorated(false);
@@ -208,6 +206,16 @@ void ListView::AppendItems(int count, const std::function<std::intptr_t(int, std
   model_->items->AppendRows(count, fill);
 }
 
+ListView::~ListView() { model_->items->SetSource(nullptr); }
+
+// Selected items are given up with their notices, as deleting them would.
+void ListView::SetRowSource(std::unique_ptr<ListRowSource> source) {
+  if (model_->selection->hasSelection()) model_->selection->clearSelection();
+  model_->items->SetSource(std::move(source));
+}
+
+void ListView::RedrawItems(int first, int last) { model_->items->RowsChanged(first, last); }
+
 void ListView::SetItemText(int item, int column, std::string_view text) { model_->items->SetText(item, column, text); }
 std::string ListView::ItemText(int item, int column) const { return std::string(model_->items->Text(item, column)); }
 std::string_view ListView::ItemTextView(int item, int column) const { return model_->items->Text(item, column); }
@@ -260,9 +268,17 @@ void ListView::SetItemState(int item, unsigned state, unsigned mask) {
   }
 }
 
+// The selection's ranges point to the first candidate, which must be selected whole.
 int ListView::NextSelected(int after) const {
-  for (int r = std::max(after + 1, 0); r < ItemCount(); ++r)
-    if (model_->selection->isRowSelected(r, QModelIndex())) return r;
+  const QItemSelection selection = model_->selection->selection();
+  for (int from = std::max(after + 1, 0); from < ItemCount(); ++from) {
+    int next = -1;
+    for (const QItemSelectionRange& range : selection)
+      if (range.bottom() >= from && (next < 0 || std::max(range.top(), from) < next)) next = std::max(range.top(), from);
+    if (next < 0 || next >= ItemCount()) return -1;
+    if (model_->selection->isRowSelected(next, QModelIndex())) return next;
+    from = next;
+  }
   return -1;
 }
 
@@ -312,7 +328,21 @@ void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>&
   model_->items->Sort(compare);
 }
 
+void ListView::SetItemOrder(const std::vector<int>& order) {
+  const QSignalBlocker block(model_->selection);
+  model_->items->Reorder(order);
+}
+
+// Only the view shown follows the rows: an icon view laid out beside a long
+// report would measure every row for nothing.
 void ListView::SetIconMode(bool icons) {
+  QListView* v = model_->icons;
+  if (icons && v->model() != model_->items) {
+    v->setModel(model_->items);
+    v->setSelectionModel(model_->selection);
+  } else if (!icons && v->model() == model_->items) {
+    v->setModel(nullptr);
+  }
   model_->icon_mode = icons;
   model_->stack->setCurrentWidget(model_->View());
   model_->stack->setFocusProxy(model_->View());

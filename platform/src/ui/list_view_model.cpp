@@ -46,6 +46,15 @@ std::size_t CellCount(std::string_view packed) {
   return count;
 }
 
+// The items in the order given: order[new place] = old place.
+template <class T>
+void Arrange(std::vector<T>& items, const std::vector<int>& order) {
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (int from : order) sorted.push_back(std::move(items[static_cast<std::size_t>(from)]));
+  items = std::move(sorted);
+}
+
 // Replaces the cell (adding empty ones before it where the row holds fewer).
 void PutCell(std::string& packed, int column, std::string_view text) {
   const std::size_t start = CellStart(packed, column);
@@ -78,8 +87,22 @@ void EraseCell(std::string& packed, int column) {
 
 }  // namespace
 
+// The cells packed into a string of their exact size; empty cells at the end are left out.
+std::string PackCells(std::vector<std::string_view>& cells) {
+  while (!cells.empty() && cells.back().empty()) cells.pop_back();
+  std::size_t size = 0;
+  for (std::string_view c : cells) size += c.size() + (c.size() < 0x80 ? 1 : 3);
+  std::string packed;
+  packed.reserve(size);
+  for (std::string_view c : cells) {
+    PutLength(packed, c.size());
+    packed.append(c);
+  }
+  return packed;
+}
+
 int ListRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(source_ ? params_.size() : rows_.size());
 }
 
 int ListRowsModel::columnCount(const QModelIndex& parent) const {
@@ -87,7 +110,8 @@ int ListRowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool ListRowsModel::Valid(int row, int column) const {
-  return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();
+  const std::size_t rows = source_ ? params_.size() : rows_.size();
+  return row >= 0 && static_cast<std::size_t>(row) < rows && column >= 0 && static_cast<std::size_t>(column) < columns_.size();
 }
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
@@ -117,6 +141,7 @@ Qt::ItemFlags ListRowsModel::flags(const QModelIndex& index) const {
 }
 
 int ListRowsModel::InsertColumn(int index, std::string_view title, Qt::Alignment align) {
+  Detach();
   if (index < 0 || index > columnCount()) index = columnCount();
   beginInsertColumns(QModelIndex(), index, index);
   columns_.insert(columns_.begin() + index, Column{ToQ(title), align});
@@ -138,6 +163,7 @@ void ListRowsModel::SetColumn(int column, std::string_view title, Qt::Alignment 
 
 void ListRowsModel::RemoveColumn(int column) {
   if (column < 0 || column >= columnCount()) return;
+  Detach();
   beginRemoveColumns(QModelIndex(), column, column);
   columns_.erase(columns_.begin() + column);
   const auto at = static_cast<std::size_t>(column);
@@ -159,6 +185,7 @@ Qt::Alignment ListRowsModel::Alignment(int column) const {
 // A row needs a column to show in: the first item of a list without columns
 // gets an untitled one.
 int ListRowsModel::InsertRow(int index, std::string_view text, std::intptr_t param, int image) {
+  Detach();
   if (columns_.empty()) InsertColumn(0, "", Qt::AlignLeft | Qt::AlignVCenter);
   if (index < 0 || index > rowCount()) index = rowCount();
   Row r;
@@ -174,6 +201,7 @@ int ListRowsModel::InsertRow(int index, std::string_view text, std::intptr_t par
 // Each row's cells are packed into a string of their exact size.
 void ListRowsModel::AppendRows(int count, const std::function<std::intptr_t(int, std::vector<std::string_view>&)>& fill) {
   if (count <= 0) return;
+  Detach();
   if (columns_.empty()) InsertColumn(0, "", Qt::AlignLeft | Qt::AlignVCenter);
   const int first = rowCount();
   beginInsertRows(QModelIndex(), first, first + count - 1);
@@ -184,14 +212,7 @@ void ListRowsModel::AppendRows(int count, const std::function<std::intptr_t(int,
     Row r;
     r.param = fill(i, cells);
     cells.resize(std::min(cells.size(), columns_.size()));
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    std::size_t size = 0;
-    for (std::string_view c : cells) size += c.size() + (c.size() < 0x80 ? 1 : 3);
-    r.cells.reserve(size);
-    for (std::string_view c : cells) {
-      PutLength(r.cells, c.size());
-      r.cells.append(c);
-    }
+    r.cells = PackCells(cells);
     rows_.push_back(std::move(r));
   }
   endInsertRows();
@@ -201,15 +222,24 @@ void ListRowsModel::RemoveRows(int first, int count) {
   first = std::max(first, 0);
   count = std::min(count, rowCount() - first);
   if (count <= 0) return;
+  const bool all = first == 0 && count == rowCount();
+  if (!all) Detach();
   beginRemoveRows(QModelIndex(), first, first + count - 1);
-  rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+  if (all) {
+    rows_.clear();
+    source_.reset();
+    source_rows_.clear();
+    params_.clear();
+  } else {
+    rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+  }
   endRemoveRows();
 }
 
 void ListRowsModel::SetText(int row, int column, std::string_view text) {
-  if (!Valid(row, column)) return;
+  if (!Valid(row, column) || Text(row, column) == text) return;
+  Detach();
   std::string& cells = rows_[static_cast<std::size_t>(row)].cells;
-  if (Text(row, column) == text) return;
   PutCell(cells, column, text);
   RowChanged(row, Qt::DisplayRole);
 }
@@ -222,13 +252,18 @@ void ListRowsModel::RowChanged(int row, int role) {
 
 std::string_view ListRowsModel::Text(int row, int column) const {
   if (!Valid(row, column)) return {};
+  if (source_) {
+    const int at = SourceRow(row);
+    return at < 0 ? std::string_view() : source_->RowText(at, column);
+  }
   const std::string_view cells = rows_[static_cast<std::size_t>(row)].cells;
   std::size_t at = CellStart(cells, column);
   return at < cells.size() ? TakeCell(cells, at) : std::string_view();
 }
 
 void ListRowsModel::SetImage(int row, int column, int image) {
-  if (!Valid(row, column)) return;
+  if (!Valid(row, column) || (source_ && Image(row, column) == std::max(image, -1))) return;
+  Detach();
   std::vector<int>& images = rows_[static_cast<std::size_t>(row)].images;
   const auto at = static_cast<std::size_t>(column);
   if (images.size() <= at) {
@@ -241,13 +276,18 @@ void ListRowsModel::SetImage(int row, int column, int image) {
 
 int ListRowsModel::Image(int row, int column) const {
   if (!Valid(row, column)) return -1;
+  if (source_) {
+    const int at = column == 0 ? SourceRow(row) : -1;
+    return at < 0 ? -1 : std::max(source_->RowImage(at), -1);
+  }
   const std::vector<int>& images = rows_[static_cast<std::size_t>(row)].images;
   const auto at = static_cast<std::size_t>(column);
   return at < images.size() ? images[at] : -1;
 }
 
 std::intptr_t ListRowsModel::Param(int row) const {
-  return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].param : 0;
+  if (row < 0 || row >= rowCount()) return 0;
+  return source_ ? params_[static_cast<std::size_t>(row)] : rows_[static_cast<std::size_t>(row)].param;
 }
 
 void ListRowsModel::SetImages(const ImageList* images) {
@@ -282,20 +322,27 @@ void ListRowsModel::DecorationsChanged() {
 }
 
 void ListRowsModel::Sort(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
-  std::vector<int> order(rows_.size());  // order[new row] = old row
+  std::vector<int> order(static_cast<std::size_t>(rowCount()));  // order[new row] = old row
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return compare(rows_[static_cast<std::size_t>(a)].param, rows_[static_cast<std::size_t>(b)].param) < 0;
-  });
-  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<int> place(order.size());  // place[old row] = new row
-  std::vector<Row> sorted;
-  sorted.reserve(rows_.size());
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(Param(a), Param(b)) < 0; });
+  Reorder(order);
+}
+
+void ListRowsModel::Reorder(const std::vector<int>& order) {
+  std::vector<int> place(order.size(), -1);  // place[old row] = new row
+  if (order.size() != static_cast<std::size_t>(rowCount())) return;
   for (std::size_t k = 0; k < order.size(); ++k) {
-    place[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
-    sorted.push_back(std::move(rows_[static_cast<std::size_t>(order[k])]));
+    const int from = order[k];
+    if (from < 0 || from >= rowCount() || place[static_cast<std::size_t>(from)] >= 0) return;
+    place[static_cast<std::size_t>(from)] = static_cast<int>(k);
   }
-  rows_ = std::move(sorted);
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  if (source_) {
+    Arrange(source_rows_, order);
+    Arrange(params_, order);
+  } else {
+    Arrange(rows_, order);
+  }
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;
   to.reserve(from.size());

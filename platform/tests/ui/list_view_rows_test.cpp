@@ -1,6 +1,7 @@
 // The report list's row store and measuring: items appended at once read as
-// items inserted one by one, cells follow inserted and deleted columns, text
-// widths are the font's own, and owner-drawn rows are as high as the others.
+// items inserted one by one, cells follow inserted and deleted columns, an
+// owner's rows read as items, text widths are the font's own, and owner-drawn
+// rows are as high as the others.
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTreeView>
@@ -60,6 +61,83 @@ TEST(ListViewRows, AppendedItemsReadAsInsertedOnesAndCellsFollowTheirColumns) {
     EXPECT_EQ(l->ItemText(2, 5), "");
     EXPECT_EQ(l->ItemText(9, 0), "");
   }
+}
+
+// Rows an owner keeps in a vector and changes as a view model does.
+struct OwnerRow {
+  std::vector<std::string> cells;
+  int image = -1;
+  std::intptr_t param = 0;
+};
+
+class OwnerRows : public ListRowSource {
+ public:
+  explicit OwnerRows(const std::vector<OwnerRow>& rows) : rows_(rows) {}
+  int RowCount() const override { return static_cast<int>(rows_.size()); }
+  std::string_view RowText(int row, int column) const override {
+    const std::vector<std::string>& cells = rows_[static_cast<std::size_t>(row)].cells;
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : std::string_view();
+  }
+  int RowImage(int row) const override { return rows_[static_cast<std::size_t>(row)].image; }
+  std::intptr_t RowParam(int row) const override { return rows_[static_cast<std::size_t>(row)].param; }
+
+ private:
+  const std::vector<OwnerRow>& rows_;
+};
+
+// The list reads the owner's rows as they are now, in the order it shows them.
+TEST(ListViewRows, AnOwnersRowsReadAsItemsThroughSortsReordersAndChanges) {
+  CustomWindow parent;
+  auto* list = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 180});
+  for (const char* t : {"Name", "Stadt"}) list->InsertColumn(list->ColumnCount(), t, ColumnAlign::kLeft, 80);
+  std::vector<OwnerRow> rows = {{{"Meier", "Köln"}, 3, 10}, {{"Abel"}, -1, 11}, {{"Zorn", "Ulm"}, -1, 12}};
+  list->InsertItem(0, "alt", 99);
+  list->SetItemState(0, kItemSelected, kItemSelected);
+  list->SetRowSource(std::make_unique<OwnerRows>(rows));
+  EXPECT_EQ(list->NextSelected(-1), -1);  // the items it replaced took their selection along
+  ASSERT_EQ(list->ItemCount(), 3);
+  EXPECT_EQ(RowOf(*list, 0), (std::vector<std::string>{"Meier", "Köln"}));
+  EXPECT_EQ(RowOf(*list, 1), (std::vector<std::string>{"Abel", ""}));
+  EXPECT_EQ(list->ItemImage(0, 0), 3);
+  EXPECT_EQ(list->ItemImage(0, 1), -1);
+  EXPECT_EQ(list->ItemParam(2), 12);
+  EXPECT_EQ(list->FindParam(11), 1);
+  // A sort moves the items, not the owner's rows; the selection goes along.
+  list->SetItemState(0, kItemSelected, kItemSelected);
+  list->SetItemState(2, kItemSelected, kItemSelected);
+  list->SetItemOrder({1, 0, 2});
+  list->SetItemOrder({0, 0, 2});  // not each item once: nothing moves
+  EXPECT_EQ(RowOf(*list, 0), (std::vector<std::string>{"Abel", ""}));
+  EXPECT_EQ(list->ItemImage(1, 0), 3);
+  EXPECT_EQ(list->NextSelected(-1), 1);
+  EXPECT_EQ(list->NextSelected(1), 2);
+  EXPECT_EQ(list->NextSelected(2), -1);
+  EXPECT_EQ(rows[0].cells[0], "Meier");
+  // The owner takes the order on screen; the list finds its rows again.
+  std::swap(rows[0], rows[1]);
+  EXPECT_EQ(RowOf(*list, 0), (std::vector<std::string>{"Abel", ""}));
+  EXPECT_EQ(RowOf(*list, 1), (std::vector<std::string>{"Meier", "Köln"}));
+  EXPECT_EQ(list->ItemImage(1, 0), 3);
+  // A row rewritten in place is read anew.
+  rows[2].cells[1] = "Berlin";
+  list->RedrawItems(2, 2);
+  EXPECT_EQ(list->ItemText(2, 1), "Berlin");
+  // Any other change makes the rows the list's own first.
+  list->SetItemText(0, 1, "Bonn");
+  rows[1].cells[0] = "geändert";
+  EXPECT_EQ(RowOf(*list, 0), (std::vector<std::string>{"Abel", "Bonn"}));
+  EXPECT_EQ(RowOf(*list, 1), (std::vector<std::string>{"Meier", "Köln"}));
+  EXPECT_EQ(list->ItemImage(1, 0), 3);
+  EXPECT_EQ(list->ItemParam(2), 12);
+  // A row the owner dropped before showing its rows again reads empty; its parameter stays.
+  list->SetRowSource(std::make_unique<OwnerRows>(rows));
+  rows.pop_back();
+  EXPECT_EQ(list->ItemCount(), 3);
+  EXPECT_EQ(RowOf(*list, 2), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(list->ItemParam(2), 12);
+  EXPECT_EQ(RowOf(*list, 1), (std::vector<std::string>{"geändert", "Köln"}));
+  list->DeleteAllItems();
+  EXPECT_EQ(list->ItemCount(), 0);
 }
 
 // Letters and pairs measured once give the width the whole text has: kerned

@@ -2,7 +2,7 @@
 #include "dialogs/liste/view_list.h"
 
 #include <algorithm>
-#include <numeric>
+#include <charconv>
 
 #include "core/money.h"
 #include "dialogs/liste/row_order.h"
@@ -13,21 +13,8 @@ namespace views {
 
 void ViewList::Sort(int column) {
   if (column < 0 || column >= static_cast<int>(columns.size())) return;
-  const int type = columns[static_cast<std::size_t>(column)].sort_type;
   const auto c = static_cast<std::size_t>(column);
-  // Each row's key once, not at every comparison.
-  std::vector<ui::SortKey> keys;
-  keys.reserve(rows.size());
-  for (const ViewRow& r : rows) keys.push_back(ui::MakeSortKey(r.cells.at(c), type));
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return ui::CompareSortKeys(keys[a], keys[b], type) < 0;
-  });
-  std::vector<ViewRow> sorted;
-  sorted.reserve(rows.size());
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  rows = std::move(sorted);
+  Permute(rows, ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(c); }, columns[c].sort_type));
 }
 
 void ViewList::FollowOrder(const std::vector<std::intptr_t>& order) {
@@ -47,12 +34,35 @@ ui::ListSnapshot ViewList::Snapshot() const {
     s.aligns.push_back(c.align);
     s.footer_aligns.push_back(ui::FooterAlignOf(c.align));
   }
-  for (const ViewRow& r : rows) s.rows.push_back(r.cells);
+  s.rows.reserve(rows.size());
+  for (const ViewRow& r : rows) s.rows.push_back(r.cells.ToVector());
   s.has_footer = !footer.empty();
   s.footer_texts = footer;
   return s;
 }
 
+namespace {
+
+// "-0.50" of a 64-bit cent amount; the number of characters written.
+std::size_t CentsText(std::int64_t cents, char (&out)[32]) {
+  const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  char* p = out;
+  if (cents < 0) *p++ = '-';
+  p = std::to_chars(p, out + sizeof out - 3, magnitude / 100).ptr;
+  const auto fraction = static_cast<int>(magnitude % 100);
+  *p++ = '.';
+  *p++ = static_cast<char>('0' + fraction / 10);
+  *p++ = static_cast<char>('0' + fraction % 10);
+  return static_cast<std::size_t>(p - out);
+}
+
+}  // namespace
+
 std::string FormatCents64(std::int64_t cents) { return FormatCents(cents); }
+
+RowCellsBuilder& AppendCents64(RowCellsBuilder& cells, std::int64_t cents) {
+  char text[32];
+  return cells.Append(std::string_view(text, CentsText(cents, text))).Append(' ').Append(CurrencySuffix());
+}
 
 }  // namespace views

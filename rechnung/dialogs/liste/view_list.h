@@ -1,12 +1,13 @@
 // The rows of a report list as its model holds them: cell texts
-// with their markup, a row picture and the item data, sorted by the column's
-// sort type; and the list as the exports see it.
+// with their markup (packed per row), a row picture and the item data, sorted
+// by the column's sort type; and the list as the exports see it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dialogs/liste/row_cells.h"
 #include "platform/ui/list_view.h"
 #include "ui/list_export.h"
 
@@ -19,7 +20,7 @@ struct ViewColumn {
 };
 
 struct ViewRow {
-  std::vector<std::string> cells;
+  RowCells cells;
   int image = -1;
   std::intptr_t data = 0;
 };
@@ -42,5 +43,7 @@ struct ViewList {
 
 // Money text of a 64-bit cent amount with the currency text: "-0.50 EUR".
 std::string FormatCents64(std::int64_t cents);
+// The same appended to the cell being built.
+RowCellsBuilder& AppendCents64(RowCellsBuilder& cells, std::int64_t cents);
 
 }  // namespace views

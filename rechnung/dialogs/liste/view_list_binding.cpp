@@ -1,9 +1,46 @@
 // Filling a report list from a view model.
 #include "dialogs/liste/view_list_binding.h"
 
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "ui/list_ctrl_ex.h"
 
 namespace views {
+namespace {
+
+// A view model's rows as the list reads them.
+class ViewListRows final : public plat::ui::ListRowSource {
+ public:
+  explicit ViewListRows(const ViewList& list) : list_(list) {}
+  int RowCount() const override { return static_cast<int>(list_.rows.size()); }
+  std::string_view RowText(int row, int column) const override { return Row(row).cells.View(static_cast<std::size_t>(column)); }
+  int RowImage(int row) const override { return Row(row).image; }
+  std::intptr_t RowParam(int row) const override { return Row(row).data; }
+
+ private:
+  const ViewRow& Row(int row) const { return list_.rows[static_cast<std::size_t>(row)]; }
+  const ViewList& list_;
+};
+
+std::vector<std::intptr_t> SelectedData(const CListCtrlEx& list) {
+  std::vector<std::intptr_t> selected;
+  int cursor = -1;
+  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor))
+    selected.push_back(list.ItemParam(item));
+  return selected;
+}
+
+// One walk over the items, however many were selected.
+void SelectByData(CListCtrlEx& list, const std::vector<std::intptr_t>& selected) {
+  if (selected.empty()) return;
+  const std::unordered_set<std::intptr_t> wanted(selected.begin(), selected.end());
+  for (int item = 0; item < list.ItemCount(); ++item)
+    if (wanted.count(list.ItemParam(item))) list.SetItemState(item, plat::ui::kItemSelected, plat::ui::kItemSelected);
+}
+
+}  // namespace
 
 void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std::string>& samples, int stretch) {
   const int n = static_cast<int>(model.columns.size());
@@ -17,33 +54,32 @@ void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std
 }
 
 void ShowRows(CListCtrlEx& list, const ViewList& model) {
-  std::vector<std::intptr_t> selected;
-  int cursor = -1;
-  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor))
-    selected.push_back(list.ItemParam(item));
-  list.DeleteAllItems();
-  // All rows in one go: the list packs each row's cells once.
-  list.AppendItems(static_cast<int>(model.rows.size()), [&model](int i, std::vector<std::string_view>& cells) {
-    const ViewRow& r = model.rows[static_cast<std::size_t>(i)];
-    cells.assign(r.cells.begin(), r.cells.end());
-    return r.data;
-  });
-  for (std::size_t i = 0; i < model.rows.size(); ++i)
-    if (model.rows[i].image >= 0) list.SetItemImage(static_cast<int>(i), model.rows[i].image);
-  for (std::intptr_t data : selected) {
-    const int item = list.FindItemByData(data);
-    if (item >= 0) list.SetItemState(item, plat::ui::kItemSelected, plat::ui::kItemSelected);
+  const std::vector<std::intptr_t> selected = SelectedData(list);
+  list.SetRowSource(std::make_unique<ViewListRows>(model));
+  SelectByData(list, selected);
+  // The sum row is drawn once with all its texts.
+  if (CListFooterCtrl* footer = list.FooterBar()) {
+    for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], false);
+    footer->Invalidate();
+    footer->UpdateNow();
   }
-  if (CListFooterCtrl* footer = list.FooterBar())
-    for (std::size_t c = 0; c < model.footer.size(); ++c) footer->SetColumnText(static_cast<int>(c), model.footer[c], true);
 }
 
+// Many selected items are looked up in one index of the rows, not one walk each.
 std::vector<int> SelectedRows(const CListCtrlEx& list, const ViewList& model) {
+  const std::vector<std::intptr_t> selected = SelectedData(list);
   std::vector<int> rows;
-  int cursor = -1;
-  for (int item = list.FindNextSelected(&cursor); item >= 0; item = list.FindNextSelected(&cursor)) {
-    const int row = ModelRow(list, model, item);
+  if (selected.size() == 1) {
+    const int row = model.Find(selected.front());
     if (row >= 0) rows.push_back(row);
+    return rows;
+  }
+  std::unordered_map<std::intptr_t, int> row_of;
+  if (!selected.empty())
+    for (std::size_t i = model.rows.size(); i-- > 0;) row_of[model.rows[i].data] = static_cast<int>(i);
+  for (std::intptr_t data : selected) {
+    const auto it = row_of.find(data);
+    if (it != row_of.end()) rows.push_back(it->second);
   }
   return rows;
 }

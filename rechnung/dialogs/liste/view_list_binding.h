@@ -18,8 +18,11 @@ namespace views {
 // Columns with titles, alignments and sort types; widths from the sample texts
 // (empty: from the titles) with the stretch column taking the rest.
 void BindColumns(CListCtrlEx& list, const ViewList& model, const std::vector<std::string>& samples, int stretch);
-// Replaces the items by the model's rows and writes the sum row, keeping the
-// selection by item data.
+// Shows the model's rows in place of the items and writes the sum row, keeping
+// the selection by item data. The list reads the rows from the model without
+// a copy: after each change of its rows the model is shown again (a change of
+// their order to the one on screen, or one row rewritten in place and
+// redrawn, excepted), and the model outlives the list's use of it.
 void ShowRows(CListCtrlEx& list, const ViewList& model);
 // The model rows of the items selected in the list (found by item data, so a
 // list sorted by a column click still names the right rows).

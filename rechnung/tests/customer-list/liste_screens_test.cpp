@@ -15,6 +15,7 @@
 #include "platform/ui/modal_watch.h"
 #include "screen_host.h"
 #include "ui/image_lists.h"
+#include "ui/list_ctrl_ex_layout.h"
 #include "ui/list_footer_ctrl.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/kundenliste/liste_dlg.h"
@@ -121,6 +122,43 @@ TEST(ListeScreens, ViewOptionsAndMassMailDialog) {
   EXPECT_EQ(mail.Mail().text.rfind("<HALLO><ANREDE>,", 0), 0u) << mail.Mail().text;
   host.Close(view);
   fs::remove(GetDataPath("kgruppen.txt"));
+}
+
+// A list longer than a fitting measures whole: the column still takes the
+// longest name, wherever it stands, and the row showing it draws it whole.
+TEST(ListeScreens, ALongListFitsItsColumnsToTheLongestNameFarDown) {
+  g_AdressDatei.Reset();
+  fs::remove(GetDataPath("adress.dat"));
+  fs::remove(GetDataPath("data.ini"));
+  const int count = ui::kFitAllRows + 500, longest_at = count - 20;
+  const std::string longest = "Zimmerei und Dachdeckerei Wüstenhöfer";  // sorts last
+  for (int i = 0; i < count; ++i) {
+    CAdresse a;
+    a.Belegt = 1;
+    a.Nummer = a.Extern = i + 1;
+    a.Dnr = i;
+    a.Kundennummer = std::to_string(20000 + i);
+    a.SetName(i == longest_at ? longest : "Kunde " + std::to_string(i));
+    a.Strasse = "Weg " + std::to_string(i % 90);
+    a.Stadt = "90402 Nürnberg";
+    ASSERT_TRUE(g_AdressDatei.Write(a));
+  }
+  testenv::ScreenHost host({0, 0, 1000, 640});
+  auto* view = host.Open(new CListeDlg(host), IDD_LISTE, IDR_LISTE_MENU);
+  ASSERT_NE(view, nullptr);
+  CMarkupListCtrl* list = view->List();
+  ASSERT_EQ(list->ItemCount(), count);
+  const int item = list->FindItemByData(longest_at + 1);
+  ASSERT_GE(item, 0);
+  ASSERT_EQ(list->GetCellText(item, 1), longest);
+  EXPECT_GE(list->RelativeWidths()[1], list->StringWidth(longest) + 32);
+  list->SelectOnly(item);
+  list->EnsureVisible(item);
+  pui::ProcessPendingEvents();
+  SavePicture(*view, "liste_view_long.png");
+  host.Close(view);
+  g_AdressDatei.Reset();
+  fs::remove(GetDataPath("adress.dat"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void CEinzugModel::Refresh() {
 
 views::ViewRow CEinzugModel::RechnungRowOf(CRechnung& r) {
   views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, namen_, b);
+  views::ViewRow row = views::RechnungRow(r, namen_, b, cells_);
   betraege_[row.data] = b;
   return row;
 }

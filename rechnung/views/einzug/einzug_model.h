@@ -111,6 +111,7 @@ class CEinzugModel {
   views::ViewList rechnungen_, lastschriften_;
   std::map<std::intptr_t, views::RechnungBetraege> betraege_;
   std::map<std::intptr_t, std::int64_t> lastschrift_betraege_;
+  views::RowCellsBuilder cells_;
 };
 
 // The new order of a document for its customer: amount the open amount with

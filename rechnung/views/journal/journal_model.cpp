@@ -1,7 +1,10 @@
 // The invoice journal's list, sums and commands.
 #include "views/journal/journal_model.h"
 
+#include <algorithm>
+
 #include "data/rechnung.h"
+#include "data/tables.h"
 
 namespace {
 
@@ -30,17 +33,22 @@ bool CJournalModel::Passes(CRechnung& r) {
 
 views::ViewRow CJournalModel::RowOf(CRechnung& r) {
   views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, *namen_, b);
-  betraege_[row.data] = b;
+  views::ViewRow row = views::RechnungRow(r, *namen_, b, cells_);
+  betraege_.Set(row.data, b);
   return row;
 }
 
+// Room for a row per slot of the file: no copies as the rows grow, and what
+// stays unused of a large block is never touched.
 void CJournalModel::Fill() {
   list_.rows.clear();
-  betraege_.clear();
+  betraege_.Clear();
+  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
+  list_.rows.reserve(slots);
+  betraege_.Reserve(slots);
   const auto restart = [this] {
     list_.rows.clear();
-    betraege_.clear();
+    betraege_.Clear();
   };
   GetBelegIndex().ForEachInPeriod(
       von_, bis_, [this](CRechnung& r) {
@@ -51,7 +59,7 @@ void CJournalModel::Fill() {
 
 std::int64_t CJournalModel::Sum(std::int64_t views::RechnungBetraege::*field) const {
   std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).*field;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).*field;
   return sum;
 }
 
@@ -60,13 +68,20 @@ std::int64_t CJournalModel::SumBrutto() const { return Sum(&views::RechnungBetra
 std::int64_t CJournalModel::SumOffen() const { return Sum(&views::RechnungBetraege::offen); }
 
 void CJournalModel::SetFooter() {
+  views::RechnungBetraege sum;
+  for (const views::ViewRow& r : list_.rows) {
+    const views::RechnungBetraege& b = betraege_.At(r.data);
+    sum.mwst += b.mwst;
+    sum.brutto += b.brutto;
+    sum.offen += b.offen;
+  }
   list_.footer = {"Gesamt:",
                   "",
                   std::to_string(list_.rows.size()) + " Rechnung(en)",
                   "",
-                  views::FormatCents64(SumMwst()),
-                  views::FormatCents64(SumBrutto()),
-                  views::FormatCents64(SumOffen())};
+                  views::FormatCents64(sum.mwst),
+                  views::FormatCents64(sum.brutto),
+                  views::FormatCents64(sum.offen)};
 }
 
 bool CJournalModel::SetFilter(int filter) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "core/datum.h"
 #include "data/beleg_index.h"
 #include "data/kunden_namen_liste.h"
+#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
@@ -87,5 +87,6 @@ class CJournalModel {
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;
-  std::map<std::intptr_t, views::RechnungBetraege> betraege_;
+  views::RowValues<views::RechnungBetraege> betraege_;
+  views::RowCellsBuilder cells_;
 };

@@ -11,6 +11,25 @@
 #include "views/module_switch.h"
 #include "views/view_theme.h"
 
+namespace {
+
+// The model's rows as the list reads them.
+class ListeRows final : public plat::ui::ListRowSource {
+ public:
+  explicit ListeRows(const std::vector<ListeRow>& rows) : rows_(rows) {}
+  int RowCount() const override { return static_cast<int>(rows_.size()); }
+  std::string_view RowText(int row, int column) const override {
+    return rows_[static_cast<std::size_t>(row)].cells.View(static_cast<std::size_t>(column));
+  }
+  int RowImage(int) const override { return -1; }
+  std::intptr_t RowParam(int row) const override { return rows_[static_cast<std::size_t>(row)].nummer; }
+
+ private:
+  const std::vector<ListeRow>& rows_;
+};
+
+}  // namespace
+
 CListeDlg::CListeDlg(plat::ui::Window& frame) : CBgViewDlg(IDD_LISTE, IDR_LISTE_MENU, IDR_LISTE_MENU, frame) {
   g_clrViewPanel = 0xF7DFD6;
   ListePorts ports;
@@ -45,18 +64,9 @@ void CListeDlg::ShowRows() {
   list_->SetColumnCount(static_cast<int>(titles.size()));
   for (std::size_t c = 0; c < titles.size(); ++c)
     list_->SetColumn(static_cast<int>(c), titles[c], plat::ui::ColumnAlign::kLeft, 0);
-  const std::vector<ListeRow>& rows = model_.Rows();
-  list_->AppendItems(static_cast<int>(rows.size()), [&rows](int i, std::vector<std::string_view>& cells) {
-    const ListeRow& row = rows[static_cast<std::size_t>(i)];
-    for (std::size_t c = 0; c < row.cells.size(); ++c) cells.push_back(row.cells.View(c));
-    return static_cast<std::intptr_t>(row.nummer);
-  });
+  list_->SetRowSource(std::make_unique<ListeRows>(model_.Rows()));
   list_->FitColumnsToContent(-1);
   if (footer_ && !titles.empty()) footer_->SetColumnText(0, model_.CountText(), true);
-}
-
-void CListeDlg::ShowRow(const ListeRow& row, int item) {
-  for (std::size_t c = 0; c < row.cells.size(); ++c) list_->SetItemTextImage(item, static_cast<int>(c), row.cells.View(c), -1);
 }
 
 // The list may be sorted by a heading click: the row is found by its Nummer.
@@ -65,14 +75,13 @@ int CListeDlg::SelectedRow() const {
   return item < 0 ? -1 : model_.FindRow(list_->ItemParam(item));
 }
 
-// The edited customer's row is written again where it stands.
+// The edited customer's row is drawn again where it stands.
 void CListeDlg::Edit() {
   const int row = SelectedRow();
   if (row < 0) return;
   model_.Edit(row);
-  const ListeRow& shown = model_.Rows()[static_cast<std::size_t>(row)];
-  const int item = list_->FindItemByData(shown.nummer);
-  if (item >= 0) ShowRow(shown, item);
+  const int item = list_->FindItemByData(model_.Rows()[static_cast<std::size_t>(row)].nummer);
+  if (item >= 0) list_->RedrawItems(item, item);
 }
 
 void CListeDlg::Optionen() {

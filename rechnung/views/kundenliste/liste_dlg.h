@@ -47,8 +47,6 @@ class CListeDlg : public CBgViewDlg {
 
  private:
   int SelectedRow() const;
-  // Writes the row's texts again into the list's item.
-  void ShowRow(const ListeRow& row, int item);
   void Edit();
   void Optionen();
   void Rundmail();

@@ -12,9 +12,9 @@ constexpr const char* kTitel[kListeFelder] = {
     "Stadt",        "Land",       "Telefon(1)", "Telefon(2)", "Fax",            "Handy",
     "E-Mail",       "Internetadresse", "Zusatzfeld 1", "Zusatzfeld 2", "Zusatzfeld 3", "Bankverbindung"};
 
-std::string AnredeText(int anrede) {
+std::string_view AnredeText(int anrede) {
   static const char* const kAnrede[] = {"Herr", "Frau", "Firma"};
-  return anrede >= 0 && anrede < 3 ? kAnrede[anrede] : std::string();
+  return anrede >= 0 && anrede < 3 ? kAnrede[anrede] : std::string_view();
 }
 
 std::string Format(const char* pattern, const std::string& value) {
@@ -33,21 +33,23 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& b
 
 std::string ListeFeldTitel(int field) { return field >= 0 && field < kListeFelder ? kTitel[field] : ""; }
 
-std::string ListeFeldText(const CAdresse& k, int field, const CLaenderListe& laender) {
+void AppendFeldText(views::RowCellsBuilder& cell, const CAdresse& k, int field, const CLaenderListe& laender) {
   switch (field) {
-    case 0: return k.Kundennummer;
-    case 1: return AnredeText(k.Anrede);
-    case 2: return k.Name;
-    case 3: return AnredeText(k.Anrede2);
-    case 4: return k.Name2;
-    case 5: return k.Strasse;
-    case 6: return k.Stadt;
-    case 7: return laender.GetText(k.Land);
-    case 8: case 9: case 10: case 11: case 12: case 13: return k.GetKontakt(field - 8);
-    case 14: case 15: case 16: return k.GetZusatz(field - 14);
+    case 0: cell.Append(k.Kundennummer); break;
+    case 1: cell.Append(AnredeText(k.Anrede)); break;
+    case 2: cell.Append(k.Name); break;
+    case 3: cell.Append(AnredeText(k.Anrede2)); break;
+    case 4: cell.Append(k.Name2); break;
+    case 5: cell.Append(k.Strasse); break;
+    case 6: cell.Append(k.Stadt); break;
+    case 7: cell.Append(laender.GetText(k.Land)); break;
+    case 8: case 9: case 10: case 11: case 12: case 13: cell.Append(k.kontakt[field - 8]); break;
+    case 14: case 15: case 16: cell.Append(k.zusatz[field - 14]); break;
     case 17:
-      return k.Konto.Bank + " (BLZ: " + k.Konto.Blz + "), Kto: " + k.Konto.Kto + ", Inh: " + k.Konto.Inhaber;
-    default: return std::string();
+      cell.Append(k.Konto.Bank).Append(" (BLZ: ").Append(k.Konto.Blz).Append("), Kto: ").Append(k.Konto.Kto);
+      cell.Append(", Inh: ").Append(k.Konto.Inhaber);
+      break;
+    default: break;
   }
 }
 

@@ -2,93 +2,27 @@
 #include "views/kundenliste/liste_model.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/record_store.h"
 #include "data/adresse.h"
 #include "data/settings_keys.h"
 #include "data/tables.h"
 #include "dialogs/liste/row_order.h"
-#include "platform/codec.h"
 #include "platform/msgbox_flags.h"
 #include "ui/desktop_message_box.h"
 #include "ui/desktop_open.h"
 #include "ui/file_dialogs.h"
+#include "ui/list_ctrl_ex_sort.h"
 
 namespace {
 
-// A text's Windows-1252 bytes folded to lower case order as CompareNoCase
-// orders the text; a text with letters outside 1252 (they became "?") is
-// compared as it stands. The keys of all rows lie in one string.
-struct SortKey {
-  std::size_t at = 0, size = 0;
-  bool exact = true;
-};
-
-SortKey AddSortKey(std::string& keys, std::string_view text) {
-  const std::string bytes = plat::ToCp1252(text);
-  SortKey key{keys.size(), bytes.size()};
-  for (char c : bytes) keys.push_back(static_cast<char>(plat::Lower1252(static_cast<unsigned char>(c))));
-  key.exact = std::count(bytes.begin(), bytes.end(), '?') == std::count(text.begin(), text.end(), '?');
-  return key;
-}
-
-// Orders the rows by the column without regard to case, keeping the order of
-// equal ones; the rows are moved along the cycles of the order in place.
+// Orders the rows by the column as the list sorts a text column (upper-cased
+// 1252 texts), keeping the order of equal ones.
 void SortRows(std::vector<ListeRow>& rows, std::size_t column) {
-  std::string arena;
-  std::vector<SortKey> keys;
-  keys.reserve(rows.size());
-  for (const ListeRow& r : rows) keys.push_back(AddSortKey(arena, r.cells.View(column)));
-  const std::string_view all(arena);
-  std::vector<std::size_t> order(rows.size());  // order[new place] = old place
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const SortKey &ka = keys[a], &kb = keys[b];
-    if (ka.exact && kb.exact) return all.substr(ka.at, ka.size) < all.substr(kb.at, kb.size);
-    return plat::CompareNoCase(rows[a].cells.View(column), rows[b].cells.View(column)) < 0;
-  });
-  for (std::size_t start = 0; start < order.size(); ++start) {
-    if (order[start] == start) continue;
-    ListeRow held = std::move(rows[start]);
-    std::size_t place = start;
-    for (std::size_t from = order[place]; from != start; from = order[place]) {
-      rows[place] = std::move(rows[from]);
-      order[place] = place;
-      place = from;
-    }
-    rows[place] = std::move(held);
-    order[place] = place;
-  }
+  views::Permute(rows, ui::SortedOrder(rows.size(), [&](std::size_t i) { return rows[i].cells.View(column); }, ui::kSortText));
 }
 
 }  // namespace
-
-void ListeCells::push_back(std::string_view text) {
-  const auto size = static_cast<std::uint32_t>(text.size());
-  packed_.append(reinterpret_cast<const char*>(&size), sizeof size);
-  packed_.append(text);
-  ++count_;
-}
-
-std::string_view ListeCells::View(std::size_t i) const {
-  std::size_t at = 0;
-  for (std::size_t c = 0; c < count_; ++c) {
-    std::uint32_t size = 0;
-    std::memcpy(&size, packed_.data() + at, sizeof size);
-    at += sizeof size;
-    if (c == i) return std::string_view(packed_).substr(at, size);
-    at += size;
-  }
-  return {};
-}
-
-std::vector<std::string> ListeCells::ToVector() const {
-  std::vector<std::string> texts;
-  texts.reserve(count_);
-  for (std::size_t c = 0; c < count_; ++c) texts.emplace_back(View(c));
-  return texts;
-}
 
 ListeOptionen ListeOptionen::Load() {
   const CRechnungSettings settings;
@@ -145,16 +79,9 @@ bool CListeModel::Passes(const CAdresse& kunde) const {
 }
 
 ListeRow CListeModel::MakeRow(const CAdresse& kunde) const {
+  for (int field : fields_) AppendFeldText(cells_.Cell(), kunde, field, laender_);
   ListeRow row;
-  std::vector<std::string>& texts = scratch_;
-  texts.resize(fields_.size());
-  std::size_t bytes = 0;
-  for (std::size_t c = 0; c < fields_.size(); ++c) {
-    texts[c] = ListeFeldText(kunde, fields_[c], laender_);
-    bytes += texts[c].size();
-  }
-  row.cells.Reserve(bytes, texts.size());
-  for (const std::string& text : texts) row.cells.push_back(text);
+  row.cells = cells_.Finish();
   row.nummer = kunde.Nummer;
   return row;
 }
@@ -206,6 +133,7 @@ ui::ListSnapshot CListeModel::Snapshot() const {
   ui::ListSnapshot s;
   s.titles = Titles();
   s.aligns.assign(s.titles.size(), plat::ui::ColumnAlign::kLeft);
+  s.rows.reserve(rows_.size());
   for (const ListeRow& row : rows_) s.rows.push_back(row.cells.ToVector());
   s.has_footer = !fields_.empty();
   if (s.has_footer) {

@@ -12,6 +12,7 @@
 
 #include "data/settings_rechnung.h"
 #include "data/text_liste.h"
+#include "dialogs/liste/row_cells.h"
 #include "ui/list_export.h"
 
 class CAdresse;
@@ -34,8 +35,9 @@ enum ListeCommand : int {
 
 // The title of field i (0 .. 17): "Kundennummer" ... "Bankverbindung".
 std::string ListeFeldTitel(int field);
-// The text of field i of a customer; the country from the list.
-std::string ListeFeldText(const CAdresse& kunde, int field, const CLaenderListe& laender);
+// Appends the text of field i of a customer to the cell being built; the
+// country from the list.
+void AppendFeldText(views::RowCellsBuilder& cell, const CAdresse& kunde, int field, const CLaenderListe& laender);
 
 // Replaces "<HALLO>" and "<ANREDE>" (exactly so) by the customer's salutation.
 void FillMailSalutation(std::string& text, const CAdresse& kunde);
@@ -51,27 +53,8 @@ struct ListeOptionen {
   void Save() const;
 };
 
-// The texts of a row in one string, each behind its length: one allocation
-// per row, where a list of 100,000 customers would otherwise hold a string and
-// a vector for each of its cells.
-class ListeCells {
- public:
-  // Room for texts of this many bytes in all.
-  void Reserve(std::size_t bytes, std::size_t count) { packed_.reserve(bytes + count * sizeof(std::uint32_t)); }
-  void push_back(std::string_view text);
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
-  std::string operator[](std::size_t i) const { return std::string(View(i)); }
-  std::string_view View(std::size_t i) const;  // empty beyond the last
-  std::vector<std::string> ToVector() const;
-
- private:
-  std::string packed_;
-  std::size_t count_ = 0;
-};
-
 struct ListeRow {
-  ListeCells cells;
+  views::RowCells cells;
   std::int32_t nummer = 0;  // the customer's Nummer
 };
 
@@ -161,5 +144,5 @@ class CListeModel {
   int sort_column_ = -1;
   std::vector<ListeRow> rows_;
   ListePorts ports_;
-  mutable std::vector<std::string> scratch_;  // MakeRow's texts before they are packed
+  mutable views::RowCellsBuilder cells_;  // MakeRow's
 };

@@ -15,8 +15,8 @@ namespace {
 using plat::ui::ColumnAlign;
 
 // The whole cards a cell shows ("<red>3 Karten" gives 3).
-std::int64_t ShownCards(const std::string& cell) {
-  const std::string text = ui::DisplayTextOf(cell);
+std::int64_t ShownCards(std::string_view cell) {
+  const std::string_view text = ui::DisplayTextViewOf(cell);
   std::int64_t cards = 0;
   std::from_chars(text.data(), text.data() + text.size(), cards);
   return cards;
@@ -102,7 +102,7 @@ void CLieferModel::FillOffene() {
 void CLieferModel::SetFooter() {
   const auto shown = [this](std::size_t column) {
     std::int64_t sum = 0;
-    for (const views::ViewRow& r : list_.rows) sum += ShownCards(r.cells.at(column));
+    for (const views::ViewRow& r : list_.rows) sum += ShownCards(r.cells.View(column));
     return sum;
   };
   const std::string n = std::to_string(list_.rows.size());

@@ -24,24 +24,29 @@ std::vector<std::string> RechnungColumnSamples() {
           "000000.00 EUR"};
 }
 
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& b) {
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& b, RowCellsBuilder& cells) {
   std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
   r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
   b.mwst = static_cast<std::int64_t>(mwst1) + mwst2;
   b.brutto = brutto;
   b.offen = std::max<std::int64_t>(0, b.brutto - r.Bezahlt);
-  char nummer[32];
-  std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  cells.Cell(r.Date.Format());
+  AppendBelegNummer(cells.Cell(), r);
+  cells.Cell(r.GetBeschreibung()).Cell(namen.GetName(r.iKundennummer));
+  AppendCents64(cells.Cell(), b.mwst);
+  AppendCents64(cells.Cell(), b.brutto);
+  AppendCents64(cells.Cell(b.offen > 0 ? "<red>" : ""), b.offen);
   ViewRow row;
-  row.cells = {r.Date.Format(),
-               nummer,
-               r.GetBeschreibung(),
-               namen.GetName(r.iKundennummer),
-               FormatCents64(b.mwst),
-               FormatCents64(b.brutto),
-               (b.offen > 0 ? "<red>" : "") + FormatCents64(b.offen)};
+  row.cells = cells.Finish();
   row.data = r.Nummer;
   return row;
+}
+
+void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r) {
+  const int year = r.Date.GetYear() % 100;
+  cells.AppendNumber(r.Extern).Append('/');
+  if (year >= 0 && year < 10) cells.Append('0');
+  cells.AppendNumber(year);
 }
 
 bool LoadRechnungOfRow(const ViewList& list, int row, CRechnung& r) {

@@ -7,6 +7,7 @@
 #include "data/adresse.h"
 #include "data/beleg_index.h"
 #include "data/rechnung.h"
+#include "data/tables.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
 #include "views/liste/rechnung_row.h"
@@ -36,7 +37,7 @@ constexpr char k270[] = "<strong>Keine Mahnung vorhanden</strong><br>Für diese 
                         "Mahnung\".";
 constexpr unsigned kAsk = plat::kMbOkCancel | plat::kMbIconQuestion;
 
-std::string StufenName(int level) {
+std::string_view StufenName(int level) {
   static const char* const names[] = {"Zahlungserinnerung", "1.Mahnung", "2.Mahnung", "3.Mahnung", "Letzte Mahnung"};
   return level >= 0 && level < 5 ? names[level] : "-";
 }
@@ -82,25 +83,26 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)),
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
 }
 
-views::ViewRow CMahnungModel::RowOf(CRechnung& r) {
-  const CDatum today = CDatum::Today();
+views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int64_t offen) {
   const MahnStand s = folge_.Of(r);
-  Betraege b{r.GetOffen(), r.Mahngeb, s.Due(today)};
-  const std::string colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
-  char nummer[32];
-  std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  const Betraege b{offen, r.Mahngeb, s.Due(today_)};
+  const std::string_view colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
+  cells_.Cell(r.Date.Format());
+  views::AppendBelegNummer(cells_.Cell(), r);
+  cells_.Cell(namen_->GetName(r.iKundennummer));
+  views::AppendCents64(cells_.Cell(), b.offen);
+  views::AppendCents64(cells_.Cell(), b.gebuehr);
+  cells_.Cell(StufenName(r.Mahnstufe))
+      .Cell(colour)
+      .AppendNumber(today_.DaysSince(r.Date))
+      .Append(" Tag(e)");
+  if (s.next < 0) cells_.Cell("-");
+  else cells_.Cell(colour).Append(s.due.Format());
   views::ViewRow row;
-  row.cells = {r.Date.Format(),
-               nummer,
-               namen_->GetName(r.iKundennummer),
-               views::FormatCents64(b.offen),
-               views::FormatCents64(b.gebuehr),
-               StufenName(r.Mahnstufe),
-               colour + std::to_string(today.DaysSince(r.Date)) + " Tag(e)",
-               s.next < 0 ? "-" : colour + s.due.Format()};
+  row.cells = cells_.Finish();
   row.image = r.Mahnstufe < 0 ? kBildOhneMahnung : kBildAngemahnt;
   row.data = r.Nummer;
-  betraege_[row.data] = b;
+  betraege_.Set(row.data, b);
   return row;
 }
 
@@ -111,39 +113,57 @@ void CMahnungModel::Refresh() {
 
 void CMahnungModel::Fill() {
   folge_ = MahnFolge(settings_);
+  today_ = CDatum::Today();
   list_.rows.clear();
-  betraege_.clear();
+  betraege_.Clear();
+  Reserve();
   GetBelegIndex().ForEachInvoice(
       [this](CRechnung& r) {
-        if (IsListed(r)) list_.rows.push_back(RowOf(r));
+        if (r.Typ == CRechnung::kAngebot) return;
+        const std::int64_t offen = r.GetOffen();
+        if (offen > 0) list_.rows.push_back(RowOf(r, offen));
       },
       [this] {
         list_.rows.clear();
-        betraege_.clear();
+        betraege_.Clear();
       });
   list_.Sort(0);
 }
 
+// Room for a row per slot of the file: no copies as the rows grow, and what
+// stays unused of a large block is never touched.
+void CMahnungModel::Reserve() {
+  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
+  list_.rows.reserve(slots);
+  betraege_.Reserve(slots);
+}
+
 std::int64_t CMahnungModel::SumOffen() const {
   std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).offen;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).offen;
   return sum;
 }
 
 std::int64_t CMahnungModel::SumGebuehren() const {
   std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data).gebuehr;
+  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).gebuehr;
   return sum;
 }
 
 void CMahnungModel::SetFooter() {
-  due_ = static_cast<int>(
-      std::count_if(list_.rows.begin(), list_.rows.end(), [&](const views::ViewRow& r) { return betraege_.at(r.data).due; }));
+  std::int64_t offen = 0, gebuehren = 0;
+  due_ = 0;
+  for (const views::ViewRow& r : list_.rows) {
+    const Betraege& b = betraege_.At(r.data);
+    offen += b.offen;
+    gebuehren += b.gebuehr;
+    due_ += b.due ? 1 : 0;
+  }
   list_.footer = {"Gesamt:",
                   "",
                   std::to_string(list_.rows.size()) + " offene Rechnung(en)",
-                  views::FormatCents64(SumOffen()),
-                  views::FormatCents64(SumGebuehren()),
+                  views::FormatCents64(offen),
+                  views::FormatCents64(gebuehren),
                   "",
                   "",
                   std::to_string(due_) + " fällig"};
@@ -153,7 +173,8 @@ bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnu
 
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
   folge_ = MahnFolge(settings_);
-  list_.rows[static_cast<std::size_t>(row)] = RowOf(r);
+  today_ = CDatum::Today();
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(r, r.GetOffen());
   SetFooter();
 }
 

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "core/datum.h"
 #include "data/kunden_namen_liste.h"
 #include "data/settings_rechnung.h"
+#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 
@@ -101,8 +101,10 @@ class CMahnungModel {
     bool due = false;
   };
   void Fill();
+  void Reserve();
   void SetFooter();
-  views::ViewRow RowOf(CRechnung& r);
+  // The row of a document with its open amount (without fees).
+  views::ViewRow RowOf(CRechnung& r, std::int64_t offen);
   bool Load(int row, CRechnung& r) const;
   void Rewrite(int row, CRechnung& r);
   // Raises the fee, prints the level (copies in a job) and stamps level and
@@ -114,7 +116,9 @@ class CMahnungModel {
   std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CRechnungSettings settings_;
   MahnFolge folge_{settings_};  // read again at each filling and rewrite
+  CDatum today_;                 // taken at each filling and rewrite
   views::ViewList list_;
-  std::map<std::intptr_t, Betraege> betraege_;
+  views::RowValues<Betraege> betraege_;
+  views::RowCellsBuilder cells_;
   int due_ = 0;
 };

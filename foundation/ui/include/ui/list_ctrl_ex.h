@@ -85,8 +85,9 @@ class CListCtrlEx : public plat::ui::ListView {
 
   // The text as shown; here the raw cell text.
   virtual std::string GetDisplayText(int item, int column) const;
-  // The on-screen width of the text as shown; here measured on the raw cell text without a copy.
-  virtual int DisplayTextWidth(int item, int column) const;
+  // The same text as a view into the list's row (valid until the list changes),
+  // for sorting and fitting without a copy per cell.
+  virtual std::string_view DisplayTextView(int item, int column) const;
   // One printed row (kHeadingRow, kFooterRow or an item).
   virtual void PrintRow(plat::ui::Canvas& canvas, const plat::ui::Rect& row, const std::vector<int>& widths, int gap, int item,
                         bool shade);

@@ -3,11 +3,24 @@
 // printout.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+// Fitting a column to its content measures every text of a list of up to
+// kFitAllRows rows. Of a longer list it measures the texts of the first
+// kFitFirstRows rows and the kFitLongest longest ones (by their bytes): the
+// widest text is among them but for texts of narrow letters outnumbered by
+// shorter ones of wide letters, and a look at each text's length costs far less
+// than measuring it.
+inline constexpr int kFitAllRows = 2000;
+inline constexpr int kFitFirstRows = 200;
+inline constexpr int kFitLongest = 100;
+// The rows whose texts are measured, ascending; length(i) is the byte length of row i's text.
+std::vector<int> RowsToMeasure(int count, const std::function<std::size_t(int row)>& length);
 
 // The column widths for the client width W, or an empty list when nothing is
 // to change (no widths, their sum 0, or W 0). Below W the columns are scaled

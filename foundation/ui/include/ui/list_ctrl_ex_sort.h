@@ -1,8 +1,12 @@
-// How a report list compares two cell texts by the sort type of the column.
+// How a report list compares two cell texts by the sort type of the column,
+// and the order of a whole column's texts with each text read once.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -18,20 +22,14 @@ enum ListSortType : int {
 // The number a text begins with (decimal point "."), 0 when it begins with none.
 double LeadingNumber(std::string_view text);
 
-// A cell text read once for sorting by a sort type: a list builds one key
-// per row for each sort instead of converting both texts in every comparison.
-struct SortKey {
-  std::string text;   // text: the upper-cased Windows-1252 bytes
-  double number = 0;  // numbers
-  int set = 0;        // dates: 1 for a date, 0 for a text that is none
-  int a = 0, b = 0, c = 0;  // dates: year, month, day; day of year: month, day; times: hour, minute
-};
-SortKey MakeSortKey(std::string_view text, int sort_type);
-// Negative when x sorts before y, 0 when equal; both made with the same type.
-int CompareSortKeys(const SortKey& x, const SortKey& y, int sort_type);
-
 // Negative when a sorts before b, 0 when equal. Both texts are upper-cased first;
 // a type outside 0..5 makes every pair equal.
 int CompareCellTexts(std::string_view a, std::string_view b, int sort_type);
+
+// The texts text(0) .. text(count - 1) in the type's order, equal ones in the
+// order given: order[k] is the index of the k-th. Each text is read once, into
+// a number, or into its upper-cased 1252 bytes kept in one buffer for all.
+std::vector<std::size_t> SortedOrder(std::size_t count, const std::function<std::string_view(std::size_t)>& text,
+                                     int sort_type);
 
 }  // namespace ui

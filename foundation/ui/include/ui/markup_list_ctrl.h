@@ -15,7 +15,7 @@ class CMarkupListCtrl : public CListCtrlEx {
   explicit CMarkupListCtrl(std::uint32_t style = 0);
 
   std::string GetDisplayText(int item, int column) const override;
-  int DisplayTextWidth(int item, int column) const override;
+  std::string_view DisplayTextView(int item, int column) const override;
   int MeasureText(plat::ui::Canvas& canvas, std::string_view text) const override;
   void PrintRow(plat::ui::Canvas& canvas, const plat::ui::Rect& row, const std::vector<int>& widths, int gap, int item,
                 bool shade) override;
