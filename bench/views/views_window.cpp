@@ -10,6 +10,8 @@
 //   views_window <folder> nummer         a new invoice's number check, first in the
 //                                        program and after another copy appended
 //   views_window <folder> append         that other copy: appends one new invoice
+//   views_window <folder> editor         the editor of a new invoice for a customer, from
+//                                        the call until the dialog is shown, first and again
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,7 +27,9 @@
 #include "data/rechnung.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/folders.h"
+#include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
+#include "platform/ui/modal_watch.h"
 #include "ui/main_child_frame.h"
 #include "views/adressen/adress_ids.h"
 #include "views/journal/journal_ids.h"
@@ -128,6 +132,33 @@ int Append() {
   return AppendNeueRechnung(neu) ? 0 : 1;
 }
 
+// A new invoice for customer 5000 as the address view starts it; the editor is
+// cancelled as soon as it is shown.
+double OpenEditor() {
+  CRechnung r;
+  r.Clear();
+  r.Bruttopreise = 0;
+  r.StampMwstSaetze();
+  r.iKundennummer = 5000;
+  const auto start = Clock::now();
+  double seconds = -1;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (!m.window) return false;
+    m.window->UpdateNow();
+    seconds = viewsbench::Seconds(start);
+    pui::PostCommand(*m.window, plat::kIdCancel);
+    return true;
+  });
+  r.Edit(nullptr);
+  return seconds;
+}
+
+int Editor() {
+  Print("first", OpenEditor());
+  Print("again", OpenEditor());
+  return 0;
+}
+
 int Raw(int argc, char** argv) {
   std::vector<std::string> files(argv + 3, argv + argc);
   Print("raw", viewsbench::RawRead(files));
@@ -152,6 +183,7 @@ int main(int argc, char** argv) {
   else if (row == "mahnung") code = Mahnung(p);
   else if (row == "nummer") code = Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", argv[1]);
   else if (row == "append") code = Append();
+  else if (row == "editor") code = Editor();
   else if (row != "prime") code = 2;
   std::fflush(stdout);
   p.app.ExitInstance();

@@ -92,6 +92,9 @@ class File {
   std::int64_t Length() const;
   void SetLength(std::int64_t length);
   FileStamp Stamp() const;
+  // Sets the modification time that Stamp reports. Tests use it to make a write
+  // look as if it fell into the tick of the file system's clock of the one before.
+  void SetModifiedTime(std::int64_t mtime_ns);
   // The file's access bits (such as 0640) and a change of them.
   int Mode() const;
   void SetMode(int mode);

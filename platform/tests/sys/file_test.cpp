@@ -77,8 +77,11 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
     EXPECT_EQ(e.path(), dir / "fehlt.dat");
   }
   plat::FileCause cause = plat::FileCause::None;
-  EXPECT_FALSE(f.TryOpen(dir.path(), plat::File::Access::Read, plat::File::Create::No, &cause));
-  EXPECT_EQ(cause, plat::FileCause::BadPath);
+  for (const auto access : {plat::File::Access::Read, plat::File::Access::ReadWrite}) {
+    cause = plat::FileCause::None;
+    EXPECT_FALSE(f.TryOpen(dir.path(), access, plat::File::Create::Keep, &cause));
+    EXPECT_EQ(cause, plat::FileCause::BadPath);
+  }
   try {
     f.Open(dir.path(), plat::File::Access::Read);
     FAIL() << "no exception";
