@@ -169,6 +169,13 @@ FileStamp File::Stamp() const {
   return {st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+bool File::IsLinked() const {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  return st.st_nlink > 0;
+}
+
 void File::SetModifiedTime(std::int64_t mtime_ns) {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   const timespec times[2] = {{0, UTIME_OMIT},

@@ -91,7 +91,7 @@ void CBelegIndex::Geschrieben(const CRechnung& r) {
   if (now == stand_) return;  // nothing was written
   const std::int64_t size = g_RechnungDatei.GetRecordSize();
   // One write by this process, in place or at the end of the file.
-  const bool only_this = now && r.Dnr >= 0 && now->writes == stand_->writes + 1 &&
+  const bool only_this = now && r.Dnr >= 0 && now->NurEigenerSchrittNach(*stand_) &&
                          now->stamp.length == std::max(stand_->stamp.length, (r.Dnr + 1) * size);
   stand_.reset();
   if (!only_this) return;

@@ -8,9 +8,9 @@
 
 void CNumberCache::Clear() { *this = CNumberCache(); }
 
-void CNumberCache::Fill(const plat::FileStamp& stamp, std::int32_t ceiling) {
+void CNumberCache::Fill(const CDatenDatei::FileState& state, std::int32_t ceiling) {
   Clear();
-  stamp_ = stamp;
+  state_ = state;
   ceiling_ = ceiling;
 }
 

@@ -23,6 +23,7 @@ namespace {
 constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
 constexpr char kSideSuffix[] = ".wdh";
 constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
+constexpr const char* kChangeCountSuffix = CDatenDatei::kChangeCountSuffix;
 
 std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
 
@@ -137,7 +138,8 @@ std::string RestoreSideName(const std::string& target, int n) {
 
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
-  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || IsSideName(name);
+  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || name.ends_with(kChangeCountSuffix) ||
+         IsSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
@@ -171,6 +173,8 @@ bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMo
       return false;
     }
   }
+  // Every running copy's caches of a replaced file are stale now.
+  for (const RestoreMove& move : moves) CDatenDatei::NoteReplaced(folder + move.target);
   try {
     SyncFolders(target_folders);
   } catch (const plat::FileException& e) {

@@ -93,6 +93,29 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
   EXPECT_EQ(cause, plat::FileCause::FileNotFound);
 }
 
+// A handle kept open tells when its file lost its name: removed, or replaced by
+// a rename over it. The modification time can be set back, as a write within
+// one tick of the clock leaves it.
+TEST_F(FileTest, AHandleTellsWhenItsFileWasReplacedAndTheTimeCanBeSet) {
+  plat::File f = OpenRw();
+  f.Write("alt", 3);
+  const plat::FileStamp before = f.Stamp();
+  f.Seek(0);
+  f.Write("neu", 3);
+  f.SetModifiedTime(before.mtime_ns);
+  EXPECT_EQ(f.Stamp(), before);
+  EXPECT_TRUE(f.IsLinked());
+  {
+    plat::File other;
+    other.Open(dir / "neu.dat", plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  }
+  ASSERT_TRUE(plat::RenameFile(dir / "neu.dat", path));
+  EXPECT_FALSE(f.IsLinked());
+  plat::File g = OpenRw();
+  ASSERT_TRUE(plat::RemoveFile(path));
+  EXPECT_FALSE(g.IsLinked());
+}
+
 TEST_F(FileTest, TwoHandlesOfOneProcessConflictOnLockedRanges) {
   plat::File a = OpenRw();
   plat::File b = OpenRw();

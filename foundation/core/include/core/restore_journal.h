@@ -6,7 +6,8 @@
 // it was stopped, by the next start of the program, before any data file is
 // opened. A start that finds no journal removes the side files left by a restore
 // stopped earlier. Side files, the record files' move journals "<file>.umzug" and
-// the restore journal are working files of the folder: a backup never takes them.
+// count files "<file>.zaehler" and the restore journal are working files of the
+// folder: a backup never takes them.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ inline constexpr char kRestoreJournalName[] = "wiederherstellung.journal";
 std::string RestoreSideName(const std::string& target, int n);
 
 // Whether the "/"-separated path below the folder names a side file, a move
-// journal or (at the top) the restore journal.
+// journal, a count file or (at the top) the restore journal.
 bool IsRestoreWorkFile(const std::string& relative);
 
 // One rename of a restore, both paths "/"-separated below the target folder.
@@ -34,7 +35,8 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
 
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
 // target first (it belongs to the file being replaced), renames each side file
-// still there over its target, syncs the folders and removes the journal. False
+// still there over its target, counts a change of each target in its count file
+// (CDatenDatei::NoteReplaced), syncs the folders and removes the journal. False
 // when a step fails (the file error has been shown); the journal then stays, so
 // the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
