@@ -57,6 +57,9 @@ class CNumberCache {
   std::set<int> free_;
   std::int64_t largest_ = -1;         // largest Nummer below the ceiling, -1 for none
   std::vector<std::int32_t> externs_;  // every slot's Extern, sorted once filled
+  // While filling: the Extern values below one added before them, which Finish
+  // sorts and merges in (most files add them in order).
+  std::vector<std::int32_t> strays_;
   // Runs of consecutive Extern values in use: first value -> last value.
   std::map<std::int64_t, std::int64_t> runs_;
 };

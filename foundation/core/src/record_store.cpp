@@ -10,6 +10,7 @@
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
 #include "record_number_cache.h"
+#include "record_number_file.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::int32_t GetInt(const unsigned char* p) {
 CDatenDatei::CDatenDatei()
     : scan_(std::make_unique<Scan>()),
       numbers_(std::make_unique<CNumberCache>()),
+      number_file_(std::make_unique<CNumberFile>(counters_, kNumberFiles)),
       retry_ms_(g_default_retry_ms),
       limit_ms_(g_default_limit_ms) {}
 
@@ -132,6 +134,7 @@ void CDatenDatei::Reset() {
   guard_depth_ = 0;
   ClearIndex();
   numbers_->Clear();
+  number_file_->Forget();
   *scan_ = Scan();
   counters_.Unmap();
   counters_path_.clear();
@@ -310,6 +313,7 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written,
 int CDatenDatei::Write(CRecord& record) {
   if (!record.IsNumbered() || read_only_ || record.Dnr < 0) return WriteRecord(record, true);
   if (!Open()) return 0;
+  LoadNumbersForSave();
   bool took_guard = false;
   if (!counters_.IsMapped() && numbers_->Valid() && guard_depth_ == 0) {
     try {

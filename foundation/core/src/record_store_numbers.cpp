@@ -9,7 +9,16 @@
 #include "core/record.h"
 #include "core/record_store.h"
 #include "record_number_cache.h"
+#include "record_number_file.h"
 #include "record_store_scan.h"
+
+namespace {
+
+// A record file shorter than this is scanned in about a millisecond: its number
+// cache gets no side file.
+constexpr std::int64_t kNumberFileFrom = std::int64_t{4} * CDatenDatei::kWindowBytes;
+
+}  // namespace
 
 // Only the outermost hold locks and unlocks: the range lock itself does not nest.
 int CDatenDatei::LockGuard() {
@@ -63,6 +72,8 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
     return false;
   }
   if (numbers_->Valid() && numbers_->State() == before) return true;
+  const std::string side = GetPath() + kNumberFileSuffix;
+  if (number_file_->Load(side, numbers_.get(), before, record_size_, kNumberCeiling)) return true;
   numbers_->Fill(before, kNumberCeiling);
   Scan scan;
   CNumberedRecord work;
@@ -74,12 +85,24 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
   numbers_->Finish();
   // A write by another copy during the scan (a save needs no guard): good enough
   // for this append, but the next one scans again.
+  bool stable = false;
   try {
-    if (!(StateNow() == before)) numbers_->SetState(FileState());
+    stable = StateNow() == before;
   } catch (const plat::FileException&) {
-    numbers_->SetState(FileState());
   }
+  if (!stable) numbers_->SetState(FileState());
+  else if (before.stamp.length >= kNumberFileFrom) number_file_->Write(side, *numbers_, before, record_size_);
   return true;
+}
+
+void CDatenDatei::LoadNumbersForSave() {
+  if (!counters_.IsMapped() || numbers_->Valid() || append_at_end_) return;
+  try {
+    const FileState now = StateNow();
+    number_file_->Load(GetPath() + kNumberFileSuffix, numbers_.get(), now, record_size_, kNumberCeiling);
+  } catch (const plat::FileException&) {
+    // The save goes on without the cache.
+  }
 }
 
 int CDatenDatei::GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot) {

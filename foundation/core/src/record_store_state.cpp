@@ -10,6 +10,7 @@
 #include "core/record_store.h"
 
 #include "record_number_cache.h"
+#include "record_number_file.h"
 
 std::string CDatenDatei::ChangeCountPath() const { return GetPath() + kChangeCountSuffix; }
 
@@ -75,12 +76,18 @@ void CDatenDatei::FollowWrite(const plat::FileStamp& before, std::optional<std::
   // A write past the end leaves slots between that the cache does not know.
   if (slot > numbers_->Slots()) {
     numbers_->SetState(FileState());
+    number_file_->Forget();
     return;
   }
-  numbers_->Set(slot, {mark.belegt, mark.nummer, mark.ext});
+  const CNumberCache::Slot old = slot < numbers_->Slots() ? numbers_->At(slot) : CNumberCache::Slot();
+  const CNumberCache::Slot now{mark.belegt, mark.nummer, mark.ext};
+  numbers_->Set(slot, now);
   try {
-    numbers_->SetState({file_.Stamp(), changes.has_value(), changes.value_or(0) + 1, write_count_});
+    const FileState after{file_.Stamp(), changes.has_value(), changes.value_or(0) + 1, write_count_};
+    numbers_->SetState(after);
+    number_file_->Follow(GetPath() + kNumberFileSuffix, slot, old, now, then, after, record_size_);
   } catch (const plat::FileException&) {
     numbers_->SetState(FileState());
+    number_file_->Forget();
   }
 }

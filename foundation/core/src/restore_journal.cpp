@@ -24,6 +24,7 @@ constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
 constexpr char kSideSuffix[] = ".wdh";
 constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
 constexpr const char* kChangeCountSuffix = CDatenDatei::kChangeCountSuffix;
+constexpr const char* kNumberFileSuffix = CDatenDatei::kNumberFileSuffix;
 
 std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
 
@@ -139,7 +140,7 @@ std::string RestoreSideName(const std::string& target, int n) {
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
   return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || name.ends_with(kChangeCountSuffix) ||
-         IsSideName(name);
+         name.ends_with(kNumberFileSuffix) || IsSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {

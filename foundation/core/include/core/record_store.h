@@ -34,6 +34,7 @@
 #include "platform/shared_counters.h"
 
 class CNumberCache;
+class CNumberFile;
 class CNumberedRecord;
 class CRecord;
 class CRecordFilter;
@@ -101,6 +102,9 @@ class CDatenDatei {
   // The count file beside the record file: its path with this ending.
   static constexpr char kChangeCountSuffix[] = ".zaehler";
   std::string ChangeCountPath() const;
+  // The number cache's side file beside the record file (record_number_file.h):
+  // its path with this ending.
+  static constexpr char kNumberFileSuffix[] = ".nummern";
   // Counts a change of the record file at path, which a restore has replaced, so
   // that every running copy's caches of it are stale. Nothing without a count file.
   static void NoteReplaced(const std::string& path);
@@ -248,12 +252,16 @@ class CDatenDatei {
   // fills it by a scan of every slot; false when the scan could not finish. now:
   // the file's state when the caller has just read it.
   bool NumbersKnown(const FileState* now = nullptr);
+  // Before a save with the change count, a cache not filled yet is taken from
+  // the side file when that fits the file, so that the save keeps both current.
+  void LoadNumbersForSave();
   int AppendNumbered(CRecord& record, const FileState& now);
   // After this store wrote the slot: the cache takes the slot's new numbers and
   // the file's new state when it was the file's state just before (before: the
   // stamp then, changes: the shared count then, writes: this store's), so that
-  // it is current after the write only when no other change came between. Else
-  // it is left as it was, and its state tells that it is stale.
+  // it is current after the write only when no other change came between, and
+  // so is its side file. Else it is left as it was, and its state tells that it
+  // is stale.
   void FollowWrite(const plat::FileStamp& before, std::optional<std::uint64_t> changes, std::uint64_t writes,
                    int slot, const CNumberedRecord::SlotMark& mark);
   void NoteWrite(const CRecord& record);
@@ -298,6 +306,7 @@ class CDatenDatei {
   bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::unique_ptr<CNumberCache> numbers_;
+  std::unique_ptr<CNumberFile> number_file_;
   std::vector<std::int32_t> index_;
   std::unordered_map<std::int32_t, int> index_slot_;  // Nummer -> first slot in the index
   bool index_on_ = false;
@@ -310,7 +319,7 @@ class CDatenDatei {
   std::uint64_t write_count_ = 0;
   // The count file: its counters, the record file's path they were mapped (or
   // tried) for, and whether an open has looked for a move journal since.
-  enum Counter : int { kChanges = 0, kJournalMark = 1, kCounters = 2 };
+  enum Counter : int { kChanges = 0, kJournalMark = 1, kNumberFiles = 2, kCounters = 3 };
   plat::SharedCounters counters_;
   std::string counters_path_;
   bool journal_looked_ = false;

@@ -5,9 +5,9 @@
 // the restore is decided: its renames are finished by the restore itself or, when
 // it was stopped, by the next start of the program, before any data file is
 // opened. A start that finds no journal removes the side files left by a restore
-// stopped earlier. Side files, the record files' move journals "<file>.umzug" and
-// count files "<file>.zaehler" and the restore journal are working files of the
-// folder: a backup never takes them.
+// stopped earlier. Side files, the record files' move journals "<file>.umzug",
+// count files "<file>.zaehler" and number caches "<file>.nummern", and the restore
+// journal are working files of the folder: a backup never takes them.
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@ inline constexpr char kRestoreJournalName[] = "wiederherstellung.journal";
 std::string RestoreSideName(const std::string& target, int n);
 
 // Whether the "/"-separated path below the folder names a side file, a move
-// journal, a count file or (at the top) the restore journal.
+// journal, a count file, a number cache or (at the top) the restore journal.
 bool IsRestoreWorkFile(const std::string& relative);
 
 // One rename of a restore, both paths "/"-separated below the target folder.
