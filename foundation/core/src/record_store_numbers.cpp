@@ -73,7 +73,7 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
   }
   if (numbers_->Valid() && numbers_->State() == before) return true;
   const std::string side = GetPath() + kNumberFileSuffix;
-  if (number_file_->Load(side, numbers_.get(), before, record_size_, kNumberCeiling)) return true;
+  if (UsesNumberFile() && number_file_->Load(side, numbers_.get(), before, record_size_, kNumberCeiling)) return true;
   numbers_->Fill(before, kNumberCeiling);
   Scan scan;
   CNumberedRecord work;
@@ -91,12 +91,17 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
   } catch (const plat::FileException&) {
   }
   if (!stable) numbers_->SetState(FileState());
-  else if (before.stamp.length >= kNumberFileFrom) number_file_->Write(side, *numbers_, before, record_size_);
+  else if (UsesNumberFile() && !read_only_ && before.stamp.length >= kNumberFileFrom)
+    number_file_->Write(side, *numbers_, before, record_size_);
   return true;
 }
 
+// Not for a store whose records are its owner's alone or substituted: the side
+// file would show their numbers to anyone.
+bool CDatenDatei::UsesNumberFile() const { return !private_ && !scrambled_; }
+
 void CDatenDatei::LoadNumbersForSave() {
-  if (!counters_.IsMapped() || numbers_->Valid() || append_at_end_) return;
+  if (!counters_.IsMapped() || numbers_->Valid() || append_at_end_ || !UsesNumberFile()) return;
   try {
     const FileState now = StateNow();
     number_file_->Load(GetPath() + kNumberFileSuffix, numbers_.get(), now, record_size_, kNumberCeiling);

@@ -139,8 +139,9 @@ std::string RestoreSideName(const std::string& target, int n) {
 
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
+  const std::string numbers_new = std::string(kNumberFileSuffix) + ".neu";
   return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || name.ends_with(kChangeCountSuffix) ||
-         name.ends_with(kNumberFileSuffix) || IsSideName(name);
+         name.ends_with(kNumberFileSuffix) || name.ends_with(numbers_new) || IsSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {

@@ -252,6 +252,8 @@ class CDatenDatei {
   // fills it by a scan of every slot; false when the scan could not finish. now:
   // the file's state when the caller has just read it.
   bool NumbersKnown(const FileState* now = nullptr);
+  // Whether the number cache has a side file (kept for files of 1 MB and more).
+  bool UsesNumberFile() const;
   // Before a save with the change count, a cache not filled yet is taken from
   // the side file when that fits the file, so that the save keeps both current.
   void LoadNumbersForSave();
