@@ -3,8 +3,9 @@
 // the invoice journal's opening, month step and filter change against a raw read
 // of "adress.dat" and "rechnung.dat"; the address view's opening against a raw
 // read of "rechnung.dat" and its steps to the next customer; one new invoice's
-// number check and append; the customer list's opening and peak memory in a
-// process of its own (views_kundenliste) against a raw read of "adress.dat".
+// number check and append, and the opening of its editor; the customer list's
+// opening and peak memory in a process of its own (views_kundenliste) against a
+// raw read of "adress.dat".
 // BM_AsTheUserMeetsIt times the same rows through the program's main window
 // (views_window), each side pinned to the same two cores, and prints the table.
 #include <benchmark/benchmark.h>
@@ -102,7 +103,7 @@ BENCHMARK(BM_AddressView)->Iterations(1)->Unit(benchmark::kMillisecond);
 // New invoices one after another: the number check as the editor's OK runs it,
 // and the append that checks again under the guard (the one before it made the
 // store's numbering current); both documents are deleted again. Beside them the
-// first check after a write of another kind, which scans the file once.
+// first check after a save of another document.
 void BM_NewInvoiceNumber(benchmark::State& state) {
   viewsbench::UseDataFolder();
   Figure check, append, rescan;
@@ -205,7 +206,7 @@ void Row(const char* work, const Figure& f, const Figure* ref, const char* unit,
 void BM_AsTheUserMeetsIt(benchmark::State& state) {
   const std::string folder = viewsbench::UseDataFolder();
   constexpr int kWindowRuns = 5;
-  Figures raw_both, raw_documents, journal, adressen, mahnung, nummer;
+  Figures raw_both, raw_documents, journal, adressen, mahnung, nummer, editor;
   if (!RunWindow(folder, "prime", journal)) {
     state.SkipWithError("views_window failed");
     return;
@@ -218,6 +219,7 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
       ok = ok && RunWindow(folder, "adressen", adressen);
       ok = ok && RunWindow(folder, "mahnung", mahnung);
       ok = ok && RunWindow(folder, "nummer", nummer);
+      ok = ok && RunWindow(folder, "editor", editor);
       if (!ok) {
         state.SkipWithError("views_window failed");
         return;
@@ -239,6 +241,8 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
   Row("number check, first in a program", Of(nummer["first"]), nullptr, "ms", 1000, "<= 5 ms");
   Row("number check, after another copy appended", Of(nummer["after_other_append"]), nullptr, "ms", 1000, "<= 5 ms");
   Row("number check, warm", Of(nummer["warm"]), nullptr, "ms", 1000, "");
+  Row("editor of a new invoice, first in a program", Of(editor["first"]), nullptr, "ms", 1000, "");
+  Row("editor of a new invoice, again", Of(editor["again"]), nullptr, "ms", 1000, "");
   std::fflush(stdout);
   state.counters["load_avg_1min"] = load[0];
 }

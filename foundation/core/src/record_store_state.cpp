@@ -1,8 +1,8 @@
 // Record store: the file's state and its count file. The count file
-// "<file>.zaehler" holds two counters that every store of this machine maps
+// "<file>.zaehler" holds three counters that every store of this machine maps
 // shared: the changes of the record file (raised after each completed write of a
-// record, a move, a cut or an emptying) and the mark of a compaction that may have
-// left a move journal. It is made by the first store that opens the record file,
+// record, a move, a cut or an emptying), the mark of a compaction that may have
+// left a move journal, and the number cache's side files written whole. It is made by the first store that opens the record file,
 // with the record file's access bits, so that whoever may write the one may write
 // the other. A count file that cannot be mapped (missing and not to be made, no
 // access, a wrong length, a network share) leaves the store with the file's stamp

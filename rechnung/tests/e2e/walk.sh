@@ -284,7 +284,10 @@ saved="$work/gesichert"
 mkdir "$saved"
 backup=$("$bin/e2e_records" backup "$prog/rechnung.bkp" "$saved" 2>&1) || fail "Sicherung: $backup"
 [ "$backup" = "sicherung version=8 datum=$today" ] || fail "Sicherung: $backup"
-diff -r "$saved" "$prog/daten" > "$work/sicherung.diff" || fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
+# The record files' count files and number caches are working files of the
+# folder, which a backup leaves out and a restore leaves in place.
+same_data() { diff -r -x '*.zaehler' -x '*.nummern' "$1" "$2"; }
+same_data "$saved" "$prog/daten" > "$work/sicherung.diff" || fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
 records > "$work/gesichert.txt"
 
 # The invoice deleted in the customer view ("Löschen" below the list, the
@@ -314,7 +317,7 @@ gone_window "Öffnen" || fail "Dateidialog der Wiederherstellung bleibt offen"
 answer_box 15_wiederherstellen_frage shift+Tab space
 answer_box 15_wiederhergestellt Return
 expect_exit "die Wiederherstellung"
-diff -r "$saved" "$prog/daten" > "$work/wiederhergestellt.diff" ||
+same_data "$saved" "$prog/daten" > "$work/wiederhergestellt.diff" ||
   fail "Daten nach der Wiederherstellung weichen ab: $(cat "$work/wiederhergestellt.diff")"
 records | diff "$work/gesichert.txt" - > "$work/saetze.diff" || fail "Sätze weichen ab: $(cat "$work/saetze.diff")"
 
