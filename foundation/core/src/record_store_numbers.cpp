@@ -100,10 +100,13 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
 // file would show their numbers to anyone.
 bool CDatenDatei::UsesNumberFile() const { return !private_ && !scrambled_; }
 
+// A cache that the count shows current needs no look at the file.
 void CDatenDatei::LoadNumbersForSave() {
-  if (!counters_.IsMapped() || numbers_->Valid() || append_at_end_ || !UsesNumberFile()) return;
+  if (!counters_.IsMapped() || append_at_end_ || !UsesNumberFile()) return;
+  if (numbers_->Valid() && numbers_->State().changes == counters_.Load(kChanges)) return;
   try {
     const FileState now = StateNow();
+    if (numbers_->Valid() && numbers_->State() == now) return;
     number_file_->Load(GetPath() + kNumberFileSuffix, numbers_.get(), now, record_size_, kNumberCeiling);
   } catch (const plat::FileException&) {
     // The save goes on without the cache.

@@ -114,6 +114,8 @@ TEST_F(NumberFileTest, ANewProgramTakesItsNumbersFromTheSideFileWhileItFits) {
       {"appended by this copy", [&] { Item it(&store); ASSERT_EQ(it.Append(), 1); }, false},
       {"saved by a copy that had no numbers yet", [&] { Change(other, 5, [](Item& it) { it.Extern = 1; }); }, false},
       {"appended by that copy", [&] { Item it(&other); ASSERT_EQ(it.Append(), 1); }, false},
+      {"saved by the first copy, whose numbers that made stale",
+       [&] { Change(store, 6, [](Item& it) { it.Extern = 2; }); }, false},
       {"written by another copy without its number cache, within one tick",
        [&] {
          plat::File f;

@@ -254,8 +254,9 @@ class CDatenDatei {
   bool NumbersKnown(const FileState* now = nullptr);
   // Whether the number cache has a side file (kept for files of 1 MB and more).
   bool UsesNumberFile() const;
-  // Before a save with the change count, a cache not filled yet is taken from
-  // the side file when that fits the file, so that the save keeps both current.
+  // Before a save with the change count, a cache not filled yet, or stale since
+  // another copy's write, is taken from the side file when that fits the file,
+  // so that the save keeps both current.
   void LoadNumbersForSave();
   int AppendNumbered(CRecord& record, const FileState& now);
   // After this store wrote the slot: the cache takes the slot's new numbers and
