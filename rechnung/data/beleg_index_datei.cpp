@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include "core/record_store.h"
 #include "data/rechnung.h"
@@ -45,8 +46,9 @@ void Put64(unsigned char*& p, std::int64_t v) {
   for (int i = 0; i < 8; ++i) *p++ = static_cast<unsigned char>(static_cast<std::uint64_t>(v) >> (8 * i));
 }
 std::int32_t Get32(const unsigned char*& p) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(*p++) << (8 * i);
+  const std::uint32_t v = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                          std::uint32_t{p[3]} << 24;
+  p += 4;
   return static_cast<std::int32_t>(v);
 }
 std::int64_t Get64(const unsigned char*& p) {
@@ -267,38 +269,44 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
   eintraege->clear();
   nummern->clear();
   if (!stand_) return false;
-  std::vector<unsigned char> bytes;
+  const auto size = static_cast<std::size_t>(TailAnfang());
+  const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
   try {
     plat::File file;
     if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
-    bytes.resize(static_cast<std::size_t>(TailAnfang()));
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return false;
+    if (file.Read(bytes.get(), size) != size) return false;
   } catch (const plat::FileException&) {
     return false;
   }
-  const std::optional<Kopf> kopf = Dekodieren(bytes.data());
+  const std::optional<Kopf> kopf = Dekodieren(bytes.get());
   if (!kopf || kopf->eintraege != kopf_.eintraege || kopf->nummern != kopf_.nummern || kopf->tail != kopf_.tail ||
       kopf->tail_summe != kopf_.tail_summe)
     return false;
   // The entries, but those of the slots that the tail changed, rise by slot and
   // lie inside the file; so do the numbers by number.
   const std::int64_t slots = Slots(kopf_.stamp);
-  const unsigned char* p = bytes.data() + kKopfBytes;
+  std::vector<char> geaendert;  // the slots the tail changed (none without a tail)
+  if (!tail_.empty()) {
+    geaendert.assign(static_cast<std::size_t>(slots), 0);
+    for (const CBelegEintrag& e : tail_) geaendert[static_cast<std::size_t>(e.slot)] = 1;
+  }
+  const auto bleibt = [&](int slot) { return geaendert.empty() || !geaendert[static_cast<std::size_t>(slot)]; };
+  const unsigned char* p = bytes.get() + kKopfBytes;
   eintraege->reserve(static_cast<std::size_t>(kopf_.eintraege) + tail_.size());
   for (std::int32_t i = 0; i < kopf_.eintraege; ++i) {
     const CBelegEintrag e = GetEintrag(p);
     const bool steigt = eintraege->empty() || e.slot > eintraege->back().slot;
     if (e.slot < 0 || e.slot >= slots || !steigt || e.typ < 0) return false;
-    if (letzte_.count(e.slot) == 0) eintraege->push_back(e);
+    if (bleibt(e.slot)) eintraege->push_back(e);
   }
   nummern->reserve(static_cast<std::size_t>(kopf_.nummern) + tail_.size());
   std::pair<std::int32_t, int> vorige{INT_MIN, INT_MIN};
   for (std::int32_t i = 0; i < kopf_.nummern; ++i) {
     const auto n = NummerAt(p);
     p += kNummerBytes;
-    if (n < vorige) return false;
+    if (n < vorige || n.second < 0 || n.second >= slots) return false;
     vorige = n;
-    if (letzte_.count(n.second) == 0) nummern->push_back(n);
+    if (bleibt(n.second)) nummern->push_back(n);
   }
   // The tail's last change of each slot, merged in.
   std::vector<CBelegEintrag> neu;
