@@ -14,6 +14,8 @@
 //   views_window <folder> nummer         a new invoice's number check, first in the
 //                                        program and after another copy appended
 //   views_window <folder> append         that other copy: appends one new invoice
+//   views_window <folder> editor         the editor of a new invoice for a customer, from
+//                                        the call until the dialog is shown, first and again
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -141,6 +143,33 @@ int Append() {
   return AppendNeueRechnung(neu) ? 0 : 1;
 }
 
+// A new invoice for customer 5000 as the address view starts it; the editor is
+// cancelled as soon as it is shown.
+double OpenEditor() {
+  CRechnung r;
+  r.Clear();
+  r.Bruttopreise = 0;
+  r.StampMwstSaetze();
+  r.iKundennummer = 5000;
+  const auto start = Clock::now();
+  double seconds = -1;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    if (!m.window) return false;
+    m.window->UpdateNow();
+    seconds = viewsbench::Seconds(start);
+    pui::PostCommand(*m.window, plat::kIdCancel);
+    return true;
+  });
+  r.Edit(nullptr);
+  return seconds;
+}
+
+int Editor() {
+  Print("first", OpenEditor());
+  Print("again", OpenEditor());
+  return 0;
+}
+
 int Raw(int argc, char** argv) {
   std::vector<std::string> files(argv + 3, argv + argc);
   Print("raw", viewsbench::RawRead(files));
@@ -155,6 +184,7 @@ int RunRow(const std::string& row, Program& p, const std::string& folder, const 
   if (row == "kundenliste") return Kundenliste(p);
   if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
   if (row == "append") return Append();
+  if (row == "editor") return Editor();
   return row == "prime" ? 0 : 2;
 }
 

@@ -74,8 +74,10 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
     if (cause) *cause = CauseFromErrno(errno);
     return false;
   }
+  // Opening a folder for writing fails by itself (EISDIR); one opened for
+  // reading only is refused here.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (access == Access::Read && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     errno = EISDIR;  // reported by Open as the system error
     if (cause) *cause = FileCause::BadPath;
@@ -165,6 +167,20 @@ FileStamp File::Stamp() const {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Fail(errno);
   return {st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool File::IsLinked() const {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  return st.st_nlink > 0;
+}
+
+void File::SetModifiedTime(std::int64_t mtime_ns) {
+  if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  const timespec times[2] = {{0, UTIME_OMIT},
+                             {static_cast<time_t>(mtime_ns / 1000000000), static_cast<long>(mtime_ns % 1000000000)}};
+  if (::futimens(fd_, times) != 0) Fail(errno);
 }
 
 int File::Mode() const {

@@ -34,6 +34,7 @@ void CBelegIndex::Build(const CDateiStandPruefung& pruefung) {
   entries_.clear();
   nummern_.clear();
   stand_.reset();
+  side_.Vergessen();
   CRechnungKopf kopf;
   while (kopf.ReadNext(nullptr, 0)) {
     entries_.push_back({kopf.Dnr, kopf.iKundennummer, kopf.Date, kopf.Typ, kopf.Extern});
@@ -41,25 +42,30 @@ void CBelegIndex::Build(const CDateiStandPruefung& pruefung) {
   }
   std::sort(nummern_.begin(), nummern_.end());
   if (!g_RechnungDatei.ScanFailed()) stand_ = pruefung.NachAufbau();
-  if (stand_) SaveSide();
+  if (stand_) side_.Schreiben(entries_, nummern_, *stand_);
+}
+
+bool CBelegIndex::LoadSide(const DateiStand& now) {
+  entries_.clear();
+  nummern_.clear();
+  if ((side_.Stand() == now || side_.Oeffnen(now)) && side_.Laden(&entries_, &nummern_)) return true;
+  side_.Vergessen();
+  entries_.clear();
+  nummern_.clear();
+  return false;
 }
 
 bool CBelegIndex::Trusted(const CDateiStandPruefung& pruefung) {
   if (pruefung.Unveraendert(stand_)) return true;
+  stand_.reset();
   if (!pruefung.Vorher() || !LoadSide(*pruefung.Vorher())) return false;
   stand_ = pruefung.Vorher();
   return true;
 }
 
-bool CBelegIndex::MakeCurrent(const CDateiStandPruefung& pruefung) {
-  if (Trusted(pruefung)) return true;
-  Build(pruefung);
-  return stand_.has_value();
-}
-
 void CBelegIndex::Sichern() {
   const CDateiStandPruefung pruefung(g_RechnungDatei);
-  if (pruefung.Unveraendert(stand_)) SaveSide();
+  if (pruefung.Unveraendert(stand_) && side_.Stand() != stand_) side_.Schreiben(entries_, nummern_, *stand_);
 }
 
 void CBelegIndex::Remove(int slot) {
@@ -82,28 +88,69 @@ void CBelegIndex::Put(const Entry& e) {
   nummern_.insert(std::upper_bound(nummern_.begin(), nummern_.end(), n), n);
 }
 
+namespace {
+
+// Whether r's write by this process was the file's only change since the state
+// kept: its own write, in place or at the end of the file.
+bool NurDieserSchritt(const std::optional<DateiStand>& kept, const std::optional<DateiStand>& now, const CRechnung& r) {
+  const std::int64_t size = g_RechnungDatei.GetRecordSize();
+  return kept && now && r.Dnr >= 0 && now->NurEigenerSchrittNach(*kept) &&
+         now->stamp.length == std::max(kept->stamp.length, (r.Dnr + 1) * size);
+}
+
+}  // namespace
+
 void CBelegIndex::Geschrieben(const CRechnung& r) {
-  if (!stand_) return;  // built at the next look-up anyway
+  if (!stand_ && !side_.Stand()) return;  // built at the next look-up anyway
   // The save itself is done: a guard held by another copy only means the index
   // is built again at the next look-up, never a time-out after a stored save.
   const CDateiStandPruefung pruefung(g_RechnungDatei, CDateiStandPruefung::Warten::kNein);
   const std::optional<DateiStand>& now = pruefung.Vorher();
-  if (now == stand_) return;  // nothing was written
-  const std::int64_t size = g_RechnungDatei.GetRecordSize();
-  // One write by this process, in place or at the end of the file.
-  const bool only_this = now && r.Dnr >= 0 && now->writes == stand_->writes + 1 &&
-                         now->stamp.length == std::max(stand_->stamp.length, (r.Dnr + 1) * size);
-  stand_.reset();
-  if (!only_this) return;
-  Remove(r.Dnr);
-  if (r.Belegt == 1) Put({r.Dnr, r.iKundennummer, r.Date, r.Typ, r.Extern});
-  stand_ = now;
+  const Entry e{r.Dnr, r.iKundennummer, r.Date, r.Belegt == 1 ? static_cast<int>(r.Typ) : Entry::kFrei, r.Extern};
+  const std::optional<DateiStand> side_vorher = side_.Stand();
+  if (NurDieserSchritt(stand_, now, r)) {
+    Remove(r.Dnr);
+    if (e.typ != Entry::kFrei) Put(e);
+    stand_ = now;
+  } else if (now != stand_) {
+    stand_.reset();
+  }
+  if (NurDieserSchritt(side_vorher, now, r)) FollowSide(e, *side_vorher, *now);
+  else if (now != side_vorher) side_.Vergessen();
+}
+
+void CBelegIndex::FollowSide(const Entry& e, const DateiStand& vorher, const DateiStand& now) {
+  if (!side_.TailVoll()) {
+    side_.Anhaengen(e, now);
+    return;
+  }
+  if (stand_ != now) {
+    if (!LoadSide(vorher)) return;
+    Remove(e.slot);
+    if (e.typ != Entry::kFrei) Put(e);
+    stand_ = now;
+  }
+  side_.Schreiben(entries_, nummern_, now);
+}
+
+std::optional<bool> CBelegIndex::SeitenAntwort(const DateiStand& now, std::int32_t nummer, int ausser) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (side_.Stand() != now && !side_.Oeffnen(now)) return std::nullopt;
+    if (const std::optional<bool> answer = side_.NummerVergeben(nummer, ausser)) return answer;
+    side_.Vergessen();
+  }
+  return std::nullopt;
 }
 
 bool CBelegIndex::NummerVergeben(std::int32_t nummer, int ausser) {
   {
     const CDateiStandPruefung pruefung(g_RechnungDatei);
-    MakeCurrent(pruefung);
+    if (!pruefung.Unveraendert(stand_)) {
+      if (pruefung.Vorher()) {
+        if (const std::optional<bool> answer = SeitenAntwort(*pruefung.Vorher(), nummer, ausser)) return *answer;
+      }
+      Build(pruefung);
+    }
   }
   const auto first = std::lower_bound(nummern_.begin(), nummern_.end(), std::make_pair(nummer, INT32_MIN));
   for (auto it = first; it != nummern_.end() && it->first == nummer; ++it)

@@ -2,11 +2,13 @@
 // kind and number: one index for the program run, which the journal, the
 // address view, the dunning view and the number check of a new document share.
 // Built by one scan that decodes the documents without their lines; trusted only
-// while the file is unchanged since (checked under the file's guard). A document
-// this process saves, appends or deletes is taken in when that write was the
-// file's only change, so the index is extended instead of built anew; a change
-// by another running copy makes the next look-up build it again, or take it from
-// the side file that copy wrote beside the record file.
+// while the file's state is unchanged since (checked under the file's guard). A
+// document this process saves, appends or deletes is taken in when that write
+// was the file's only change, so the index is extended instead of built anew; the
+// side file beside the record file (beleg_index_datei.h) is extended the same
+// way, so that the next program, or another running copy after this one's write,
+// takes the index from there. The number check reads the side file's numbers
+// alone and loads no more of it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/datum.h"
+#include "data/beleg_index_datei.h"
 #include "data/datei_stand.h"
 
 class CDateiStandPruefung;
@@ -42,37 +45,30 @@ class CBelegIndex {
   bool NummerVergeben(std::int32_t nummer, int ausser);
 
   // After this process wrote the document at its Dnr (saved, appended, deleted):
-  // the index takes it in when that write was the only change of the file since
-  // the index was last current, else it is built at the next look-up.
+  // the index and the side file take it in when that write was the only change
+  // of the file since they were last current, else the index is built at the
+  // next look-up.
   void Geschrieben(const CRechnung& r);
-  // Writes the side file beside "rechnung.dat" while the index is current, so
-  // that the next program, or another running copy after this one's append,
-  // takes the index from there instead of scanning the record file. The side
-  // file is used only while the record file's length and modification time are
-  // those it was written for.
+  // Writes the side file whole while the index is current and the side file is
+  // not known to fit.
   void Sichern();
 
  private:
-  struct Entry {
-    int slot;
-    std::int32_t kunde;
-    CDatum date;
-    int typ;
-    std::int32_t ext;
-  };
+  using Entry = CBelegEintrag;
   using Wanted = std::function<bool(std::int32_t kunde, const CDatum& date, int typ)>;
 
-  // Makes the index current under the guard that the caller holds; false when
-  // it is not (no guard, or the scan ended early), then it holds what was read.
-  bool MakeCurrent(const CDateiStandPruefung& pruefung);
   // Current without a scan: unchanged since, or taken from the side file.
   bool Trusted(const CDateiStandPruefung& pruefung);
   // The index from a scan of the file; written to the side file when complete.
   void Build(const CDateiStandPruefung& pruefung);
-  // The index from the side file when it was written for the file's state now
-  // (beleg_index_datei.cpp); false leaves the index empty.
+  // The answer of the side file, opened for the state when it is not open for it.
+  std::optional<bool> SeitenAntwort(const DateiStand& now, std::int32_t nummer, int ausser);
+  // The index from the side file when it was written for the state; false leaves
+  // the index empty.
   bool LoadSide(const DateiStand& now);
-  void SaveSide() const;
+  // Takes this process's write of r into the side file (tail full: writes it
+  // whole from the index, loaded from the side file first when it is not current).
+  void FollowSide(const Entry& e, const DateiStand& vorher, const DateiStand& now);
   void Put(const Entry& e);
   void Remove(int slot);
   // Reads the wanted documents; a document that no longer is what the index
@@ -80,9 +76,10 @@ class CBelegIndex {
   bool Read(const Wanted& wanted, const Visit& visit, bool stop_when_stale) const;
   void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart);
 
-  std::vector<Entry> entries_;                       // in slot order
-  std::vector<std::pair<std::int32_t, int>> nummern_;  // (Extern, slot) of the invoices, sorted
+  std::vector<Entry> entries_;  // in slot order
+  CBelegNummern nummern_;       // of the invoices and credit notes
   std::optional<DateiStand> stand_;
+  CBelegIndexDatei side_;
 };
 
 // The index of "rechnung.dat" that this process keeps.

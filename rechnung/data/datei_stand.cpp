@@ -12,15 +12,26 @@ CDateiStandPruefung::~CDateiStandPruefung() {
   if (held_) store_.ReleaseGuard();
 }
 
+bool DateiStand::NurEigenerSchrittNach(const DateiStand& vorher) const {
+  if (writes != vorher.writes + 1 || zaehler.has_value() != vorher.zaehler.has_value()) return false;
+  return !zaehler || *zaehler == *vorher.zaehler + 1;
+}
+
+namespace {
+
+std::optional<DateiStand> LeseDateiStand(CDatenDatei& store) {
+  CDatenDatei::FileState state;
+  if (!store.ReadState(&state)) return std::nullopt;
+  DateiStand stand{state.stamp, state.writes, std::nullopt};
+  if (state.counted) stand.zaehler = state.changes;
+  return stand;
+}
+
+}  // namespace
+
 std::optional<DateiStand> CDateiStandPruefung::Read() const {
   if (!held_) return std::nullopt;
-  plat::File file;
-  if (!file.TryOpen(store_.GetPath(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
-  try {
-    return DateiStand{file.Stamp(), store_.GetWriteCount()};
-  } catch (const plat::FileException&) {
-    return std::nullopt;
-  }
+  return LeseDateiStand(store_);
 }
 
 std::optional<DateiStand> CDateiStandPruefung::NachAufbau() const {

@@ -1,7 +1,9 @@
 // What a cache of a record file remembers of the file it was built from: the
-// file's length and modification time, and the writes of this process's store
-// (a write within one tick of the clock leaves the time as it was). The state is
-// read while the store's guard is held, as number assignment does, so no other
+// file's length and modification time, the writes of this process's store, and
+// the changes that every running copy of this machine counts in the file's count
+// file (zaehler; none where the store works without it, as on a network share).
+// With the count, a write within one tick of the clock shows as well. The state
+// is read while the store's guard is held, as number assignment does, so no other
 // running copy appends between the check and a rebuild; a cache is trusted only
 // while the state is unchanged, else built anew.
 #pragma once
@@ -16,7 +18,11 @@ class CDatenDatei;
 struct DateiStand {
   plat::FileStamp stamp;
   std::uint64_t writes = 0;
+  std::optional<std::uint64_t> zaehler;
   bool operator==(const DateiStand&) const = default;
+  // Whether exactly one write of this process's store lies between vorher and
+  // this state: its own writes rose by one, and the count by one where kept.
+  bool NurEigenerSchrittNach(const DateiStand& vorher) const;
 };
 
 // Holds the store's guard (and keeps its file open) while it lives. Without

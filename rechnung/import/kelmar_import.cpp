@@ -65,6 +65,7 @@ class SideFile : public CDatenDatei {
   ~SideFile() override {
     Reset();
     if (!renamed_) plat::RemoveFile(GetPath());
+    plat::RemoveFile(ChangeCountPath());  // the new file's own, never the table's
   }
   SideFile(const SideFile&) = delete;
   SideFile& operator=(const SideFile&) = delete;
@@ -86,7 +87,8 @@ class SideFile : public CDatenDatei {
       return false;
     }
   }
-  // Replaces the table's file; false (shown) when the rename fails.
+  // Replaces the table's file, so that running copies' caches of it are stale;
+  // false (shown) when the rename fails.
   bool Replace() {
     Reset();
     plat::FileCause cause = plat::FileCause::None;
@@ -95,6 +97,7 @@ class SideFile : public CDatenDatei {
       return false;
     }
     renamed_ = true;
+    CDatenDatei::NoteReplaced(target_);
     return true;
   }
 

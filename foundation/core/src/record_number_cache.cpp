@@ -8,9 +8,9 @@
 
 void CNumberCache::Clear() { *this = CNumberCache(); }
 
-void CNumberCache::Fill(const plat::FileStamp& stamp, std::int32_t ceiling) {
+void CNumberCache::Fill(const CDatenDatei::FileState& state, std::int32_t ceiling) {
   Clear();
-  stamp_ = stamp;
+  state_ = state;
   ceiling_ = ceiling;
 }
 
@@ -18,13 +18,24 @@ void CNumberCache::Add(const Slot& value) {
   if (value.belegt != 1) free_.insert(free_.end(), Slots());
   if (value.nummer < ceiling_ && value.nummer > largest_) largest_ = value.nummer;
   slots_.push_back(value);
-  externs_.push_back(value.ext);
+  if (externs_.empty() || value.ext >= externs_.back()) externs_.push_back(value.ext);
+  else strays_.push_back(value.ext);
 }
 
+// The values added out of order are sorted and merged in; the runs follow from
+// the sorted values in one pass.
 void CNumberCache::Finish() {
-  std::sort(externs_.begin(), externs_.end());
-  for (std::size_t i = 0; i < externs_.size(); ++i)
-    if (i == 0 || externs_[i] != externs_[i - 1]) AddRun(externs_[i]);
+  std::sort(strays_.begin(), strays_.end());
+  const auto middle = static_cast<std::ptrdiff_t>(externs_.size());
+  externs_.insert(externs_.end(), strays_.begin(), strays_.end());
+  std::inplace_merge(externs_.begin(), externs_.begin() + middle, externs_.end());
+  strays_ = {};
+  for (std::size_t i = 0; i < externs_.size();) {
+    const std::int64_t lo = externs_[i];
+    std::int64_t hi = lo;
+    while (i < externs_.size() && externs_[i] <= hi + 1) hi = externs_[i++];
+    runs_.emplace_hint(runs_.end(), lo, hi);
+  }
   valid_ = true;
 }
 

@@ -2,7 +2,7 @@
 // Nummer and Extern of every slot, the free slots, the largest Nummer and the
 // Extern values in use, so that a new record's slot and numbers cost a few
 // lookups instead of a scan of the whole file. The store trusts it only while the
-// file is unchanged since it was filled or last written under the store's guard.
+// file's state is the one it was filled for or followed the store's own write to.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/file.h"
+#include "core/record_store.h"
 
 class CNumberCache {
  public:
@@ -25,12 +25,12 @@ class CNumberCache {
   void Clear();
   // Starts over with no slots: Add slot 0, 1, ... in order, then Finish. Nummer
   // values from ceiling on do not count.
-  void Fill(const plat::FileStamp& stamp, std::int32_t ceiling);
+  void Fill(const CDatenDatei::FileState& state, std::int32_t ceiling);
   void Add(const Slot& value);
   void Finish();
   bool Valid() const { return valid_; }
-  const plat::FileStamp& Stamp() const { return stamp_; }
-  void SetStamp(const plat::FileStamp& stamp) { stamp_ = stamp; }
+  const CDatenDatei::FileState& State() const { return state_; }
+  void SetState(const CDatenDatei::FileState& state) { state_ = state; }
 
   int Slots() const { return static_cast<int>(slots_.size()); }
   const Slot& At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
@@ -51,12 +51,15 @@ class CNumberCache {
   void FindLargest();
 
   bool valid_ = false;
-  plat::FileStamp stamp_;
+  CDatenDatei::FileState state_;
   std::int32_t ceiling_ = 0;
   std::vector<Slot> slots_;
   std::set<int> free_;
   std::int64_t largest_ = -1;         // largest Nummer below the ceiling, -1 for none
   std::vector<std::int32_t> externs_;  // every slot's Extern, sorted once filled
+  // While filling: the Extern values below one added before them, which Finish
+  // sorts and merges in (most files add them in order).
+  std::vector<std::int32_t> strays_;
   // Runs of consecutive Extern values in use: first value -> last value.
   std::map<std::int64_t, std::int64_t> runs_;
 };

@@ -10,6 +10,7 @@
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
 #include "record_number_cache.h"
+#include "record_number_file.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -30,6 +31,7 @@ std::int32_t GetInt(const unsigned char* p) {
 CDatenDatei::CDatenDatei()
     : scan_(std::make_unique<Scan>()),
       numbers_(std::make_unique<CNumberCache>()),
+      number_file_(std::make_unique<CNumberFile>(counters_, kNumberFiles)),
       retry_ms_(g_default_retry_ms),
       limit_ms_(g_default_limit_ms) {}
 
@@ -88,22 +90,42 @@ int CDatenDatei::Open() {
   }
   if (!Usable()) return 0;
   const std::string path = GetPath();
-  plat::FileCause cause = plat::FileCause::None;
-  const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
-  const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
-                             : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
-  if (!ok) {
-    ShowFileError(path, cause);
-    return 0;
+  if (!KeptHandleFits(path)) {
+    plat::FileCause cause = plat::FileCause::None;
+    const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
+    const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
+                               : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
+    if (!ok) {
+      ShowFileError(path, cause);
+      return 0;
+    }
   }
   open_count_ = 1;
+  MapChangeCount(path);
   FinishMoveAtOpen();
   return 1;
 }
 
+// A handle kept from the last operation is used again while the file still has
+// its name: a file removed or replaced (a restore renames over it) is opened anew.
+bool CDatenDatei::KeptHandleFits(const std::string& path) const {
+  if (!file_.IsOpen() || file_.path() != path) return false;
+  try {
+    return file_.IsLinked();
+  } catch (const plat::FileException&) {
+    return false;
+  }
+}
+
+// The handle is kept where the count file is mapped: on this machine's own file
+// systems, where a handle tells that its file was replaced.
 void CDatenDatei::Close() {
   if (open_count_ <= 0) return;
-  if (--open_count_ == 0) file_.Close();
+  if (--open_count_ == 0 && !counters_.IsMapped()) file_.Close();
+}
+
+void CDatenDatei::DropKeptHandle() {
+  if (open_count_ == 0) file_.Close();
 }
 
 void CDatenDatei::Reset() {
@@ -112,7 +134,20 @@ void CDatenDatei::Reset() {
   guard_depth_ = 0;
   ClearIndex();
   numbers_->Clear();
+  number_file_->Forget();
   *scan_ = Scan();
+  counters_.Unmap();
+  counters_path_.clear();
+}
+
+void CDatenDatei::SetReadOnly(int on) {
+  read_only_ = on != 0;
+  DropKeptHandle();
+}
+
+void CDatenDatei::SetPrivate(int on) {
+  private_ = on != 0;
+  DropKeptHandle();
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {
@@ -218,10 +253,12 @@ int CDatenDatei::FailRecordAccess(std::int64_t pos, const plat::FileException& e
   return 0;
 }
 
-CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot) {
+CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot, plat::FileStamp* stamp) {
   unsigned char bytes[kBaseBytes] = {};
   const std::int64_t pos = static_cast<std::int64_t>(slot) * record_size_;
-  const std::int64_t length = file_.Length();
+  const plat::FileStamp now = file_.Stamp();
+  if (stamp) *stamp = now;
+  const std::int64_t length = now.length;
   const int width = record_size_ < kBaseBytes ? record_size_ : kBaseBytes;
   if (pos < length) {
     file_.Seek(pos);
@@ -244,19 +281,24 @@ CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot) {
   return mark;
 }
 
-bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written) {
+bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written, const plat::FileStamp* before) {
   CRecordStream stream(record_size_, CRecordStream::kStore);
   if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) return false;
   record.Serialize(stream);
-  if (written) {
-    const unsigned char* bytes = stream.GetBuffer();
-    written->known = stream.GetPosition() >= kBaseBytes;
-    if (written->known) *written = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
-  }
+  const unsigned char* bytes = stream.GetBuffer();
+  CNumberedRecord::SlotMark put;
+  put.known = stream.GetPosition() >= kBaseBytes;
+  if (put.known) put = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
+  if (written) *written = put;
   if (scrambled_) stream.Scramble();
   file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
   file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
-  ++write_count_;
+  const std::uint64_t writes = write_count_;
+  const std::optional<std::uint64_t> changes = NoteChange();
+  if (before) {
+    if (!put.known) put = PeekSlot(record.Dnr);
+    FollowWrite(*before, changes, writes, record.Dnr, put);
+  }
   if (record.IsNumbered()) {
     auto& numbered = static_cast<CNumberedRecord&>(record);
     numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
@@ -264,22 +306,33 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written)
   return true;
 }
 
+// With the count file the number cache follows a save by the count alone: any
+// other change in between shows in it. Without, only under the guard, which
+// keeps other copies' appends out meanwhile; it is taken without waiting (a copy
+// that holds it is appending, and the cache will be found stale).
 int CDatenDatei::Write(CRecord& record) {
   if (!record.IsNumbered() || read_only_ || record.Dnr < 0) return WriteRecord(record, true);
   if (!Open()) return 0;
+  LoadNumbersForSave();
   bool took_guard = false;
-  const bool cache_current = NumbersCurrent(&took_guard);
-  const int ok = WriteRecord(record, true);
-  FollowWrite(cache_current, ok != 0, static_cast<const CNumberedRecord&>(record));
+  if (!counters_.IsMapped() && numbers_->Valid() && guard_depth_ == 0) {
+    try {
+      took_guard = file_.TryLock(kGuardPos, 1);
+    } catch (const plat::FileException&) {
+    }
+    if (took_guard) guard_depth_ = 1;
+  }
+  const bool follow = numbers_->Valid() && (counters_.IsMapped() || guard_depth_ > 0);
+  const int ok = WriteRecord(record, true, follow);
   if (took_guard) UnlockGuard();
   Close();
   return ok;
 }
 
-int CDatenDatei::WriteRecord(CRecord& record, bool check) {
+int CDatenDatei::WriteRecord(CRecord& record, bool check, bool follow) {
   if (read_only_ || record.Dnr < 0 || !Open()) return 0;
   if (check && record.IsNumbered() && static_cast<CNumberedRecord&>(record).slot_mark.known) {
-    const int ok = WriteChecked(static_cast<CNumberedRecord&>(record));
+    const int ok = WriteChecked(static_cast<CNumberedRecord&>(record), follow);
     Close();
     return ok;
   }
@@ -306,16 +359,17 @@ int CDatenDatei::WriteRecord(CRecord& record, bool check) {
 // Writes a record the store read or wrote before only where its slot still
 // holds it as it was then. A record that another copy moved while compacting the
 // file is found again by its numbers.
-int CDatenDatei::WriteChecked(CNumberedRecord& record) {
+int CDatenDatei::WriteChecked(CNumberedRecord& record, bool follow) {
   const CNumberedRecord::SlotMark mark = record.slot_mark;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::int64_t pos = static_cast<std::int64_t>(record.Dnr) * record_size_;
     if (!LockRange(pos, record_size_)) return 0;
     bool same = false;
     try {
-      const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr);
+      plat::FileStamp stamp;
+      const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr, &stamp);
       same = now.belegt == mark.belegt && now.nummer == mark.nummer && now.ext == mark.ext;
-      if (same && !PutRecord(record)) {
+      if (same && !PutRecord(record, nullptr, follow ? &stamp : nullptr)) {
         UnlockRange(pos, record_size_);
         return 0;
       }
@@ -351,10 +405,12 @@ int CDatenDatei::Truncate(int slots) {
   try {
     file_.SetLength(static_cast<std::int64_t>(slots) * record_size_);
   } catch (const plat::FileException&) {
+    NoteChange();
     file_.Close();
     open_count_ = 0;
     return 0;
   }
+  NoteChange();
   Close();
   return 1;
 }
@@ -376,6 +432,7 @@ int CDatenDatei::DeleteAll() {
     ShowStandardMessage(std::string(e.what()).substr(0, 199), plat::kMbOk);
     ok = 0;
   }
+  NoteChange();
   UnlockGuard();
   Close();
   return ok;

@@ -15,6 +15,10 @@
 // source freed. A journal that does not match its file (the file was replaced, as
 // a restore does) is dropped and never applied. The journal is written under the
 // guard, so one found while the guard is free was left by a copy that ended.
+// Before its first entry a compaction marks in the count file that a journal may
+// lie there, and clears the mark once none is left; an open looks for a journal
+// only while the mark is set (and once after it mapped the count file, for one
+// left by a copy that had none), so that it needs no look at the folder.
 #include <cstring>
 #include <vector>
 
@@ -65,6 +69,7 @@ std::string CDatenDatei::MoveJournalPath() const { return GetPath() + kMoveJourn
 bool CDatenDatei::WriteJournal(const std::vector<unsigned char>& entry, bool pending) {
   try {
     if (!journal_.IsOpen()) {
+      MarkJournal();
       const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
       journal_.Open(MoveJournalPath(), plat::File::Access::ReadWrite, create);
     }
@@ -78,11 +83,12 @@ bool CDatenDatei::WriteJournal(const std::vector<unsigned char>& entry, bool pen
   }
 }
 
-void CDatenDatei::CloseMoveJournal() {
-  if (!journal_.IsOpen()) return;
+bool CDatenDatei::CloseMoveJournal() {
+  if (!journal_.IsOpen()) return false;
   journal_.Close();
-  if (!move_pending_) plat::RemoveFile(MoveJournalPath());
+  const bool left = move_pending_ || !plat::RemoveFile(MoveJournalPath());
   move_pending_ = false;
+  return left;
 }
 
 CDatenDatei::MoveResult CDatenDatei::MoveRecord(CNumberedRecord& work, int source, int target) {
@@ -132,24 +138,29 @@ CDatenDatei::MoveResult CDatenDatei::MoveLocked(CNumberedRecord& work, int sourc
     UnlockRange(target_pos, record_size_);
     throw;
   }
+  NoteChange();
   if (!UnlockRange(target_pos, record_size_)) return MoveResult::kFailed;
   const unsigned char freed = FreedByte();
   file_.Seek(source_pos);
   file_.Write(&freed, 1);
-  write_count_ += 2;
+  NoteChange();
   return WriteJournal(JournalEntry(record_size_, -1, -1, nullptr, nullptr, 0), false) ? MoveResult::kMoved
                                                                                       : MoveResult::kFailed;
 }
 
 void CDatenDatei::FinishMoveAtOpen() {
-  if (read_only_ || guard_depth_ > 0 || !plat::FileExists(MoveJournalPath())) return;
+  if (read_only_ || guard_depth_ > 0) return;
+  const bool marked = counters_.IsMapped() && counters_.Load(kJournalMark) != 0;
+  const bool look = !counters_.IsMapped() || !journal_looked_;
+  journal_looked_ = true;
+  if (!marked && !(look && plat::FileExists(MoveJournalPath()))) return;
   try {
     if (!file_.TryLock(kGuardPos, 1)) return;  // a running copy may be moving: it finishes itself
   } catch (const plat::FileException&) {
     return;
   }
   guard_depth_ = 1;
-  FinishLeftMove();
+  if (FinishLeftMove()) ClearJournalMark();
   UnlockGuard();
 }
 
@@ -239,5 +250,6 @@ bool CDatenDatei::FreeSlot(int slot) {
     UnlockRange(pos, record_size_);
     throw;
   }
+  NoteChange();
   return UnlockRange(pos, record_size_) != 0;
 }

@@ -1,15 +1,24 @@
 // Record store: slots and numbers for new records, and compaction. Number
 // assignment keeps what it learnt of the file (CNumberCache) between appends and
-// scans the file again only when the file changed since: its length or
-// modification time differs from what the store saw after its last scan or own
-// write under the guard. A change within one tick of the clock keeps both, so the
-// chosen slot is checked again under its lock before it is written.
+// scans the file again only when the file's state differs from the one the cache
+// was filled for or followed this store's last write to. Without the count file
+// a change within one tick of the clock keeps the state, so the chosen slot is
+// checked again under its lock before it is written.
 #include <deque>
 
 #include "core/record.h"
 #include "core/record_store.h"
 #include "record_number_cache.h"
+#include "record_number_file.h"
 #include "record_store_scan.h"
+
+namespace {
+
+// A record file shorter than this is scanned in about a millisecond: its number
+// cache gets no side file.
+constexpr std::int64_t kNumberFileFrom = std::int64_t{4} * CDatenDatei::kWindowBytes;
+
+}  // namespace
 
 // Only the outermost hold locks and unlocks: the range lock itself does not nest.
 int CDatenDatei::LockGuard() {
@@ -53,16 +62,18 @@ void CDatenDatei::ReleaseGuard() {
   Close();
 }
 
-bool CDatenDatei::NumbersKnown(const plat::FileStamp* now) {
-  plat::FileStamp before;
+bool CDatenDatei::NumbersKnown(const FileState* now) {
+  FileState before;
   try {
-    before = now ? *now : file_.Stamp();
+    before = now ? *now : StateNow();
   } catch (const plat::FileException& e) {
     numbers_->Clear();
     ShowError(e);
     return false;
   }
-  if (numbers_->Valid() && numbers_->Stamp() == before) return true;
+  if (numbers_->Valid() && numbers_->State() == before) return true;
+  const std::string side = GetPath() + kNumberFileSuffix;
+  if (UsesNumberFile() && number_file_->Load(side, numbers_.get(), before, record_size_, kNumberCeiling)) return true;
   numbers_->Fill(before, kNumberCeiling);
   Scan scan;
   CNumberedRecord work;
@@ -74,42 +85,31 @@ bool CDatenDatei::NumbersKnown(const plat::FileStamp* now) {
   numbers_->Finish();
   // A write by another copy during the scan (a save needs no guard): good enough
   // for this append, but the next one scans again.
+  bool stable = false;
   try {
-    if (!(file_.Stamp() == before)) numbers_->SetStamp(plat::FileStamp());
+    stable = StateNow() == before;
   } catch (const plat::FileException&) {
-    numbers_->SetStamp(plat::FileStamp());
   }
+  if (!stable) numbers_->SetState(FileState());
+  else if (UsesNumberFile() && !read_only_ && before.stamp.length >= kNumberFileFrom)
+    number_file_->Write(side, *numbers_, before, record_size_);
   return true;
 }
 
-bool CDatenDatei::NumbersCurrent(bool* took) {
-  *took = false;
-  if (!numbers_->Valid()) return false;
-  try {
-    if (guard_depth_ == 0) {
-      if (!file_.TryLock(kGuardPos, 1)) return false;
-      guard_depth_ = 1;
-      *took = true;
-    }
-    return numbers_->Stamp() == file_.Stamp();
-  } catch (const plat::FileException&) {
-    return false;
-  }
-}
+// Not for a store whose records are its owner's alone or substituted: the side
+// file would show their numbers to anyone.
+bool CDatenDatei::UsesNumberFile() const { return !private_ && !scrambled_; }
 
-void CDatenDatei::FollowWrite(bool cache_current, bool written, const CNumberedRecord& record) {
-  if (!cache_current) return;
-  // A failed write may have changed the slot; a write past the end leaves slots
-  // between that the cache does not know.
-  if (!written || record.Dnr > numbers_->Slots()) {
-    numbers_->SetStamp(plat::FileStamp());
-    return;
-  }
-  numbers_->Set(record.Dnr, {record.Belegt, record.Nummer, record.Extern});
+// A cache that the count shows current needs no look at the file.
+void CDatenDatei::LoadNumbersForSave() {
+  if (!counters_.IsMapped() || append_at_end_ || !UsesNumberFile()) return;
+  if (numbers_->Valid() && numbers_->State().changes == counters_.Load(kChanges)) return;
   try {
-    numbers_->SetStamp(file_.Stamp());
+    const FileState now = StateNow();
+    if (numbers_->Valid() && numbers_->State() == now) return;
+    number_file_->Load(GetPath() + kNumberFileSuffix, numbers_.get(), now, record_size_, kNumberCeiling);
   } catch (const plat::FileException&) {
-    numbers_->SetStamp(plat::FileStamp());
+    // The save goes on without the cache.
   }
 }
 
@@ -146,13 +146,13 @@ int CDatenDatei::Append(CRecord& record) {
     Close();
     return 0;
   }
-  plat::FileStamp stamp;
+  FileState now;
   try {
-    stamp = file_.Stamp();
+    now = StateNow();
   } catch (const plat::FileException& e) {
     ShowError(e);
   }
-  const std::int64_t length = stamp.length;
+  const std::int64_t length = now.stamp.length;
   int ok = 0;
   if (length >= 0) {
     if (append_at_end_) {
@@ -160,13 +160,16 @@ int CDatenDatei::Append(CRecord& record) {
       record.Belegt = 1;
       ok = WriteRecord(record, false);
     } else {
-      ok = AppendNumbered(record, stamp);
+      ok = AppendNumbered(record, now);
     }
     if (!ok) {
       // A failed write behind the end (a full disk) leaves no torn record.
       numbers_->Clear();
       try {
-        if (file_.Length() > length) file_.SetLength(length);
+        if (file_.Length() > length) {
+          file_.SetLength(length);
+          NoteChange();
+        }
       } catch (const plat::FileException&) {
         // The write's own error has been shown.
       }
@@ -177,11 +180,12 @@ int CDatenDatei::Append(CRecord& record) {
   return ok;
 }
 
-// Append with number assignment, under the guard, on the file of the stamp just
+// Append with number assignment, under the guard, on the file of the state just
 // read. The slot the cache names is checked under its lock: when it holds
-// something else, the cache was stale (changed within one clock tick), so the
-// file is scanned again. A slot behind the ones the cache knows needs no look.
-int CDatenDatei::AppendNumbered(CRecord& record, const plat::FileStamp& now) {
+// something else, the cache was stale (changed within one clock tick by a copy
+// without the count file), so the file is scanned again. A slot behind the ones
+// the cache knows needs no look.
+int CDatenDatei::AppendNumbered(CRecord& record, const FileState& now) {
   auto* numbered = record.IsNumbered() ? static_cast<CNumberedRecord*>(&record) : nullptr;
   const std::int32_t given_ext = numbered ? numbered->Extern : 0;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -198,17 +202,12 @@ int CDatenDatei::AppendNumbered(CRecord& record, const plat::FileStamp& now) {
     int written = 0;
     bool stale = false;
     try {
+      plat::FileStamp before = numbers_->State().stamp;
       if (slot < numbers_->Slots()) {
-        const CNumberedRecord::SlotMark held = PeekSlot(slot);
+        const CNumberedRecord::SlotMark held = PeekSlot(slot, &before);
         stale = !(CNumberCache::Slot{held.belegt, held.nummer, held.ext} == numbers_->At(slot));
       }
-      CNumberedRecord::SlotMark put;
-      if (!stale && PutRecord(record, &put)) {
-        if (!put.known) put = PeekSlot(slot);
-        numbers_->Set(slot, {put.belegt, put.nummer, put.ext});
-        numbers_->SetStamp(file_.Stamp());
-        written = 1;
-      }
+      if (!stale && PutRecord(record, nullptr, &before)) written = 1;
     } catch (const plat::FileException& e) {
       UnlockRange(pos, record_size_);
       ShowError(e);
@@ -270,9 +269,10 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
       ShowError(e);
       complete = false;
     }
+    NoteChange();
     ClearIndex();
   }
-  CloseMoveJournal();
+  if (!CloseMoveJournal()) ClearJournalMark();
   UnlockGuard();
   Close();
   return complete ? 1 : 0;

@@ -23,6 +23,8 @@ namespace {
 constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
 constexpr char kSideSuffix[] = ".wdh";
 constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
+constexpr const char* kChangeCountSuffix = CDatenDatei::kChangeCountSuffix;
+constexpr const char* kNumberFileSuffix = CDatenDatei::kNumberFileSuffix;
 
 std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
 
@@ -142,8 +144,9 @@ std::string RestoreSideName(const std::string& target, int n) {
 
 bool IsRestoreWorkFile(const std::string& relative) {
   const std::string name = Name(relative);
-  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || IsSideName(name) ||
-         IsIndexSideName(name);
+  const std::string numbers_new = std::string(kNumberFileSuffix) + ".neu";
+  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || name.ends_with(kChangeCountSuffix) ||
+         name.ends_with(kNumberFileSuffix) || name.ends_with(numbers_new) || IsSideName(name) || IsIndexSideName(name);
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
@@ -184,6 +187,8 @@ bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMo
       return false;
     }
   }
+  // Every running copy's caches of a replaced file are stale now.
+  for (const RestoreMove& move : moves) CDatenDatei::NoteReplaced(folder + move.target);
   try {
     SyncFolders(target_folders);
   } catch (const plat::FileException& e) {

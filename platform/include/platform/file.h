@@ -92,6 +92,12 @@ class File {
   std::int64_t Length() const;
   void SetLength(std::int64_t length);
   FileStamp Stamp() const;
+  // Whether the file still has a name in its folder: false once it was removed,
+  // or replaced by a rename over it (on this machine's own file systems).
+  bool IsLinked() const;
+  // Sets the modification time that Stamp reports. Tests use it to make a write
+  // look as if it fell into the tick of the file system's clock of the one before.
+  void SetModifiedTime(std::int64_t mtime_ns);
   // The file's access bits (such as 0640) and a change of them.
   int Mode() const;
   void SetMode(int mode);

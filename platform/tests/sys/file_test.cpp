@@ -77,8 +77,11 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
     EXPECT_EQ(e.path(), dir / "fehlt.dat");
   }
   plat::FileCause cause = plat::FileCause::None;
-  EXPECT_FALSE(f.TryOpen(dir.path(), plat::File::Access::Read, plat::File::Create::No, &cause));
-  EXPECT_EQ(cause, plat::FileCause::BadPath);
+  for (const auto access : {plat::File::Access::Read, plat::File::Access::ReadWrite}) {
+    cause = plat::FileCause::None;
+    EXPECT_FALSE(f.TryOpen(dir.path(), access, plat::File::Create::Keep, &cause));
+    EXPECT_EQ(cause, plat::FileCause::BadPath);
+  }
   try {
     f.Open(dir.path(), plat::File::Access::Read);
     FAIL() << "no exception";
@@ -88,6 +91,29 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
   }
   EXPECT_FALSE(plat::RemoveFile(dir / "fehlt.dat", &cause));
   EXPECT_EQ(cause, plat::FileCause::FileNotFound);
+}
+
+// A handle kept open tells when its file lost its name: removed, or replaced by
+// a rename over it. The modification time can be set back, as a write within
+// one tick of the clock leaves it.
+TEST_F(FileTest, AHandleTellsWhenItsFileWasReplacedAndTheTimeCanBeSet) {
+  plat::File f = OpenRw();
+  f.Write("alt", 3);
+  const plat::FileStamp before = f.Stamp();
+  f.Seek(0);
+  f.Write("neu", 3);
+  f.SetModifiedTime(before.mtime_ns);
+  EXPECT_EQ(f.Stamp(), before);
+  EXPECT_TRUE(f.IsLinked());
+  {
+    plat::File other;
+    other.Open(dir / "neu.dat", plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  }
+  ASSERT_TRUE(plat::RenameFile(dir / "neu.dat", path));
+  EXPECT_FALSE(f.IsLinked());
+  plat::File g = OpenRw();
+  ASSERT_TRUE(plat::RemoveFile(path));
+  EXPECT_FALSE(g.IsLinked());
 }
 
 TEST_F(FileTest, TwoHandlesOfOneProcessConflictOnLockedRanges) {

@@ -23,6 +23,14 @@ using testenv::AddDokument;
 
 const CDatum kVon(1, 12, 2026), kBis(31, 12, 2026);
 
+std::vector<unsigned char> FileBytes(const std::string& path) {
+  plat::File f;
+  f.Open(path, plat::File::Access::Read);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(f.Length()));
+  f.Read(bytes.data(), bytes.size());
+  return bytes;
+}
+
 // Counts the scans that show the progress bar.
 class ScanCounter : public IProgressTarget {
  public:
@@ -88,6 +96,27 @@ class BelegIndexTest : public BusinessTest {
     ASSERT_EQ(other.Read(slot, r), 1);
     change(r);
     ASSERT_EQ(other.Write(r), 1);
+  }
+  // The numbers of the invoices and credit notes in use, by a scan of the file.
+  static std::set<std::int32_t> Taken() {
+    std::set<std::int32_t> taken;
+    CRechnung r;
+    while (r.ReadNext(nullptr, 0))
+      if (r.Typ != CRechnung::kAngebot) taken.insert(r.Extern);
+    return taken;
+  }
+  // What a program answers after the step: each number's check, and the
+  // documents of each customer, as a scan finds them.
+  static void ExpectProgramAsScanned(CBelegIndex& program, const std::string& step) {
+    const std::set<std::int32_t> taken = Taken();
+    for (std::int32_t n = 0; n <= 14; ++n)
+      EXPECT_EQ(program.NummerVergeben(n, -1), taken.count(n) == 1) << step << ", number " << n;
+    for (std::int32_t kunde = 1; kunde <= 3; ++kunde) {
+      std::vector<int> slots;
+      program.ForEachOfCustomer(kunde, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+      EXPECT_EQ(slots, Scanned([kunde](const CRechnung& r) { return r.iKundennummer == kunde; }))
+          << step << ", customer " << kunde;
+    }
   }
   static CRechnung Stored(int slot) {
     CRechnung r;
@@ -275,6 +304,110 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
     program.ForEachOfCustomer(2, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
     EXPECT_EQ(slots, Scanned([](const CRechnung& r) { return r.iKundennummer == 2; })) << s.step;
   }
+}
+
+// Another copy's writes within one tick of the clock keep the stamp of
+// "rechnung.dat" as it was; the change count shows them, so a new program (which
+// would take the side file) and this program's index answer as a scan after each.
+TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneTickAreSeen) {
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+  using Other = testenv::OtherCopy<CRechnung>;
+  const struct {
+    const char* step;
+    std::function<void(Other&)> write;
+  } steps[] = {
+      {"renumbered", [](Other& o) { OtherSaves(o, 4, [](CRechnung& r) { r.Extern = 12; }); }},
+      {"a quote made an invoice", [](Other& o) { OtherSaves(o, 3, [](CRechnung& r) { r.Typ = CRechnung::kRechnung; r.Extern = 4; }); }},
+      {"deleted", [](Other& o) { OtherSaves(o, 1, [](CRechnung& r) { r.Belegt = 0; }); }},
+      {"saved for another customer", [](Other& o) { OtherSaves(o, 2, [](CRechnung& r) { r.iKundennummer = 3; }); }},
+      {"appended into the free slot",
+       [](Other& o) {
+         CRechnung r = testenv::NetDokument(1, 13, CDatum(22, 12, 2026), 800, 2);
+         ASSERT_EQ(o.Append(r), 1);
+       }},
+  };
+  for (const auto& s : steps) {
+    Other other("rechnung.dat");
+    other.SetKeepExtern(1);
+    other.InOneTick([&](Other& o) { s.write(o); });
+    CBelegIndex program;
+    ExpectProgramAsScanned(program, std::string(s.step) + ", a new program");
+    ExpectAsScanned(s.step);
+  }
+}
+
+// A new invoice appended by another program that stops before any of its
+// writes: the next program's index, from the side file or from a scan, is that
+// of the file as it was left. Once the append ran to its end, the side file
+// holds it and spares the next program the scan.
+TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTaken) {
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+  const std::string path = g_RechnungDatei.GetPath();
+  const std::vector<std::string> files{path, path + ".idx", g_RechnungDatei.ChangeCountPath()};
+  std::vector<std::vector<unsigned char>> bytes;
+  for (const std::string& f : files) bytes.push_back(FileBytes(f));
+  plat::File record;
+  record.Open(path, plat::File::Access::Read);
+  const plat::FileStamp stamp = record.Stamp();
+  // The three files as they were, the record file with its stamp.
+  const auto prepare = [&] {
+    g_RechnungDatei.Reset();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      plat::File f;
+      f.Open(files[i], plat::File::Access::ReadWrite);
+      f.SetLength(0);
+      f.Write(bytes[i].data(), bytes[i].size());
+      if (i == 0) f.SetModifiedTime(stamp.mtime_ns);
+    }
+  };
+  const long total = testsupport::ForEachWritePoint(
+      prepare,
+      [] {
+        CRechnung r = testenv::NetDokument(2, 14, CDatum(20, 12, 2026), 600, 2);
+        AppendNeueRechnung(r);
+      },
+      [&](long k, long n) {
+        ScanCounter counter;
+        CBelegIndex program;
+        program.NummerVergeben(14, -1);
+        if (k > n) {
+          EXPECT_EQ(counter.scans, 0);
+        }
+        ExpectProgramAsScanned(program, "stop before write point " + std::to_string(k) + " of " + std::to_string(n));
+      });
+  EXPECT_GT(total, 2);
+}
+
+// A tail of changes as long as the side file takes: the next write has the side
+// file written whole, by a program that knows only the side file (it loads the
+// index first) as by one whose index is current, and a new program takes it
+// from there without a scan.
+TEST_F(BelegIndexTest, AFullTailHasTheSideFileWrittenWhole) {
+  {
+    CBelegIndex builder;
+    ASSERT_TRUE(builder.NummerVergeben(5, -1));
+  }
+  std::int32_t nummer = 100;
+  CRechnung r = Stored(4);
+  const auto fill = [&](CBelegIndex& program) {
+    for (int i = 0; i <= CBelegIndexDatei::kMaxTail; ++i) {
+      r.Extern = ++nummer;
+      ASSERT_EQ(g_RechnungDatei.Write(r), 1);  // not through CRechnung::Save: only this program follows
+      program.Geschrieben(r);
+    }
+  };
+  CBelegIndex side_only;
+  ASSERT_FALSE(side_only.NummerVergeben(nummer, -1));
+  fill(side_only);
+  CBelegIndex current;
+  current.ForEachInvoice([](CRechnung&) {}, [] {});
+  fill(current);
+  ScanCounter counter;
+  CBelegIndex program;
+  EXPECT_TRUE(program.NummerVergeben(nummer, -1));
+  EXPECT_FALSE(program.NummerVergeben(nummer - 1, -1));
+  EXPECT_EQ(counter.scans, 0);
+  ExpectProgramAsScanned(program, "after two full tails");
 }
 
 }  // namespace

@@ -285,8 +285,10 @@ saved="$work/gesichert"
 mkdir "$saved"
 backup=$("$bin/e2e_records" backup "$prog/rechnung.bkp" "$saved" 2>&1) || fail "Sicherung: $backup"
 [ "$backup" = "sicherung version=8 datum=$today" ] || fail "Sicherung: $backup"
-diff -r -x '*.dat.idx' "$saved" "$prog/daten" > "$work/sicherung.diff" ||
-  fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
+# The record files' count files, number caches and index side files are
+# working files of the folder, which a backup leaves out.
+same_data() { diff -r -x '*.zaehler' -x '*.nummern' -x '*.dat.idx' "$1" "$2"; }
+same_data "$saved" "$prog/daten" > "$work/sicherung.diff" || fail "Sicherung weicht ab: $(cat "$work/sicherung.diff")"
 records > "$work/gesichert.txt"
 
 # The invoice deleted in the customer view ("Löschen" below the list, the
@@ -317,7 +319,7 @@ gone_window "Öffnen" || fail "Dateidialog der Wiederherstellung bleibt offen"
 answer_box 15_wiederherstellen_frage shift+Tab space
 answer_box 15_wiederhergestellt Return
 expect_exit "die Wiederherstellung"
-diff -r "$saved" "$prog/daten" > "$work/wiederhergestellt.diff" ||
+same_data "$saved" "$prog/daten" > "$work/wiederhergestellt.diff" ||
   fail "Daten nach der Wiederherstellung weichen ab: $(cat "$work/wiederhergestellt.diff")"
 records | diff "$work/gesichert.txt" - > "$work/saetze.diff" || fail "Sätze weichen ab: $(cat "$work/saetze.diff")"
 

@@ -195,3 +195,28 @@ TEST_F(AccessorTest, CurrentCustomerNamesAreKeptWhileTheFileIsUnchanged) {
   EXPECT_EQ(zweite->GetCount(), 1);
   EXPECT_EQ(AktuelleKundenNamen(), dritte);
 }
+
+// Another copy's renaming and deleting within one tick of the clock keep the
+// stamp of "adress.dat"; the next view still gets a list with the change.
+TEST_F(AccessorTest, AnotherCopysChangeWithinOneTickGivesANewList) {
+  const std::int32_t kunde = AddCustomer("Adler");
+  const std::int32_t zweiter = AddCustomer("Berg");
+  const struct {
+    const char* step;
+    std::int32_t nummer;
+    const char* name;  // nullptr: deleted
+  } steps[] = {{"renamed", kunde, "Falke"}, {"deleted", zweiter, nullptr}};
+  for (const auto& s : steps) {
+    const auto vorher = AktuelleKundenNamen();
+    testenv::OtherCopy<CAdresse> other("adress.dat");
+    other.InOneTick([&](CDatenDatei& store) {
+      CAdresse a;
+      ASSERT_EQ(a.LoadByNummer(s.nummer), 1);
+      if (s.name) a.SetName(s.name);
+      else a.Belegt = 0;
+      ASSERT_EQ(store.Write(a), 1);
+    });
+    EXPECT_EQ(AktuelleKundenNamen()->GetName(s.nummer), s.name ? s.name : "") << s.step;
+    EXPECT_NE(AktuelleKundenNamen(), vorher) << s.step;
+  }
+}

@@ -1,12 +1,14 @@
 // A second running copy of the program in a test: its own store on one of the
 // data folder's files, and the mark of a change it made later than this copy's
-// last look at the file (a write by another process a moment later).
+// last look at the file (a write by another process a moment later), or within
+// the same tick of the file system's clock as the change before.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 
 #include "core/record_store.h"
+#include "platform/file.h"
 
 namespace testenv {
 
@@ -23,6 +25,16 @@ class OtherCopy : public CDatenDatei {
     Reset();
     const std::filesystem::path path = GetPath();
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+  }
+  // Runs this copy's write so that the file's stamp stays as it was before: its
+  // modification time is set back (when the write kept the file's length).
+  template <class Write>
+  void InOneTick(Write write) {
+    plat::File file;
+    file.Open(GetPath(), plat::File::Access::Read);
+    const plat::FileStamp before = file.Stamp();
+    write(*this);
+    if (file.Length() == before.length) file.SetModifiedTime(before.mtime_ns);
   }
 };
 

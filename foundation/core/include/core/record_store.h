@@ -12,18 +12,29 @@
 // each move in a small file beside the record file, so that a move cut short by
 // a crash is finished by the next Reorganize or the next open, and only while the
 // file still holds the move (see record_store_moves.cpp).
+//
+// Caches of a file's contents (the store's own number cache, the callers' indexes)
+// are trusted only while the file's state is unchanged (FileState). Its length and
+// modification time alone miss a write within one tick of the file system's clock,
+// so every store of this machine also counts each completed write of the file in
+// a small count file beside it, mapped shared ("<file>.zaehler", a working file
+// of the folder: record_store_state.cpp). Where it cannot be mapped (a network
+// share, no access) the stamp alone is used.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/record.h"
 #include "platform/file.h"
+#include "platform/shared_counters.h"
 
 class CNumberCache;
+class CNumberFile;
 class CNumberedRecord;
 class CRecord;
 class CRecordFilter;
@@ -60,11 +71,11 @@ class CDatenDatei {
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
   // A file the store creates gets access for its owner only (0600).
-  void SetPrivate(int on) { private_ = on != 0; }
+  void SetPrivate(int on);
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
   // delivered but not written back; Write, Append, DeleteAll, Reorganize fail).
-  void SetReadOnly(int on) { read_only_ = on != 0; }
+  void SetReadOnly(int on);
   // How long a lock is waited for: at most limit_ms, checking the limit every
   // retry_ms.
   void SetLockTiming(int retry_ms, int limit_ms);
@@ -73,13 +84,36 @@ class CDatenDatei {
 
   const std::string& GetFileName() const { return file_name_; }
   int GetRecordSize() const { return record_size_; }
-  // Records this store object has written. A cache of the file compares it along
-  // with the file's stamp, which a write within one tick of the clock leaves as it was.
-  std::uint64_t GetWriteCount() const { return write_count_; }
+
+  // What tells a change of the file: its length and modification time; the
+  // changes that every store of this machine counts after each completed write
+  // of the file (counted: the count file is mapped); and the writes of this
+  // store object. A write by this store raises writes and changes by one each.
+  struct FileState {
+    plat::FileStamp stamp;
+    bool counted = false;
+    std::uint64_t changes = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const FileState&) const = default;
+  };
+  // The file's state now, read while the file is open (it is opened when it is
+  // not); false when it cannot be read.
+  bool ReadState(FileState* state);
+  // The count file beside the record file: its path with this ending.
+  static constexpr char kChangeCountSuffix[] = ".zaehler";
+  std::string ChangeCountPath() const;
+  // The number cache's side file beside the record file (record_number_file.h):
+  // its path with this ending.
+  static constexpr char kNumberFileSuffix[] = ".nummern";
+  // Counts a change of the record file at path, which a restore has replaced, so
+  // that every running copy's caches of it are stale. Nothing without a count file.
+  static void NoteReplaced(const std::string& path);
   // GetDataPath of the file name; stores kept elsewhere override it.
   virtual std::string GetPath() const;
 
-  // Nested open: only the outermost Close closes the file.
+  // Nested open: only the outermost Close closes the file (on this machine's
+  // own file systems the handle is kept for the next operation, and opened anew
+  // when the file was removed or replaced meanwhile).
   int Open();
   int IsOpen() const { return open_count_ > 0; }
   void Close();
@@ -180,35 +214,59 @@ class CDatenDatei {
   int LockGuard();
   void UnlockGuard();
   void ShowError(const plat::FileException& e) const;
+  // The state of the open file. Throws plat::FileException.
+  FileState StateNow() const;
+  bool KeptHandleFits(const std::string& path) const;
+  void DropKeptHandle();
+  // At the outermost open of the record file at path: maps its count file
+  // (making it with the record file's access bits), unless it is mapped or was
+  // tried.
+  void MapChangeCount(const std::string& path);
+  // Counts n changes of the file after they were written: this store's writes,
+  // and the shared count when mapped, whose value before is returned.
+  std::optional<std::uint64_t> NoteChange(std::uint64_t n = 1);
+  // A compaction marks in the count file that a move journal may lie beside the file.
+  void MarkJournal();
+  void ClearJournalMark();
   // Reads slot i under its lock. With expect, the record is decoded only when
   // the slot is in use with that Nummer (or Extern, by the mode); -1 when it is
   // not (the index entry is mended), 0 on failure, 1 when read.
   int ReadSlot(int slot, CRecord& record, const std::int32_t* expect, int mode = kByNummer);
-  // The base bytes the slot holds now (a slot past the end or torn: unused).
-  // The slot's lock is held. Throws plat::FileException.
-  CNumberedRecord::SlotMark PeekSlot(int slot);
+  // The base bytes the slot holds now (a slot past the end or torn: unused), and
+  // the file's stamp in *stamp when given. The slot's lock is held. Throws
+  // plat::FileException.
+  CNumberedRecord::SlotMark PeekSlot(int slot, plat::FileStamp* stamp = nullptr);
   // Serializes the record (substituted when on) and writes it at its Dnr, whose
-  // lock is held; the written bytes give the record's slot mark, and *written
-  // when given (not known when fewer than the base bytes were written). Throws
+  // lock is held, and counts the change; the written bytes give the record's
+  // slot mark, and *written when given (not known when fewer than the base bytes
+  // were written). With before (the file's stamp, read under the slot's lock or
+  // the guard before the write) the number cache follows the write. Throws
   // plat::FileException; false when the record must not be written.
-  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr);
+  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr,
+                 const plat::FileStamp* before = nullptr);
   // Write: a plain write when check is false (new and moved records), else the
-  // slot-mark check first.
-  int WriteRecord(CRecord& record, bool check);
-  int WriteChecked(CNumberedRecord& record);
-  // Number assignment: trusts the cache while the file's stamp is unchanged, else
+  // slot-mark check first; follow: the number cache may follow the write.
+  int WriteRecord(CRecord& record, bool check, bool follow = false);
+  int WriteChecked(CNumberedRecord& record, bool follow);
+  // Number assignment: trusts the cache while the file's state is unchanged, else
   // fills it by a scan of every slot; false when the scan could not finish. now:
-  // the file's stamp when the caller has just read it.
-  bool NumbersKnown(const plat::FileStamp* now = nullptr);
-  int AppendNumbered(CRecord& record, const plat::FileStamp& now);
-  // Before a save: whether the number cache is current (its stamp is the file's)
-  // under the guard, which is taken without waiting when this store does not hold
-  // it (*took says so; a copy that holds it is appending, and the cache will be
-  // found stale). The file is open.
-  bool NumbersCurrent(bool* took);
-  // After the save: a current cache takes the written slot's numbers and the
-  // file's new stamp, so that the next append needs no scan.
-  void FollowWrite(bool cache_current, bool written, const CNumberedRecord& record);
+  // the file's state when the caller has just read it.
+  bool NumbersKnown(const FileState* now = nullptr);
+  // Whether the number cache has a side file (kept for files of 1 MB and more).
+  bool UsesNumberFile() const;
+  // Before a save with the change count, a cache not filled yet, or stale since
+  // another copy's write, is taken from the side file when that fits the file,
+  // so that the save keeps both current.
+  void LoadNumbersForSave();
+  int AppendNumbered(CRecord& record, const FileState& now);
+  // After this store wrote the slot: the cache takes the slot's new numbers and
+  // the file's new state when it was the file's state just before (before: the
+  // stamp then, changes: the shared count then, writes: this store's), so that
+  // it is current after the write only when no other change came between, and
+  // so is its side file. Else it is left as it was, and its state tells that it
+  // is stale.
+  void FollowWrite(const plat::FileStamp& before, std::optional<std::uint64_t> changes, std::uint64_t writes,
+                   int slot, const CNumberedRecord::SlotMark& mark);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
   // One move of compaction (record_store_moves.cpp): the record in use at source
@@ -221,8 +279,8 @@ class CDatenDatei {
   // False (shown) when the journal could not be written.
   bool WriteJournal(const std::vector<unsigned char>& entry, bool pending);
   // After a compaction: closes the journal, and removes its file unless a move
-  // is left in it.
-  void CloseMoveJournal();
+  // is left in it; whether a journal file is left.
+  bool CloseMoveJournal();
   // At the outermost open: finishes a move left in the journal when no copy holds the guard.
   void FinishMoveAtOpen();
   // Finishes a move left in the journal when the file matches it, and removes
@@ -251,6 +309,7 @@ class CDatenDatei {
   bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::unique_ptr<CNumberCache> numbers_;
+  std::unique_ptr<CNumberFile> number_file_;
   std::vector<std::int32_t> index_;
   std::unordered_map<std::int32_t, int> index_slot_;  // Nummer -> first slot in the index
   bool index_on_ = false;
@@ -261,4 +320,10 @@ class CDatenDatei {
   int next_scan_first_ = 0;  // the caller's next scan: its first slot and its end
   int next_scan_end_ = -1;   // (-1: the whole file)
   std::uint64_t write_count_ = 0;
+  // The count file: its counters, the record file's path they were mapped (or
+  // tried) for, and whether an open has looked for a move journal since.
+  enum Counter : int { kChanges = 0, kJournalMark = 1, kNumberFiles = 2, kCounters = 3 };
+  plat::SharedCounters counters_;
+  std::string counters_path_;
+  bool journal_looked_ = false;
 };

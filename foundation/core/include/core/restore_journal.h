@@ -5,10 +5,11 @@
 // the restore is decided: its renames are finished by the restore itself or, when
 // it was stopped, by the next start of the program, before any data file is
 // opened. A start that finds no journal removes the side files left by a restore
-// stopped earlier. Side files, the record files' move journals "<file>.umzug" and
-// the restore journal are working files of the folder: a backup never takes them.
-// So are the index side files beside record files, which a restore also removes
-// for every file it replaces.
+// stopped earlier. Side files, the record files' move journals "<file>.umzug",
+// count files "<file>.zaehler", number caches "<file>.nummern" and index side
+// files "<file>.idx", and the restore journal are working files of the folder:
+// a backup never takes them, and a restore removes the index side file of every
+// file it replaces.
 #pragma once
 
 #include <string>
@@ -28,7 +29,8 @@ inline constexpr char kIndexSideNewSuffix[] = ".idx.neu";
 std::string RestoreSideName(const std::string& target, int n);
 
 // Whether the "/"-separated path below the folder names a side file, a move
-// journal, an index side file or (at the top) the restore journal.
+// journal, a count file, a number cache, an index side file or (at the top) the
+// restore journal.
 bool IsRestoreWorkFile(const std::string& relative);
 
 // One rename of a restore, both paths "/"-separated below the target folder.
@@ -45,7 +47,8 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
 // target first (it belongs to the file being replaced), renames each side file
 // still there over its target, removes the index side file of each target (one
-// that an older backup brought back too), syncs the folders and removes the
+// that an older backup brought back too), counts a change of each target in its
+// count file (CDatenDatei::NoteReplaced), syncs the folders and removes the
 // journal. False when a step fails (the file error has been shown); the journal
 // then stays, so the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
