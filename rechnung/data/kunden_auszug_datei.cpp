@@ -1,6 +1,7 @@
 // The side file of the customer extract beside "adress.dat": a header with the
 // record size, the length and modification time of the record file it was
-// written for and the number of customers; then the customers' named parts in
+// written for, the number of customers and the change count of the record file
+// (with a flag whether there was one); then the customers' named parts in
 // file order, their slots, their order by name (indexes into the named parts),
 // and a check sum of all bytes before it, so that bytes damaged on the disk are
 // never taken for names; integers little-endian. It is written to a new file
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/record.h"
@@ -24,8 +26,8 @@
 
 namespace {
 
-constexpr char kMagic[4] = {'K', 'A', 'X', '1'};
-constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 8 + 4;
+constexpr char kMagic[4] = {'K', 'A', 'X', '2'};
+constexpr std::size_t kHeaderBytes = 4 + 4 + 8 + 8 + 4 + 4 + 8;
 constexpr std::size_t kKundeBytes = CKundenAuszug::kTeilBytes + 4 + 4;
 constexpr std::size_t kSumBytes = 8;
 
@@ -73,8 +75,12 @@ std::unique_ptr<unsigned char[]> ReadFitting(const std::string& path, const Date
     const std::int32_t size = Get32(header + 4);
     const plat::FileStamp stamp{Get64(header + 8), Get64(header + 16)};
     *count = Get32(header + 24);
-    if (size != g_AdressDatei.GetRecordSize() || size <= 0 || !(stamp == now.stamp) || *count < 0 ||
-        *count > (stamp.length + size - 1) / size)
+    std::optional<std::uint64_t> zaehler;
+    if (Get32(header + 28) == 1) zaehler = static_cast<std::uint64_t>(Get64(header + 32));
+    // A reader without the count (a network share) goes by the stamp alone.
+    const bool gezaehlt_gleich = !now.zaehler || zaehler == now.zaehler;
+    if (size != g_AdressDatei.GetRecordSize() || size <= 0 || !(stamp == now.stamp) || !gezaehlt_gleich ||
+        *count < 0 || *count > (stamp.length + size - 1) / size)
       return {};
     const std::size_t summed = kHeaderBytes + static_cast<std::size_t>(*count) * kKundeBytes;
     if (file.Length() != static_cast<std::int64_t>(summed + kSumBytes)) return {};
@@ -117,6 +123,8 @@ void CKundenAuszug::Sichern(const DateiStand& stand) const {
   Put64(p, stand.stamp.length);
   Put64(p, stand.stamp.mtime_ns);
   Put32(p, static_cast<std::int32_t>(count));
+  Put32(p, stand.zaehler ? 1 : 0);
+  Put64(p, static_cast<std::int64_t>(stand.zaehler.value_or(0)));
   p = std::copy(teile_.begin(), teile_.end(), p);
   for (std::int32_t slot : slots_) Put32(p, slot);
   for (int index : nach_name_) Put32(p, index);

@@ -93,7 +93,7 @@ class KundenAuszugTest : public AccessorTest {
 // each check of the content is met on its own.
 TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
   const std::string side = CKundenAuszug::SeitendateiPfad();
-  constexpr std::size_t kHeader = 28, kCount = 24;
+  constexpr std::size_t kHeader = 40, kCount = 24, kZaehler = 32;
   constexpr std::size_t kSlots = kHeader + 4 * CKundenAuszug::kTeilBytes, kOrder = kSlots + 4 * 4;
   const Inhalt scanned = Of(CKundenAuszug::AusDatei());
   ASSERT_EQ(scanned.teile.size(), 4u * CKundenAuszug::kTeilBytes);
@@ -115,6 +115,7 @@ TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
       {"another record size", [](std::string& b) { Put32(b, 4, Get32(b, 4) + 1); }, true, 1},
       {"written for another length", [](std::string& b) { Put32(b, 8, Get32(b, 8) + 1464); }, true, 1},
       {"written for another modification time", [](std::string& b) { Put32(b, 16, Get32(b, 16) + 1); }, true, 1},
+      {"written for another change count", [](std::string& b) { Put32(b, kZaehler, Get32(b, kZaehler) + 1); }, true, 1},
       {"a count one too high", [](std::string& b) { Put32(b, kCount, 5); }, true, 1},
       {"a count one too low", [](std::string& b) { Put32(b, kCount, 3); }, true, 1},
       {"a byte of a name damaged", [](std::string& b) { b[kHeader + 9] ^= 0x20; }, false, 1},
