@@ -19,6 +19,7 @@
 #include "ui/desktop_message_box.h"
 #include "ui/main_child_frame.h"
 #include "ui/theme.h"
+#include "views/hauptmenue_dlg.h"
 #include "views/program_theme.h"
 
 namespace {
@@ -58,8 +59,11 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
     WriteVersionFile(version_folder_, RechnungModule().LoadString(kStrVersion), *version_out_);
     return false;
   }
-  // The background picture decodes while the main window is built.
+  // The pictures of the first paint decode on worker threads while the main
+  // window is built: the background and the start screen's icons and logo.
   plat::ui::PreloadImage(ThemePicture());
+  RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_ICONS);
+  RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_LOGO);
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);
   // Before the first record or setting is read or written, and before anything

@@ -26,8 +26,10 @@ bool FromReader(QImageReader& reader, Image::Data& d) {
   d.palette.clear();
   for (QRgb c : img.colorTable()) d.palette.push_back(Rgb(qRed(c), qGreen(c), qBlue(c)));
   // In place where the format allows (opaque 32-bit pictures): a full-screen
-  // picture is then not held twice.
-  d.img = std::move(img).convertToFormat(QImage::Format_ARGB32);
+  // picture is then not held twice. An opaque picture is premultiplied, which
+  // holds the same colours and is the format Qt draws and stretches fastest.
+  const QImage::Format format = img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+  d.img = std::move(img).convertToFormat(format);
   return true;
 }
 
@@ -64,14 +66,18 @@ bool Image::Load(const std::string& path) {
   return TakePreloadedImage(path, *data_) || DecodeImageFile(path, *data_);
 }
 
-bool Image::LoadData(std::span<const unsigned char> bytes) {
-  Clear();
+bool DecodeImageData(std::span<const unsigned char> bytes, Image::Data& d) {
   QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  return FromReader(reader, *data_);
+  return FromReader(reader, d);
+}
+
+bool Image::LoadData(std::span<const unsigned char> bytes) {
+  Clear();
+  return TakePreloadedData(bytes, *data_) || DecodeImageData(bytes, *data_);
 }
 
 bool Image::SavePng(const std::string& path) const { return !IsNull() && data_->img.save(ToQ(path), "PNG"); }
