@@ -59,11 +59,12 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
     WriteVersionFile(version_folder_, RechnungModule().LoadString(kStrVersion), *version_out_);
     return false;
   }
-  // The pictures of the first paint decode on worker threads while the main
-  // window is built: the background and the start screen's icons and logo.
-  plat::ui::PreloadImage(ThemePicture());
+  // The pictures of the first paint decode on a worker thread while the main
+  // window is built, in the order they are needed: the start screen's icons
+  // and logo when it is created, the background when it paints.
   RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_ICONS);
   RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_LOGO);
+  plat::ui::PreloadImage(ThemePicture());
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);
   // Before the first record or setting is read or written, and before anything

@@ -25,9 +25,14 @@ bool FromReader(QImageReader& reader, Image::Data& d) {
   d.bits = BitsOf(img, img.hasAlphaChannel());
   d.palette.clear();
   for (QRgb c : img.colorTable()) d.palette.push_back(Rgb(qRed(c), qGreen(c), qBlue(c)));
-  // In place where the format allows (opaque 32-bit pictures): a full-screen
-  // picture is then not held twice. An opaque picture is premultiplied, which
-  // holds the same colours and is the format Qt draws and stretches fastest.
+  // An opaque picture is held premultiplied, the format Qt draws and stretches
+  // fastest. A 32-bit RGB picture (JPEG, PNG without alpha) is 0xffRRGGBB,
+  // which is already that: it only changes its name, and a full-screen picture
+  // is neither held twice nor gone through once more.
+  if (img.format() == QImage::Format_RGB32 && img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied)) {
+    d.img = std::move(img);
+    return true;
+  }
   const QImage::Format format = img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
   d.img = std::move(img).convertToFormat(format);
   return true;

@@ -1,10 +1,11 @@
-// Pictures decoded ahead on worker threads and shared by every later load of
-// the same unchanged file or the same embedded bytes.
+// Pictures decoded ahead on a worker thread, one after the other, and shared by
+// every later load of the same unchanged file or the same embedded bytes.
 #include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "image_data.h"
 
@@ -38,6 +39,9 @@ struct FilePreload {
 };
 
 std::mutex g_mutex;
+// The decode started last: each new one waits for it, so that one worker
+// decodes at a time and the UI thread keeps a core of its own.
+Result g_last;
 
 std::map<std::string, FilePreload>& FilePreloads() {
   static std::map<std::string, FilePreload> preloads;
@@ -66,6 +70,17 @@ std::string KeyOf(std::span<const unsigned char> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// Starts the decode after the one started before it (under g_mutex).
+template <class Decode>
+Result Start(Decode decode) {
+  Result before = g_last;
+  g_last = std::async(std::launch::async, [before, decode] {
+             if (before.valid()) before.wait();
+             return decode();
+           }).share();
+  return g_last;
+}
+
 // Waits for the decode outside the lock; the picture is shared, not copied.
 bool Take(const Result& result, Image::Data& d) {
   const std::shared_ptr<const Decoded> decoded = result.get();
@@ -83,14 +98,14 @@ void PreloadImage(const std::string& path) {
   FilePreload& p = FilePreloads()[path];
   if (p.result.valid() && p.stamp == stamp) return;
   p.stamp = stamp;
-  p.result = std::async(std::launch::async, DecodeFile, path).share();
+  p.result = Start([path] { return DecodeFile(path); });
 }
 
 void PreloadImageData(std::span<const unsigned char> bytes) {
   std::string key = KeyOf(bytes);
   std::lock_guard lock(g_mutex);
   Result& result = DataPreloads()[key];
-  if (!result.valid()) result = std::async(std::launch::async, DecodeData, std::move(key)).share();
+  if (!result.valid()) result = Start([bytes = std::move(key)] { return DecodeData(bytes); });
 }
 
 bool TakePreloadedImage(const std::string& path, Image::Data& d) {
@@ -126,11 +141,14 @@ bool TakePreloadedData(std::span<const unsigned char> bytes, Image::Data& d) {
 void DropPreloadedImages() {
   std::map<std::string, FilePreload> files;
   std::map<std::string, Result> data;
+  Result last;
   {
     std::lock_guard lock(g_mutex);
     files.swap(FilePreloads());
     data.swap(DataPreloads());
+    last = std::exchange(g_last, Result{});
   }
+  if (last.valid()) last.wait();
   for (auto& [path, p] : files)
     if (p.result.valid()) p.result.wait();
   for (auto& [key, result] : data) result.wait();
