@@ -23,6 +23,7 @@ bool FromReader(QImageReader& reader, Image::Data& d) {
   QImage img = reader.read();
   if (img.isNull()) return false;
   d.bits = BitsOf(img, img.hasAlphaChannel());
+  d.opaque = !img.hasAlphaChannel();
   d.palette.clear();
   for (QRgb c : img.colorTable()) d.palette.push_back(Rgb(qRed(c), qGreen(c), qBlue(c)));
   // An opaque picture is held premultiplied, the format Qt draws and stretches
@@ -46,6 +47,7 @@ Image::Image(int width, int height, Color fill) : data_(std::make_unique<Data>()
   data_->img = QImage(width, height, QImage::Format_ARGB32);
   data_->img.fill(ToQColor(fill));
   data_->bits = 24;
+  data_->opaque = true;
 }
 
 Image::~Image() = default;
@@ -92,6 +94,7 @@ bool Image::IsNull() const { return data_->img.isNull(); }
 int Image::Width() const { return data_->img.width(); }
 int Image::Height() const { return data_->img.height(); }
 int Image::BitsPerPixel() const { return IsNull() ? 0 : data_->bits; }
+bool Image::IsOpaque() const { return !IsNull() && data_->opaque; }
 std::vector<Color> Image::Palette() const { return data_->palette; }
 
 Color Image::PixelAt(int x, int y) const {

@@ -15,6 +15,7 @@ struct Image::Data {
   QImage img;
   int bits = 0;
   std::vector<Color> palette;
+  bool opaque = false;  // no pixel can be transparent
 };
 
 // Decodes a picture file into d; false when it is missing or unreadable.

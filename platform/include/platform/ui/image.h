@@ -32,6 +32,9 @@ class Image {
   int Width() const;
   int Height() const;
   int BitsPerPixel() const;          // of the file it came from
+  // True when no pixel can be transparent: a picture without an alpha channel
+  // or transparent colour, or one made in one colour.
+  bool IsOpaque() const;
   std::vector<Color> Palette() const;  // empty for true-colour pictures
   Color PixelAt(int x, int y) const;
   // Opacity of a pixel: 0 transparent ... 255 opaque (as the file gives it: a
