@@ -2,6 +2,7 @@
 // after its first paint.
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   Window w;
   w.setWindowTitle("Minimal");
+  // The whole screen first, as the program does, for a display without a
+  // window manager to maximise it (such as Xvfb): it would stay at 640 x 480.
+  w.setGeometry(QGuiApplication::primaryScreen()->geometry());
   w.showMaximized();
   return app.exec();
 }
