@@ -19,6 +19,7 @@
 #include "ui/desktop_message_box.h"
 #include "ui/main_child_frame.h"
 #include "ui/theme.h"
+#include "views/hauptmenue_dlg.h"
 #include "views/program_theme.h"
 
 namespace {
@@ -58,7 +59,11 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
     WriteVersionFile(version_folder_, RechnungModule().LoadString(kStrVersion), *version_out_);
     return false;
   }
-  // The background picture decodes while the main window is built.
+  // The pictures of the first paint decode on a worker thread while the main
+  // window is built, in the order they are needed: the start screen's icons
+  // and logo when it is created, the background when it paints.
+  RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_ICONS);
+  RechnungModule().PreloadBitmap(IDB_HAUPTMENUE_LOGO);
   plat::ui::PreloadImage(ThemePicture());
   ui::SetResourceModule(&RechnungModule());
   SetMessageSink(&sink_);

@@ -35,15 +35,18 @@ void PaintViewBackground(plat::ui::Canvas& canvas, const plat::ui::Rect& client,
                          const plat::ui::Rect& panel) {
   const int w = client.Width();
   const int h = client.Height();
+  const bool drawn = picture && picture->Width() > 0 && picture->Height() > 0;
+  const ui::PicturePlacement p =
+      drawn ? ui::PlaceBackgroundPicture(w, h, picture->Width(), picture->Height()) : ui::PicturePlacement{};
   canvas.Save();
-  canvas.SetPen({g_clrViewPanel, 1, false});
-  canvas.SetBrush({g_clrViewBk, false});
-  canvas.Rectangle({0, 0, w, h});
-  if (picture && picture->Width() > 0 && picture->Height() > 0) {
-    const ui::PicturePlacement p = ui::PlaceBackgroundPicture(w, h, picture->Width(), picture->Height());
-    if (p.stretched) canvas.StretchImage(*picture, p.dest);
-    else canvas.DrawImage(*picture, p.dest.left, p.dest.top);
+  // An opaque picture stretched over the whole area hides colour and outline.
+  if (!p.stretched || !picture->IsOpaque()) {
+    canvas.SetPen({g_clrViewPanel, 1, false});
+    canvas.SetBrush({g_clrViewBk, false});
+    canvas.Rectangle({0, 0, w, h});
   }
+  if (p.stretched) canvas.StretchImage(*picture, p.dest);
+  else if (drawn) canvas.DrawImage(*picture, p.dest.left, p.dest.top);
   if (!panel.IsEmpty()) {
     canvas.SetPen({0x000000, 1, false});
     canvas.SetBrush({g_clrViewPanel, false});

@@ -58,7 +58,8 @@ CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std:
   info.Unterverzeichnis[1] = "daten";
   info.ZipName = "rechnung";
   const std::string bin = sources.bin_dir + "/";
-  for (const char* file : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "libkontowerk.so"})
+  for (const char* file : {"rechnung", "libplatform.so", "libplatform_print.so", "libplatform_net.so", "libmeldix.so",
+                           "libdruckwahl.so", "libkontowerk.so"})
     d.Add(bin + file);
   // The first picture entry is the icon of the desktop entries.
   d.Add(sources.art_dir + "/veltrano.png");

@@ -166,12 +166,13 @@ TEST(SuitePackage, HoldsTheProgramFolderButNeverTheUsersData) {
   std::vector<std::string> names;
   for (const CSetupDatei& d : info.Datei)
     if (!d.Pfad.empty()) names.push_back(fs::path(d.Pfad).filename().string());
-  EXPECT_EQ(names, (std::vector<std::string>{"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so",
-                                             "veltrano.png", "bg0.jpg", "musterlogo.gif", "handbuch", "lizenz.txt",
-                                             "bankblz.dat", "finblz.dat", "finblz-copyright.txt", "logo.png"}));
-  EXPECT_EQ(info.Datei[7].Ziel, 0);
-  EXPECT_EQ(info.NurNeuere[9], 1);
-  EXPECT_EQ(info.NurNeuere[10], 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"rechnung", "libplatform.so", "libplatform_print.so",
+                                             "libplatform_net.so", "libmeldix.so", "libdruckwahl.so", "veltrano.png",
+                                             "bg0.jpg", "musterlogo.gif", "handbuch", "lizenz.txt", "bankblz.dat",
+                                             "finblz.dat", "finblz-copyright.txt", "logo.png"}));
+  EXPECT_EQ(info.Datei[9].Ziel, 0);
+  EXPECT_EQ(info.NurNeuere[11], 1);
+  EXPECT_EQ(info.NurNeuere[12], 1);
   EXPECT_EQ(info.Unterverzeichnis[0], "handbuch");
   EXPECT_EQ(info.Unterverzeichnis[1], "daten");
   EXPECT_EQ(missing, (std::vector<std::string>{root + "/build/release/bin/libkontowerk.so"}));

@@ -84,7 +84,8 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   const std::string home = setup_test::DesktopHome::Home();
   const std::string folder = home + "/.local/opt/Veltrano/Rechnung";
   EXPECT_EQ(first.folder, folder);
-  for (const char* f : {"rechnung", "libplatform.so", "libmeldix.so", "libdruckwahl.so", "bg0.jpg", "musterlogo.gif",
+  for (const char* f : {"rechnung", "libplatform.so", "libplatform_print.so", "libplatform_net.so", "libmeldix.so",
+                        "libdruckwahl.so", "bg0.jpg", "musterlogo.gif",
                         "handbuch/index.htm", "handbuch/bild1.png", "lizenz.txt", "bankblz.dat", "finblz.dat",
                         "finblz-copyright.txt", "logo.png", "veltrano.png"})
     EXPECT_TRUE(fs::is_regular_file(folder + "/" + f)) << f;

@@ -18,14 +18,16 @@ inline void WriteProgram(const std::string& path, const std::string& text) {
                                          std::filesystem::perms::others_exec);
 }
 
-// Below root: "build/release/bin/" with the program and three libraries
-// (libkontowerk.so not built), and "programm/" with the program's own files,
+// Below root: "build/release/bin/" with the program, the platform layer with
+// its two parts and two libraries (libkontowerk.so not built), and
+// "programm/" with the program's own files,
 // the user's data folder, the bank parameters and the logo that must not
 // travel ("muster600.gif") next to them.
 inline SuiteSources MakeFakeSuite(const std::string& root) {
   const std::string bin = root + "/build/release/bin/";
   WriteProgram(bin + "rechnung", "rechnung");
-  for (const char* lib : {"libplatform.so", "libmeldix.so", "libdruckwahl.so"}) WriteFile(bin + lib, lib);
+  for (const char* lib : {"libplatform.so", "libplatform_print.so", "libplatform_net.so", "libmeldix.so", "libdruckwahl.so"})
+    WriteFile(bin + lib, lib);
   WriteFile(root + "/build/release/version.htm", "100\n");
   const std::string files = root + "/programm/";
   WriteFile(files + "bg0.jpg", "jpeg");

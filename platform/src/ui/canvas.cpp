@@ -276,9 +276,13 @@ std::unique_ptr<Canvas::State> ImageState(int width, int height, Color fill) {
 ImageCanvas::ImageCanvas(int width, int height, Color fill) : Canvas(ImageState(width, height, fill)) {}
 ImageCanvas::~ImageCanvas() = default;
 
+// Made in an opaque colour and painted over with opaque pens and pictures
+// drawn over it, the image stays opaque.
 Image ImageCanvas::TakeImage() {
   state().End();
-  return ImageFrom(state().image);
+  Image image = ImageFrom(state().image);
+  image.data()->opaque = true;
+  return image;
 }
 
 }  // namespace plat::ui

@@ -23,11 +23,19 @@ bool FromReader(QImageReader& reader, Image::Data& d) {
   QImage img = reader.read();
   if (img.isNull()) return false;
   d.bits = BitsOf(img, img.hasAlphaChannel());
+  d.opaque = !img.hasAlphaChannel();
   d.palette.clear();
   for (QRgb c : img.colorTable()) d.palette.push_back(Rgb(qRed(c), qGreen(c), qBlue(c)));
-  // In place where the format allows (opaque 32-bit pictures): a full-screen
-  // picture is then not held twice.
-  d.img = std::move(img).convertToFormat(QImage::Format_ARGB32);
+  // An opaque picture is held premultiplied, the format Qt draws and stretches
+  // fastest. A 32-bit RGB picture (JPEG, PNG without alpha) is 0xffRRGGBB,
+  // which is already that: it only changes its name, and a full-screen picture
+  // is neither held twice nor gone through once more.
+  if (img.format() == QImage::Format_RGB32 && img.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied)) {
+    d.img = std::move(img);
+    return true;
+  }
+  const QImage::Format format = img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied;
+  d.img = std::move(img).convertToFormat(format);
   return true;
 }
 
@@ -39,6 +47,7 @@ Image::Image(int width, int height, Color fill) : data_(std::make_unique<Data>()
   data_->img = QImage(width, height, QImage::Format_ARGB32);
   data_->img.fill(ToQColor(fill));
   data_->bits = 24;
+  data_->opaque = true;
 }
 
 Image::~Image() = default;
@@ -64,14 +73,18 @@ bool Image::Load(const std::string& path) {
   return TakePreloadedImage(path, *data_) || DecodeImageFile(path, *data_);
 }
 
-bool Image::LoadData(std::span<const unsigned char> bytes) {
-  Clear();
+bool DecodeImageData(std::span<const unsigned char> bytes, Image::Data& d) {
   QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&raw);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
-  return FromReader(reader, *data_);
+  return FromReader(reader, d);
+}
+
+bool Image::LoadData(std::span<const unsigned char> bytes) {
+  Clear();
+  return TakePreloadedData(bytes, *data_) || DecodeImageData(bytes, *data_);
 }
 
 bool Image::SavePng(const std::string& path) const { return !IsNull() && data_->img.save(ToQ(path), "PNG"); }
@@ -81,6 +94,7 @@ bool Image::IsNull() const { return data_->img.isNull(); }
 int Image::Width() const { return data_->img.width(); }
 int Image::Height() const { return data_->img.height(); }
 int Image::BitsPerPixel() const { return IsNull() ? 0 : data_->bits; }
+bool Image::IsOpaque() const { return !IsNull() && data_->opaque; }
 std::vector<Color> Image::Palette() const { return data_->palette; }
 
 Color Image::PixelAt(int x, int y) const {

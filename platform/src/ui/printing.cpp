@@ -1,28 +1,29 @@
-// Printers through Qt's print support (CUPS), printer contexts as int32
-// handles owned by the layer, and document/page control without a blank first page.
+// Printer contexts as int32 handles owned by the layer, and document/page
+// control without a blank first page. The printers themselves come from
+// libplatform_print.so, loaded at the first printer call.
 #include <QFile>
 #include <QPainter>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-
-#include <cups/cups.h>
 
 #include <map>
 #include <memory>
 
 #include "canvas_state.h"
+#include "layer_part.h"
 #include "platform/ui/app.h"
 #include "platform/ui/printing.h"
+#include "print_backend.h"
 #include "qt_glue.h"
 #include "window_impl.h"
 
 namespace plat::ui {
 namespace {
 
+// The cause LastPrinterError gives when the printing library cannot be
+// loaded: IPP's "service unavailable".
+constexpr std::uint32_t kPrintingUnavailable = 0x0503;
+
 struct PrinterContext {
-  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<PrinterDevice> printer;
   std::unique_ptr<QPainter> painter;
   std::unique_ptr<Canvas> canvas;
   std::string pdf_file;
@@ -33,6 +34,11 @@ struct PrinterContext {
 std::map<std::int32_t, std::unique_ptr<PrinterContext>> g_contexts;
 std::uint32_t g_last_error = 0;
 std::int32_t g_next_handle = 0x2000;
+
+// The printing library's backend; nullptr when it cannot be loaded.
+PrintBackend* Backend() {
+  return LayerPartBackend<PrintBackend>(kPrintBackendFile, kPrintBackendEntry, kPrintBackendVersion, nullptr);
+}
 
 PrinterContext* Find(std::int32_t handle) {
   auto it = g_contexts.find(handle);
@@ -46,67 +52,30 @@ std::int32_t Issue(std::unique_ptr<PrinterContext> ctx) {
   return h;
 }
 
-DeviceCaps CapsOf(const QPrinter& printer) {
-  const QPageLayout layout = printer.pageLayout();
-  const int dpi = printer.resolution();
-  const QRect paint = layout.paintRectPixels(dpi);
-  const QRect full = layout.fullRectPixels(dpi);
-  DeviceCaps c;
-  c.width = paint.width();
-  c.height = paint.height();
-  c.dpi_x = c.dpi_y = dpi;
-  c.offset_x = paint.left() - full.left();
-  c.offset_y = paint.top() - full.top();
-  c.physical_width = full.width();
-  c.physical_height = full.height();
-  return c;
-}
-
-// CUPS' answer for a printer Qt cannot open: its last IPP status after
-// looking the destination up; "not found" when it names no cause.
-std::uint32_t CupsErrorFor(const std::string& printer) {
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
-  const auto status = static_cast<std::uint32_t>(cupsLastError());
-  if (dest) cupsFreeDests(1, dest);
-  return status != 0 ? status : static_cast<std::uint32_t>(IPP_STATUS_ERROR_NOT_FOUND);
-}
-
 }  // namespace
 
 std::uint32_t LastPrinterError() { return g_last_error; }
 
 std::vector<std::string> PrinterNames() {
-  std::vector<std::string> out;
-  for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(FromQ(n));
-  return out;
+  PrintBackend* backend = Backend();
+  return backend ? backend->PrinterNames() : std::vector<std::string>{};
 }
 
-std::string DefaultPrinterName() { return FromQ(QPrinterInfo::defaultPrinterName()); }
+std::string DefaultPrinterName() {
+  PrintBackend* backend = Backend();
+  return backend ? backend->DefaultPrinterName() : std::string();
+}
 
 std::int32_t CreatePrinterContext(const PrinterSetup& setup) {
-  auto ctx = std::make_unique<PrinterContext>();
-  if (setup.pdf_file.empty()) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQ(setup.printer));
-    if (info.isNull()) {
-      g_last_error = CupsErrorFor(setup.printer);
-      return 0;
-    }
-    ctx->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!ctx->printer->isValid() || ctx->printer->printerState() == QPrinter::Error) {
-      const auto state = static_cast<std::uint32_t>(ctx->printer->printerState());
-      g_last_error = state != 0 ? state : CupsErrorFor(setup.printer);
-      return 0;
-    }
-  } else {
-    ctx->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    ctx->printer->setOutputFormat(QPrinter::PdfFormat);
-    ctx->printer->setOutputFileName(ToQ(setup.pdf_file));
-    ctx->printer->setResolution(600);
-    ctx->pdf_file = setup.pdf_file;
+  PrintBackend* backend = Backend();
+  if (!backend) {
+    g_last_error = kPrintingUnavailable;
+    return 0;
   }
-  ctx->printer->setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  ctx->printer->setCopyCount(std::max(setup.copies, 1));
-  g_last_error = 0;
+  auto ctx = std::make_unique<PrinterContext>();
+  ctx->printer = backend->Open(setup, &g_last_error);
+  if (!ctx->printer) return 0;
+  ctx->pdf_file = setup.pdf_file;
   return Issue(std::move(ctx));
 }
 
@@ -120,13 +89,13 @@ bool IsPrinterContext(std::int32_t handle) { return Find(handle) != nullptr; }
 bool StartDocument(std::int32_t handle, std::string_view name) {
   PrinterContext* c = Find(handle);
   if (!c || c->painter) return false;
-  c->printer->setDocName(ToQ(name));
+  c->printer->SetDocumentName(std::string(name));
   c->painter = std::make_unique<QPainter>();
-  if (!c->painter->begin(c->printer.get())) {
+  if (!c->painter->begin(c->printer->PaintDevice())) {
     c->painter.reset();
     return false;
   }
-  c->canvas = std::make_unique<Canvas>(PrinterCanvasState(c->painter.get(), CapsOf(*c->printer)));
+  c->canvas = std::make_unique<Canvas>(PrinterCanvasState(c->painter.get(), c->printer->Caps()));
   c->pages_started = 0;
   return true;
 }
@@ -135,7 +104,7 @@ bool StartPage(std::int32_t handle) {
   PrinterContext* c = Find(handle);
   if (!c || !c->painter || c->page_open) return false;
   // The document opens on page 1; every later page is a new one.
-  if (c->pages_started > 0 && !c->printer->newPage()) return false;
+  if (c->pages_started > 0 && !c->printer->NewPage()) return false;
   ++c->pages_started;
   c->page_open = true;
   return true;
@@ -162,7 +131,7 @@ void AbortDocument(std::int32_t handle) {
   PrinterContext* c = Find(handle);
   if (!c || !c->painter) return;
   c->canvas.reset();
-  c->printer->abort();
+  c->printer->Abort();
   c->painter->end();
   c->painter.reset();
   c->page_open = false;
@@ -171,7 +140,7 @@ void AbortDocument(std::int32_t handle) {
 
 DeviceCaps PrinterCaps(std::int32_t handle) {
   PrinterContext* c = Find(handle);
-  return c ? CapsOf(*c->printer) : DeviceCaps{};
+  return c ? c->printer->Caps() : DeviceCaps{};
 }
 
 Canvas* PrinterCanvas(std::int32_t handle) {
@@ -183,12 +152,12 @@ Canvas* PrinterCanvas(std::int32_t handle) {
 std::int32_t ShowPrintDialog(Window* owner, bool landscape) {
   std::int32_t handle = 0;
   RunOnUiThread([&] {
+    PrintBackend* backend = Backend();
+    if (!backend) return;
+    QWidget* parent = owner && owner->impl().widget ? owner->impl().widget->window() : nullptr;
     auto ctx = std::make_unique<PrinterContext>();
-    ctx->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    ctx->printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog dlg(ctx->printer.get(), owner && owner->impl().widget ? owner->impl().widget->window() : nullptr);
-    dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    if (dlg.exec() == QDialog::Accepted) handle = Issue(std::move(ctx));
+    ctx->printer = backend->RunPrintDialog(parent, landscape);
+    if (ctx->printer) handle = Issue(std::move(ctx));
   });
   return handle;
 }

@@ -38,6 +38,10 @@ Image Module::LoadBitmap(int id) const {
   return img;
 }
 
+void Module::PreloadBitmap(int id) const {
+  if (auto* bytes = Find(bitmaps_, id)) PreloadImageData(*bytes);
+}
+
 Image Module::LoadIcon(int id) const {
   Image img;
   if (auto* bytes = Find(icons_, id)) img.LoadData(*bytes);

@@ -1,7 +1,7 @@
 // Drawing on an off-screen canvas: draw-text rectangles and clipping, lines
 // without their end point, rectangles, clipping, image strips with a mask,
-// nearest-neighbour stretching, picture loading and preloading, and text drawn
-// from the text cache against text laid out afresh.
+// nearest-neighbour stretching, picture loading and preloading of files and
+// bytes, and text drawn from the text cache against text laid out afresh.
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -308,6 +308,41 @@ TEST(Images, PreloadedPicturesServeLoadsOnlyWhileTheFileIsUnchanged) {
   EXPECT_EQ(after_drop.Width(), 9);
   PreloadImage(dir.filePath("fehlt.jpg").toStdString());
   EXPECT_FALSE(after_drop.Load(dir.filePath("fehlt.jpg").toStdString()));
+}
+
+// Preloaded picture bytes serve loads of the very same bytes only; bytes that
+// do not decode give no picture, preloaded or not.
+TEST(Images, PreloadedBytesServeLoadsOfTheSameBytesOnly) {
+  auto png = [](QRgb colour) {
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+  };
+  auto span = [](const QByteArray& b) {
+    return std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+  };
+  const QByteArray red = png(qRgb(200, 0, 0));
+  const QByteArray blue = png(qRgb(0, 0, 200));
+  PreloadImageData(span(red));
+  Image a, b, copy;
+  ASSERT_TRUE(a.LoadData(span(blue)));
+  EXPECT_EQ(a.PixelAt(3, 2), Rgb(0, 0, 200));
+  ASSERT_TRUE(b.LoadData(span(red)));
+  EXPECT_EQ(b.PixelAt(3, 2), Rgb(200, 0, 0));
+  EXPECT_EQ(b.BitsPerPixel(), 24);
+  const QByteArray same(red.data(), red.size());  // the same bytes elsewhere
+  ASSERT_TRUE(copy.LoadData(span(same)));
+  EXPECT_EQ(copy.PixelAt(0, 0), Rgb(200, 0, 0));
+  const QByteArray broken = red.left(20);
+  PreloadImageData(span(broken));
+  Image none;
+  EXPECT_FALSE(none.LoadData(span(broken)));
+  EXPECT_TRUE(none.IsNull());
+  DropPreloadedImages();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 # Pictures on a mask colour are drawn on transparency and put on the mask with
 # hard edges (mask_on): an edge pixel is either the shape's own colour or the
 # mask, never a blend of both, so no rim of the mask colour is left on screen.
+# PNG24: and PNG32: write 8 bits per channel: ImageMagick would write 16, which
+# shows the same on screen and decodes several times slower at start-up.
 # Run it in this folder after changing a picture; the results are committed.
 set -eu
 FONT=DejaVu-Sans
@@ -39,7 +41,7 @@ convert -size 64x48 xc:none -fill '#8e44ad' -stroke '#303030' -strokewidth 1 \
   -draw 'rectangle 17,28 23,38' -draw 'rectangle 29,19 35,38' -draw 'rectangle 41,10 47,38' \
   $(mask_on '#800080') i11.png
 convert i0.png i1.png i2.png i3.png i4.png i5.png i6.png i7.png i8.png i9.png i10.png i11.png \
-  +append -type TrueColor start_icons.png
+  +append -type TrueColor PNG24:start_icons.png
 rm -f i[0-9]*.png
 
 convert -size 430x400 xc:'#eaf3ff' -fill '#3a5a8a' -stroke none \
@@ -48,7 +50,7 @@ convert -size 430x400 xc:'#eaf3ff' -fill '#3a5a8a' -stroke none \
   -gravity north -annotate +0+110 'Rechnung' -font "$FONT" -pointsize 20 \
   -annotate +0+175 'Rechnungen · Kunden · Artikel' -annotate +0+205 'Zahlungen · Mahnungen' \
   -fill '#50789f' -pointsize 16 -gravity south -annotate +0+40 'Für kleine Unternehmen' \
-  -type TrueColor logo.png
+  -type TrueColor PNG24:logo.png
 
 tool() {  # tool <out> <colour> <glyph>
   # shellcheck disable=SC2046
@@ -61,19 +63,19 @@ convert -size 22x20 xc:none -fill '#50789f' -draw 'roundrectangle 1,1 20,18 4,4'
   -draw 'arc 7,3 15,13 180,360' $(mask_on '#ff00ff') tb0.png
 tool tb1.png '#6d7b8d' '⚙'
 tool tb2.png '#3a6ea5' '?'
-convert tb0.png tb1.png tb2.png +append -type TrueColor toolbar_main.png
+convert tb0.png tb1.png tb2.png +append -type TrueColor PNG24:toolbar_main.png
 rm -f tb0.png tb1.png tb2.png
 
 convert -size 13x13 xc:white -fill none -stroke '#524841' -draw 'rectangle 0,0 12,12' c0.png
 convert c0.png -stroke '#1e5a2a' -strokewidth 2 -draw 'polyline 3,6 5,9 10,3' c1.png
-convert c0.png c1.png +append -type TrueColor check_boxes.png
+convert c0.png c1.png +append -type TrueColor PNG24:check_boxes.png
 rm -f c0.png c1.png
 
 convert -size 32x32 xc:none -fill white -stroke black -strokewidth 1 \
-  -draw 'polygon 10,1 14,1 14,12 27,14 27,28 12,28 6,18 10,16 10,1' -type TrueColorAlpha hand_cursor.png
+  -draw 'polygon 10,1 14,1 14,12 27,14 27,28 12,28 6,18 10,16 10,1' -type TrueColorAlpha PNG32:hand_cursor.png
 convert -size 32x32 xc:none -fill '#d4a017' -stroke '#6b4f0a' -strokewidth 1 \
   -draw 'circle 10,16 10,8' -draw 'rectangle 16,14 30,18' -draw 'rectangle 24,18 27,23' \
-  -fill '#6b4f0a' -draw 'circle 8,16 8,13' -type TrueColorAlpha key_icon.png
+  -fill '#6b4f0a' -draw 'circle 8,16 8,13' -type TrueColorAlpha PNG32:key_icon.png
 convert -size 48x48 xc:none -fill '#3a5a8a' -draw 'roundrectangle 2,2 45,45 8,8' \
   -fill '#f4f8ff' -draw 'rectangle 12,8 36,40' -fill '#3a5a8a' \
   -draw 'rectangle 16,14 32,16' -draw 'rectangle 16,20 32,22' -draw 'rectangle 16,26 28,28' \

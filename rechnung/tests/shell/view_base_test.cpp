@@ -106,6 +106,27 @@ TEST(ViewBackground, PaintsPictureAndPanelInPlaceAndLeavesThePenAsFound) {
   g_clrViewPanel = old_panel;
 }
 
+// Only an opaque picture hides the view colour: where a stretched picture is
+// transparent, the colour shows, outlined in the panel colour.
+TEST(ViewBackground, ATransparentPictureShowsTheViewColourBehindIt) {
+  constexpr pui::Color kMask = 0xFF00FF, kPicture = 0x0000FF, kPanel = 0xD6DFF7, kBack = 0x123456;
+  const pui::Color old_back = g_clrViewBk, old_panel = g_clrViewPanel;
+  g_clrViewBk = kBack;
+  g_clrViewPanel = kPanel;
+  pui::ImageCanvas strip(80, 60, kMask);  // larger than the client: stretched
+  strip.FillRect({40, 0, 80, 60}, kPicture);
+  const pui::ImageList masked(strip.TakeImage(), 80, kMask);
+  ASSERT_FALSE(masked.At(0).IsOpaque());
+  pui::ImageCanvas c(40, 30, 0xFFFFFF);
+  views::PaintViewBackground(c, {0, 0, 40, 30}, &masked.At(0), {});
+  const pui::Image out = c.TakeImage();
+  EXPECT_EQ(out.PixelAt(0, 0), kPanel);
+  EXPECT_EQ(out.PixelAt(10, 15), kBack);
+  EXPECT_EQ(out.PixelAt(30, 15), kPicture);
+  g_clrViewBk = old_back;
+  g_clrViewPanel = old_panel;
+}
+
 TEST(BitmapCtrl, ShrinksToFitKeepingProportionsButNeverEnlarges) {
   struct Case {
     int w, h, bw, bh;

@@ -32,6 +32,9 @@ class Image {
   int Width() const;
   int Height() const;
   int BitsPerPixel() const;          // of the file it came from
+  // True when no pixel can be transparent: a picture without an alpha channel
+  // or transparent colour, or one made in one colour.
+  bool IsOpaque() const;
   std::vector<Color> Palette() const;  // empty for true-colour pictures
   Color PixelAt(int x, int y) const;
   // Opacity of a pixel: 0 transparent ... 255 opaque (as the file gives it: a
@@ -52,7 +55,10 @@ class Image {
 // picture, shared rather than copied, while the file's size and time are those
 // it had when the preload began; a changed or removed file is read anew.
 void PreloadImage(const std::string& path);
-// Waits for a preload still running and frees the preloaded pictures.
+// The same for embedded picture bytes (a module's bitmap, see
+// Module::PreloadBitmap): Image::LoadData of the same bytes takes the picture.
+void PreloadImageData(std::span<const unsigned char> bytes);
+// Waits for the preloads still running and frees the preloaded pictures.
 void DropPreloadedImages();
 
 // Equal images cut from a horizontal strip; pixels of the mask colour are transparent.

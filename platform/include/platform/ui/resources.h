@@ -147,6 +147,9 @@ class Module {
   std::string LoadString(int id) const;
   // Empty image when the bitmap or icon is missing or does not decode.
   Image LoadBitmap(int id) const;
+  // Starts decoding the bitmap on a worker thread (PreloadImageData), so that
+  // a window that shows it soon does not wait for the whole decode.
+  void PreloadBitmap(int id) const;
   Image LoadIcon(int id) const;
 
  private:
