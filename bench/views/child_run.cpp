@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <sstream>
 
@@ -34,8 +35,13 @@ bool Ended(pid_t pid) {
 
 }  // namespace
 
+std::string BenchCores() {
+  const char* cores = std::getenv("BENCH_CORES");
+  return cores && *cores ? cores : "0,1";
+}
+
 bool RunText(const Child& child, const std::vector<std::string>& env, std::string& out, double* started) {
-  std::vector<std::string> args = {"taskset", "-c", "0,1"};
+  std::vector<std::string> args = {"taskset", "-c", BenchCores()};
   args.insert(args.end(), child.argv.begin(), child.argv.end());
   std::vector<std::string> environment = env;
   int pipe_fds[2];

@@ -1,5 +1,5 @@
 // The processes of the table that BM_AsTheUserMeetsIt prints: each program runs
-// on its own, pinned to cores 0 and 1 with taskset, in the environment of the
+// on its own, pinned to two cores with taskset (BenchCores), in the environment of the
 // run's display, and its "name value" lines are gathered by name.
 #pragma once
 
@@ -17,7 +17,11 @@ struct Child {
   std::string dir;                // the working folder; empty: this process's
 };
 
-// Runs the child pinned to cores 0 and 1 with the environment env (one
+// The cores every child is pinned to: BENCH_CORES ("2,3" say, so that two
+// benchmarks can run side by side), else "0,1".
+std::string BenchCores();
+
+// Runs the child pinned to the cores of BenchCores() with the environment env (one
 // "NAME=value" each), its standard error thrown away, and gives its whole
 // standard output. started (when given) gets the steady-clock seconds just
 // before the start. False when it could not start or did not end with 0.

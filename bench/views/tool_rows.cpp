@@ -62,13 +62,15 @@ std::vector<Row> PdfRows(const std::string& output) {
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
+    // "10 pages: ..." (direct writer calls) or "10 invoice pages: ..." (a real invoice).
     int pages = 0, used = 0;
     const std::size_t colon = line.find(':');
-    if (std::sscanf(line.c_str(), "%d pages%n", &pages, &used) != 1 || pages != 10 || colon == std::string::npos)
+    if (std::sscanf(line.c_str(), "%d %n", &pages, &used) != 1 || pages != 10 || colon == std::string::npos)
       continue;
+    const std::string what = line.substr(static_cast<std::size_t>(used), colon - used);
     const std::vector<Figure> writers = SecondsPerPage(line);
     const std::size_t ratio_at = line.rfind("ratio ");
-    Row row{"PDF per page, 10 pages" + line.substr(static_cast<std::size_t>(used), colon - used) + " (bench_pdf)",
+    Row row{"PDF per page, 10 " + what + " (bench_pdf)",
             "", "", "", ">= 100x Qt's PDF writer (pages/s)"};
     if (writers.size() == 2) {
       row.figure = Spread(writers[0], 1e6, "us");

@@ -158,7 +158,7 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
   std::vector<Row> rows = WindowRows(s);
   Append(rows, AppendSaveRows(records));
   Append(rows, PdfRows(pdf));
-  PrintTable("Speed as the user meets it: " + std::to_string(kRuns) + " runs, every program pinned to cores 0,1, " +
+  PrintTable("Speed as the user meets it: " + std::to_string(kRuns) + " runs, every program pinned to cores " + BenchCores() + ", " +
                  display.Name() + ", load average (1, 5, 15 min) " + start_load + " at start, " + LoadAverage() +
                  " at end",
              rows);
