@@ -7,8 +7,7 @@
 //   views_window <folder> journal        opening on this month, month step, filter change
 //   views_window <folder> jahr           the journal set to this year through its period
 //                                        dialog: from the dialog's OK to the list painted
-//   views_window <folder> adressen [png] opening, and each of 20 steps to the next customer
-//                                        (the screen after them into the picture)
+//   views_window <folder> adressen       opening, and each of 20 steps to the next customer
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> kundenliste    the customer list's first opening
 //   views_window <folder> nummer         a new invoice's number check, first in the
@@ -16,6 +15,8 @@
 //   views_window <folder> append         that other copy: appends one new invoice
 //   views_window <folder> editor         the editor of a new invoice for a customer, from
 //                                        the call until the dialog is shown, first and again
+// A picture file named after the row gets what the screen shows of the main
+// window at the row's end.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -95,12 +96,9 @@ int JournalYear(Program& p) {
   return 0;
 }
 
-// With a picture file, what the screen shows of the main window after the last
-// step is written to it.
-int Adressen(Program& p, const char* picture) {
+int Adressen(Program& p) {
   Print("open", p.Open(1, 5000));
   for (int i = 0; i < 20; ++i) Print("step", p.Step(ID_VORBLAETTERN));
-  if (picture && !pui::ScreenSnapshot(*p.frame).SavePng(picture)) return 1;
   return 0;
 }
 
@@ -176,10 +174,10 @@ int Raw(int argc, char** argv) {
   return 0;
 }
 
-int RunRow(const std::string& row, Program& p, const std::string& folder, const char* picture) {
+int RunRow(const std::string& row, Program& p, const std::string& folder) {
   if (row == "journal") return Journal(p);
   if (row == "jahr") return JournalYear(p);
-  if (row == "adressen") return Adressen(p, picture);
+  if (row == "adressen") return Adressen(p);
   if (row == "mahnung") return Mahnung(p);
   if (row == "kundenliste") return Kundenliste(p);
   if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
@@ -200,7 +198,11 @@ int main(int argc, char** argv) {
   pui::InitApplication(argc, argv);
   Program p;
   if (!p.Start()) return 1;
-  const int code = RunRow(row, p, argv[1], argc > 3 ? argv[3] : nullptr);
+  int code = RunRow(row, p, argv[1]);
+  if (code == 0 && argc > 3) {
+    p.Paint();
+    if (!pui::ScreenSnapshot(*p.frame).SavePng(argv[3])) code = 1;
+  }
   std::fflush(stdout);
   p.app.ExitInstance();
   return code;
