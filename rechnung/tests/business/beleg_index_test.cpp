@@ -410,4 +410,33 @@ TEST_F(BelegIndexTest, AFullTailHasTheSideFileWrittenWhole) {
   ExpectProgramAsScanned(program, "after two full tails");
 }
 
+// The side file is read a block of entries and of numbers at a time: a new
+// program takes one of many blocks whole, and finds the one document of a
+// customer in the middle without a scan.
+TEST_F(BelegIndexTest, ASideFileOfManyBlocksIsTakenWhole) {
+  constexpr int kDokumente = 3000;
+  for (int i = 0; i < kDokumente; ++i) {
+    const std::int32_t kunde = i == kDokumente / 2 ? 9 : 1 + i % 3;
+    CRechnung r = testenv::NetDokument(kunde, 1000 + i * 7 % kDokumente, kVon, 100, 2);
+    r.Dnr = 5 + i;
+    r.Belegt = 1;
+    r.Nummer = 100 + i;
+    ASSERT_EQ(g_RechnungDatei.Write(r), 1);
+  }
+  {
+    CBelegIndex builder;
+    ASSERT_TRUE(builder.NummerVergeben(5, -1));
+  }
+  CBelegIndex program;
+  std::vector<int> slots;
+  {
+    ScanCounter counter;
+    program.ForEachOfCustomer(9, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    EXPECT_EQ(counter.scans, 0);
+  }
+  EXPECT_EQ(slots, std::vector<int>{5 + kDokumente / 2});
+  EXPECT_TRUE(program.NummerVergeben(1000 + (kDokumente - 1) * 7 % kDokumente, -1));
+  ExpectProgramAsScanned(program, "many blocks");
+}
+
 }  // namespace
