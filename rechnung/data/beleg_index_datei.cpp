@@ -348,6 +348,40 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
   return true;
 }
 
+// Only slot, customer and kind of each entry are decoded. The file must still be
+// the one this object opened, as for the number check.
+std::optional<std::vector<int>> CBelegIndexDatei::KundenSlots(std::int32_t kunde) const {
+  if (!stand_) return std::nullopt;
+  const std::int64_t slots = Slots(kopf_.stamp);
+  std::vector<int> found;
+  int vorige = -1;
+  const auto take = [&](const unsigned char* p) {
+    const std::int32_t slot = Get32(p), k = Get32(p);
+    p += 4;  // the date
+    const std::int32_t typ = Get32(p);
+    if (slot <= vorige || slot >= slots || typ < 0) return false;
+    vorige = slot;
+    if (k == kunde && (letzte_.empty() || letzte_.count(slot) == 0)) found.push_back(slot);
+    return true;
+  };
+  try {
+    plat::File file;
+    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
+    unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
+    Kodieren(kopf_, bekannt);
+    if (file.Read(jetzt, kKopfBytes) != kKopfBytes || std::memcmp(jetzt, bekannt, kKopfBytes) != 0) return std::nullopt;
+    if (!ReadEach<kEintragBytes>(file, kopf_.eintraege, take)) return std::nullopt;
+  } catch (const plat::FileException&) {
+    return std::nullopt;
+  }
+  const std::size_t alt = found.size();
+  for (const auto& [slot, i] : letzte_)
+    if (tail_[i].typ != CBelegEintrag::kFrei && tail_[i].kunde == kunde) found.push_back(slot);
+  std::sort(found.begin() + static_cast<std::ptrdiff_t>(alt), found.end());
+  std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(alt), found.end());
+  return found;
+}
+
 bool CBelegIndexDatei::Anhaengen(const CBelegEintrag& eintrag, const DateiStand& nach) {
   if (!stand_ || TailVoll()) return false;
   unsigned char bytes[kEintragBytes];

@@ -411,13 +411,15 @@ TEST_F(BelegIndexTest, AFullTailHasTheSideFileWrittenWhole) {
 }
 
 // The side file is read a block of entries and of numbers at a time: a new
-// program takes one of many blocks whole, and finds the one document of a
-// customer in the middle without a scan.
+// program finds the one document of a customer, and the one of a month, in the
+// last of many blocks without a scan, the first through the side file's
+// entries, the second through the index loaded whole.
 TEST_F(BelegIndexTest, ASideFileOfManyBlocksIsTakenWhole) {
   constexpr int kDokumente = 3000;
+  const CDatum januar(5, 1, 2027);
   for (int i = 0; i < kDokumente; ++i) {
-    const std::int32_t kunde = i == kDokumente / 2 ? 9 : 1 + i % 3;
-    CRechnung r = testenv::NetDokument(kunde, 1000 + i * 7 % kDokumente, kVon, 100, 2);
+    const std::int32_t kunde = i == kDokumente - 10 ? 9 : 1 + i % 3;
+    CRechnung r = testenv::NetDokument(kunde, 1000 + i * 7 % kDokumente, i == kDokumente - 20 ? januar : kVon, 100, 2);
     r.Dnr = 5 + i;
     r.Belegt = 1;
     r.Nummer = 100 + i;
@@ -428,15 +430,20 @@ TEST_F(BelegIndexTest, ASideFileOfManyBlocksIsTakenWhole) {
     ASSERT_TRUE(builder.NummerVergeben(5, -1));
   }
   CBelegIndex program;
-  std::vector<int> slots;
+  std::vector<int> kunde, monat;
   {
     ScanCounter counter;
-    program.ForEachOfCustomer(9, [&](CRechnung& r) { slots.push_back(r.Dnr); }, [&] { slots.clear(); });
+    program.ForEachOfCustomer(9, [&](CRechnung& r) { kunde.push_back(r.Dnr); }, [&] { kunde.clear(); });
+    program.ForEachInPeriod(CDatum(1, 1, 2027), CDatum(31, 1, 2027), [&](CRechnung& r) { monat.push_back(r.Dnr); },
+                            [&] { monat.clear(); });
+    EXPECT_TRUE(program.NummerVergeben(1000 + kDokumente - 1, -1));
     EXPECT_EQ(counter.scans, 0);
   }
-  EXPECT_EQ(slots, std::vector<int>{5 + kDokumente / 2});
-  EXPECT_TRUE(program.NummerVergeben(1000 + (kDokumente - 1) * 7 % kDokumente, -1));
-  ExpectProgramAsScanned(program, "many blocks");
+  EXPECT_EQ(kunde, std::vector<int>{5 + kDokumente - 10});
+  EXPECT_EQ(monat, std::vector<int>{5 + kDokumente - 20});
+  ExpectProgramAsScanned(program, "many blocks, loaded");
+  CBelegIndex fresh;
+  ExpectProgramAsScanned(fresh, "many blocks, from the side file");
 }
 
 }  // namespace
