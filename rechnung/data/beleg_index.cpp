@@ -133,6 +133,15 @@ void CBelegIndex::FollowSide(const Entry& e, const DateiStand& vorher, const Dat
   side_.Schreiben(entries_, nummern_, now);
 }
 
+std::optional<std::vector<int>> CBelegIndex::SeitenSlots(const DateiStand& now, std::int32_t kunde) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (side_.Stand() != now && !side_.Oeffnen(now)) return std::nullopt;
+    if (std::optional<std::vector<int>> slots = side_.KundenSlots(kunde)) return slots;
+    side_.Vergessen();
+  }
+  return std::nullopt;
+}
+
 std::optional<bool> CBelegIndex::SeitenAntwort(const DateiStand& now, std::int32_t nummer, int ausser) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (side_.Stand() != now && !side_.Oeffnen(now)) return std::nullopt;
@@ -158,13 +167,18 @@ bool CBelegIndex::NummerVergeben(std::int32_t nummer, int ausser) {
   return false;
 }
 
-// The wanted slots in runs: a run of a few documents is loaded one by one, a
-// longer one read in one limited scan that decodes only the wanted. The file
-// stays open across the reads.
-bool CBelegIndex::Read(const Wanted& wanted, const Visit& visit, bool stop_when_stale) const {
+std::vector<int> CBelegIndex::WantedSlots(const Wanted& wanted) const {
   std::vector<int> slots;
   for (const Entry& e : entries_)
     if (wanted(e.kunde, e.date, e.typ)) slots.push_back(e.slot);
+  return slots;
+}
+
+// The wanted slots in runs: a run of a few documents is loaded one by one, a
+// longer one read in one limited scan that decodes only the wanted. The file
+// stays open across the reads.
+bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit,
+                       bool stop_when_stale) const {
   const int open = g_RechnungDatei.Open();
   const int gap = RunGap();
   bool all = true;
@@ -202,28 +216,35 @@ bool CBelegIndex::Read(const Wanted& wanted, const Visit& visit, bool stop_when_
   return all;
 }
 
-void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart) {
+void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
+                          std::optional<std::int32_t> kunde) {
+  std::optional<std::vector<int>> slots;
   bool fresh = false;
   {
     const CDateiStandPruefung pruefung(g_RechnungDatei);
-    fresh = Trusted(pruefung);
+    if (kunde && !pruefung.Unveraendert(stand_) && pruefung.Vorher()) {
+      stand_.reset();
+      slots = SeitenSlots(*pruefung.Vorher(), *kunde);
+    }
+    fresh = slots || Trusted(pruefung);
     if (!fresh) Build(pruefung);
   }
+  if (!slots) slots = WantedSlots(wanted);
   if (!fresh) {
-    Read(wanted, visit, false);
+    Read(*slots, wanted, visit, false);
     return;
   }
-  if (Read(wanted, visit, true)) return;
+  if (Read(*slots, wanted, visit, true)) return;
   restart();
   {
     const CDateiStandPruefung pruefung(g_RechnungDatei);
     Build(pruefung);
   }
-  Read(wanted, visit, false);
+  Read(WantedSlots(wanted), wanted, visit, false);
 }
 
 void CBelegIndex::ForEachOfCustomer(std::int32_t kunde, const Visit& visit, const Restart& restart) {
-  ForEach([kunde](std::int32_t k, const CDatum&, int) { return k == kunde; }, visit, restart);
+  ForEach([kunde](std::int32_t k, const CDatum&, int) { return k == kunde; }, visit, restart, kunde);
 }
 
 void CBelegIndex::ForEachInPeriod(const CDatum& von, const CDatum& bis, const Visit& visit, const Restart& restart) {

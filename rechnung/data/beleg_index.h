@@ -8,7 +8,8 @@
 // side file beside the record file (beleg_index_datei.h) is extended the same
 // way, so that the next program, or another running copy after this one's write,
 // takes the index from there. The number check reads the side file's numbers
-// alone and loads no more of it.
+// alone and loads no more of it; so does a look-up of one customer's documents
+// with the side file's entries while the index is not current.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ class CBelegIndex {
   // Hands each document in use of the customer to the visitor, whole, in file
   // order. When a document read turns out to differ from the index (another
   // copy changed it within one tick of the clock), restart is called, the index
-  // built anew and the documents handed over again from the first.
+  // built anew and the documents handed over again from the first. While the
+  // index is not current, the side file names the documents when it fits.
   void ForEachOfCustomer(std::int32_t kunde, const Visit& visit, const Restart& restart);
   // The same for the documents that are not quotes, dated von .. bis.
   void ForEachInPeriod(const CDatum& von, const CDatum& bis, const Visit& visit, const Restart& restart);
@@ -66,15 +68,22 @@ class CBelegIndex {
   // The index from the side file when it was written for the state; false leaves
   // the index empty.
   bool LoadSide(const DateiStand& now);
+  // The customer's slots from the side file, opened for the state when it is
+  // not open for it; none when it does not fit.
+  std::optional<std::vector<int>> SeitenSlots(const DateiStand& now, std::int32_t kunde);
   // Takes this process's write of r into the side file (tail full: writes it
   // whole from the index, loaded from the side file first when it is not current).
   void FollowSide(const Entry& e, const DateiStand& vorher, const DateiStand& now);
   void Put(const Entry& e);
   void Remove(int slot);
-  // Reads the wanted documents; a document that no longer is what the index
-  // says is passed over, or ends the reading (false) when stop_when_stale.
-  bool Read(const Wanted& wanted, const Visit& visit, bool stop_when_stale) const;
-  void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart);
+  std::vector<int> WantedSlots(const Wanted& wanted) const;
+  // Reads the wanted documents at the slots; a document that no longer is what
+  // the index says is passed over, or ends the reading (false) when
+  // stop_when_stale.
+  bool Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit, bool stop_when_stale) const;
+  // kunde: a look-up of that customer's documents, which the side file may answer.
+  void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
+               std::optional<std::int32_t> kunde = std::nullopt);
 
   std::vector<Entry> entries_;  // in slot order
   CBelegNummern nummern_;       // of the invoices and credit notes

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
 
 #include "core/record_store.h"
 #include "data/rechnung.h"
@@ -86,6 +85,22 @@ std::int64_t Slots(const plat::FileStamp& stamp) {
 std::pair<std::int32_t, int> NummerAt(const unsigned char* p) {
   const std::int32_t ext = Get32(p);
   return {ext, Get32(p)};
+}
+
+// Reads n items of kSize bytes a block at a time and hands each to take until it
+// refuses one; false then or at a short read.
+template <std::size_t kSize, class Take>
+bool ReadEach(plat::File& file, std::int32_t n, Take take) {
+  constexpr std::int32_t kItems = 2048;
+  unsigned char block[kItems * kSize];
+  for (std::int32_t from = 0; from < n; from += kItems) {
+    const std::int32_t count = std::min(kItems, n - from);
+    const std::size_t bytes = static_cast<std::size_t>(count) * kSize;
+    if (file.Read(block, bytes) != bytes) return false;
+    for (std::int32_t i = 0; i < count; ++i)
+      if (!take(block + static_cast<std::size_t>(i) * kSize)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -265,23 +280,12 @@ bool CBelegIndexDatei::InNummern(plat::File& file, std::int32_t nummer, int auss
   return false;
 }
 
+// The entries and numbers are read a block at a time as they are taken, so that
+// no copy of the whole file is made on the way.
 bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummern* nummern) const {
   eintraege->clear();
   nummern->clear();
   if (!stand_) return false;
-  const auto size = static_cast<std::size_t>(TailAnfang());
-  const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
-  try {
-    plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
-    if (file.Read(bytes.get(), size) != size) return false;
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  const std::optional<Kopf> kopf = Dekodieren(bytes.get());
-  if (!kopf || kopf->eintraege != kopf_.eintraege || kopf->nummern != kopf_.nummern || kopf->tail != kopf_.tail ||
-      kopf->tail_summe != kopf_.tail_summe)
-    return false;
   // The entries, but those of the slots that the tail changed, rise by slot and
   // lie inside the file; so do the numbers by number.
   const std::int64_t slots = Slots(kopf_.stamp);
@@ -291,22 +295,37 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
     for (const CBelegEintrag& e : tail_) geaendert[static_cast<std::size_t>(e.slot)] = 1;
   }
   const auto bleibt = [&](int slot) { return geaendert.empty() || !geaendert[static_cast<std::size_t>(slot)]; };
-  const unsigned char* p = bytes.get() + kKopfBytes;
-  eintraege->reserve(static_cast<std::size_t>(kopf_.eintraege) + tail_.size());
-  for (std::int32_t i = 0; i < kopf_.eintraege; ++i) {
+  std::pair<std::int32_t, int> vorige{INT_MIN, INT_MIN};
+  const auto take_eintrag = [&](const unsigned char* p) {
     const CBelegEintrag e = GetEintrag(p);
     const bool steigt = eintraege->empty() || e.slot > eintraege->back().slot;
     if (e.slot < 0 || e.slot >= slots || !steigt || e.typ < 0) return false;
     if (bleibt(e.slot)) eintraege->push_back(e);
-  }
-  nummern->reserve(static_cast<std::size_t>(kopf_.nummern) + tail_.size());
-  std::pair<std::int32_t, int> vorige{INT_MIN, INT_MIN};
-  for (std::int32_t i = 0; i < kopf_.nummern; ++i) {
+    return true;
+  };
+  const auto take_nummer = [&](const unsigned char* p) {
     const auto n = NummerAt(p);
-    p += kNummerBytes;
     if (n < vorige || n.second < 0 || n.second >= slots) return false;
     vorige = n;
     if (bleibt(n.second)) nummern->push_back(n);
+    return true;
+  };
+  try {
+    plat::File file;
+    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
+    unsigned char bytes[kKopfBytes];
+    if (file.Read(bytes, kKopfBytes) != kKopfBytes) return false;
+    const std::optional<Kopf> kopf = Dekodieren(bytes);
+    if (!kopf || kopf->eintraege != kopf_.eintraege || kopf->nummern != kopf_.nummern || kopf->tail != kopf_.tail ||
+        kopf->tail_summe != kopf_.tail_summe)
+      return false;
+    eintraege->reserve(static_cast<std::size_t>(kopf_.eintraege) + tail_.size());
+    nummern->reserve(static_cast<std::size_t>(kopf_.nummern) + tail_.size());
+    if (!ReadEach<kEintragBytes>(file, kopf_.eintraege, take_eintrag) ||
+        !ReadEach<kNummerBytes>(file, kopf_.nummern, take_nummer))
+      return false;
+  } catch (const plat::FileException&) {
+    return false;
   }
   // The tail's last change of each slot, merged in.
   std::vector<CBelegEintrag> neu;
@@ -327,6 +346,40 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
   nummern->insert(nummern->end(), neue_nummern.begin(), neue_nummern.end());
   std::inplace_merge(nummern->begin(), nummern->begin() + static_cast<std::ptrdiff_t>(alte_nummern), nummern->end());
   return true;
+}
+
+// Only slot, customer and kind of each entry are decoded. The file must still be
+// the one this object opened, as for the number check.
+std::optional<std::vector<int>> CBelegIndexDatei::KundenSlots(std::int32_t kunde) const {
+  if (!stand_) return std::nullopt;
+  const std::int64_t slots = Slots(kopf_.stamp);
+  std::vector<int> found;
+  int vorige = -1;
+  const auto take = [&](const unsigned char* p) {
+    const std::int32_t slot = Get32(p), k = Get32(p);
+    p += 4;  // the date
+    const std::int32_t typ = Get32(p);
+    if (slot <= vorige || slot >= slots || typ < 0) return false;
+    vorige = slot;
+    if (k == kunde && (letzte_.empty() || letzte_.count(slot) == 0)) found.push_back(slot);
+    return true;
+  };
+  try {
+    plat::File file;
+    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
+    unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
+    Kodieren(kopf_, bekannt);
+    if (file.Read(jetzt, kKopfBytes) != kKopfBytes || std::memcmp(jetzt, bekannt, kKopfBytes) != 0) return std::nullopt;
+    if (!ReadEach<kEintragBytes>(file, kopf_.eintraege, take)) return std::nullopt;
+  } catch (const plat::FileException&) {
+    return std::nullopt;
+  }
+  const std::size_t alt = found.size();
+  for (const auto& [slot, i] : letzte_)
+    if (tail_[i].typ != CBelegEintrag::kFrei && tail_[i].kunde == kunde) found.push_back(slot);
+  std::sort(found.begin() + static_cast<std::ptrdiff_t>(alt), found.end());
+  std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(alt), found.end());
+  return found;
 }
 
 bool CBelegIndexDatei::Anhaengen(const CBelegEintrag& eintrag, const DateiStand& nach) {

@@ -56,6 +56,10 @@ class CBelegIndexDatei {
   // The whole index, the tail taken in; false when the file could not be read
   // or does not hold what its header says.
   bool Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummern* nummern) const;
+  // The slots of the customer's documents in use, rising, the tail taken in;
+  // none when the file could not be read, is no longer the one opened, or does
+  // not hold what its header says. Nothing else of the file is kept.
+  std::optional<std::vector<int>> KundenSlots(std::int32_t kunde) const;
   // Adds the new content of one slot to the tail and names the state after the
   // write that made it: the entry is written behind the tail first, then the
   // header that counts it. False when the tail is full or the write failed.

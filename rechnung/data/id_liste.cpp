@@ -2,7 +2,6 @@
 #include "data/id_liste.h"
 
 #include <algorithm>
-#include <memory>
 #include <new>
 #include <numeric>
 
@@ -15,8 +14,7 @@ int CIdListe::Allocate(int capacity) {
   Free();
   if (capacity <= 0) return 1;
   try {
-    m_Names.assign(static_cast<std::size_t>(capacity), std::string());
-    m_Ids.assign(static_cast<std::size_t>(capacity), -1);
+    m_Entries.reserve(static_cast<std::size_t>(capacity));
   } catch (const std::bad_alloc&) {
     Free();
     return 0;
@@ -26,35 +24,35 @@ int CIdListe::Allocate(int capacity) {
 }
 
 void CIdListe::Free() {
-  m_Names = {};
-  m_Ids = {};
-  m_Count = m_Capacity = m_Cursor = 0;
+  m_Auszug.reset();
+  m_Entries = {};
+  m_OwnNames = {};
+  m_Capacity = m_Cursor = 0;
 }
 
 int CIdListe::Reload() {
   const std::int32_t current = GetCurrent();
-  const std::shared_ptr<const CKundenAuszug> auszug = AktuellerKundenAuszug();
+  std::shared_ptr<const CKundenAuszug> auszug = AktuellerKundenAuszug();
   if (!Allocate((auszug->GetSlots() / kStep + 1) * kStep)) return 0;
-  const std::vector<int>& folge = auszug->NachName();
-  std::string name;  // converted here, so each name keeps only the room it needs
-  for (std::size_t k = 0; k < folge.size() && m_Count < m_Capacity; ++k, ++m_Count) {
-    plat::AssignFromCp1252(name, auszug->Name1252(folge[k]));
-    m_Names[static_cast<std::size_t>(m_Count)] = name;
-    m_Ids[static_cast<std::size_t>(m_Count)] = auszug->GetNummer(folge[k]);
-  }
+  m_Auszug = std::move(auszug);
+  const std::vector<int>& folge = m_Auszug->NachName();
+  const std::size_t count = std::min(folge.size(), static_cast<std::size_t>(m_Capacity));
+  for (std::size_t k = 0; k < count; ++k) m_Entries.push_back({m_Auszug->GetNummer(folge[k]), folge[k]});
   Find(current);
   return 1;
 }
 
 int CIdListe::Update(const CAdresse& kunde) {
   const int index = IndexOf(kunde.Nummer);
+  const std::string name = kunde.GetName();
   if (index < 0) {
-    if (m_Count >= m_Capacity) return Reload();
-    Append(kunde.GetName(), kunde.Nummer);
+    if (GetCount() >= m_Capacity) return Reload();
+    m_Entries.push_back({kunde.Nummer, 0});
+    SetName(m_Entries.back(), name);
   } else {
-    std::string& name = m_Names[static_cast<std::size_t>(index)];
-    if (name == kunde.GetName()) return 1;
-    name = kunde.GetName();
+    Entry& e = m_Entries[static_cast<std::size_t>(index)];
+    if (NameOf(e) == name) return 1;
+    SetName(e, name);
   }
   SortKeepingCursor();
   return 1;
@@ -63,21 +61,13 @@ int CIdListe::Update(const CAdresse& kunde) {
 int CIdListe::Remove(std::int32_t id) {
   const int index = IndexOf(id);
   if (index < 0) return 0;
-  const auto at = static_cast<std::size_t>(index);
-  const auto end = static_cast<std::size_t>(m_Count);
-  std::move(m_Names.begin() + static_cast<std::ptrdiff_t>(at) + 1, m_Names.begin() + static_cast<std::ptrdiff_t>(end),
-            m_Names.begin() + static_cast<std::ptrdiff_t>(at));
-  std::move(m_Ids.begin() + static_cast<std::ptrdiff_t>(at) + 1, m_Ids.begin() + static_cast<std::ptrdiff_t>(end),
-            m_Ids.begin() + static_cast<std::ptrdiff_t>(at));
-  --m_Count;
-  m_Names[static_cast<std::size_t>(m_Count)].clear();
-  m_Ids[static_cast<std::size_t>(m_Count)] = -1;
+  m_Entries.erase(m_Entries.begin() + index);
   return 1;
 }
 
 int CIdListe::IndexOf(std::int32_t id) const {
-  for (int i = 0; i < m_Count; ++i) {
-    if (m_Ids[static_cast<std::size_t>(i)] == id) return i;
+  for (std::size_t i = 0; i < m_Entries.size(); ++i) {
+    if (m_Entries[i].id == id) return static_cast<int>(i);
   }
   return -1;
 }
@@ -98,16 +88,38 @@ void CIdListe::Prev() {
 }
 
 void CIdListe::Next() {
-  if (m_Cursor < m_Count - 1) ++m_Cursor;
+  if (m_Cursor < GetCount() - 1) ++m_Cursor;
+}
+
+std::string CIdListe::NameOf(const Entry& e) const {
+  if (e.name < 0) return m_OwnNames[static_cast<std::size_t>(-1 - e.name)];
+  std::string name;
+  plat::AssignFromCp1252(name, m_Auszug->Name1252(e.name));
+  return name;
+}
+
+// A name the entry keeps of its own is replaced in place.
+void CIdListe::SetName(Entry& e, const std::string& name) {
+  if (e.name < 0) {
+    m_OwnNames[static_cast<std::size_t>(-1 - e.name)] = name;
+    return;
+  }
+  m_OwnNames.push_back(name);
+  e.name = -static_cast<std::int32_t>(m_OwnNames.size());
 }
 
 // The names' sort keys, which compare exactly as CompareNoCase compares the
 // names; false when a name holds a character that 1252 lacks (CompareNoCase
-// sorts those after all others), which ToCp1252 alone turns into a "?".
+// sorts those after all others), which ToCp1252 alone turns into a "?". The
+// extract's names are 1252 as stored.
 bool CIdListe::FoldedKeys(CNamensSchluessel& keys) const {
-  keys.Reserve(static_cast<std::size_t>(m_Count));
-  for (int i = 0; i < m_Count; ++i) {
-    const std::string& name = m_Names[static_cast<std::size_t>(i)];
+  keys.Reserve(m_Entries.size());
+  for (const Entry& e : m_Entries) {
+    if (e.name >= 0) {
+      keys.Add(m_Auszug->Name1252(e.name));
+      continue;
+    }
+    const std::string& name = m_OwnNames[static_cast<std::size_t>(-1 - e.name)];
     if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
       keys.Add(name);
       continue;
@@ -119,11 +131,11 @@ bool CIdListe::FoldedKeys(CNamensSchluessel& keys) const {
   return true;
 }
 
-// A permutation of the entries ordered by name, then both arrays rebuilt in that
+// A permutation of the entries ordered by name, then the entries rebuilt in that
 // order; equal names keep their order. A list already in order stays as it is.
 void CIdListe::Sort() {
-  if (m_Count < 2) return;
-  std::vector<int> order(static_cast<std::size_t>(m_Count));
+  if (GetCount() < 2) return;
+  std::vector<int> order(m_Entries.size());
   std::iota(order.begin(), order.end(), 0);
   CNamensSchluessel keys;
   if (FoldedKeys(keys)) {
@@ -131,32 +143,25 @@ void CIdListe::Sort() {
     if (std::is_sorted(order.begin(), order.end(), less)) return;
     std::stable_sort(order.begin(), order.end(), less);
   } else {
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-      return plat::CompareNoCase(m_Names[static_cast<std::size_t>(a)], m_Names[static_cast<std::size_t>(b)]) < 0;
+    std::vector<std::string> names;
+    names.reserve(m_Entries.size());
+    for (const Entry& e : m_Entries) names.push_back(NameOf(e));
+    std::stable_sort(order.begin(), order.end(), [&names](int a, int b) {
+      return plat::CompareNoCase(names[static_cast<std::size_t>(a)], names[static_cast<std::size_t>(b)]) < 0;
     });
   }
-  std::vector<std::string> names(m_Names.size());
-  std::vector<std::int32_t> ids(m_Ids.size(), -1);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    names[i] = std::move(m_Names[static_cast<std::size_t>(order[i])]);
-    ids[i] = m_Ids[static_cast<std::size_t>(order[i])];
-  }
-  m_Names = std::move(names);
-  m_Ids = std::move(ids);
+  std::vector<Entry> sorted;
+  sorted.reserve(m_Entries.size());
+  for (int i : order) sorted.push_back(m_Entries[static_cast<std::size_t>(i)]);
+  m_Entries = std::move(sorted);
 }
 
 std::string CIdListe::GetName(int index) const {
-  return index >= 0 && index < m_Count ? m_Names[static_cast<std::size_t>(index)] : std::string();
+  return index >= 0 && index < GetCount() ? NameOf(m_Entries[static_cast<std::size_t>(index)]) : std::string();
 }
 
 std::int32_t CIdListe::GetId(int index) const {
-  return index >= 0 && index < m_Count ? m_Ids[static_cast<std::size_t>(index)] : -1;
-}
-
-void CIdListe::Append(const std::string& name, std::int32_t id) {
-  m_Names[static_cast<std::size_t>(m_Count)] = name;
-  m_Ids[static_cast<std::size_t>(m_Count)] = id;
-  ++m_Count;
+  return index >= 0 && index < GetCount() ? m_Entries[static_cast<std::size_t>(index)].id : -1;
 }
 
 void CIdListe::SortKeepingCursor() {

@@ -1,12 +1,17 @@
 // The customers in alphabetical order with a cursor, for paging through them by
-// name: record numbers (Nummer) and names, grown in steps of 256 entries.
+// name: record numbers (Nummer) and names, grown in steps of 256 entries. A
+// reload refers to the names in the customer extract it came from
+// (kunden_auszug.h), which converts a name when it is asked for; only the names
+// that Update gives are kept here.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CAdresse;
+class CKundenAuszug;
 class CNamensSchluessel;
 
 class CIdListe {
@@ -19,8 +24,8 @@ class CIdListe {
   // Releases the arrays; count, capacity and cursor 0.
   void Free();
   // Rebuilds the list from "adress.dat", keeping the cursor on the same customer.
-  // The names come sorted from the customer extract of the program run
-  // (kunden_auszug.h), in the order Sort gives them.
+  // The names come sorted from the customer extract of the program run, in the
+  // order Sort gives them.
   int Reload();
   // Adds a new customer or renames a known one, then sorts.
   int Update(const CAdresse& kunde);
@@ -39,20 +44,28 @@ class CIdListe {
   // their order.
   void Sort();
 
-  int GetCount() const { return m_Count; }
+  int GetCount() const { return static_cast<int>(m_Entries.size()); }
   int GetCapacity() const { return m_Capacity; }
   int GetCursor() const { return m_Cursor; }
   std::string GetName(int index) const;
   std::int32_t GetId(int index) const;
 
  private:
-  void Append(const std::string& name, std::int32_t id);
+  // A customer listed: its id and where its name is, the extract's customer of
+  // that index (0 and above) or m_OwnNames[-1 - name].
+  struct Entry {
+    std::int32_t id;
+    std::int32_t name;
+  };
+
+  std::string NameOf(const Entry& e) const;
+  void SetName(Entry& e, const std::string& name);
   bool FoldedKeys(CNamensSchluessel& keys) const;
   void SortKeepingCursor();
 
-  std::vector<std::string> m_Names;
-  std::vector<std::int32_t> m_Ids;
-  int m_Count = 0;
+  std::shared_ptr<const CKundenAuszug> m_Auszug;
+  std::vector<Entry> m_Entries;
+  std::vector<std::string> m_OwnNames;  // UTF-8
   int m_Capacity = 0;
   int m_Cursor = 0;
 };

@@ -56,10 +56,10 @@ class CKundenAuszug {
 
  private:
   void Add(const unsigned char* teil, int slot);
-  // The slots and the order by name from the side file; false when they are
-  // not what a scan of the file could give.
-  bool TakeSlots(const unsigned char* slots, int count);
-  bool TakeOrder(const unsigned char* order, int count);
+  // The slots and the order by name from the side file, one customer at a time;
+  // false when they are not what a scan of the file could give.
+  bool TakeSlot(std::int32_t slot);
+  bool TakeNext(std::int32_t i, std::vector<char>& named);
   void SortiereNachName();
   void Nummern();
 

@@ -76,7 +76,8 @@ void CDatenDatei::EnableNumberIndex(int on) {
 
 void CDatenDatei::ClearIndex() {
   index_.clear();
-  index_slot_.clear();
+  index_order_.clear();
+  index_in_order_ = true;
 }
 
 std::string CDatenDatei::GetPath() const { return GetDataPath(file_name_); }

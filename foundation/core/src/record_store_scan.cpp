@@ -221,25 +221,46 @@ int CDatenDatei::IsIndexValid() {
   return index_on_ && !index_.empty() && static_cast<int>(index_.size()) >= GetRecordCount();
 }
 
+// A number that is new to its slot and above all in the order joins the order at
+// its end (as numbers given in turn do); any other makes the order be sorted again
+// when it is next asked. A number that leaves its slot stays in the order, which
+// checks each of its entries against the index.
 int CDatenDatei::SetIndexEntry(const CRecord& record) {
   if (!index_on_ || !record.IsNumbered()) return 0;
   if (record.Dnr < 0 || record.Dnr > kMaxIndexedSlot || record.Dnr > static_cast<int>(index_.size())) return 0;
   const auto& numbered = static_cast<const CNumberedRecord&>(record);
   const std::int32_t entry = numbered.Belegt == 1 ? numbered.Nummer : 0;
-  const int slot = record.Dnr;
-  if (slot == static_cast<int>(index_.size())) {
-    index_.push_back(0);
-  } else {
-    const std::int32_t old = index_[static_cast<std::size_t>(slot)];
-    auto it = index_slot_.find(old);
-    if (old != 0 && it != index_slot_.end() && it->second == slot) index_slot_.erase(it);
+  const auto slot = static_cast<std::size_t>(record.Dnr);
+  if (index_.capacity() == 0) {
+    // Room for every slot the index takes, so that filling it never copies it;
+    // only what is filled is touched.
+    index_.reserve(kMaxIndexedSlot + 1);
+    index_order_.reserve(kMaxIndexedSlot + 1);
   }
-  index_[static_cast<std::size_t>(slot)] = entry;
-  if (entry != 0) {
-    auto [it, added] = index_slot_.emplace(entry, slot);
-    if (!added && it->second > slot) it->second = slot;
-  }
+  if (slot == index_.size()) index_.push_back(0);
+  const std::int32_t old = index_[slot];
+  index_[slot] = entry;
+  if (entry == 0 || entry == old) return 1;
+  if (index_in_order_ && (index_order_.empty() || index_order_.back().first < entry))
+    index_order_.emplace_back(entry, record.Dnr);
+  else
+    index_in_order_ = false;
   return 1;
+}
+
+int CDatenDatei::IndexedSlot(std::int32_t nummer) {
+  if (!index_in_order_) {
+    index_order_.clear();
+    index_order_.reserve(index_.size());
+    for (std::size_t slot = 0; slot < index_.size(); ++slot)
+      if (index_[slot] != 0) index_order_.emplace_back(index_[slot], static_cast<int>(slot));
+    if (!std::is_sorted(index_order_.begin(), index_order_.end())) std::sort(index_order_.begin(), index_order_.end());
+    index_in_order_ = true;
+  }
+  auto it = std::lower_bound(index_order_.begin(), index_order_.end(), std::make_pair(nummer, -1));
+  for (; it != index_order_.end() && it->first == nummer; ++it)
+    if (index_[static_cast<std::size_t>(it->second)] == nummer) return it->second;
+  return -1;
 }
 
 // Slot of the first record in use with the number, by a scan of its own; -1 when
@@ -274,10 +295,10 @@ int CDatenDatei::ScanForMark(std::int32_t nummer, std::int32_t ext) {
 // mended and the file scanned.
 int CDatenDatei::FindByNumber(std::int32_t value, int mode, CRecord* record) {
   if (index_on_ && mode == kByNummer && !index_.empty()) {
-    auto it = index_slot_.find(value);
-    if (it != index_slot_.end()) {
+    const int slot = IndexedSlot(value);
+    if (slot >= 0) {
       CNumberedRecord probe;
-      const int read = ReadSlot(it->second, record ? *record : probe, &value);
+      const int read = ReadSlot(slot, record ? *record : probe, &value);
       if (read == 1) return 1;
     }
   }

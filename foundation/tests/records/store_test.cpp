@@ -513,6 +513,43 @@ TEST_F(StoreTest, ScanDrivesTheProgressBar) {
   EndProgress();
 }
 
+// The index follows this store's writes: a number given out of order, one that
+// leaves its slot and one that two slots carry are found at the first slot in
+// use that holds them, without a scan.
+TEST_F(StoreTest, TheNumberIndexFollowsNumbersInAnyOrderWithoutAScan) {
+  store.EnableNumberIndex(1);
+  for (int i = 0; i < 6; ++i) Add();  // Nummer 1 .. 6 in slots 0 .. 5
+  Item it(&store);
+  while (it.ReadNext(nullptr, 1)) {
+  }
+  const auto renumber = [&](int slot, std::int32_t nummer) {
+    Item r = Slot(slot);
+    r.Nummer = nummer;
+    ASSERT_EQ(r.Save(), 1);
+  };
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    std::vector<std::pair<std::int32_t, int>> found;  // Nummer, slot
+  } steps[] = {
+      {"as scanned", [] {}, {{1, 0}, {4, 3}, {6, 5}}},
+      {"slot 4 takes number 2 as well", [&] { renumber(4, 2); }, {{2, 1}, {6, 5}}},
+      {"slot 1 leaves number 2", [&] { renumber(1, 9); }, {{2, 4}, {9, 1}, {1, 0}}},
+      {"slot 0 takes a number below the highest", [&] { renumber(0, 7); }, {{7, 0}, {2, 4}, {9, 1}}},
+      {"a new item in a freed slot", [&] { Erase(3); Add(); }, {{10, 3}, {2, 4}, {6, 5}}},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    RecordingProgress scans;
+    for (const auto& [nummer, slot] : s.found) {
+      Item found(&store);
+      ASSERT_EQ(found.LoadByNummer(nummer), 1) << s.step << ", number " << nummer;
+      EXPECT_EQ(found.Dnr, slot) << s.step << ", number " << nummer;
+    }
+    EXPECT_EQ(scans.created, 0) << s.step;
+  }
+}
+
 TEST_F(StoreTest, SaveFollowsARecordThatAnotherCopyMovedAndRefusesOneItDeleted) {
   for (int i = 0; i < 4; ++i) Add(10 + i, 0, ("r" + std::to_string(i)).c_str());
   Item edited = Slot(3);

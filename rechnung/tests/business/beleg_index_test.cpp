@@ -410,4 +410,40 @@ TEST_F(BelegIndexTest, AFullTailHasTheSideFileWrittenWhole) {
   ExpectProgramAsScanned(program, "after two full tails");
 }
 
+// The side file is read a block of entries and of numbers at a time: a new
+// program finds the one document of a customer, and the one of a month, in the
+// last of many blocks without a scan, the first through the side file's
+// entries, the second through the index loaded whole.
+TEST_F(BelegIndexTest, ASideFileOfManyBlocksIsTakenWhole) {
+  constexpr int kDokumente = 3000;
+  const CDatum januar(5, 1, 2027);
+  for (int i = 0; i < kDokumente; ++i) {
+    const std::int32_t kunde = i == kDokumente - 10 ? 9 : 1 + i % 3;
+    CRechnung r = testenv::NetDokument(kunde, 1000 + i * 7 % kDokumente, i == kDokumente - 20 ? januar : kVon, 100, 2);
+    r.Dnr = 5 + i;
+    r.Belegt = 1;
+    r.Nummer = 100 + i;
+    ASSERT_EQ(g_RechnungDatei.Write(r), 1);
+  }
+  {
+    CBelegIndex builder;
+    ASSERT_TRUE(builder.NummerVergeben(5, -1));
+  }
+  CBelegIndex program;
+  std::vector<int> kunde, monat;
+  {
+    ScanCounter counter;
+    program.ForEachOfCustomer(9, [&](CRechnung& r) { kunde.push_back(r.Dnr); }, [&] { kunde.clear(); });
+    program.ForEachInPeriod(CDatum(1, 1, 2027), CDatum(31, 1, 2027), [&](CRechnung& r) { monat.push_back(r.Dnr); },
+                            [&] { monat.clear(); });
+    EXPECT_TRUE(program.NummerVergeben(1000 + kDokumente - 1, -1));
+    EXPECT_EQ(counter.scans, 0);
+  }
+  EXPECT_EQ(kunde, std::vector<int>{5 + kDokumente - 10});
+  EXPECT_EQ(monat, std::vector<int>{5 + kDokumente - 20});
+  ExpectProgramAsScanned(program, "many blocks, loaded");
+  CBelegIndex fresh;
+  ExpectProgramAsScanned(fresh, "many blocks, from the side file");
+}
+
 }  // namespace

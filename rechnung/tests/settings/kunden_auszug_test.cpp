@@ -205,4 +205,25 @@ TEST_F(KundenAuszugTest, ARestoredAdressDatIsNeverReadThroughTheSideFileOfTheRep
   EXPECT_EQ(NameIn(next.Aktuell(), nummern_[1]), "adler");
 }
 
+// The side file is read a block of slots and of the order at a time: one of
+// many blocks, names in no order, is taken whole without a scan.
+TEST_F(KundenAuszugTest, ASideFileOfManyBlocksIsTakenWhole) {
+  constexpr int kKunden = 10000;
+  for (int i = 0; i < kKunden; ++i) {
+    CAdresse a;
+    a.Dnr = 5 + i;
+    a.Belegt = 1;
+    a.Nummer = 100 + i;
+    a.SetName("Kunde " + std::to_string(i * 7919 % kKunden));
+    ASSERT_EQ(g_AdressDatei.Write(a), 1);
+  }
+  const Inhalt scanned = Of(CKundenAuszug::AusDatei());
+  CKundenAuszuege first;
+  first.Aktuell();
+  ScanCounter counter;
+  CKundenAuszuege program;
+  EXPECT_EQ(Of(*program.Aktuell()), scanned);
+  EXPECT_EQ(counter.scans, 0);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/record.h"
@@ -269,6 +269,8 @@ class CDatenDatei {
                    int slot, const CNumberedRecord::SlotMark& mark);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
+  // The first slot the number index gives the Nummer; -1 when none.
+  int IndexedSlot(std::int32_t nummer);
   // One move of compaction (record_store_moves.cpp): the record in use at source
   // goes to the free slot target, read again under the source's lock, which is
   // held until the source is freed. kFree: the source is no longer in use.
@@ -310,8 +312,11 @@ class CDatenDatei {
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::unique_ptr<CNumberCache> numbers_;
   std::unique_ptr<CNumberFile> number_file_;
-  std::vector<std::int32_t> index_;
-  std::unordered_map<std::int32_t, int> index_slot_;  // Nummer -> first slot in the index
+  std::vector<std::int32_t> index_;  // Nummer of each slot, 0 for one not in use
+  // (Nummer, slot) in order: the index's entries, all of them while
+  // index_in_order_, and entries it no longer holds.
+  std::vector<std::pair<std::int32_t, int>> index_order_;
+  bool index_in_order_ = true;
   bool index_on_ = false;
   int control_size_ = 0;
   int retry_ms_;
