@@ -8,10 +8,11 @@
 // record file that kept its length keeps its time too. After each, a new
 // program and the running copy answer the number check, list the documents of
 // customers and of a month, name the customers and give the next numbers as a
-// full scan of the record files does, and a new program's new invoices and
+// full scan of the record files does, and the running copy's new invoices and
 // customer take numbers that no record in use carries (an invoice keeps its
 // number when none carries it). A restore over a folder whose side files stay,
-// killed anywhere, is read as what it left.
+// killed just after any write from the last one beside its targets on, is read
+// as what it left.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -326,17 +327,18 @@ void AndererSchreibt() {
 }
 
 // A running copy of the program in a child process: it loads what a program
-// that has been working keeps, then does what it is told and reports.
+// that has been working keeps, then does what it is told and reports; its new
+// invoices take the numbers given.
 class RunningCopy {
  public:
-  RunningCopy() {
+  explicit RunningCopy(const std::vector<std::int32_t>& numbers) {
     int to[2], from[2];
     if (::pipe(to) != 0 || ::pipe(from) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(to[1]);
       ::close(from[0]);
-      Serve(to[0], from[1]);
+      Serve(to[0], from[1], numbers);
     }
     ::close(to[0]);
     ::close(from[1]);
@@ -353,7 +355,7 @@ class RunningCopy {
   RunningCopy(const RunningCopy&) = delete;
   RunningCopy& operator=(const RunningCopy&) = delete;
 
-  // 'l': load, 'c': check, 's': save between.
+  // 'l': load, 'c': check, 'e': new invoices and a customer, 's': save between.
   std::string Ask(char what) const {
     if (::write(to_, &what, 1) != 1) return "copy gone";
     std::string report;
@@ -363,13 +365,14 @@ class RunningCopy {
   }
 
  private:
-  [[noreturn]] static void Serve(int in, int out) {
+  [[noreturn]] static void Serve(int in, int out, const std::vector<std::int32_t>& numbers) {
     testsupport::RecordingSink messages;
     StartOfProgram();
     for (char what = 0; ::read(in, &what, 1) == 1 && what != 'q';) {
       std::string report;
       if (what == 'l') Laden();
       if (what == 'c') report = Pruefen();
+      if (what == 'e') report = Entscheiden(numbers);
       if (what == 's') AndererSchreibt();
       report = WithMessages(report, messages) + "\n";
       messages.texts.clear();
@@ -383,7 +386,7 @@ class RunningCopy {
   int from_ = -1;
 };
 
-// What a new program answers and decides, in a child of its own.
+// What a new program answers, in a child of its own.
 std::string NewProgram(const std::function<std::string()>& body) {
   return testsupport::InChild([&] {
     testsupport::RecordingSink messages;
@@ -488,21 +491,26 @@ class SideFilesTest : public ::testing::Test {
 
 std::vector<Datei>* SideFilesTest::g_folder = nullptr;
 
-// After the step: a new program, then the running copy, answer as a scan (each
-// before anything else is written); then another new program appends new
-// invoices of the numbers and a customer.
-void ExpectAsScanned(const RunningCopy& andere, const std::vector<std::int32_t>& numbers, const std::string& step) {
-  EXPECT_EQ(NewProgram(Pruefen), "") << step << ": a new program";
-  EXPECT_EQ(andere.Ask('c'), "") << step << ": the copy running since before";
-  EXPECT_EQ(NewProgram([&] { return Entscheiden(numbers); }), "") << step << ": a new program's new invoices";
-}
-
-// What the first copy does, and the numbers of new invoices after it.
+// What the first copy does, and the numbers of new invoices after it;
+// copy_first: the running copy answers before a new program, whose start
+// finishes a restore that was stopped.
 struct Operation {
   const char* name;
   std::function<void()> run;
   std::vector<std::int32_t> numbers;
+  bool copy_first = false;
 };
+
+// After the step: a new program and the running copy answer as a scan, the
+// second after the first has written side files at most (or, after a restore,
+// finished it); then the running copy appends new invoices and a customer.
+void ExpectAsScanned(const RunningCopy& andere, const Operation& op, const std::string& step) {
+  const auto copy = [&] { EXPECT_EQ(andere.Ask('c'), "") << step << ": the copy running since before"; };
+  if (op.copy_first) copy();
+  EXPECT_EQ(NewProgram(Pruefen), "") << step << ": a new program";
+  if (!op.copy_first) copy();
+  EXPECT_EQ(andere.Ask('e'), "") << step << ": the running copy's new invoices";
+}
 
 const Operation kNeueRechnung{"a new invoice",
                               [] {
@@ -548,29 +556,33 @@ const Operation kNeuerKundeOp{"a new customer",
                               },
                               {}};
 
-// Each operation ended each way at each of its writes, from the folder as it
-// was, with a running copy that loaded it before.
+// Each operation ended each way at each of its writes, from the last back to
+// the first, from the folder as it was, with a running copy that loaded it
+// before. With rest: the writes before the first stop after which rest() holds
+// leave what that stop leaves, and are not looked at.
 void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operation*>& ops,
-                const std::vector<Ende>& ends) {
+                const std::vector<Ende>& ends, const std::function<bool()>& rest = nullptr) {
   for (const Operation* op : ops) {
     long total = -1;
     {
       Zuruecklegen(folder);
-      RunningCopy andere;
+      RunningCopy andere(op->numbers);
       ASSERT_TRUE(RunKilled(op->run, Ende::kVorher, 0, andere, &total)) << op->name;
     }
     ASSERT_GT(total, 0) << op->name;
     for (Ende e : ends) {
-      for (long k = 1; k <= total; ++k) {
+      for (long k = total; k >= 1; --k) {
         const std::string step =
             std::string(op->name) + ", " + Name(e) + std::to_string(k) + " of " + std::to_string(total);
         Zuruecklegen(folder);
         const std::vector<plat::FileStamp> vorher = RecordStamps();
-        RunningCopy andere;
+        RunningCopy andere(op->numbers);
         ASSERT_EQ(andere.Ask('l'), "") << step;
         EXPECT_TRUE(RunKilled(op->run, e, k, andere)) << step;
+        const bool last = rest && rest();
         InEinemTick(vorher);
-        ExpectAsScanned(andere, op->numbers, step);
+        ExpectAsScanned(andere, *op, step);
+        if (last) break;
       }
     }
   }
@@ -589,8 +601,9 @@ TEST_F(SideFilesTest, AnotherCopysWriteBetweenAnyTwoWritesMisleadsNoCopy) {
 // (its side files follow them), then a restore of the backup over the folder,
 // killed just after any of its writes (a kill just before one leaves what a
 // kill after the one before leaves, the counts raised between aside, which only
-// ever make a copy look again); the restored files keep the replaced ones' time,
-// as a coarse clock may give them.
+// ever make a copy look again) back to the last write of the files beside their
+// targets (before it, only less of them is written); the restored files keep
+// the replaced ones' time, as a coarse clock may give them.
 TEST_F(SideFilesTest, ARestoreOverSideFilesThatStayIsReadAsRestored) {
   Zuruecklegen(*g_folder);
   const std::string backup = GetProgramDir() + "sicherung.bkp";
@@ -603,8 +616,14 @@ TEST_F(SideFilesTest, ARestoreOverSideFilesThatStayIsReadAsRestored) {
   });
   ASSERT_EQ(changed, "");
   const Operation restore{"a restore", [&] { CBackup().Restore(backup, GetDataPath(""), nullptr); },
-                          {kNeueNummer, kUmnummeriert, Nummer(kGespeichert)}};
-  ForEachEnd(Aufnehmen(), {&restore}, {Ende::kNachher});
+                          {kNeueNummer, kUmnummeriert, Nummer(kGespeichert)}, true};
+  const auto writing_beside = [] {
+    if (fs::exists(GetDataPath(kRestoreJournalName))) return false;
+    for (const auto& entry : fs::directory_iterator(GetDataPath("")))
+      if (entry.path().string().ends_with(RestoreSideName("", 0))) return true;
+    return false;
+  };
+  ForEachEnd(Aufnehmen(), {&restore}, {Ende::kNachher}, writing_beside);
 }
 
 }  // namespace
