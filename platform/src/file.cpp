@@ -70,6 +70,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
     WritePoint();
   }
   int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0666);
+  if (create == Create::Truncate) WriteReturned();
   if (fd < 0) {
     if (cause) *cause = CauseFromErrno(errno);
     return false;
@@ -137,6 +138,7 @@ void File::Write(const void* buffer, std::size_t n) {
     done += static_cast<std::size_t>(r);
   }
   pos_ += static_cast<std::int64_t>(done);
+  WriteReturned();
 }
 
 std::int64_t File::Seek(std::int64_t offset, Origin origin) {
@@ -159,7 +161,9 @@ void File::SetLength(std::int64_t length) {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   if (length < 0) throw FileException(FileCause::BadSeek, path_);
   WritePoint();
-  if (::ftruncate(fd_, length) != 0) Fail(errno);
+  const int r = ::ftruncate(fd_, length);
+  WriteReturned();
+  if (r != 0) Fail(errno);
 }
 
 FileStamp File::Stamp() const {
@@ -198,7 +202,9 @@ void File::SetMode(int mode) {
 void File::Flush() {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   WritePoint();
-  if (::fdatasync(fd_) != 0 && errno != EINVAL) Fail(errno);
+  const int r = ::fdatasync(fd_);
+  WriteReturned();
+  if (r != 0 && errno != EINVAL) Fail(errno);
 }
 
 bool File::TryLock(std::int64_t pos, std::int64_t count) {
@@ -243,14 +249,18 @@ bool DirectoryExists(const std::string& path) {
 
 bool RemoveFile(const std::string& path, FileCause* cause) {
   WritePoint();
-  if (::unlink(path.c_str()) == 0) return true;
+  const int r = ::unlink(path.c_str());
+  WriteReturned();
+  if (r == 0) return true;
   if (cause) *cause = CauseFromErrno(errno);
   return false;
 }
 
 bool RenameFile(const std::string& from, const std::string& to, FileCause* cause) {
   WritePoint();
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  const int r = ::rename(from.c_str(), to.c_str());
+  WriteReturned();
+  if (r == 0) return true;
   if (cause) *cause = CauseFromErrno(errno);
   return false;
 }

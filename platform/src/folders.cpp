@@ -72,6 +72,7 @@ bool SyncFolder(const std::string& path) {
   if (fd < 0) return false;
   WritePoint();
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  WriteReturned();
   ::close(fd);
   return ok;
 }

@@ -61,6 +61,7 @@ bool WriteFd(int fd, const std::string& bytes) {
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
+  WriteReturned();
   return true;
 }
 
@@ -69,15 +70,24 @@ bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mo
   const std::string tmp = path + ".tmp";
   WritePoint();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  WriteReturned();
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0 && WriteFd(fd, bytes);
-  if (ok) WritePoint();
-  ok = ok && ::fsync(fd) == 0;
+  if (ok) {
+    WritePoint();
+    ok = ::fsync(fd) == 0;
+    WriteReturned();
+  }
   ok = ::close(fd) == 0 && ok;
-  if (ok) WritePoint();
-  if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  if (ok) {
+    WritePoint();
+    ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    WriteReturned();
+    if (ok) return true;
+  }
   WritePoint();
   ::unlink(tmp.c_str());
+  WriteReturned();
   return false;
 }
 

@@ -34,6 +34,7 @@ bool AppendToPrivateFile(const std::string& path, std::string_view bytes) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  WriteReturned();
   return ::close(fd) == 0 && ok;
 }
 

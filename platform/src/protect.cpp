@@ -45,6 +45,7 @@ bool WriteExact(int fd, const unsigned char* p, std::size_t n) {
     p += r;
     n -= static_cast<std::size_t>(r);
   }
+  WriteReturned();
   return true;
 }
 
@@ -77,13 +78,20 @@ bool CreateKey(const std::string& path) {
   KeyHolder fresh;
   crypto_aead_xchacha20poly1305_ietf_keygen(fresh.key.data());
   bool ok = WriteExact(fd, fresh.key.data(), fresh.key.size());
-  if (ok) WritePoint();
-  ok = ok && ::fsync(fd) == 0;
+  if (ok) {
+    WritePoint();
+    ok = ::fsync(fd) == 0;
+    WriteReturned();
+  }
   ok = ::close(fd) == 0 && ok;
-  if (ok) WritePoint();
-  ok = ok && (::link(tmp.c_str(), path.c_str()) == 0 || errno == EEXIST);
+  if (ok) {
+    WritePoint();
+    ok = ::link(tmp.c_str(), path.c_str()) == 0 || errno == EEXIST;
+    WriteReturned();
+  }
   WritePoint();
   ::unlink(tmp.c_str());
+  WriteReturned();
   return ok;
 }
 

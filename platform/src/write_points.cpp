@@ -1,5 +1,5 @@
-// The write-point counter, the stop that ends the process at one of them and the
-// hook that a test runs at one.
+// The write-point counter, the stops that end the process just before one of
+// them or just after its call, and the hook that a test runs at one.
 #include <unistd.h>
 
 #include <atomic>
@@ -12,18 +12,30 @@ namespace {
 
 std::atomic<long> g_passed{0};
 std::atomic<long> g_stop_at{0};
+std::atomic<long> g_stop_after{0};
 std::atomic<int> g_exit_code{0};
 std::atomic<long> g_call_at{0};
 std::atomic<void (*)(void*)> g_hook{nullptr};
 std::atomic<void*> g_context{nullptr};
 thread_local bool t_in_hook = false;
+// The call of the write point to stop after has not returned yet (one that
+// failed before its return was marked ends the process at the next write point).
+thread_local bool t_stop_pending = false;
 
 }  // namespace
 
 void StopAtWritePoint(long k, int code) {
   g_exit_code = code;
   g_passed = 0;
+  g_stop_after = 0;
   g_stop_at = k;
+}
+
+void StopAfterWritePoint(long k, int code) {
+  g_exit_code = code;
+  g_passed = 0;
+  g_stop_at = 0;
+  g_stop_after = k;
 }
 
 void CallAtWritePoint(long k, void (*hook)(void* context), void* context) {
@@ -37,8 +49,10 @@ long WritePointsPassed() { return g_passed; }
 
 void WritePoint() {
   if (t_in_hook) return;
+  if (t_stop_pending) ::_exit(g_exit_code);
   const long now = ++g_passed;
   if (now == g_stop_at) ::_exit(g_exit_code);
+  if (now == g_stop_after) t_stop_pending = true;
   long armed = now;
   if (!g_call_at.compare_exchange_strong(armed, 0)) return;
   if (void (*hook)(void*) = g_hook.exchange(nullptr)) {
@@ -46,6 +60,10 @@ void WritePoint() {
     hook(g_context);
     t_in_hook = false;
   }
+}
+
+void WriteReturned() {
+  if (t_stop_pending && !t_in_hook) ::_exit(g_exit_code);
 }
 
 }  // namespace plat

@@ -87,10 +87,12 @@ class SideFile : public CDatenDatei {
       return false;
     }
   }
-  // Replaces the table's file, so that running copies' caches of it are stale;
-  // false (shown) when the rename fails.
+  // Replaces the table's file, so that running copies' caches of it are stale
+  // (counted before the rename too, for a stop between the rename and the count
+  // after it); false (shown) when the rename fails.
   bool Replace() {
     Reset();
+    CDatenDatei::NoteReplaced(target_);
     plat::FileCause cause = plat::FileCause::None;
     if (!plat::RenameFile(GetPath(), target_, &cause)) {
       ShowFileError(target_, plat::FileException(cause, target_));

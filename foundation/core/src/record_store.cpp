@@ -292,10 +292,10 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written,
   if (put.known) put = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
   if (written) *written = put;
   if (scrambled_) stream.Scramble();
-  file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
-  file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
   const std::uint64_t writes = write_count_;
   const std::optional<std::uint64_t> changes = NoteChange();
+  file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
+  file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
   if (before) {
     if (!put.known) put = PeekSlot(record.Dnr);
     FollowWrite(*before, changes, writes, record.Dnr, put);
@@ -403,15 +403,14 @@ void CDatenDatei::NoteWrite(const CRecord& record) {
 
 int CDatenDatei::Truncate(int slots) {
   if (read_only_ || slots < 0 || !Open()) return 0;
+  NoteChange();
   try {
     file_.SetLength(static_cast<std::int64_t>(slots) * record_size_);
   } catch (const plat::FileException&) {
-    NoteChange();
     file_.Close();
     open_count_ = 0;
     return 0;
   }
-  NoteChange();
   Close();
   return 1;
 }
@@ -427,13 +426,13 @@ int CDatenDatei::DeleteAll() {
     return 0;
   }
   int ok = 1;
+  NoteChange();
   try {
     file_.SetLength(0);
   } catch (const plat::FileException& e) {
     ShowStandardMessage(std::string(e.what()).substr(0, 199), plat::kMbOk);
     ok = 0;
   }
-  NoteChange();
   UnlockGuard();
   Close();
   return ok;

@@ -131,6 +131,7 @@ CDatenDatei::MoveResult CDatenDatei::MoveLocked(CNumberedRecord& work, int sourc
 
   const std::int64_t target_pos = static_cast<std::int64_t>(target) * record_size_;
   if (!LockRange(target_pos, record_size_)) return MoveResult::kFailed;
+  NoteChange();
   try {
     file_.Seek(target_pos);
     file_.Write(stream.GetBuffer(), static_cast<std::size_t>(written));
@@ -138,12 +139,11 @@ CDatenDatei::MoveResult CDatenDatei::MoveLocked(CNumberedRecord& work, int sourc
     UnlockRange(target_pos, record_size_);
     throw;
   }
-  NoteChange();
   if (!UnlockRange(target_pos, record_size_)) return MoveResult::kFailed;
   const unsigned char freed = FreedByte();
+  NoteChange();
   file_.Seek(source_pos);
   file_.Write(&freed, 1);
-  NoteChange();
   return WriteJournal(JournalEntry(record_size_, -1, -1, nullptr, nullptr, 0), false) ? MoveResult::kMoved
                                                                                       : MoveResult::kFailed;
 }
@@ -243,6 +243,7 @@ bool CDatenDatei::FreeSlot(int slot) {
   const std::int64_t pos = static_cast<std::int64_t>(slot) * record_size_;
   const unsigned char freed = FreedByte();
   if (!LockRange(pos, record_size_)) return false;
+  NoteChange();
   try {
     file_.Seek(pos);
     file_.Write(&freed, 1);
@@ -250,6 +251,5 @@ bool CDatenDatei::FreeSlot(int slot) {
     UnlockRange(pos, record_size_);
     throw;
   }
-  NoteChange();
   return UnlockRange(pos, record_size_) != 0;
 }

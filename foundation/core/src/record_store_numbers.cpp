@@ -167,8 +167,8 @@ int CDatenDatei::Append(CRecord& record) {
       numbers_->Clear();
       try {
         if (file_.Length() > length) {
-          file_.SetLength(length);
           NoteChange();
+          file_.SetLength(length);
         }
       } catch (const plat::FileException&) {
         // The write's own error has been shown.
@@ -263,13 +263,13 @@ int CDatenDatei::Reorganize(CNumberedRecord& work) {
   }
   if (scan.failed) complete = false;
   if (complete) {
+    NoteChange();
     try {
       file_.SetLength(static_cast<std::int64_t>(end) * record_size_);
     } catch (const plat::FileException& e) {
       ShowError(e);
       complete = false;
     }
-    NoteChange();
     ClearIndex();
   }
   if (!CloseMoveJournal()) ClearJournalMark();

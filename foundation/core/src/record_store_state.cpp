@@ -1,12 +1,13 @@
 // Record store: the file's state and its count file. The count file
 // "<file>.zaehler" holds three counters that every store of this machine maps
-// shared: the changes of the record file (raised after each completed write of a
-// record, a move, a cut or an emptying), the mark of a compaction that may have
-// left a move journal, and the number cache's side files written whole. It is made by the first store that opens the record file,
-// with the record file's access bits, so that whoever may write the one may write
-// the other. A count file that cannot be mapped (missing and not to be made, no
-// access, a wrong length, a network share) leaves the store with the file's stamp
-// alone; nothing else depends on it.
+// shared: the changes of the record file (raised just before each write of a
+// record, a move, a cut or an emptying, so that a write that a kill cut short is
+// counted too), the mark of a compaction that may have left a move journal, and
+// the number cache's side files written whole. It is made by the first store
+// that opens the record file, with the record file's access bits, so that
+// whoever may write the one may write the other. A count file that cannot be
+// mapped (missing and not to be made, no access, a wrong length, a network
+// share) leaves the store with the file's stamp alone; nothing else depends on it.
 #include "core/record_store.h"
 
 #include "record_number_cache.h"
@@ -33,7 +34,8 @@ std::optional<std::uint64_t> CDatenDatei::NoteChange(std::uint64_t n) {
   return counters_.Add(kChanges, n);
 }
 
-// The count first: a write it counts has reached the file before the stamp is read.
+// The count first: every write that it does not count yet is counted before it
+// is made, so a cache filled by reading the file after this sees it or is stale.
 CDatenDatei::FileState CDatenDatei::StateNow() const {
   FileState state;
   state.counted = counters_.IsMapped();

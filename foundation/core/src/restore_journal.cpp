@@ -173,6 +173,10 @@ bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMo
     }
     target_folders.insert(FolderOf(folder, move.target));
   }
+  // Counted before the renames as well: a stop between a rename and the count
+  // after it would leave running copies trusting what they keep of the file
+  // replaced, whose length and time the new one may have on a coarse clock.
+  for (const RestoreMove& move : moves) CDatenDatei::NoteReplaced(folder + move.target);
   for (const RestoreMove& move : moves) {
     if (!IsRegularFile(folder + move.side)) continue;  // renamed before a stop
     if (!plat::RenameFile(folder + move.side, folder + move.target, &cause)) {

@@ -16,10 +16,12 @@
 // Caches of a file's contents (the store's own number cache, the callers' indexes)
 // are trusted only while the file's state is unchanged (FileState). Its length and
 // modification time alone miss a write within one tick of the file system's clock,
-// so every store of this machine also counts each completed write of the file in
-// a small count file beside it, mapped shared ("<file>.zaehler", a working file
-// of the folder: record_store_state.cpp). Where it cannot be mapped (a network
-// share, no access) the stamp alone is used.
+// so every store of this machine also counts each write of the file in a small
+// count file beside it, mapped shared ("<file>.zaehler", a working file of the
+// folder: record_store_state.cpp). A write is counted just before it is made,
+// under the lock it holds, so that one cut short by a kill shows as well. Where
+// the count file cannot be mapped (a network share, no access) the stamp alone
+// is used.
 #pragma once
 
 #include <cstdint>
@@ -86,9 +88,9 @@ class CDatenDatei {
   int GetRecordSize() const { return record_size_; }
 
   // What tells a change of the file: its length and modification time; the
-  // changes that every store of this machine counts after each completed write
-  // of the file (counted: the count file is mapped); and the writes of this
-  // store object. A write by this store raises writes and changes by one each.
+  // changes that every store of this machine counts before each write of the
+  // file (counted: the count file is mapped); and the writes of this store
+  // object. A write by this store raises writes and changes by one each.
   struct FileState {
     plat::FileStamp stamp;
     bool counted = false;
@@ -222,8 +224,11 @@ class CDatenDatei {
   // (making it with the record file's access bits), unless it is mapped or was
   // tried.
   void MapChangeCount(const std::string& path);
-  // Counts n changes of the file after they were written: this store's writes,
-  // and the shared count when mapped, whose value before is returned.
+  // Counts n changes of the file just before they are written, with the lock
+  // that the write holds: this store's writes, and the shared count when mapped,
+  // whose value before is returned. A reader that took the count before the
+  // change finds it raised, also when the write was never finished; one that
+  // takes it after reads the change, which it waits for at the lock.
   std::optional<std::uint64_t> NoteChange(std::uint64_t n = 1);
   // A compaction marks in the count file that a move journal may lie beside the file.
   void MarkJournal();

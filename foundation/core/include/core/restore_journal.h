@@ -45,11 +45,11 @@ struct RestoreMove {
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
-// target first (it belongs to the file being replaced), renames each side file
+// target first (it belongs to the file being replaced), counts a change of each
+// target in its count file (CDatenDatei::NoteReplaced), renames each side file
 // still there over its target, removes the index side file of each target (one
-// that an older backup brought back too), counts a change of each target in its
-// count file (CDatenDatei::NoteReplaced), syncs the folders and removes the
-// journal. False when a step fails (the file error has been shown); the journal
+// that an older backup brought back too), counts a change of each target again,
+// syncs the folders and removes the journal. False when a step fails (the file error has been shown); the journal
 // then stays, so the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
