@@ -6,8 +6,9 @@
 #include <string>
 
 #include "data/rechnung.h"
+#include "data/settings_rechnung.h"
 #include "output/pdf_document.h"
-#include "platform/ui/image.h"
+#include "output/picture_loader.h"
 
 namespace {
 
@@ -45,27 +46,40 @@ void DrawFooterPdf(CPdfDocument& pdf, const std::string& text, const Rect& page)
 
 }  // namespace
 
-PdfLetterhead LoadPdfLetterhead(int n) {
+PdfLetterhead LoadPdfLetterhead(int n, const CRechnungSettings& s) {
   PdfLetterhead l;
-  l.b.Load(n);
-  plat::ui::Image picture;
-  if (l.b.LogoDrucken && picture.Load(l.b.Logo)) l.logo = {picture.Width(), picture.Height()};
+  l.b.Load(n, s);
+  if (l.b.LogoDrucken) l.logo = PdfPictureSize(l.b.Logo);
   return l;
 }
 
-void DrawPdfLetterhead(CPdfDocument& pdf, const PdfLetterhead& l, const Rect& page) {
+// The texts leave the font as they found it, so that their operators fit any
+// later page that is drawn on in the same font; the letters the writer lacks
+// were noted on the first page of the document.
+void DrawPdfLetterhead(CPdfDocument& pdf, PdfLetterhead& l, const Rect& page) {
   if (l.logo.cx > 0 && l.logo.cy > 0) DrawLogoPdf(pdf, l);
   pdf.SetFillColor(0);
   const int font = pdf.Font();
   const int size = pdf.FontSize();
+  PdfLetterhead::Texts& texts = l.texts;
+  if (texts.document == pdf.DocumentId() && texts.page == page && texts.font == font && texts.size == size) {
+    pdf.AppendContent(texts.operators);
+    return;
+  }
+  const std::size_t from = pdf.CurrentContent().size();
   if (l.b.LogoTextDrucken) {
     DrawLogoTextPdf(pdf, l.b, page);
     pdf.SetFont(font, size);
   }
   if (l.b.FussDrucken) DrawFooterPdf(pdf, l.b.Fusszeile, page);
+  texts = {pdf.DocumentId(), page, font, size, pdf.CurrentContent().substr(from)};
 }
 
 int CRechnung::DrawBriefpapierPdf(CPdfDocument& pdf, int n) {
-  if (n >= 0) DrawPdfLetterhead(pdf, LoadPdfLetterhead(n), SeitenRect);
+  if (n < 0) return 1;
+  CRechnungSettings s;
+  s.HoldFile();
+  PdfLetterhead letterhead = LoadPdfLetterhead(n, s);
+  DrawPdfLetterhead(pdf, letterhead, SeitenRect);
   return 1;
 }

@@ -1,32 +1,17 @@
 // Grid cells and rules on the printer and in the PDF writer.
 #include "output/grid_cell.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "data/rechnung.h"
 #include "output/doc_canvas.h"
 #include "output/pdf_document.h"
-#include "platform/codec.h"
 
 plat::ui::Rect GridCellRect(const CRechnung& r, int x0, int y0, int x1, int y1) {
   const plat::ui::Rect& page = r.SeitenRect;
   const int half = r.SpaltenBreite / 2;
   return {page.left + x0 * r.SpaltenBreite + half, page.top + y0 * r.ZeilenHoehe,
           page.left + x1 * r.SpaltenBreite - half, page.top + y1 * r.ZeilenHoehe};
-}
-
-std::string CutToWidth(const CPdfDocument& pdf, const std::string& text, int width) {
-  if (pdf.TextWidth(text) <= width) return text;
-  std::string bytes = plat::ToCp1252(text);
-  std::int64_t sum = 0;
-  std::size_t n = 0;
-  for (; n < bytes.size(); ++n) {
-    sum += CPdfDocument::GetCharWidth(static_cast<unsigned char>(bytes[n]), pdf.Font());
-    if (sum * pdf.FontSize() / 1000 > width) break;
-  }
-  bytes.resize(n);
-  return plat::FromCp1252(bytes);
 }
 
 plat::ui::Rect GridRule(const CRechnung& r, int x0, int y0, int x1, int y1) {
@@ -52,19 +37,6 @@ int CRechnung::DrawCell(CDocCanvas& dc, int x0, int y0, int x1, int y1, const st
   return 1;
 }
 
-namespace {
-
-// One line of a PDF cell, cut to the cell's width when it is wider.
-void CellLinePdf(CPdfDocument& pdf, plat::ui::Rect box, const std::string& text, int width, int flags) {
-  if (pdf.TextWidth(text) <= width) {
-    pdf.TextBlock(text, box, flags);
-  } else {
-    pdf.TextBlock(CutToWidth(pdf, text, width), box, flags);
-  }
-}
-
-}  // namespace
-
 int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, const std::string& text, int format) {
   if (text == kGridLine) {
     const plat::ui::Rect line = GridRule(*this, x0, y0, x1, y1);
@@ -77,7 +49,7 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
   const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
                     CPdfDocument::kVCenter;
   if (!(format & CPdfDocument::kWordBreak)) {
-    CellLinePdf(pdf, cell, text, width, flags);
+    pdf.TextCell(text, cell, flags);
     return 1;
   }
   // Line by line as the writer's wrapped text is drawn, each cut to the cell.
@@ -87,7 +59,7 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
   for (std::size_t i = 0; i < lines.size(); ++i) {
     plat::ui::Rect box = cell;
     box.top += static_cast<int>(i) * step;
-    CellLinePdf(pdf, box, lines[i], width, flags);
+    pdf.TextCell(lines[i], box, flags);
   }
   return 1;
 }

@@ -2,6 +2,7 @@
 #include "output/pdf_document.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -17,6 +18,8 @@ CPdfDocument::CPdfDocument() { Reset(595, 842); }
 CPdfDocument::~CPdfDocument() = default;
 
 int CPdfDocument::Reset(int width, int height) {
+  static std::atomic<std::uint64_t> documents{0};
+  document_id_ = ++documents;
   out_.clear();
   pages_.clear();
   page_ends_.clear();
@@ -25,6 +28,7 @@ int CPdfDocument::Reset(int width, int height) {
   lacking_.clear();
   font_ = pdf::kHelvetica;
   size_ = 10;
+  MakeTextOp();
   fill_color_ = 0;
   width_ = width;
   height_ = height;
@@ -33,8 +37,11 @@ int CPdfDocument::Reset(int width, int height) {
 
 int CPdfDocument::SetFont(int font, int size) {
   // Only the two fonts of the resources exist in the file.
-  font_ = font == pdf::kHelveticaBold ? pdf::kHelveticaBold : pdf::kHelvetica;
+  font = font == pdf::kHelveticaBold ? pdf::kHelveticaBold : pdf::kHelvetica;
+  if (font == font_ && size == size_) return 1;
+  font_ = font;
   size_ = size;
+  MakeTextOp();
   return 1;
 }
 
@@ -142,16 +149,82 @@ int CPdfDocument::TextLine(std::string_view text, const Rect& box, int flags) {
 }
 
 void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flags) {
+  TextLine1252(text, box, flags, flags & (kRight | kCenter) ? TextWidth1252(text) : 0);
+}
+
+// width: the text's width, needed only when it is centred or right-aligned.
+void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flags, int width) {
   int x = box.left;
   if (flags & kRight) {
-    x = std::max(box.right - TextWidth1252(text), box.left);
+    x = std::max(box.right - width, box.left);
   } else if (flags & kCenter) {
-    x = std::max(box.left + (box.right - box.left - TextWidth1252(text)) / 2, box.left);
+    x = std::max(box.left + (box.right - box.left - width) / 2, box.left);
   }
-  pdf::OperatorWriter(content_)
-      .Put("BT\r\n/F").Int(font_).Put(' ').Int(size_).Put(" Tf\r\n")
-      .Int(x).Put(' ').Int(box.top).Put(" Td\r\n(")
-      .Escaped(text).Put(") Tj\r\nET\r\n");
+  // Room for the font operator, two numbers of at most 20 bytes, the text with
+  // a backslash before every byte and the fixed parts.
+  const std::size_t start = content_.size();
+  content_.resize(start + sizeof text_op_ + 2 * 20 + 2 * text.size() + 32);
+  char* p = content_.data() + start;
+  std::memcpy(p, text_op_, sizeof text_op_);
+  p += text_op_size_;
+  p = pdf::PutDecimal(p, x);
+  *p++ = ' ';
+  p = pdf::PutDecimal(p, box.top);
+  constexpr std::string_view kPlace = " Td\r\n(";
+  constexpr std::string_view kShow = ") Tj\r\nET\r\n";
+  std::memcpy(p, kPlace.data(), kPlace.size());
+  p = pdf::PutEscaped(p + kPlace.size(), text);
+  std::memcpy(p, kShow.data(), kShow.size());
+  content_.resize(static_cast<std::size_t>(p + kShow.size() - content_.data()));
+}
+
+// "BT" and the font operator that every text line starts with.
+void CPdfDocument::MakeTextOp() {
+  char* p = text_op_;
+  constexpr std::string_view kBegin = "BT\r\n/F";
+  constexpr std::string_view kFont = " Tf\r\n";
+  std::memcpy(p, kBegin.data(), kBegin.size());
+  p = pdf::PutDecimal(p + kBegin.size(), font_);
+  *p++ = ' ';
+  p = pdf::PutDecimal(p, size_);
+  std::memcpy(p, kFont.data(), kFont.size());
+  text_op_size_ = static_cast<std::size_t>(p + kFont.size() - text_op_);
+}
+
+// The longest start of the 1252 text that is at most width points wide.
+std::string_view CPdfDocument::Cut1252(std::string_view text, int width) const {
+  const std::uint16_t* widths = pdf::CharWidths(font_);
+  std::int64_t sum = 0;
+  std::size_t n = 0;
+  for (; n < text.size(); ++n) {
+    sum += widths[static_cast<unsigned char>(text[n])];
+    if (sum * size_ / 1000 > width) break;
+  }
+  return text.substr(0, n);
+}
+
+// Converted once, measured once; the letters that lack a code are looked for
+// only in what is drawn, and only when the codec wrote a "?".
+void CPdfDocument::TextCell(std::string_view text, const Rect& box, int flags) {
+  std::string_view bytes = text;
+  const bool ascii = IsAscii(text);
+  if (!ascii) {
+    cell_1252_.resize(text.size());  // one byte per character, never more than the UTF-8 bytes
+    cell_1252_.resize(plat::ToCp1252Into(text, cell_1252_.data(), cell_1252_.size()));
+    bytes = cell_1252_;
+  }
+  const int room = box.right - box.left;
+  int width = TextWidth1252(bytes);
+  if (width > room) {
+    bytes = Cut1252(bytes, room);
+    width = TextWidth1252(bytes);
+  }
+  if (!ascii && bytes.find('?') != std::string_view::npos) {
+    const std::string_view drawn = text.substr(0, plat::CutCharsLength(text, bytes.size()));
+    if (LacksLetters(drawn, bytes)) AddLacking(drawn, lacking_);
+  }
+  const int baseline = height_ - box.top - size_;
+  TextLine1252(bytes, {box.left, baseline, box.right, baseline}, flags, width);
 }
 
 int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {

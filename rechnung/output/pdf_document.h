@@ -62,6 +62,11 @@ class CPdfDocument {
   // One line aligned between box.left and box.right; box.top is the baseline in
   // PDF user space. Returns the current size.
   int TextLine(std::string_view text, const plat::ui::Rect& box, int flags);
+  // One line in a box given top-down, drawn as TextBlock draws it with
+  // kSingleLine, but only the longest start (whole characters) that is at most
+  // as wide as the box: what a cell of a table shows of a longer text. Only the
+  // letters of that start are noted as lacking.
+  void TextCell(std::string_view text, const plat::ui::Rect& box, int flags);
   // Splits a text into lines of at most width points (with wrap) or only at line
   // feeds; returns the number of lines.
   int WrapText(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
@@ -88,6 +93,12 @@ class CPdfDocument {
   int PageWidth() const { return width_; }
   // The current page's operators (1252 bytes).
   const std::string& CurrentContent() const { return content_; }
+  // Adds operators that an earlier page of the document got (a part of its
+  // CurrentContent) to the current page as they are.
+  void AppendContent(std::string_view operators) { content_ += operators; }
+  // A number of its own for the document since the last Reset, different from
+  // that of every other document of the process.
+  std::uint64_t DocumentId() const { return document_id_; }
 
   // Builds the file in memory; 0 (after a message) when a picture cannot be loaded.
   int WriteDocument();
@@ -105,11 +116,16 @@ class CPdfDocument {
   // else converted into `converted`); the characters 1252 lacks are noted.
   std::string_view Drawn1252(std::string_view text, std::string& converted);
   int TextWidth1252(std::string_view text) const;
+  std::string_view Cut1252(std::string_view text, int width) const;
   void WrapText1252(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
+  void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags, int width);
   void AppendColor(plat::ui::Color color, const char* op);
+  void MakeTextOp();
   int PageY(int y) const { return height_ - y; }
   std::string_view Page(std::size_t i) const;
+  // Page i in ASCII85, in stream_.
+  std::string_view EncodedPage(std::size_t i);
 
   bool LoadPicture(const std::string& path, LoadedPicture* out) const;
   void BeginObject(std::vector<std::size_t>& offsets);
@@ -131,11 +147,18 @@ class CPdfDocument {
   std::vector<std::size_t> page_ends_;
   std::vector<std::string> pictures_;
   plat::ui::Color fill_color_ = 0;
+  std::uint64_t document_id_ = 0;
   int font_ = 0;
   int size_ = 10;
+  // "BT" and the font operator of font_ and size_, on which every text line
+  // starts; the numbers take at most 2 x 20 bytes.
+  char text_op_[56] = {};
+  std::size_t text_op_size_ = 0;
   int width_ = 595;
   int height_ = 842;
   std::string out_;
   std::string lacking_;
+  std::string cell_1252_;  // TextCell's conversion, its room kept from cell to cell
+  std::string stream_;     // room for a page's encoded stream while it is written
   PdfPictureLoader loader_;
 };

@@ -90,6 +90,15 @@ void CPdfDocument::WriteCatalog(std::vector<std::size_t>& offsets) {
   out_ += "\r\n>>\r\nendobj\r\n";
 }
 
+// Into room that only ever grows, so that it is not cleared for every page.
+std::string_view CPdfDocument::EncodedPage(std::size_t i) {
+  const std::string_view page = Page(i);
+  if (stream_.size() < pdf::Ascii85Room(page.size())) stream_.resize(pdf::Ascii85Room(page.size()));
+  const char* const end = pdf::PutAscii85(stream_.data(), page);
+  return std::string_view(stream_.data(), static_cast<std::size_t>(end - stream_.data()));
+}
+
+// Each page is encoded once, before its length is written.
 void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
   const auto resources = static_cast<std::int64_t>(2 * page_ends_.size() + 4);
   for (std::size_t i = 0; i < page_ends_.size(); ++i) {
@@ -101,10 +110,11 @@ void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
         .Int(page + 1).Put(" 0 R\r\n/Resources ").Int(resources).Put(" 0 R\r\n>>\r\nendobj\r\n");
 
     BeginObject(offsets);
+    const std::string_view stream = EncodedPage(i);
     pdf::OperatorWriter(out_)
-        .Int(page + 1).Put(" 0 obj\r\n<< /Length ").Int(static_cast<std::int64_t>(pdf::Ascii85Length(Page(i))))
+        .Int(page + 1).Put(" 0 obj\r\n<< /Length ").Int(static_cast<std::int64_t>(stream.size()))
         .Put("\r\n/Filter /ASCII85Decode >>\r\nstream\r\n");
-    pdf::AppendAscii85(out_, Page(i));
+    out_ += stream;
     out_ += "endstream\r\nendobj\r\n";
   }
 }

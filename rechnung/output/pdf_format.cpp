@@ -125,12 +125,16 @@ void Ascii85Encode(std::string& out, std::string_view bytes) {
   AppendAscii85(out, bytes);
 }
 
-// Groups of four bytes are read as one big-endian word and written straight
-// into room made beforehand; a group of four zeros is "z".
 void AppendAscii85(std::string& out, std::string_view bytes) {
   const std::size_t start = out.size();
-  out.resize(start + bytes.size() / 4 * 5 + 7);
-  char* p = out.data() + start;
+  out.resize(start + Ascii85Room(bytes.size()));
+  char* const end = PutAscii85(out.data() + start, bytes);
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+// Groups of four bytes are read as one big-endian word; a group of four zeros
+// is "z".
+char* PutAscii85(char* p, std::string_view bytes) {
   const char* in = bytes.data();
   const std::size_t full = bytes.size() / 4 * 4;
   for (std::size_t i = 0; i < full; i += 4) {
@@ -152,7 +156,7 @@ void AppendAscii85(std::string& out, std::string_view bytes) {
   }
   *p++ = '~';
   *p++ = '>';
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  return p;
 }
 
 std::size_t Ascii85Length(std::string_view bytes) {
