@@ -62,6 +62,12 @@ long FindSection(const std::vector<std::string_view>& lines, std::string_view se
   return -1;
 }
 
+bool IsAscii(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool HasBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 bool StorableSection(std::string_view s) { return !s.empty() && !HasBreak(s) && s.find(']') == s.npos; }
@@ -129,13 +135,21 @@ ProfileSection::ProfileSection(const std::string& path, std::string_view section
   }
 }
 
-// The first entry of the key wins.
+// The first entry of the key wins. A key of ASCII letters is its own 1252 form.
 std::string ProfileSection::Get(std::string_view key, std::string_view def, std::size_t max_chars) const {
-  const std::string want_key = ToCp1252(Trim(key));
+  key = Trim(key);
+  std::string converted;
+  if (!IsAscii(key)) {
+    converted = ToCp1252(key);
+    key = converted;
+  }
   const std::string_view bytes(bytes_);
   for (const Entry& e : entries_) {
-    if (e.key_size == want_key.size() && Same1252(bytes.substr(e.key, e.key_size), want_key))
-      return FromCp1252(bytes.substr(e.value, e.value_size).substr(0, max_chars));
+    if (e.key_size == key.size() && Same1252(bytes.substr(e.key, e.key_size), key)) {
+      std::string value;
+      AssignFromCp1252(value, bytes.substr(e.value, e.value_size).substr(0, max_chars));
+      return value;
+    }
   }
   return CutChars(def, max_chars);
 }

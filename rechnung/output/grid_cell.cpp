@@ -1,8 +1,6 @@
 // Grid cells and rules on the printer and in the PDF writer.
 #include "output/grid_cell.h"
 
-#include <vector>
-
 #include "data/rechnung.h"
 #include "output/doc_canvas.h"
 #include "output/pdf_document.h"
@@ -45,21 +43,14 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
     return 1;
   }
   const plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
-  const int width = cell.right - cell.left;
   const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
                     CPdfDocument::kVCenter;
-  if (!(format & CPdfDocument::kWordBreak)) {
+  // Word-wrapped line by line as the writer's wrapped text is drawn, each line
+  // cut to the cell.
+  if (format & CPdfDocument::kWordBreak) {
+    pdf.WrappedCells(text, cell, flags);
+  } else {
     pdf.TextCell(text, cell, flags);
-    return 1;
-  }
-  // Line by line as the writer's wrapped text is drawn, each cut to the cell.
-  std::vector<std::string> lines;
-  pdf.WrapText(text, width, lines, true);
-  const int step = pdf.FontSize() + pdf.FontSize() * 200 / 1000;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    plat::ui::Rect box = cell;
-    box.top += static_cast<int>(i) * step;
-    pdf.TextCell(lines[i], box, flags);
   }
   return 1;
 }

@@ -21,9 +21,9 @@ int CPdfDocument::Reset(int width, int height) {
   static std::atomic<std::uint64_t> documents{0};
   document_id_ = ++documents;
   out_.clear();
-  pages_.clear();
-  page_ends_.clear();
+  page_ends_.clear();  // pages_ keeps its room
   pictures_.clear();
+  loaded_.clear();
   content_.clear();  // a new document never inherits a half-drawn page
   lacking_.clear();
   font_ = pdf::kHelvetica;
@@ -47,11 +47,19 @@ int CPdfDocument::SetFont(int font, int size) {
 
 int CPdfDocument::GetCharWidth(int code, int font) { return pdf::CharWidth(code, font); }
 
+// Four widths a step into two sums, which the processor adds side by side.
 int CPdfDocument::TextWidth1252(std::string_view text) const {
   const std::uint16_t* widths = pdf::CharWidths(font_);
-  std::int64_t sum = 0;
-  for (char c : text) sum += widths[static_cast<unsigned char>(c)];
-  return static_cast<int>(sum * size_ / 1000);
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::int64_t a = 0, b = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    a += widths[p[i]] + widths[p[i + 1]];
+    b += widths[p[i + 2]] + widths[p[i + 3]];
+  }
+  for (; i < n; ++i) a += widths[p[i]];
+  return static_cast<int>((a + b) * size_ / 1000);
 }
 
 void CPdfDocument::AppendColor(plat::ui::Color color, const char* op) {
@@ -206,25 +214,44 @@ std::string_view CPdfDocument::Cut1252(std::string_view text, int width) const {
 // Converted once, measured once; the letters that lack a code are looked for
 // only in what is drawn, and only when the codec wrote a "?".
 void CPdfDocument::TextCell(std::string_view text, const Rect& box, int flags) {
-  std::string_view bytes = text;
-  const bool ascii = IsAscii(text);
-  if (!ascii) {
-    cell_1252_.resize(text.size());  // one byte per character, never more than the UTF-8 bytes
-    cell_1252_.resize(plat::ToCp1252Into(text, cell_1252_.data(), cell_1252_.size()));
-    bytes = cell_1252_;
+  if (IsAscii(text)) {
+    TextCell1252(text, box, flags);
+    return;
   }
+  cell_1252_.resize(text.size());  // one byte per character, never more than the UTF-8 bytes
+  cell_1252_.resize(plat::ToCp1252Into(text, cell_1252_.data(), cell_1252_.size()));
+  const std::string_view drawn = TextCell1252(cell_1252_, box, flags);
+  if (drawn.find('?') != std::string_view::npos) {
+    const std::string_view shown = text.substr(0, plat::CutCharsLength(text, drawn.size()));
+    if (LacksLetters(shown, drawn)) AddLacking(shown, lacking_);
+  }
+}
+
+// Returns the start of the text that is drawn.
+std::string_view CPdfDocument::TextCell1252(std::string_view bytes, const Rect& box, int flags) {
   const int room = box.right - box.left;
   int width = TextWidth1252(bytes);
   if (width > room) {
     bytes = Cut1252(bytes, room);
     width = TextWidth1252(bytes);
   }
-  if (!ascii && bytes.find('?') != std::string_view::npos) {
-    const std::string_view drawn = text.substr(0, plat::CutCharsLength(text, bytes.size()));
-    if (LacksLetters(drawn, bytes)) AddLacking(drawn, lacking_);
-  }
   const int baseline = height_ - box.top - size_;
   TextLine1252(bytes, {box.left, baseline, box.right, baseline}, flags, width);
+  return bytes;
+}
+
+// Broken in 1252 and drawn from it; the letters the text lacks are noted for
+// the whole text.
+void CPdfDocument::WrappedCells(std::string_view text, const Rect& box, int flags) {
+  std::string converted;
+  std::vector<std::string> lines;
+  WrapText1252(Drawn1252(text, converted), box.right - box.left, lines, true);
+  const int step = size_ + size_ * 200 / 1000;
+  Rect line = box;
+  for (const std::string& bytes : lines) {
+    TextCell1252(bytes, line, flags);
+    line.top += step;
+  }
 }
 
 int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {
@@ -339,10 +366,16 @@ Rect CPdfDocument::MmToPoints(const Rect& mm) {
   return {points(mm.left), points(mm.top), points(mm.right), points(mm.bottom)};
 }
 
+// The page is encoded at once, so that it is neither copied now nor encoded
+// when the file is built, into room that grows by halves and is kept from one
+// document to the next, so that it is seldom cleared.
 int CPdfDocument::EndPage() {
   if (!content_.empty()) {
-    pages_ += content_;
-    page_ends_.push_back(pages_.size());
+    const std::size_t used = page_ends_.empty() ? 0 : page_ends_.back();
+    const std::size_t room = used + pdf::Ascii85Room(content_.size());
+    if (pages_.size() < room) pages_.resize(std::max(room, pages_.size() + pages_.size() / 2));
+    const char* const end = pdf::PutAscii85(pages_.data() + used, content_);
+    page_ends_.push_back(static_cast<std::size_t>(end - pages_.data()));
     content_.clear();
   }
   return 1;
