@@ -41,9 +41,10 @@ struct Kept {
 };
 
 // A few paths (the logos of the letterheads), each with its latest picture; a
-// picture of more pixels than a large logo has is not kept.
+// picture of more pixels than a large logo has (some 2000 x 500) is not kept,
+// so that the kept pictures take a few megabytes at most.
 constexpr std::size_t kKeptPaths = 4;
-constexpr std::size_t kKeptPixels = 4u << 20;
+constexpr std::size_t kKeptPixels = 1u << 20;
 
 class KeptPictures {
  public:
