@@ -62,6 +62,12 @@ long FindSection(const std::vector<std::string_view>& lines, std::string_view se
   return -1;
 }
 
+bool IsAscii(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool HasBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 bool StorableSection(std::string_view s) { return !s.empty() && !HasBreak(s) && s.find(']') == s.npos; }
@@ -111,23 +117,47 @@ void SetEntry(std::string& bytes, std::string_view section, std::string_view key
 
 }  // namespace
 
-std::string GetProfileString(const std::string& path, std::string_view section,
-                             std::string_view key, std::string_view def, std::size_t max_chars,
-                             ProfileFault* fault) {
-  std::string bytes;
-  if (ReadWholeFile(path, &bytes, fault)) {
-    const std::string want_section = ToCp1252(Trim(section));
-    const std::string want_key = ToCp1252(Trim(key));
-    std::vector<std::string_view> lines = SplitLines(bytes);
-    long head = FindSection(lines, want_section);
-    for (std::size_t i = static_cast<std::size_t>(head + 1); head >= 0 && i < lines.size(); ++i) {
-      if (SectionName(lines[i])) break;
-      std::string_view k, v;
-      if (SplitEntry(lines[i], &k, &v) && Same1252(k, want_key))
-        return FromCp1252(v.substr(0, max_chars));
+// The section's entries up to the next section line; the first section of the
+// name counts.
+ProfileSection::ProfileSection(const std::string& path, std::string_view section, ProfileFault* fault) {
+  if (!ReadWholeFile(path, &bytes_, fault)) {
+    bytes_.clear();
+    return;
+  }
+  const std::vector<std::string_view> lines = SplitLines(bytes_);
+  const long head = FindSection(lines, ToCp1252(Trim(section)));
+  for (std::size_t i = static_cast<std::size_t>(head + 1); head >= 0 && i < lines.size(); ++i) {
+    if (SectionName(lines[i])) break;
+    std::string_view k, v;
+    if (!SplitEntry(lines[i], &k, &v)) continue;
+    auto at = [this](std::string_view part) { return static_cast<std::uint32_t>(part.data() - bytes_.data()); };
+    entries_.push_back({at(k), static_cast<std::uint32_t>(k.size()), at(v), static_cast<std::uint32_t>(v.size())});
+  }
+}
+
+// The first entry of the key wins. A key of ASCII letters is its own 1252 form.
+std::string ProfileSection::Get(std::string_view key, std::string_view def, std::size_t max_chars) const {
+  key = Trim(key);
+  std::string converted;
+  if (!IsAscii(key)) {
+    converted = ToCp1252(key);
+    key = converted;
+  }
+  const std::string_view bytes(bytes_);
+  for (const Entry& e : entries_) {
+    if (e.key_size == key.size() && Same1252(bytes.substr(e.key, e.key_size), key)) {
+      std::string value;
+      AssignFromCp1252(value, bytes.substr(e.value, e.value_size).substr(0, max_chars));
+      return value;
     }
   }
   return CutChars(def, max_chars);
+}
+
+std::string GetProfileString(const std::string& path, std::string_view section,
+                             std::string_view key, std::string_view def, std::size_t max_chars,
+                             ProfileFault* fault) {
+  return ProfileSection(path, section, fault).Get(key, def, max_chars);
 }
 
 bool WriteProfileString(const std::string& path, std::string_view section,

@@ -19,8 +19,8 @@ void SetFault(ProfileFault* fault, ProfileFault value) {
 }
 
 // A descriptor opened with O_NONBLOCK (so a FIFO does not wait for a writer) is
-// read only when it is a regular file within the limit.
-bool IsSmallRegular(int fd, ProfileFault* fault) {
+// read only when it is a regular file within the limit; *size: its size.
+bool IsSmallRegular(int fd, std::size_t* size, ProfileFault* fault) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
   if (!S_ISREG(st.st_mode)) {
@@ -31,25 +31,32 @@ bool IsSmallRegular(int fd, ProfileFault* fault) {
     SetFault(fault, ProfileFault::TooLarge);
     return false;
   }
+  *size = static_cast<std::size_t>(st.st_size);
   return true;
 }
 
 // Reads to the end, but never more than the limit: a file that grew past it
-// since it was checked counts as too large.
-bool ReadFd(int fd, std::string* bytes, ProfileFault* fault) {
-  bytes->clear();
-  char buf[8192];
+// since it was checked counts as too large. The room for the size the file
+// had and one byte more is asked for at once: a regular file that gives fewer
+// bytes than asked has given its end, so that a read of the usual file takes
+// one call and not a second one that finds the end.
+bool ReadFd(int fd, std::size_t size, std::string* bytes, ProfileFault* fault) {
+  bytes->resize(size + 1);
+  std::size_t got = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) return true;
-    if (bytes->size() + static_cast<std::size_t>(n) > kProfileFileLimit) {
+    got += static_cast<std::size_t>(n);
+    if (got > kProfileFileLimit) {
       SetFault(fault, ProfileFault::TooLarge);
       return false;
     }
-    bytes->append(buf, static_cast<std::size_t>(n));
+    if (n == 0 || got < bytes->size()) break;
+    bytes->resize(bytes->size() + 8192);  // it grew since it was checked
   }
+  bytes->resize(got);
+  return true;
 }
 
 bool WriteFd(int fd, const std::string& bytes) {
@@ -98,7 +105,8 @@ int LockCurrent(const std::string& path, struct stat* st, ProfileFault* fault) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EISDIR) SetFault(fault, ProfileFault::NotRegular);
     if (fd < 0) return -1;
-    if (!IsSmallRegular(fd, fault)) {
+    std::size_t size = 0;
+    if (!IsSmallRegular(fd, &size, fault)) {
       ::close(fd);
       return -1;
     }
@@ -123,7 +131,8 @@ bool ReplaceFileLocked(const std::string& path, const std::function<bool(std::st
   int fd = LockCurrent(path, &st, fault);
   if (fd < 0) return false;
   std::string bytes;
-  bool ok = ReadFd(fd, &bytes, fault) && edit(bytes) && WriteAndRename(path, bytes, st.st_mode & 07777);
+  bool ok = ReadFd(fd, static_cast<std::size_t>(st.st_size), &bytes, fault) && edit(bytes) &&
+            WriteAndRename(path, bytes, st.st_mode & 07777);
   ::close(fd);
   return ok;
 }
@@ -132,7 +141,8 @@ bool ReadWholeFile(const std::string& path, std::string* bytes, ProfileFault* fa
   SetFault(fault, ProfileFault::None);
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = IsSmallRegular(fd, fault) && ReadFd(fd, bytes, fault);
+  std::size_t size = 0;
+  bool ok = IsSmallRegular(fd, &size, fault) && ReadFd(fd, size, bytes, fault);
   ::close(fd);
   return ok;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr char kEndtextFile[] = "endtext.txt";
+
 bool IsSlot(int i) { return i >= 0 && i < CTextListe::kSlots; }
 
 std::string_view Trimmed(std::string_view line) {
@@ -36,6 +38,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, plat::FileCause&
   return true;
 }
 
+// Each line up to '\n' is one slot's, from slot 0 on; the first kSlots count.
+template <typename Each>
+void EachSlotLine(std::string_view bytes, Each each) {
+  for (int slot = 0; slot < CTextListe::kSlots && !bytes.empty(); ++slot) {
+    const std::size_t end = bytes.find('\n');
+    if (!each(slot, bytes.substr(0, end))) return;
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
+}
+
 }  // namespace
 
 void CTextListe::Reset() { m_Entries.fill(Entry{}); }
@@ -51,24 +63,19 @@ int CTextListe::Load() {
     OnChanged();
     return 1;
   }
-  std::string_view rest(bytes);
-  for (int slot = 0; slot < kSlots && !rest.empty(); ++slot) {
-    const std::size_t end = rest.find('\n');
-    ParseLine(slot, rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  }
+  EachSlotLine(bytes, [this](int slot, std::string_view line) {
+    if (std::optional<Entry> e = ParseEntry(line)) m_Entries[static_cast<std::size_t>(slot)] = std::move(*e);
+    return true;
+  });
   OnChanged();
   return 1;
 }
 
-void CTextListe::ParseLine(int slot, std::string_view line) {
+std::optional<CTextListe::Entry> CTextListe::ParseEntry(std::string_view line) {
   const std::string text = plat::FromCp1252(Trimmed(line));
-  if (text.empty()) return;
+  if (text.empty()) return std::nullopt;
   CSplitString fields(text, ';');
-  Entry& e = m_Entries[static_cast<std::size_t>(slot)];
-  e.picture = LeadingInt(fields.GetAt(0));
-  e.text = fields.GetAt(1);
-  e.value = LeadingInt(fields.GetAt(2));
+  return Entry{LeadingInt(fields.GetAt(0)), fields.GetAt(1), LeadingInt(fields.GetAt(2))};
 }
 
 int CTextListe::Save() {
@@ -148,12 +155,32 @@ void CGruppenListe::SetDefaults() {
 }
 
 CEndtextListe::CEndtextListe() {
-  m_Count = 30;
-  m_FileName = "endtext.txt";
+  m_Count = kTexts;
+  m_FileName = kEndtextFile;
   Load();
 }
 
 void CEndtextListe::SetDefaults() {
-  for (int i = 0; i < m_Count; ++i) SetText(i, EinstellungStringN(IDS_FREIER_TEXT_N, i + 1));
-  for (int i = 0; i < 4; ++i) SetText(i, EinstellungString(IDS_ENDTEXT_FIRST + i));
+  for (int i = 0; i < m_Count; ++i) SetText(i, DefaultText(i));
+}
+
+std::string CEndtextListe::DefaultText(int i) {
+  return i < 4 ? EinstellungString(IDS_ENDTEXT_FIRST + i) : EinstellungStringN(IDS_FREIER_TEXT_N, i + 1);
+}
+
+// A missing file gives the defaults of the first 30 slots, a file that cannot
+// be read no texts.
+std::string CEndtextListe::LoadText(int i) {
+  if (!IsSlot(i)) return "";
+  std::string bytes;
+  plat::FileCause cause = plat::FileCause::None;
+  if (!ReadWholeFile(GetDataPath(kEndtextFile), bytes, cause))
+    return cause == plat::FileCause::FileNotFound && i < kTexts ? DefaultText(i) : "";
+  std::string text;
+  EachSlotLine(bytes, [&](int slot, std::string_view line) {
+    if (slot < i) return true;
+    if (std::optional<Entry> e = ParseEntry(line)) text = std::move(e->text);
+    return false;
+  });
+  return text;
 }

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class IListFill;
 
@@ -52,13 +54,12 @@ class CTextListe {
     std::string text;
     int value = 0;
   };
+  // The entry of a line of the file; nothing for an empty line.
+  static std::optional<Entry> ParseEntry(std::string_view line);
 
   int m_Count = kSlots;
   std::string m_FileName;
   std::array<Entry, kSlots> m_Entries;
-
- private:
-  void ParseLine(int slot, std::string_view line);
 };
 
 // "laender.txt": the countries of the customers' addresses.
@@ -84,8 +85,17 @@ class CGruppenListe : public CTextListe {
 // "endtext.txt": the closing texts of documents.
 class CEndtextListe : public CTextListe {
  public:
+  static constexpr int kTexts = 30;
+
   CEndtextListe();
+
+  // Closing text i as a loaded list gives it, read from the file only as far
+  // as its line: what a document's output needs of the list.
+  static std::string LoadText(int i);
 
  protected:
   void SetDefaults() override;
+
+ private:
+  static std::string DefaultText(int i);
 };

@@ -22,9 +22,15 @@ void CBriefpapier::Reset() {
   Fusszeile.clear();
 }
 
+// The many keys are read from one reading of the file.
 int CBriefpapier::Load(int n) {
+  CRechnungSettings s;
+  s.HoldFile();
+  return Load(n, s);
+}
+
+int CBriefpapier::Load(int n, const CRechnungSettings& s) {
   Reset();
-  const CRechnungSettings s;
   LogoDrucken = s.GetLogoDrucken(n);
   Logo = s.GetLogo(n);
   LogoProzent = s.GetLogoProzent(n);

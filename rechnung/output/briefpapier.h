@@ -7,6 +7,8 @@
 
 #include "platform/ui/geometry.h"
 
+class CRechnungSettings;
+
 class CBriefpapier {
  public:
   CBriefpapier() { Reset(); }
@@ -15,6 +17,8 @@ class CBriefpapier {
   void Reset();
   // Reset, then every member from the settings of letterhead n. Returns 1.
   int Load(int n);
+  // The same from settings already read (see CIniSettings::HoldFile).
+  int Load(int n, const CRechnungSettings& s);
   // Writes every member to the settings of letterhead n, the name last. Returns 1.
   int Save(int n) const;
   // Scales width and height by LogoProzent, keeping left and top. Returns 1.

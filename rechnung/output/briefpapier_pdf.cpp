@@ -6,8 +6,9 @@
 #include <string>
 
 #include "data/rechnung.h"
+#include "data/settings_rechnung.h"
 #include "output/pdf_document.h"
-#include "platform/ui/image.h"
+#include "output/picture_loader.h"
 
 namespace {
 
@@ -16,10 +17,9 @@ using plat::ui::Rect;
 // Points of `pixels` at 300 pixels per inch.
 int LogoPoints(int pixels) { return static_cast<int>(static_cast<long long>(pixels) * 24 / 100); }
 
-void DrawLogoPdf(CPdfDocument& pdf, const PdfLetterhead& l) {
-  const CBriefpapier& b = l.b;
+void DrawLogoPdf(CPdfDocument& pdf, const CBriefpapier& b, plat::ui::Size logo) {
   const Rect pos = CPdfDocument::MmToPoints(Rect{b.LogoPos[0], b.LogoPos[1], 0, 0});
-  Rect r{pos.left, pos.top, pos.left + LogoPoints(l.logo.cx), pos.top + LogoPoints(l.logo.cy)};
+  Rect r{pos.left, pos.top, pos.left + LogoPoints(logo.cx), pos.top + LogoPoints(logo.cy)};
   b.ScaleRect(r);
   const int k = pdf.AddImage(b.Logo);
   pdf.DrawImage(r.left, r.top, r.Width(), r.Height(), k);
@@ -43,29 +43,50 @@ void DrawFooterPdf(CPdfDocument& pdf, const std::string& text, const Rect& page)
   pdf.TextBlock(text, box, wrap | CPdfDocument::kCenter);
 }
 
+// The writer loads the picture once for the document and knows its size; a
+// writer without a picture loader (JPEG files only) leaves it to the
+// platform's decoder.
+plat::ui::Size LogoSize(CPdfDocument& pdf, const std::string& path) {
+  const plat::ui::Size size = pdf.PictureSize(path);
+  return size.cx > 0 && size.cy > 0 ? size : PdfPictureSize(path);
+}
+
 }  // namespace
 
-PdfLetterhead LoadPdfLetterhead(int n) {
+PdfLetterhead LoadPdfLetterhead(int n, const CRechnungSettings& s) {
   PdfLetterhead l;
-  l.b.Load(n);
-  plat::ui::Image picture;
-  if (l.b.LogoDrucken && picture.Load(l.b.Logo)) l.logo = {picture.Width(), picture.Height()};
+  l.b.Load(n, s);
   return l;
 }
 
-void DrawPdfLetterhead(CPdfDocument& pdf, const PdfLetterhead& l, const Rect& page) {
-  if (l.logo.cx > 0 && l.logo.cy > 0) DrawLogoPdf(pdf, l);
+// The texts leave the font as they found it, so that their operators fit any
+// later page that is drawn on in the same font; the letters the writer lacks
+// were noted on the first page of the document.
+void DrawPdfLetterhead(CPdfDocument& pdf, PdfLetterhead& l, const Rect& page) {
+  if (l.b.LogoDrucken && l.logo.document != pdf.DocumentId()) l.logo = {pdf.DocumentId(), LogoSize(pdf, l.b.Logo)};
+  if (l.b.LogoDrucken && l.logo.size.cx > 0 && l.logo.size.cy > 0) DrawLogoPdf(pdf, l.b, l.logo.size);
   pdf.SetFillColor(0);
   const int font = pdf.Font();
   const int size = pdf.FontSize();
+  PdfLetterhead::Texts& texts = l.texts;
+  if (texts.document == pdf.DocumentId() && texts.page == page && texts.font == font && texts.size == size) {
+    pdf.AppendContent(texts.operators);
+    return;
+  }
+  const std::size_t from = pdf.CurrentContent().size();
   if (l.b.LogoTextDrucken) {
     DrawLogoTextPdf(pdf, l.b, page);
     pdf.SetFont(font, size);
   }
   if (l.b.FussDrucken) DrawFooterPdf(pdf, l.b.Fusszeile, page);
+  texts = {pdf.DocumentId(), page, font, size, pdf.CurrentContent().substr(from)};
 }
 
 int CRechnung::DrawBriefpapierPdf(CPdfDocument& pdf, int n) {
-  if (n >= 0) DrawPdfLetterhead(pdf, LoadPdfLetterhead(n), SeitenRect);
+  if (n < 0) return 1;
+  CRechnungSettings s;
+  s.HoldFile();
+  PdfLetterhead letterhead = LoadPdfLetterhead(n, s);
+  DrawPdfLetterhead(pdf, letterhead, SeitenRect);
   return 1;
 }

@@ -1,7 +1,7 @@
 // The shared page layout of printed and PDF documents: sender and address,
 // title, header boxes, column headings, the line table with page breaks, the
-// totals, the closing text and the terms on every page. Settings are read once
-// for the document, not again for each page or line.
+// totals, the closing text and the terms on every page. The settings file is
+// read once for the document, not again for each setting, page or line.
 #include "output/document_layout.h"
 
 #include <algorithm>
@@ -39,7 +39,9 @@ std::string PageText(int page, int pages) {
 class Layout {
  public:
   Layout(CRechnung& r, const CAdresse& kunde, bool lieferschein, int address_col, CDocumentTarget& t)
-      : r_(r), kunde_(kunde), ls_(lieferschein), a_(address_col), t_(t) {}
+      : r_(r), kunde_(kunde), ls_(lieferschein), a_(address_col), t_(t) {
+    s_.HoldFile();
+  }
   int Run();
 
  private:
@@ -78,7 +80,7 @@ const std::string& Layout::Label(int k) {
 }
 
 void Layout::Measure() {
-  n_ = DocumentLetterhead(r_);
+  n_ = DocumentLetterhead(r_, s_);
   if (n_ >= 0) {
     b_.AbsenderDrucken = s_.GetAbsenderDrucken(n_);
     b_.Absender = s_.GetAbsender(n_);
@@ -97,7 +99,7 @@ void Layout::Measure() {
   int longest = 0;
   for (const CRechnungPosten& p : r_.Posten) {
     if (p.Typ == CRechnungPosten::kArtikel)
-      longest = std::max(longest, static_cast<int>(plat::ToCp1252(p.Artikelnummer).size()));
+      longest = std::max(longest, static_cast<int>(plat::CharCount(p.Artikelnummer)));
     if (p.Anzahl % 100 != 0) whole_ = false;
   }
   art_nr_ = s_.Get(settings::kArtNrDrucken) != 0;
@@ -107,7 +109,7 @@ void Layout::Measure() {
   vat_w_ = mwst_ == 2 ? 0 : 10;
 }
 
-void Layout::Address() { DrawSenderAndAddress(t_, n_ >= 0 ? &b_ : nullptr, kunde_, a_, cols_); }
+void Layout::Address() { DrawSenderAndAddress(t_, n_ >= 0 ? &b_ : nullptr, kunde_, a_, cols_, s_); }
 
 void Layout::HeaderBox(int k, int label, const std::string& value, bool bold) {
   const int w = cols_ / 6;
@@ -198,10 +200,8 @@ void Layout::Totals() {
     if (mwst_ != 2) block(4, Label(15) + " " + FormatCentsWith(r_.GetMwstSatz(2), "%"), sums.mwst2, false);
     block(5, Label(16), sums.brutto, true);
   }
-  CEndtextListe endtexte;
-  endtexte.Load();
   t_.SelectFont(DocFont::kNormal);
-  t_.Cell(0, size_ + 6, cols_, size_ + 7, endtexte.GetText(r_.Schluss), kLeft);
+  t_.Cell(0, size_ + 6, cols_, size_ + 7, CEndtextListe::LoadText(r_.Schluss), kLeft);
 }
 
 bool Layout::LaterLine(int slot) const {
@@ -246,7 +246,8 @@ int Layout::Run() {
 
 }  // namespace
 
-void DrawSenderAndAddress(CDocumentTarget& t, const CBriefpapier* b, const CAdresse& kunde, int a, int cols) {
+void DrawSenderAndAddress(CDocumentTarget& t, const CBriefpapier* b, const CAdresse& kunde, int a, int cols,
+                          const CRechnungSettings& s) {
   if (b && b->AbsenderDrucken) {
     t.SelectFont(DocFont::kSmall);
     t.Cell(a, 0, cols, 1, b->Absender, kLeft);
@@ -261,15 +262,14 @@ void DrawSenderAndAddress(CDocumentTarget& t, const CBriefpapier* b, const CAdre
   if (!kunde.Name2.empty()) line(kunde.Name2);
   line(kunde.Strasse);
   line(kunde.Stadt);
-  if (CRechnungSettings().Get(settings::kLandDrucken)) {
+  if (s.Get(settings::kLandDrucken)) {
     CLaenderListe laender;
     laender.Load();
     line(laender.GetText(kunde.Land));
   }
 }
 
-int DocumentLetterhead(const CRechnung& r) {
-  const CRechnungSettings s;
+int DocumentLetterhead(const CRechnung& r, const CRechnungSettings& s) {
   return s.Get(settings::kMultipapier) ? r.Briefpapier : s.Get(settings::kBriefpapier);
 }
 

@@ -1,32 +1,15 @@
 // Grid cells and rules on the printer and in the PDF writer.
 #include "output/grid_cell.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "data/rechnung.h"
 #include "output/doc_canvas.h"
 #include "output/pdf_document.h"
-#include "platform/codec.h"
 
 plat::ui::Rect GridCellRect(const CRechnung& r, int x0, int y0, int x1, int y1) {
   const plat::ui::Rect& page = r.SeitenRect;
   const int half = r.SpaltenBreite / 2;
   return {page.left + x0 * r.SpaltenBreite + half, page.top + y0 * r.ZeilenHoehe,
           page.left + x1 * r.SpaltenBreite - half, page.top + y1 * r.ZeilenHoehe};
-}
-
-std::string CutToWidth(const CPdfDocument& pdf, const std::string& text, int width) {
-  if (pdf.TextWidth(text) <= width) return text;
-  std::string bytes = plat::ToCp1252(text);
-  std::int64_t sum = 0;
-  std::size_t n = 0;
-  for (; n < bytes.size(); ++n) {
-    sum += CPdfDocument::GetCharWidth(static_cast<unsigned char>(bytes[n]), pdf.Font());
-    if (sum * pdf.FontSize() / 1000 > width) break;
-  }
-  bytes.resize(n);
-  return plat::FromCp1252(bytes);
 }
 
 plat::ui::Rect GridRule(const CRechnung& r, int x0, int y0, int x1, int y1) {
@@ -52,19 +35,6 @@ int CRechnung::DrawCell(CDocCanvas& dc, int x0, int y0, int x1, int y1, const st
   return 1;
 }
 
-namespace {
-
-// One line of a PDF cell, cut to the cell's width when it is wider.
-void CellLinePdf(CPdfDocument& pdf, plat::ui::Rect box, const std::string& text, int width, int flags) {
-  if (pdf.TextWidth(text) <= width) {
-    pdf.TextBlock(text, box, flags);
-  } else {
-    pdf.TextBlock(CutToWidth(pdf, text, width), box, flags);
-  }
-}
-
-}  // namespace
-
 int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, const std::string& text, int format) {
   if (text == kGridLine) {
     const plat::ui::Rect line = GridRule(*this, x0, y0, x1, y1);
@@ -73,21 +43,14 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
     return 1;
   }
   const plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
-  const int width = cell.right - cell.left;
   const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
                     CPdfDocument::kVCenter;
-  if (!(format & CPdfDocument::kWordBreak)) {
-    CellLinePdf(pdf, cell, text, width, flags);
-    return 1;
-  }
-  // Line by line as the writer's wrapped text is drawn, each cut to the cell.
-  std::vector<std::string> lines;
-  pdf.WrapText(text, width, lines, true);
-  const int step = pdf.FontSize() + pdf.FontSize() * 200 / 1000;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    plat::ui::Rect box = cell;
-    box.top += static_cast<int>(i) * step;
-    CellLinePdf(pdf, box, lines[i], width, flags);
+  // Word-wrapped line by line as the writer's wrapped text is drawn, each line
+  // cut to the cell.
+  if (format & CPdfDocument::kWordBreak) {
+    pdf.WrappedCells(text, cell, flags);
+  } else {
+    pdf.TextCell(text, cell, flags);
   }
   return 1;
 }

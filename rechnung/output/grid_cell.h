@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/geometry.h"
 
@@ -13,9 +14,6 @@ plat::ui::Rect GridCellRect(const CRechnung& r, int x0, int y0, int x1, int y1);
 // The two end points of a rule from (x0, y0) to (x1, y1), through the middle of its rows.
 plat::ui::Rect GridRule(const CRechnung& r, int x0, int y0, int x1, int y1);
 
-// The longest start of text (whole characters) that is at most width points
-// wide in the writer's current font: what a cell of that width shows.
-std::string CutToWidth(const CPdfDocument& pdf, const std::string& text, int width);
-
-// The text of a cell that asks for a rule instead.
-inline constexpr const char* kGridLine = "<line>";
+// The text of a cell that asks for a rule instead (a view, so that a text is
+// compared by its length first).
+inline constexpr std::string_view kGridLine = "<line>";

@@ -2,6 +2,7 @@
 #include "output/pdf_document.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -17,14 +18,17 @@ CPdfDocument::CPdfDocument() { Reset(595, 842); }
 CPdfDocument::~CPdfDocument() = default;
 
 int CPdfDocument::Reset(int width, int height) {
+  static std::atomic<std::uint64_t> documents{0};
+  document_id_ = ++documents;
   out_.clear();
-  pages_.clear();
-  page_ends_.clear();
+  page_ends_.clear();  // pages_ keeps its room
   pictures_.clear();
+  loaded_.clear();
   content_.clear();  // a new document never inherits a half-drawn page
   lacking_.clear();
   font_ = pdf::kHelvetica;
   size_ = 10;
+  MakeTextOp();
   fill_color_ = 0;
   width_ = width;
   height_ = height;
@@ -33,18 +37,29 @@ int CPdfDocument::Reset(int width, int height) {
 
 int CPdfDocument::SetFont(int font, int size) {
   // Only the two fonts of the resources exist in the file.
-  font_ = font == pdf::kHelveticaBold ? pdf::kHelveticaBold : pdf::kHelvetica;
+  font = font == pdf::kHelveticaBold ? pdf::kHelveticaBold : pdf::kHelvetica;
+  if (font == font_ && size == size_) return 1;
+  font_ = font;
   size_ = size;
+  MakeTextOp();
   return 1;
 }
 
 int CPdfDocument::GetCharWidth(int code, int font) { return pdf::CharWidth(code, font); }
 
+// Four widths a step into two sums, which the processor adds side by side.
 int CPdfDocument::TextWidth1252(std::string_view text) const {
   const std::uint16_t* widths = pdf::CharWidths(font_);
-  std::int64_t sum = 0;
-  for (char c : text) sum += widths[static_cast<unsigned char>(c)];
-  return static_cast<int>(sum * size_ / 1000);
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::int64_t a = 0, b = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    a += widths[p[i]] + widths[p[i + 1]];
+    b += widths[p[i + 2]] + widths[p[i + 3]];
+  }
+  for (; i < n; ++i) a += widths[p[i]];
+  return static_cast<int>((a + b) * size_ / 1000);
 }
 
 void CPdfDocument::AppendColor(plat::ui::Color color, const char* op) {
@@ -142,16 +157,101 @@ int CPdfDocument::TextLine(std::string_view text, const Rect& box, int flags) {
 }
 
 void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flags) {
+  TextLine1252(text, box, flags, flags & (kRight | kCenter) ? TextWidth1252(text) : 0);
+}
+
+// width: the text's width, needed only when it is centred or right-aligned.
+void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flags, int width) {
   int x = box.left;
   if (flags & kRight) {
-    x = std::max(box.right - TextWidth1252(text), box.left);
+    x = std::max(box.right - width, box.left);
   } else if (flags & kCenter) {
-    x = std::max(box.left + (box.right - box.left - TextWidth1252(text)) / 2, box.left);
+    x = std::max(box.left + (box.right - box.left - width) / 2, box.left);
   }
-  pdf::OperatorWriter(content_)
-      .Put("BT\r\n/F").Int(font_).Put(' ').Int(size_).Put(" Tf\r\n")
-      .Int(x).Put(' ').Int(box.top).Put(" Td\r\n(")
-      .Escaped(text).Put(") Tj\r\nET\r\n");
+  // Room for the font operator, two numbers of at most 20 bytes, the text with
+  // a backslash before every byte and the fixed parts.
+  const std::size_t start = content_.size();
+  content_.resize(start + sizeof text_op_ + 2 * 20 + 2 * text.size() + 32);
+  char* p = content_.data() + start;
+  std::memcpy(p, text_op_, sizeof text_op_);
+  p += text_op_size_;
+  p = pdf::PutDecimal(p, x);
+  *p++ = ' ';
+  p = pdf::PutDecimal(p, box.top);
+  constexpr std::string_view kPlace = " Td\r\n(";
+  constexpr std::string_view kShow = ") Tj\r\nET\r\n";
+  std::memcpy(p, kPlace.data(), kPlace.size());
+  p = pdf::PutEscaped(p + kPlace.size(), text);
+  std::memcpy(p, kShow.data(), kShow.size());
+  content_.resize(static_cast<std::size_t>(p + kShow.size() - content_.data()));
+}
+
+// "BT" and the font operator that every text line starts with.
+void CPdfDocument::MakeTextOp() {
+  char* p = text_op_;
+  constexpr std::string_view kBegin = "BT\r\n/F";
+  constexpr std::string_view kFont = " Tf\r\n";
+  std::memcpy(p, kBegin.data(), kBegin.size());
+  p = pdf::PutDecimal(p + kBegin.size(), font_);
+  *p++ = ' ';
+  p = pdf::PutDecimal(p, size_);
+  std::memcpy(p, kFont.data(), kFont.size());
+  text_op_size_ = static_cast<std::size_t>(p + kFont.size() - text_op_);
+}
+
+// The longest start of the 1252 text that is at most width points wide.
+std::string_view CPdfDocument::Cut1252(std::string_view text, int width) const {
+  const std::uint16_t* widths = pdf::CharWidths(font_);
+  std::int64_t sum = 0;
+  std::size_t n = 0;
+  for (; n < text.size(); ++n) {
+    sum += widths[static_cast<unsigned char>(text[n])];
+    if (sum * size_ / 1000 > width) break;
+  }
+  return text.substr(0, n);
+}
+
+// Converted once, measured once; the letters that lack a code are looked for
+// only in what is drawn, and only when the codec wrote a "?".
+void CPdfDocument::TextCell(std::string_view text, const Rect& box, int flags) {
+  if (IsAscii(text)) {
+    TextCell1252(text, box, flags);
+    return;
+  }
+  cell_1252_.resize(text.size());  // one byte per character, never more than the UTF-8 bytes
+  cell_1252_.resize(plat::ToCp1252Into(text, cell_1252_.data(), cell_1252_.size()));
+  const std::string_view drawn = TextCell1252(cell_1252_, box, flags);
+  if (drawn.find('?') != std::string_view::npos) {
+    const std::string_view shown = text.substr(0, plat::CutCharsLength(text, drawn.size()));
+    if (LacksLetters(shown, drawn)) AddLacking(shown, lacking_);
+  }
+}
+
+// Returns the start of the text that is drawn.
+std::string_view CPdfDocument::TextCell1252(std::string_view bytes, const Rect& box, int flags) {
+  const int room = box.right - box.left;
+  int width = TextWidth1252(bytes);
+  if (width > room) {
+    bytes = Cut1252(bytes, room);
+    width = TextWidth1252(bytes);
+  }
+  const int baseline = height_ - box.top - size_;
+  TextLine1252(bytes, {box.left, baseline, box.right, baseline}, flags, width);
+  return bytes;
+}
+
+// Broken in 1252 and drawn from it; the letters the text lacks are noted for
+// the whole text.
+void CPdfDocument::WrappedCells(std::string_view text, const Rect& box, int flags) {
+  std::string converted;
+  std::vector<std::string> lines;
+  WrapText1252(Drawn1252(text, converted), box.right - box.left, lines, true);
+  const int step = size_ + size_ * 200 / 1000;
+  Rect line = box;
+  for (const std::string& bytes : lines) {
+    TextCell1252(bytes, line, flags);
+    line.top += step;
+  }
 }
 
 int CPdfDocument::TextBlock(std::string_view text, Rect& box, int flags) {
@@ -266,10 +366,16 @@ Rect CPdfDocument::MmToPoints(const Rect& mm) {
   return {points(mm.left), points(mm.top), points(mm.right), points(mm.bottom)};
 }
 
+// The page is encoded at once, so that it is neither copied now nor encoded
+// when the file is built, into room that grows by halves and is kept from one
+// document to the next, so that it is seldom cleared.
 int CPdfDocument::EndPage() {
   if (!content_.empty()) {
-    pages_ += content_;
-    page_ends_.push_back(pages_.size());
+    const std::size_t used = page_ends_.empty() ? 0 : page_ends_.back();
+    const std::size_t room = used + pdf::Ascii85Room(content_.size());
+    if (pages_.size() < room) pages_.resize(std::max(room, pages_.size() + pages_.size() / 2));
+    const char* const end = pdf::PutAscii85(pages_.data() + used, content_);
+    page_ends_.push_back(static_cast<std::size_t>(end - pages_.data()));
     content_.clear();
   }
   return 1;

@@ -62,6 +62,15 @@ class CPdfDocument {
   // One line aligned between box.left and box.right; box.top is the baseline in
   // PDF user space. Returns the current size.
   int TextLine(std::string_view text, const plat::ui::Rect& box, int flags);
+  // One line in a box given top-down, drawn as TextBlock draws it with
+  // kSingleLine, but only the longest start (whole characters) that is at most
+  // as wide as the box: what a cell of a table shows of a longer text. Only the
+  // letters of that start are noted as lacking.
+  void TextCell(std::string_view text, const plat::ui::Rect& box, int flags);
+  // A text broken into lines of at most the box's width (as WrapText breaks
+  // it), drawn one line a step below the other from the box's top, each line
+  // as TextCell draws it. The letters the text lacks are noted.
+  void WrappedCells(std::string_view text, const plat::ui::Rect& box, int flags);
   // Splits a text into lines of at most width points (with wrap) or only at line
   // feeds; returns the number of lines.
   int WrapText(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
@@ -71,6 +80,10 @@ class CPdfDocument {
   void SetPictureLoader(PdfPictureLoader loader) { loader_ = std::move(loader); }
   // Adds a picture file; returns its number k (1 for the first).
   int AddImage(const std::string& path);
+  // Loads a picture file as WriteDocument does and keeps it for the document,
+  // so that the file is read once; its size in pixels, 0 x 0 (and no message)
+  // when it cannot be loaded.
+  plat::ui::Size PictureSize(const std::string& path);
   // Places picture k with its top-left corner at (x, y), w x h points.
   void DrawImage(int x, int y, int w, int h, int k);
 
@@ -88,6 +101,12 @@ class CPdfDocument {
   int PageWidth() const { return width_; }
   // The current page's operators (1252 bytes).
   const std::string& CurrentContent() const { return content_; }
+  // Adds operators that an earlier page of the document got (a part of its
+  // CurrentContent) to the current page as they are.
+  void AppendContent(std::string_view operators) { content_ += operators; }
+  // A number of its own for the document since the last Reset, different from
+  // that of every other document of the process.
+  std::uint64_t DocumentId() const { return document_id_; }
 
   // Builds the file in memory; 0 (after a message) when a picture cannot be loaded.
   int WriteDocument();
@@ -99,16 +118,31 @@ class CPdfDocument {
 
  private:
   enum class PictureKind { Jpeg, Indexed, Rgb };
-  struct LoadedPicture;
+  // A picture ready for its image object: stream data and descriptors.
+  struct LoadedPicture {
+    PictureKind kind = PictureKind::Rgb;
+    int width = 0;
+    int height = 0;
+    std::string data;
+    std::string color_space = "/DeviceRGB";  // indexed pictures: set when written
+    std::string filter = "/ASCII85Decode";
+    std::string decode;                      // Adobe CMYK JPEG: inverted decode
+    std::string palette_text;                // indexed pictures
+  };
 
   // The 1252 bytes of a text to be drawn (the text itself when it is ASCII,
   // else converted into `converted`); the characters 1252 lacks are noted.
   std::string_view Drawn1252(std::string_view text, std::string& converted);
   int TextWidth1252(std::string_view text) const;
+  std::string_view Cut1252(std::string_view text, int width) const;
+  std::string_view TextCell1252(std::string_view bytes, const plat::ui::Rect& box, int flags);
   void WrapText1252(std::string_view text, int width, std::vector<std::string>& lines, bool wrap) const;
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
+  void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags, int width);
   void AppendColor(plat::ui::Color color, const char* op);
+  void MakeTextOp();
   int PageY(int y) const { return height_ - y; }
+  // The stream of finished page i (ASCII85).
   std::string_view Page(std::size_t i) const;
 
   bool LoadPicture(const std::string& path, LoadedPicture* out) const;
@@ -118,24 +152,33 @@ class CPdfDocument {
   void WriteResources(std::vector<std::size_t>& offsets, std::int64_t indexed);
   void WritePicture(std::vector<std::size_t>& offsets, std::int64_t object, std::int64_t k,
                     const LoadedPicture& picture, const std::string& color_space);
-  bool LoadPictures(std::map<std::string, LoadedPicture>& loaded, std::vector<const LoadedPicture*>* pictures) const;
+  // The picture of the file, loaded now or earlier in the document; nothing when it cannot be loaded.
+  const LoadedPicture* Loaded(const std::string& path);
+  bool LoadPictures(std::vector<const LoadedPicture*>* pictures);
   void WritePictures(std::vector<std::size_t>& offsets, const std::vector<const LoadedPicture*>& pictures);
   void WriteTrailer(const std::vector<std::size_t>& offsets);
   std::size_t SizeEstimate(const std::vector<const LoadedPicture*>& pictures) const;
 
   std::string content_;
-  // The finished pages' operators one after the other and where each ends: the
-  // page being built reuses its room, and the pages keep theirs from one
-  // document to the next.
+  // The finished pages' streams (their operators in ASCII85) one after the
+  // other and where each ends; the room is kept from one document to the next
+  // and may be longer than what the pages take.
   std::string pages_;
   std::vector<std::size_t> page_ends_;
   std::vector<std::string> pictures_;
+  std::map<std::string, LoadedPicture> loaded_;  // the document's picture files, by path
   plat::ui::Color fill_color_ = 0;
+  std::uint64_t document_id_ = 0;
   int font_ = 0;
   int size_ = 10;
+  // "BT" and the font operator of font_ and size_, on which every text line
+  // starts; the numbers take at most 2 x 20 bytes.
+  char text_op_[56] = {};
+  std::size_t text_op_size_ = 0;
   int width_ = 595;
   int height_ = 842;
   std::string out_;
   std::string lacking_;
+  std::string cell_1252_;  // TextCell's conversion, its room kept from cell to cell
   PdfPictureLoader loader_;
 };

@@ -1,7 +1,6 @@
 // CPdfDocument: building the file (objects, pictures, cross-reference table,
 // trailer) in memory and saving it.
 #include <algorithm>
-#include <map>
 
 #include "core/message_sink.h"
 #include "core/whole_file.h"
@@ -9,18 +8,6 @@
 #include "output/pdf_format.h"
 #include "output/pdf_operator_writer.h"
 #include "platform/codec.h"
-
-// A picture ready for its image object: stream data and descriptors.
-struct CPdfDocument::LoadedPicture {
-  PictureKind kind = PictureKind::Rgb;
-  int width = 0;
-  int height = 0;
-  std::string data;
-  std::string color_space = "/DeviceRGB";  // indexed pictures: set when written
-  std::string filter = "/ASCII85Decode";
-  std::string decode;                      // Adobe CMYK JPEG: inverted decode
-  std::string palette_text;                // indexed pictures
-};
 
 namespace {
 
@@ -101,10 +88,11 @@ void CPdfDocument::WritePages(std::vector<std::size_t>& offsets) {
         .Int(page + 1).Put(" 0 R\r\n/Resources ").Int(resources).Put(" 0 R\r\n>>\r\nendobj\r\n");
 
     BeginObject(offsets);
+    const std::string_view stream = Page(i);
     pdf::OperatorWriter(out_)
-        .Int(page + 1).Put(" 0 obj\r\n<< /Length ").Int(static_cast<std::int64_t>(pdf::Ascii85Length(Page(i))))
+        .Int(page + 1).Put(" 0 obj\r\n<< /Length ").Int(static_cast<std::int64_t>(stream.size()))
         .Put("\r\n/Filter /ASCII85Decode >>\r\nstream\r\n");
-    pdf::AppendAscii85(out_, Page(i));
+    out_ += stream;
     out_ += "endstream\r\nendobj\r\n";
   }
 }
@@ -199,29 +187,40 @@ void CPdfDocument::WriteTrailer(const std::vector<std::size_t>& offsets) {
   out_ += "\r\n%%EOF\r\n";
 }
 
-// Page streams grow by a quarter in ASCII85, every object and cross-reference
-// entry takes a few hundred bytes at most.
+// The page streams as they are, every object and cross-reference entry a few
+// hundred bytes at most.
 std::size_t CPdfDocument::SizeEstimate(const std::vector<const LoadedPicture*>& pictures) const {
   std::size_t size = 1024;
-  size += pages_.size() / 4 * 5 + 512 * page_ends_.size();
+  size += (page_ends_.empty() ? 0 : page_ends_.back()) + 512 * page_ends_.size();
   for (const LoadedPicture* picture : pictures) size += picture->data.size() + picture->palette_text.size() + 512;
   return size;
 }
 
-// Each distinct picture file is loaded once; pages that repeat a logo share it.
-bool CPdfDocument::LoadPictures(std::map<std::string, LoadedPicture>& loaded,
-                                std::vector<const LoadedPicture*>* pictures) const {
+// Each distinct picture file is loaded once for the document; pages that
+// repeat a logo share it.
+const CPdfDocument::LoadedPicture* CPdfDocument::Loaded(const std::string& path) {
+  auto it = loaded_.find(path);
+  if (it == loaded_.end()) {
+    LoadedPicture picture;
+    if (!LoadPicture(path, &picture)) return nullptr;
+    it = loaded_.emplace(path, std::move(picture)).first;
+  }
+  return &it->second;
+}
+
+plat::ui::Size CPdfDocument::PictureSize(const std::string& path) {
+  const LoadedPicture* picture = Loaded(path);
+  return picture ? plat::ui::Size{picture->width, picture->height} : plat::ui::Size{};
+}
+
+bool CPdfDocument::LoadPictures(std::vector<const LoadedPicture*>* pictures) {
   for (const std::string& path : pictures_) {
-    auto it = loaded.find(path);
-    if (it == loaded.end()) {
-      LoadedPicture picture;
-      if (!LoadPicture(path, &picture)) {
-        ShowPictureError(path);
-        return false;
-      }
-      it = loaded.emplace(path, std::move(picture)).first;
+    const LoadedPicture* picture = Loaded(path);
+    if (!picture) {
+      ShowPictureError(path);
+      return false;
     }
-    pictures->push_back(&it->second);
+    pictures->push_back(picture);
   }
   return true;
 }
@@ -255,9 +254,8 @@ void CPdfDocument::WritePictures(std::vector<std::size_t>& offsets, const std::v
 // closely enough to take its room at once.
 int CPdfDocument::WriteDocument() {
   out_.clear();
-  std::map<std::string, LoadedPicture> loaded;
   std::vector<const LoadedPicture*> pictures;
-  if (!LoadPictures(loaded, &pictures)) return 0;
+  if (!LoadPictures(&pictures)) return 0;
   out_.reserve(SizeEstimate(pictures));
   out_ += "%PDF-1.4\r\n";
   std::vector<std::size_t> offsets;  // of objects 1, 2, ... in order

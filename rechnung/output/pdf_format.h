@@ -64,6 +64,10 @@ void AppendEscaped(std::string& out, std::string_view text);
 void Ascii85Encode(std::string& out, std::string_view bytes);
 // Appends the same form to out.
 void AppendAscii85(std::string& out, std::string_view bytes);
+// The most bytes that form of n bytes takes.
+constexpr std::size_t Ascii85Room(std::size_t n) { return n / 4 * 5 + 7; }
+// Writes the same form at p, which has Ascii85Room bytes of room; returns the end.
+char* PutAscii85(char* p, std::string_view bytes);
 // The number of bytes that form takes, "~>" included.
 std::size_t Ascii85Length(std::string_view bytes);
 

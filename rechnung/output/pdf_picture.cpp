@@ -2,6 +2,7 @@
 // conversion of decoded pictures to the RGB and indexed image data of the file.
 #include "output/pdf_picture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "output/pdf_format.h"
@@ -46,10 +47,9 @@ bool PdfPicture::IsValid() const {
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   if (!IsIndexed()) return pixels.size() == count;
   if (palette.size() > 256 || indices.size() != count) return false;
-  for (std::uint8_t i : indices) {
-    if (i >= palette.size()) return false;
-  }
-  return true;
+  std::uint8_t highest = 0;  // a loop without exits, which the compiler runs many bytes at a time
+  for (const std::uint8_t i : indices) highest = std::max(highest, i);
+  return highest < palette.size();
 }
 
 std::vector<PdfPixel> GreyPalette() {

@@ -8,10 +8,11 @@
 #include "output/pdf_document.h"
 
 CPdfTarget::CPdfTarget(CRechnung& r, CPdfDocument& pdf) : r_(r), pdf_(pdf) {
-  const CRechnungSettings s;
-  size_ = s.Get(settings::kDruckerFontsize);
+  s_.HoldFile();
+  size_ = s_.Get(settings::kDruckerFontsize);
+  address_right_ = s_.Get(settings::kAdresseRechts) != 0;
   int left = 0, top = 0, right = 0, bottom = 0;
-  s.GetDruckerRand(left, top, right, bottom);
+  s_.GetDruckerRand(left, top, right, bottom);
   r_.SeitenRect = {MarginPoints(left), MarginPoints(top), pdf_.PageWidth() - MarginPoints(right),
                    pdf_.PageHeight() - MarginPoints(bottom)};
   pdf_.SetFont(0, size_);
@@ -41,7 +42,7 @@ void CPdfTarget::Cell(int x0, int y0, int x1, int y1, const std::string& text, i
 void CPdfTarget::Letterhead(int n) {
   if (n >= 0) {
     if (!letterhead_ || letterhead_n_ != n) {
-      letterhead_ = LoadPdfLetterhead(n);
+      letterhead_ = LoadPdfLetterhead(n, s_);
       letterhead_n_ = n;
     }
     DrawPdfLetterhead(pdf_, *letterhead_, r_.SeitenRect);
@@ -61,7 +62,7 @@ bool CPdfTarget::EndPage(bool) {
 }
 
 int CPdfTarget::AddressColumn() const {
-  if (!CRechnungSettings().Get(settings::kAdresseRechts)) return 0;
+  if (!address_right_) return 0;
   const int x = pdf_.PageWidth() - MarginPoints(95);
   return std::max(0, (x - r_.SeitenRect.left) / r_.SpaltenBreite);
 }

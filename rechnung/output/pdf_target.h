@@ -1,10 +1,12 @@
 // The document layouts in the PDF writer: Helvetica fonts, the grid in points on
 // an A4 page, the letterhead (its settings and logo size read once for all
-// pages) and the address column.
+// pages, from the reading of the settings the grid comes from) and the address
+// column.
 #pragma once
 
 #include <optional>
 
+#include "data/settings_rechnung.h"
 #include "output/briefpapier_pdf.h"
 #include "output/document_target.h"
 
@@ -13,8 +15,8 @@ class CRechnung;
 
 class CPdfTarget : public CDocumentTarget {
  public:
-  // Sets the document's grid from "DruckerRand" and "DruckerFontsize" and
-  // selects the normal font.
+  // Sets the document's grid from "DruckerRand" and "DruckerFontsize", reads
+  // "AdresseRechts" and selects the normal font.
   CPdfTarget(CRechnung& r, CPdfDocument& pdf);
 
   const DocProfile& Profile() const override;
@@ -34,7 +36,9 @@ class CPdfTarget : public CDocumentTarget {
  private:
   CRechnung& r_;
   CPdfDocument& pdf_;
+  CRechnungSettings s_;  // holds the file as it was when the target was made
   int size_ = 10;
+  bool address_right_ = false;
   // The letterhead of the first page, kept for the pages after it.
   std::optional<PdfLetterhead> letterhead_;
   int letterhead_n_ = -1;

@@ -38,7 +38,15 @@ void ReportFault(const std::string& path, plat::ProfileFault fault) {
 
 std::string CIniSettings::GetFilePath() const { return GetDataPath(m_FileName); }
 
+void CIniSettings::HoldFile() {
+  const std::string path = GetFilePath();
+  plat::ProfileFault fault = plat::ProfileFault::None;
+  held_ = std::make_shared<const plat::ProfileSection>(path, m_Section, &fault);
+  ReportFault(path, fault);
+}
+
 std::string CIniSettings::GetString(const std::string& key, const std::string& def) const {
+  if (held_) return held_->Get(key, def, kMaxValueChars);
   const std::string path = GetFilePath();
   plat::ProfileFault fault = plat::ProfileFault::None;
   std::string value = plat::GetProfileString(path, m_Section, key, def, kMaxValueChars, &fault);
@@ -47,6 +55,7 @@ std::string CIniSettings::GetString(const std::string& key, const std::string& d
 }
 
 int CIniSettings::WriteString(const std::string& key, const std::string& value) {
+  held_.reset();
   const std::string path = GetFilePath();
   plat::ProfileFault fault = plat::ProfileFault::None;
   const bool ok = plat::WriteProfileString(path, m_Section, key, value, &fault);

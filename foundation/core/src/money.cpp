@@ -41,11 +41,13 @@ std::string FormatCents(std::int64_t cents) { return FormatCentsWith(cents, Curr
 
 // "%03d" of the cents ("%04d" when negative) with a point before the last two
 // digits, a blank and the suffix. The number is written backwards from its last
-// digit, and the whole text made in one piece.
+// digit before the suffix, and the whole text made in one piece.
 std::string FormatCentsWith(std::int64_t cents, std::string_view suffix) {
   std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  char number[32];
-  char* const end = number + sizeof number;
+  char text[64];
+  if (suffix.size() > sizeof text - 32) return FormatCentsWith(cents, "") + std::string(suffix);
+  char* const end = text + 32;
+  std::memcpy(end, suffix.data(), suffix.size());
   char* start = end;
   *--start = ' ';
   *--start = static_cast<char>('0' + magnitude % 10);
@@ -57,12 +59,7 @@ std::string FormatCentsWith(std::int64_t cents, std::string_view suffix) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (cents < 0) *--start = '-';
-  const auto length = static_cast<std::size_t>(end - start);
-  char text[64];
-  if (length + suffix.size() > sizeof text) return std::string(start, length) + std::string(suffix);
-  std::memcpy(text, start, length);
-  std::memcpy(text + length, suffix.data(), suffix.size());
-  return std::string(text, length + suffix.size());
+  return std::string(start, static_cast<std::size_t>(end - start) + suffix.size());
 }
 
 bool ParseCents(std::string_view text, std::int32_t* cents) {

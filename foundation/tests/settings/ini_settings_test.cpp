@@ -92,6 +92,31 @@ class RecordingSink : public IMessageSink {
 // A data.ini that is a FIFO or a link to a device gives the defaults, stores
 // nothing and is reported once, however often it is read; once it is a file
 // again it is read, and a new fault is reported anew.
+// A holding object and its copies answer from one reading of the file until
+// the object writes; other objects go to the file at every read.
+TEST_F(IniSettings, HeldFileAnswersFromOneReadingUntilAWrite) {
+  WriteDataIni("[GLOBAL]\r\nporto=300\r\nwaehrung=DM\r\n");
+  CIniSettings held;
+  held.HoldFile();
+  const CIniSettings copy = held;
+  WriteDataIni("[GLOBAL]\r\nporto=400\r\n");
+  struct Case {
+    const char* name;
+    const CIniSettings& ini;
+    std::int32_t porto;
+    const char* waehrung;
+  } cases[] = {{"held", held, 300, "DM"}, {"copy", copy, 300, "DM"}, {"plain", CIniSettings(), 400, "EUR"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.ini.GetInt("porto", 0), c.porto) << c.name;
+    EXPECT_EQ(c.ini.GetString("waehrung", "EUR"), c.waehrung) << c.name;
+  }
+  ASSERT_EQ(held.WriteInt("frist", 21), 1);
+  EXPECT_EQ(held.GetInt("porto", 0), 400) << "a write ends the hold";
+  EXPECT_EQ(held.GetInt("frist", 0), 21);
+  EXPECT_EQ(copy.GetInt("porto", 0), 300) << "a copy keeps its hold";
+  std::filesystem::remove(GetDataPath("data.ini"));
+}
+
 TEST_F(IniSettings, ADataIniThatIsNoFileIsReportedOnceAndGivesTheDefaults) {
   RecordingSink sink;
   SetMessageSink(&sink);

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -26,6 +28,29 @@ enum class ProfileFault { None, NotRegular, TooLarge };
 std::string GetProfileString(const std::string& path, std::string_view section,
                              std::string_view key, std::string_view def, std::size_t max_chars,
                              ProfileFault* fault = nullptr);
+
+// One section of a settings file as it was when it was read, for a reader that
+// asks many keys at one moment (a document's layout): the file is read once,
+// and every key is answered from that reading as GetProfileString would have
+// answered it then.
+class ProfileSection {
+ public:
+  // No file: every key gives its default.
+  ProfileSection() = default;
+  // Reads the section; a missing file or section has no keys, and a file passed
+  // over has none and gives its fault in *fault (None otherwise).
+  ProfileSection(const std::string& path, std::string_view section, ProfileFault* fault = nullptr);
+
+  // The value of key, or the default, matched and cut as by GetProfileString.
+  std::string Get(std::string_view key, std::string_view def, std::size_t max_chars) const;
+
+ private:
+  struct Entry {
+    std::uint32_t key, key_size, value, value_size;  // places in bytes_
+  };
+  std::string bytes_;
+  std::vector<Entry> entries_;  // in the order of the file
+};
 
 // Sets key in section to value, creating the file and the section when missing. The
 // file is rewritten through a temporary file and a rename while an exclusive lock is

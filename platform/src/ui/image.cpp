@@ -107,6 +107,20 @@ int Image::AlphaAt(int x, int y) const {
   return qAlpha(data_->img.pixel(x, y));
 }
 
+// A picture in another format than straight ARGB (an opaque one is held
+// premultiplied) is converted whole, as pixel() converts each pixel.
+std::vector<std::uint32_t> Image::Pixels() const {
+  const QImage& img = data_->img;
+  const QImage argb = img.format() == QImage::Format_ARGB32 ? img : img.convertToFormat(QImage::Format_ARGB32);
+  std::vector<std::uint32_t> out;
+  out.reserve(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    out.insert(out.end(), row, row + argb.width());
+  }
+  return out;
+}
+
 QImage& ImageOf(Image& image) { return image.data()->img; }
 const QImage& ImageOf(const Image& image) { return image.data()->img; }
 

@@ -65,6 +65,26 @@ TEST_F(Ini, MissingFileGivesDefaultAndValuesAreCut) {
   EXPECT_EQ(plat::GetProfileString(file, "GLOBAL", "long", "", 3), "\xC3\xA4" "bc");
 }
 
+// A section read once answers every key as GetProfileString answered it at
+// that moment, also after the file has changed.
+TEST_F(Ini, SectionReadOnceAnswersAsTheFileWasThen) {
+  const std::string bytes =
+      "[Other]\r\nname=wrong\r\n  [ global ]  \r\n  Name  =  Max M\xFCller  \r\nname=second\r\n"
+      "empty=\r\nK\xF6ln=Dom\r\nlong=abcdef\r\n[GLOBAL]\r\nlater=ignored\r\n";
+  WriteBytes(file, bytes);
+  const plat::ProfileSection section(file, "GLOBAL");
+  const char* keys[] = {"name", "NAME", " empty ", "K\xC3\xB6ln", "K\xC3\x96LN", "long", "later", "missing"};
+  for (const char* key : keys) {
+    EXPECT_EQ(section.Get(key, "-", 3), plat::GetProfileString(file, "GLOBAL", key, "-", 3)) << key;
+    EXPECT_EQ(section.Get(key, "def", 100), plat::GetProfileString(file, "GLOBAL", key, "def", 100)) << key;
+  }
+  ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "name", "neu"));
+  EXPECT_EQ(section.Get("name", "-", 100), "Max M\xC3\xBCller");
+  EXPECT_EQ(plat::ProfileSection(file, "GLOBAL").Get("name", "-", 100), "neu");
+  EXPECT_EQ(plat::ProfileSection(dir / "fehlt.ini", "GLOBAL").Get("name", "\xC3\xA4\xC3\xB6", 1), "\xC3\xA4");
+  EXPECT_EQ(plat::ProfileSection().Get("name", "-", 100), "-");
+}
+
 TEST_F(Ini, WritesCreateFileAndSectionWithCrLfIn1252) {
   ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "stadt", "K\xC3\xB6ln"));
   ASSERT_TRUE(plat::WriteProfileString(file, "GLOBAL", "plz", "50667"));

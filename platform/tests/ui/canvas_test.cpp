@@ -266,6 +266,47 @@ TEST(Images, PicturesLoadFromFilesWithTheirDepthAndPalette) {
   EXPECT_TRUE(missing.IsNull());
 }
 
+// All pixels at once are what PixelAt and AlphaAt give one by one: a picture
+// with half transparent pixels (held with straight alpha), an opaque one (held
+// premultiplied) and one drawn on a canvas.
+TEST(Images, PixelsAtOnceAreThoseOneByOne) {
+  QImage alpha(3, 2, QImage::Format_ARGB32);
+  alpha.fill(qRgba(200, 100, 50, 128));
+  alpha.setPixel(1, 1, qRgba(0, 0, 255, 0));
+  QImage opaque(2, 3, QImage::Format_RGB32);
+  opaque.fill(qRgb(10, 20, 30));
+  opaque.setPixel(0, 2, qRgb(250, 0, 7));
+  ImageCanvas drawn(4, 2);
+  drawn.FillRect({0, 0, 2, 2}, 0x0000FF);
+  const auto png = [](const QImage& img) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+  };
+  std::vector<Image> images(3);
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray bytes = png(i == 0 ? alpha : opaque);
+    ASSERT_TRUE(images[i].LoadData({reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<std::size_t>(bytes.size())}));
+  }
+  images[2] = drawn.TakeImage();
+  for (const Image& img : images) {
+    const std::vector<std::uint32_t> pixels = img.Pixels();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(img.Width() * img.Height()));
+    for (int y = 0; y < img.Height(); ++y) {
+      for (int x = 0; x < img.Width(); ++x) {
+        const std::uint32_t p = pixels[static_cast<std::size_t>(y * img.Width() + x)];
+        EXPECT_EQ(Rgb(static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255), static_cast<int>(p & 255)),
+                  img.PixelAt(x, y)) << x << "," << y;
+        EXPECT_EQ(static_cast<int>(p >> 24), img.AlphaAt(x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_TRUE(Image().Pixels().empty());
+}
+
 // A preloaded picture serves later loads only while its file is unchanged: a
 // rewritten file is read anew, a removed one fails, and after the drop loads
 // read the file again.

@@ -7,7 +7,9 @@
 
 #include "core/data_path.h"
 #include "data/rechnung.h"
+#include "data/settings_rechnung.h"
 #include "output/briefpapier.h"
+#include "output/briefpapier_pdf.h"
 #include "output/pdf_document.h"
 #include "output/picture_loader.h"
 #include "pdf_test_util.h"
@@ -229,6 +231,66 @@ TEST_F(LetterheadTest, TransparentPixelsAreWhiteInThePdf) {
     ASSERT_EQ(pdf.WriteDocument(), 1) << c.name;
     EXPECT_NE(pdf.Buffer().find(std::string("[ /Indexed /DeviceRGB 255 ") + c.palette), std::string::npos) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture file read again gives the picture of its bytes now, whether they
+// changed or not; one that is gone cannot be loaded.
+TEST_F(LetterheadTest, PicturesFollowTheBytesOfTheirFile) {
+  const std::string path = GetDataPath("wechsel.gif");
+  const std::string palette("\xFF\x00\x00\x00\x00\xFF\x00\xFF\x00\xFF\xFF\xFF", 12);
+  struct Case {
+    std::string indices;
+    std::uint8_t first;  // palette entry of the first pixel: red 255, blue 0
+  } cases[] = {{std::string("\0\1\1\1", 4), 255}, {std::string("\0\1\1\1", 4), 255}, {std::string("\1\0\0\0", 4), 0}};
+  for (const Case& c : cases) {
+    WriteFile(path, MakeGif(2, 2, c.indices, palette, -1));
+    PdfPicture picture;
+    ASSERT_TRUE(LoadPdfPicture(path, &picture));
+    ASSERT_TRUE(picture.IsIndexed());
+    EXPECT_EQ(picture.palette[picture.indices[0]].r, c.first);
+  }
+  std::filesystem::remove(path);
+  PdfPicture picture;
+  EXPECT_FALSE(LoadPdfPicture(path, &picture));
+}
+
+// Logo text and footer are measured and broken on the first page of a
+// document; the later pages get the same operators, and a new document in the
+// same writer draws them afresh and names the letters they lack again.
+TEST_F(LetterheadTest, PdfLetterheadTextsAreDrawnOnceForADocument) {
+  CRechnungSettings s;
+  s.HoldFile();
+  PdfLetterhead l = LoadPdfLetterhead(2, s);
+  l.b.LogoDrucken = 0;
+  l.b.LogoTextDrucken = 1;
+  l.b.LogoText = "Kova\xC4\x8D GmbH\nZweite Zeile";
+  l.b.FussDrucken = 1;
+  l.b.Fusszeile = "Bank: Musterbank";
+  const Rect page{56, 141, 539, 842};
+  CPdfDocument pdf;
+  std::string first;
+  for (int document = 0; document < 2; ++document) {
+    pdf.Reset(595, 842);
+    for (int n = 0; n < 3; ++n) {
+      pdf.SetFont(0, 9);
+      DrawPdfLetterhead(pdf, l, page);
+      EXPECT_EQ(pdf.Font(), 0);
+      EXPECT_EQ(pdf.FontSize(), 9);
+      if (first.empty()) first = pdf.CurrentContent();
+      EXPECT_EQ(pdf.CurrentContent(), first) << document << "/" << n;
+      pdf.EndPage();
+    }
+    EXPECT_EQ(pdf.LackingLetters(), "\xC4\x8D") << document;
+  }
+  EXPECT_NE(first.find("(Zweite Zeile) Tj"), std::string::npos) << first;
+  EXPECT_NE(first.find("(Bank: Musterbank) Tj"), std::string::npos) << first;
+  pdf.SetFont(1, 12);
+  DrawPdfLetterhead(pdf, l, page);
+  EXPECT_EQ(pdf.CurrentContent().find("/F0 9 Tf"), std::string::npos) << "another font: drawn afresh";
 }
 
 }  // namespace

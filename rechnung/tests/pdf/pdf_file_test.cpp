@@ -225,3 +225,34 @@ TEST(PdfFile, SaveToFileReportsFailures) {
   EXPECT_EQ(pdf.SaveToFile(path), 1);  // again: replaced
   EXPECT_EQ(ReadFile(path), pdf.Buffer());
 }
+
+// A picture is read once for a document, whether its size was asked for first
+// or not; a new document reads it anew. One that cannot be loaded has no size
+// and no message until the file is built with it.
+TEST(PdfFile, PictureIsReadOnceForADocument) {
+  int loads = 0;
+  const auto counting = [&loads](const std::string& path, PdfPicture* out) {
+    ++loads;
+    return FakeLoader(path, out);
+  };
+  RecordingSink sink;
+  CPdfDocument pdf;
+  pdf.SetPictureLoader(counting);
+  const std::string gif = OutputPath("logo.gif");
+  EXPECT_EQ(pdf.PictureSize(gif), (plat::ui::Size{2, 2}));
+  DrawPages(pdf, {{{gif}}, {{gif}}});
+  ASSERT_EQ(pdf.WriteDocument(), 1);
+  ASSERT_EQ(pdf.WriteDocument(), 1);
+  EXPECT_EQ(loads, 1);
+  pdf.Reset(595, 842);
+  DrawPages(pdf, {{{gif}}});
+  ASSERT_EQ(pdf.WriteDocument(), 1);
+  EXPECT_EQ(loads, 2);
+
+  const std::string missing = OutputPath("fehlt.png");
+  EXPECT_EQ(pdf.PictureSize(missing), (plat::ui::Size{}));
+  EXPECT_TRUE(sink.texts.empty());
+  DrawPages(pdf, {{{missing}}});
+  EXPECT_EQ(pdf.WriteDocument(), 0);
+  EXPECT_EQ(sink.texts.size(), 1u);
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -93,5 +94,51 @@ TEST(PdfFormat, EscapingAtEveryPlaceAndLength) {
     std::string out = "x";
     pdf::AppendEscaped(out, text);
     EXPECT_EQ(out, "x" + reference(text)) << text;
+  }
+}
+
+// Eight groups at a time where the processor can, one at a time elsewhere: a
+// zero group at every place of two blocks of eight, texts of every length
+// around the block, and the largest group must come out as group by group.
+TEST(PdfFormat, Ascii85AtEveryPlaceAndLength) {
+  auto reference = [](const std::string& bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+      const std::size_t n = std::min<std::size_t>(4, bytes.size() - i);
+      std::uint32_t group = 0;
+      for (std::size_t k = 0; k < 4; ++k)
+        group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+      if (n == 4 && group == 0) {
+        out += 'z';
+        continue;
+      }
+      char digits[5];
+      for (int k = 4; k >= 0; --k, group /= 85) digits[k] = static_cast<char>('!' + group % 85);
+      out.append(digits, n + 1);
+    }
+    return out + "~>";
+  };
+  std::uint32_t seed = 12345;
+  auto noise = [&seed](std::size_t n) {
+    std::string bytes;
+    for (std::size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      bytes += static_cast<char>(seed >> 16);
+    }
+    return bytes;
+  };
+  std::vector<std::string> inputs;
+  for (std::size_t length = 0; length <= 70; ++length) inputs.push_back(noise(length));
+  for (std::size_t group = 0; group < 16; ++group) {
+    std::string bytes = noise(64);
+    bytes.replace(group * 4, 4, std::string(4, '\0'));
+    inputs.push_back(bytes);
+  }
+  inputs.push_back(std::string(40, '\xff'));
+  inputs.push_back(noise(5000));
+  for (const std::string& bytes : inputs) {
+    std::string out = "x";
+    pdf::AppendAscii85(out, bytes);
+    EXPECT_EQ(out, "x" + reference(bytes)) << bytes.size();
   }
 }

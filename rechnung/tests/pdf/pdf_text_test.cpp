@@ -196,3 +196,29 @@ TEST(PdfText, UnknownFontIsWrittenAsHelvetica) {
   pdf.TextLine("W", {0, 0, 100, 0}, 0);
   EXPECT_NE(pdf.CurrentContent().find("/F0 9 Tf"), std::string::npos);
 }
+
+// A cell shows the longest start of its text that fits; only the letters 1252
+// lacks in that start are named. A word-wrapped cell names those of its text.
+TEST(PdfText, CellsNameTheLackingLettersTheyShow) {
+  struct Case {
+    const char* text;
+    bool wrapped;
+    const char* shown;
+    const char* lacking;
+  } cases[] = {
+      {"Kova\xc4\x8d aus \xc5\x81\xc3\xb3""d\xc5\xba", false, "(Kova? aus ) Tj", "\xc4\x8d"},  // 50 points of 72
+      {"Gr\xc3\xb6\xc3\x9f" "e \xe2\x82\xac", false, "(Gr\xf6\xdf" "e \x80) Tj", ""},
+      {"Kova\xc4\x8d aus \xc5\x81\xc3\xb3""d\xc5\xba", true, "(?\xf3""d?) Tj", "\xc4\x8d\xc5\x81\xc5\xba"},
+  };
+  for (const auto& c : cases) {
+    CPdfDocument pdf;
+    const Rect box{100, 100, 150, 112};
+    if (c.wrapped) {
+      pdf.WrappedCells(c.text, box, 0);
+    } else {
+      pdf.TextCell(c.text, box, 0);
+    }
+    EXPECT_NE(pdf.CurrentContent().find(c.shown), std::string::npos) << c.text << ": " << pdf.CurrentContent();
+    EXPECT_EQ(pdf.LackingLetters(), c.lacking) << c.text;
+  }
+}

@@ -1,5 +1,7 @@
 // Text lists: reading CR LF and LF files, defaults of a missing file, saving, and
 // filling combo and list boxes.
+#include <functional>
+
 #include "accessor_env.h"
 #include "data/land_text.h"
 #include "data/text_liste.h"
@@ -92,4 +94,28 @@ TEST_F(TextListe, FillsCombosAndListBoxes) {
   liste.FillTextCombo(combo);
   EXPECT_EQ(combo.items.size(), 30u);
   EXPECT_EQ(combo.items[2], "Karte");
+}
+
+// One closing text read alone is the text a loaded list gives for its slot: the
+// defaults without a file, the file's line (trimmed, blank, short of lines)
+// with one, nothing when the file cannot be read.
+TEST_F(TextListe, OneClosingTextIsTheLoadedListsText) {
+  const std::string path = GetDataPath("endtext.txt");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"no file", [] {}},
+      {"lines", [&] { WriteFile(path, "1;Bar;0\r\n\r\n  2;" + plat::ToCp1252("Grüße") + " ;0 \n;;\n5\r\n"); }},
+      {"a folder", [&] { std::filesystem::create_directory(path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(path);
+    c.make();
+    const CEndtextListe liste;
+    for (int slot : {-1, 0, 1, 2, 3, 4, 5, 29, 30, 199, 200})
+      EXPECT_EQ(CEndtextListe::LoadText(slot), liste.GetText(slot)) << slot;
+  }
+  std::filesystem::remove_all(path);
 }

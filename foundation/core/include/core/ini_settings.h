@@ -1,14 +1,20 @@
 // The settings object over "data.ini" in the data folder, section "GLOBAL". Cheap to
 // build: made on the stack wherever a setting is read or written; every call goes
-// to the file, so running copies see each other's changes. A "data.ini" that is no
+// to the file, so running copies see each other's changes (an object that holds
+// the file answers from one reading of it instead, see HoldFile). A "data.ini" that is no
 // regular file (a FIFO, a device) or is larger than the engine's limit is passed
 // over: reads give the defaults, writes store nothing, and the user is told once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace plat {
+class ProfileSection;
+}
 
 class CIniSettings {
  public:
@@ -25,6 +31,12 @@ class CIniSettings {
   // Writes the value, creating the file and the section when needed; 1 on success,
   // 0 when the file cannot be written. A line break in the value becomes a blank.
   virtual int WriteString(const std::string& key, const std::string& value);
+
+  // Reads the file once now; from then on this object and its copies answer
+  // every read from that reading, so that a reader of many keys at one moment (a
+  // document's layout) reads the file once and sees one state of it. A write
+  // goes to the file and ends the hold: reads go to the file again.
+  void HoldFile();
 
   // An empty or missing value gives the default, any other its leading integer
   // (0 when it does not start with one).
@@ -43,6 +55,9 @@ class CIniSettings {
  protected:
   std::string m_FileName = "data.ini";
   std::string m_Section = "GLOBAL";
+
+ private:
+  std::shared_ptr<const plat::ProfileSection> held_;
 };
 
 // Every "<br>" becomes a line break ("\n").

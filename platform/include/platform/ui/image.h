@@ -2,6 +2,7 @@
 // image strips cut into equal images with a mask colour.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +41,9 @@ class Image {
   // Opacity of a pixel: 0 transparent ... 255 opaque (as the file gives it: a
   // GIF's transparent colour, a PNG's alpha channel); 0 outside the picture.
   int AlphaAt(int x, int y) const;
+  // Every pixel at once, row by row from the top, as 0xAARRGGBB: the colour
+  // PixelAt gives and the opacity AlphaAt gives. Empty for an empty image.
+  std::vector<std::uint32_t> Pixels() const;
 
   struct Data;
   const Data* data() const { return data_.get(); }
