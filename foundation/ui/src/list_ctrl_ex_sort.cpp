@@ -12,6 +12,7 @@
 #include "core/datum.h"
 #include "core/uhrzeit.h"
 #include "platform/codec.h"
+#include "platform/memory_block.h"
 
 namespace ui {
 namespace {
@@ -154,19 +155,19 @@ std::vector<std::size_t> SortedOrder(std::size_t count, const std::function<std:
   if (!Known(sort_type)) return order;
   if (sort_type == kSortText) {
     std::string keys;
-    std::vector<std::size_t> ends(count);
+    std::vector<std::size_t, plat::BlockAllocator<std::size_t>> ends(count);
     for (std::size_t i = 0; i < count; ++i) {
       AppendSortText(keys, text(i));
       ends[i] = keys.size();
     }
-    std::vector<std::string_view> key(count);
+    std::vector<std::string_view, plat::BlockAllocator<std::string_view>> key(count);
     for (std::size_t i = 0, start = 0; i < count; start = ends[i++]) key[i] = std::string_view(keys).substr(start, ends[i] - start);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     return order;
   }
   // Keys with their index sort stably as pairs.
   const double sign = sort_type == kSortNumberDown ? -1 : 1;
-  std::vector<std::pair<double, std::size_t>> keyed(count);
+  std::vector<std::pair<double, std::size_t>, plat::BlockAllocator<std::pair<double, std::size_t>>> keyed(count);
   for (std::size_t i = 0; i < count; ++i) keyed[i] = {sign * SortNumber(text(i), sort_type), i};
   std::sort(keyed.begin(), keyed.end());
   for (std::size_t k = 0; k < count; ++k) order[k] = keyed[k].second;
