@@ -76,8 +76,8 @@ class CBelegIndex {
   bool Read(const Wanted& wanted, const Visit& visit, bool stop_when_stale) const;
   void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart);
 
-  std::vector<Entry> entries_;  // in slot order
-  CBelegNummern nummern_;       // of the invoices and credit notes
+  CBelegEintraege entries_;  // in slot order
+  CBelegNummern nummern_;    // of the invoices and credit notes
   std::optional<DateiStand> stand_;
   CBelegIndexDatei side_;
 };

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/record_store.h"
 #include "data/rechnung.h"
@@ -90,6 +91,45 @@ std::pair<std::int32_t, int> NummerAt(const unsigned char* p) {
 
 }  // namespace
 
+// Reads the first bytes of a file front to back through one small buffer: a
+// whole index read into memory of its size would cost more in fresh pages than
+// in reading.
+class CStueckLeser {
+ public:
+  static constexpr std::size_t kStueck = 256 * 1024;
+
+  CStueckLeser(plat::File& file, std::int64_t bytes) : file_(file), rest_(bytes), puffer_(kStueck) {}
+  // The next n bytes (at most kStueck); throws plat::FileException when the
+  // bytes to read end before.
+  const unsigned char* Naechste(std::size_t n) {
+    if (ende_ - pos_ < n) Nachladen(n);
+    const unsigned char* p = puffer_.data() + pos_;
+    pos_ += n;
+    return p;
+  }
+
+ private:
+  void Nachladen(std::size_t n) {
+    const std::size_t kept = ende_ - pos_;
+    std::memmove(puffer_.data(), puffer_.data() + pos_, kept);
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(rest_, static_cast<std::int64_t>(kStueck - kept)));
+    const std::size_t got = want > 0 ? file_.Read(puffer_.data() + kept, want) : 0;
+    rest_ -= static_cast<std::int64_t>(got);
+    pos_ = 0;
+    ende_ = kept + got;
+    if (ende_ < n) throw plat::FileException(plat::FileCause::EndOfFile, file_.path());
+  }
+
+  plat::File& file_;
+  std::int64_t rest_;
+  std::vector<unsigned char> puffer_;
+  std::size_t pos_ = 0, ende_ = 0;
+};
+
+namespace {
+
+}  // namespace
+
 void CBelegIndexDatei::Kodieren(const Kopf& kopf, unsigned char* bytes) {
   unsigned char* p = bytes;
   std::memcpy(p, kMagic, 4);
@@ -142,7 +182,7 @@ std::int64_t CBelegIndexDatei::TailAnfang() const {
   return NummernAnfang() + static_cast<std::int64_t>(kopf_.nummern) * kNummerBytes;
 }
 
-bool CBelegIndexDatei::Schreiben(const std::vector<CBelegEintrag>& eintraege, const CBelegNummern& nummern,
+bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegNummern& nummern,
                                  const DateiStand& stand) {
   stand_.reset();
   Kopf kopf;
@@ -265,25 +305,13 @@ bool CBelegIndexDatei::InNummern(plat::File& file, std::int32_t nummer, int auss
   return false;
 }
 
-bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummern* nummern) const {
-  eintraege->clear();
-  nummern->clear();
-  if (!stand_) return false;
-  const auto size = static_cast<std::size_t>(TailAnfang());
-  const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
-  try {
-    plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
-    if (file.Read(bytes.get(), size) != size) return false;
-  } catch (const plat::FileException&) {
-    return false;
-  }
-  const std::optional<Kopf> kopf = Dekodieren(bytes.get());
+// The entries, but those of the slots that the tail changed, rise by slot and
+// lie inside the file; so do the numbers by number.
+bool CBelegIndexDatei::LadenAus(CStueckLeser& leser, CBelegEintraege* eintraege, CBelegNummern* nummern) const {
+  const std::optional<Kopf> kopf = Dekodieren(leser.Naechste(kKopfBytes));
   if (!kopf || kopf->eintraege != kopf_.eintraege || kopf->nummern != kopf_.nummern || kopf->tail != kopf_.tail ||
       kopf->tail_summe != kopf_.tail_summe)
     return false;
-  // The entries, but those of the slots that the tail changed, rise by slot and
-  // lie inside the file; so do the numbers by number.
   const std::int64_t slots = Slots(kopf_.stamp);
   std::vector<char> geaendert;  // the slots the tail changed (none without a tail)
   if (!tail_.empty()) {
@@ -291,9 +319,9 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
     for (const CBelegEintrag& e : tail_) geaendert[static_cast<std::size_t>(e.slot)] = 1;
   }
   const auto bleibt = [&](int slot) { return geaendert.empty() || !geaendert[static_cast<std::size_t>(slot)]; };
-  const unsigned char* p = bytes.get() + kKopfBytes;
   eintraege->reserve(static_cast<std::size_t>(kopf_.eintraege) + tail_.size());
   for (std::int32_t i = 0; i < kopf_.eintraege; ++i) {
+    const unsigned char* p = leser.Naechste(kEintragBytes);
     const CBelegEintrag e = GetEintrag(p);
     const bool steigt = eintraege->empty() || e.slot > eintraege->back().slot;
     if (e.slot < 0 || e.slot >= slots || !steigt || e.typ < 0) return false;
@@ -302,11 +330,25 @@ bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummer
   nummern->reserve(static_cast<std::size_t>(kopf_.nummern) + tail_.size());
   std::pair<std::int32_t, int> vorige{INT_MIN, INT_MIN};
   for (std::int32_t i = 0; i < kopf_.nummern; ++i) {
-    const auto n = NummerAt(p);
-    p += kNummerBytes;
+    const auto n = NummerAt(leser.Naechste(kNummerBytes));
     if (n < vorige || n.second < 0 || n.second >= slots) return false;
     vorige = n;
     if (bleibt(n.second)) nummern->push_back(n);
+  }
+  return true;
+}
+
+bool CBelegIndexDatei::Laden(CBelegEintraege* eintraege, CBelegNummern* nummern) const {
+  eintraege->clear();
+  nummern->clear();
+  if (!stand_) return false;
+  try {
+    plat::File file;
+    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
+    CStueckLeser leser(file, TailAnfang());
+    if (!LadenAus(leser, eintraege, nummern)) return false;
+  } catch (const plat::FileException&) {
+    return false;
   }
   // The tail's last change of each slot, merged in.
   std::vector<CBelegEintrag> neu;
