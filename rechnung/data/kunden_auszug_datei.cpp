@@ -23,6 +23,7 @@
 #include "data/namen_folge.h"
 #include "data/tables.h"
 #include "platform/file.h"
+#include "platform/memory_block.h"
 
 namespace {
 
@@ -61,13 +62,17 @@ bool TeilGueltig(const unsigned char* p) {
   return typ >= 0 && symbol >= -1 && symbol <= 999;
 }
 
+// The side file's bytes, in huge pages (platform/memory_block.h): fresh memory
+// costs more than reading it.
+using Bytes = std::vector<unsigned char, plat::BlockAllocator<unsigned char>>;
+
 // Reads the whole side file when its header fits the record file's state now
 // and its check sum holds; nothing otherwise. The size the header promises is
 // checked before the rest is read, so a damaged count never makes it allocate
 // more than the file holds.
-std::unique_ptr<unsigned char[]> ReadFitting(const std::string& path, const DateiStand& now, std::int32_t* count) {
+Bytes ReadFitting(const std::string& path, const DateiStand& now, std::int32_t* count) {
   unsigned char header[kHeaderBytes];
-  std::unique_ptr<unsigned char[]> bytes;
+  Bytes bytes;
   try {
     plat::File file;
     if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return {};
@@ -84,11 +89,11 @@ std::unique_ptr<unsigned char[]> ReadFitting(const std::string& path, const Date
       return {};
     const std::size_t summed = kHeaderBytes + static_cast<std::size_t>(*count) * kKundeBytes;
     if (file.Length() != static_cast<std::int64_t>(summed + kSumBytes)) return {};
-    bytes = std::make_unique_for_overwrite<unsigned char[]>(summed + kSumBytes);
-    std::memcpy(bytes.get(), header, kHeaderBytes);
+    bytes.resize(summed + kSumBytes);
+    std::memcpy(bytes.data(), header, kHeaderBytes);
     const std::size_t rest = summed + kSumBytes - kHeaderBytes;
-    if (file.Read(bytes.get() + kHeaderBytes, rest) != rest) return {};
-    if (static_cast<std::uint64_t>(Get64(bytes.get() + summed)) != CKundenAuszug::Pruefsumme(bytes.get(), summed))
+    if (file.Read(bytes.data() + kHeaderBytes, rest) != rest) return {};
+    if (static_cast<std::uint64_t>(Get64(bytes.data() + summed)) != CKundenAuszug::Pruefsumme(bytes.data(), summed))
       return {};
   } catch (const plat::FileException&) {
     return {};
@@ -144,12 +149,12 @@ void CKundenAuszug::Sichern(const DateiStand& stand) const {
 
 std::optional<CKundenAuszug> CKundenAuszug::AusSeitendatei(const DateiStand& now) {
   std::int32_t count = 0;
-  const std::unique_ptr<unsigned char[]> bytes = ReadFitting(SeitendateiPfad(), now, &count);
-  if (!bytes) return std::nullopt;
+  const Bytes bytes = ReadFitting(SeitendateiPfad(), now, &count);
+  if (bytes.empty()) return std::nullopt;
   CKundenAuszug auszug;
   const std::int64_t size = g_AdressDatei.GetRecordSize();
   auszug.file_slots_ = static_cast<int>((now.stamp.length + size - 1) / size);
-  const unsigned char* teile = bytes.get() + kHeaderBytes;
+  const unsigned char* teile = bytes.data() + kHeaderBytes;
   const unsigned char* slots = teile + static_cast<std::size_t>(count) * kTeilBytes;
   auszug.teile_.assign(teile, slots);
   if (!auszug.TakeSlots(slots, count) || !auszug.TakeOrder(slots + static_cast<std::size_t>(count) * 4, count))
