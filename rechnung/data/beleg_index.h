@@ -85,8 +85,8 @@ class CBelegIndex {
   void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
                std::optional<std::int32_t> kunde = std::nullopt);
 
-  std::vector<Entry> entries_;  // in slot order
-  CBelegNummern nummern_;       // of the invoices and credit notes
+  CBelegEintraege entries_;  // in slot order
+  CBelegNummern nummern_;    // of the invoices and credit notes
   std::optional<DateiStand> stand_;
   CBelegIndexDatei side_;
 };

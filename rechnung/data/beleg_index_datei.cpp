@@ -157,7 +157,7 @@ std::int64_t CBelegIndexDatei::TailAnfang() const {
   return NummernAnfang() + static_cast<std::int64_t>(kopf_.nummern) * kNummerBytes;
 }
 
-bool CBelegIndexDatei::Schreiben(const std::vector<CBelegEintrag>& eintraege, const CBelegNummern& nummern,
+bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegNummern& nummern,
                                  const DateiStand& stand) {
   stand_.reset();
   Kopf kopf;
@@ -282,7 +282,7 @@ bool CBelegIndexDatei::InNummern(plat::File& file, std::int32_t nummer, int auss
 
 // The entries and numbers are read a block at a time as they are taken, so that
 // no copy of the whole file is made on the way.
-bool CBelegIndexDatei::Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummern* nummern) const {
+bool CBelegIndexDatei::Laden(CBelegEintraege* eintraege, CBelegNummern* nummern) const {
   eintraege->clear();
   nummern->clear();
   if (!stand_) return false;

@@ -19,6 +19,7 @@
 #include "core/datum.h"
 #include "data/datei_stand.h"
 #include "platform/file.h"
+#include "platform/memory_block.h"
 
 // One document of the index: where it lies and what the look-ups ask of it.
 struct CBelegEintrag {
@@ -30,8 +31,10 @@ struct CBelegEintrag {
   static constexpr int kFrei = -1;
 };
 
-// (Extern, slot) of the documents that are not quotes, sorted.
-using CBelegNummern = std::vector<std::pair<std::int32_t, int>>;
+// The entries of the index in slot order, and (Extern, slot) of the documents
+// that are not quotes, sorted; both lie in huge pages (platform/memory_block.h).
+using CBelegEintraege = std::vector<CBelegEintrag, plat::BlockAllocator<CBelegEintrag>>;
+using CBelegNummern = std::vector<std::pair<std::int32_t, int>, plat::BlockAllocator<std::pair<std::int32_t, int>>>;
 
 class CBelegIndexDatei {
  public:
@@ -40,7 +43,7 @@ class CBelegIndexDatei {
 
   // Writes the whole index for the state, to a new file that then replaces the
   // old one; false when it could not be written (the index works without).
-  bool Schreiben(const std::vector<CBelegEintrag>& eintraege, const CBelegNummern& nummern, const DateiStand& stand);
+  bool Schreiben(const CBelegEintraege& eintraege, const CBelegNummern& nummern, const DateiStand& stand);
   // Opens the file when it was written for the state: header, length and tail
   // are checked, and header and tail kept for the look-ups below.
   bool Oeffnen(const DateiStand& stand);
@@ -55,7 +58,7 @@ class CBelegIndexDatei {
   std::optional<bool> NummerVergeben(std::int32_t nummer, int ausser) const;
   // The whole index, the tail taken in; false when the file could not be read
   // or does not hold what its header says.
-  bool Laden(std::vector<CBelegEintrag>* eintraege, CBelegNummern* nummern) const;
+  bool Laden(CBelegEintraege* eintraege, CBelegNummern* nummern) const;
   // The slots of the customer's documents in use, rising, the tail taken in;
   // none when the file could not be read, is no longer the one opened, or does
   // not hold what its header says. Nothing else of the file is kept.

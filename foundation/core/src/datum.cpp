@@ -209,9 +209,29 @@ void CDatum::Subtract(int days, int months, int years) {
   day = d > len ? len : d;
 }
 
+namespace {
+
+// The days from 1.1. of the year 0 to the first of the month (1 .. 12) of a year
+// from 0 on, by the rule of DaysInMonth: every year divisible by 4 is a leap year.
+std::int64_t MonthStart(int month, int year) {
+  static const std::array<int, 12> kBefore = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const std::int64_t leap_years_before = (static_cast<std::int64_t>(year) + 3) / 4;
+  const int leap_day = month > 2 && year % 4 == 0 ? 1 : 0;
+  return 365 * static_cast<std::int64_t>(year) + leap_years_before + kBefore[static_cast<std::size_t>(month - 1)] + leap_day;
+}
+
+bool Countable(const CDatum& d) { return d.month >= 1 && d.month <= 12 && d.year >= 0; }
+
+}  // namespace
+
+// The months between are counted at once where both months are real ones;
+// otherwise they are walked as the raw fields give them.
 int CDatum::DaysSince(const CDatum& earlier) const {
   if (!IsSet() || !earlier.IsSet()) return 0;
   if (earlier.year > year || (earlier.year == year && earlier.month > month)) return -earlier.DaysSince(*this);
+  if (Countable(*this) && Countable(earlier))
+    return static_cast<int>(MonthStart(month, year) - MonthStart(earlier.month, earlier.year)) + GetDay() -
+           earlier.GetDay();
   int sum = 0;
   CDatum walk = earlier;
   while (walk.year < year || walk.month < month) {

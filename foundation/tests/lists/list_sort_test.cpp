@@ -47,6 +47,8 @@ TEST(ListSort, ColumnOrderIsThatOfComparingItsTexts) {
       {ui::kSortText, {"beta", "Alpha", "ähre", "Zeta", "BETA", "Łódź", "_x"}, {}},
       {ui::kSortNumber, {"10.00 EUR", "", "9.50 EUR", "-1.00 EUR", "10.00 EUR", "nan", "x"}, {}},
       {ui::kSortNumberDown, {"9.50 EUR", "10.00 EUR", "", "-1.00 EUR", "9.50 EUR"}, {}},
+      {ui::kSortNumber, {"-0", "0", "-0.5", "1e300", "-1e300", "inf", "-inf", "0.001", "3", "-0.0", "2.5e-8"}, {}},
+      {ui::kSortNumberDown, {"-0", "0", "-0.5", "1e300", "-1e300", "inf", "-inf", "0.001", "3", "0.0"}, {}},
       {ui::kSortTime, {"14:05", "09:30", "", "14:00", "9", "25:00"}, {}},
       {7, {"b", "a"}, {}},
   };

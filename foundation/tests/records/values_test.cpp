@@ -129,6 +129,21 @@ TEST(Datum, Arithmetic) {
   EXPECT_EQ(CDatum(1, 1, 2004).DaysSince(CDatum(1, 1, 2005)), -366);
 }
 
+// Days between dates are the days a step of one day at a time counts, across
+// leap years by the rule of DaysInMonth (1900 and 2100 too), both ways.
+TEST(Datum, DaysSinceCountsTheDaysStepByStep) {
+  for (const CDatum start : {CDatum(1, 1, 2004), CDatum(31, 1, 1899), CDatum(28, 2, 2100), CDatum(15, 12, 0)}) {
+    CDatum later = start;
+    for (int days = 0; days <= 1500; ++days, later.AddDays(1)) {
+      ASSERT_EQ(later.DaysSince(start), days) << later.Format() << " - " << start.Format();
+      ASSERT_EQ(start.DaysSince(later), -days) << start.Format() << " - " << later.Format();
+    }
+  }
+  CDatum raw(31, 1, 2005);
+  raw.AddMonthsDays(0, 1, 0);  // 31.02.2005, read as the 28th
+  EXPECT_EQ(raw.DaysSince(CDatum(1, 2, 2005)), 27);
+}
+
 TEST(Datum, Comparisons) {
   CDatum a(1, 2, 2005), b(2, 2, 2005);
   EXPECT_EQ(a.IsBefore(b), 1);

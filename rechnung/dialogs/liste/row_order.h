@@ -12,11 +12,11 @@ namespace views {
 
 // The rows in the order given (order[new place] = old place, each place once),
 // moved along the cycles of the order, so no second vector of rows is needed.
-template <class Row>
-void Permute(std::vector<Row>& rows, std::vector<std::size_t> order) {
+template <class Rows>
+void Permute(Rows& rows, std::vector<std::size_t> order) {
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
-    Row held = std::move(rows[start]);
+    typename Rows::value_type held = std::move(rows[start]);
     std::size_t place = start;
     for (std::size_t from = order[place]; from != start; from = order[place]) {
       rows[place] = std::move(rows[from]);
@@ -30,8 +30,8 @@ void Permute(std::vector<Row>& rows, std::vector<std::size_t> order) {
 
 // Rows in the order of the keys given (key(row) is a row's item data); rows
 // whose key is not named keep their order behind the others.
-template <class Row, class Key>
-void FollowOrder(std::vector<Row>& rows, const std::vector<std::intptr_t>& order, Key key) {
+template <class Rows, class Key>
+void FollowOrder(Rows& rows, const std::vector<std::intptr_t>& order, Key key) {
   // Each key's first place, found by halving a sorted table instead of hashing.
   std::vector<std::pair<std::intptr_t, std::size_t>> place(order.size());  // key, place
   for (std::size_t i = 0; i < order.size(); ++i) place[i] = {order[i], i};

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory_block.h"
+
 namespace views {
 
 template <class T>
@@ -42,7 +44,7 @@ class RowValues {
   }
 
  private:
-  using Items = std::vector<std::pair<std::intptr_t, T>>;
+  using Items = std::vector<std::pair<std::intptr_t, T>, plat::BlockAllocator<std::pair<std::intptr_t, T>>>;
   template <class Table>
   static auto FindIn(Table& items, std::intptr_t data) {
     const auto it = std::lower_bound(items.begin(), items.end(), data,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/liste/row_cells.h"
+#include "platform/memory_block.h"
 #include "platform/ui/list_view.h"
 #include "ui/list_export.h"
 
@@ -25,9 +26,12 @@ struct ViewRow {
   std::intptr_t data = 0;
 };
 
+// The rows of a long list lie in huge pages (platform/memory_block.h).
+using ViewRows = std::vector<ViewRow, plat::BlockAllocator<ViewRow>>;
+
 struct ViewList {
   std::vector<ViewColumn> columns;
-  std::vector<ViewRow> rows;
+  ViewRows rows;
   std::vector<std::string> footer;  // sum row texts by column; empty: none
 
   // Stable sort of the rows by the column's own sort type.

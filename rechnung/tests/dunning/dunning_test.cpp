@@ -143,6 +143,34 @@ TEST_F(DunningTest, NextLetterAsksWhenNotDueAndRaisesTheFeeOnlyWhenPrinted) {
   EXPECT_EQ(Loaded(letzte).Mahnstufe, 4);
 }
 
+// The sums follow a row that a command changed, without a new filling.
+TEST_F(DunningTest, TheSumRowFollowsTheRowsCommandsChanged) {
+  CRechnungSettings().SetMahnGeb(0, 250);
+  AddDokument(kunde, 1, CDatum(1, 11, 2026));  // due
+  AddDokument(kunde, 2, CDatum(10, 12, 2026));
+  MahnungViewPorts ports = Ports();
+  ports.pay = [](CRechnung& r, pui::Window*) {
+    r.Bezahlt += 4000;
+    return r.Save() ? 1 : 0;
+  };
+  CMahnungModel m(std::move(ports));
+  m.Refresh();
+  ASSERT_EQ(m.List().rows.size(), 2u);
+  EXPECT_EQ(m.DueCount(), 1);
+  EXPECT_TRUE(m.NaechsteMahnung(0));
+  EXPECT_EQ(m.SumGebuehren(), 250);
+  EXPECT_EQ(m.DueCount(), 0);
+  EXPECT_TRUE(m.Bezahlen(1, nullptr));
+  EXPECT_EQ(m.SumOffen(), 20000 - 4000);
+  const std::vector<std::string> footer = m.List().footer;
+  EXPECT_EQ(footer[2], "2 offene Rechnung(en)");
+  EXPECT_EQ(footer[3], views::FormatCents64(16000));
+  EXPECT_EQ(footer[4], views::FormatCents64(250));
+  EXPECT_EQ(footer[7], "0 fällig");
+  m.Refresh();  // a new filling comes to the same sums
+  EXPECT_EQ(m.List().footer, footer);
+}
+
 TEST_F(DunningTest, AllDueLettersGoIntoOneJobWithTheirCopies) {
   CRechnungSettings().SetMahnExemplare(0, 3);
   CRechnungSettings().SetMahnGeb(1, 500);

@@ -20,6 +20,10 @@ TEST(RowCells, ReadBackAsGivenHoweverBuilt) {
       {""},
       {"", "", ""},
       {"01.12.2026", "17/26", "Müller GmbH", "<red>119.00 EUR", ""},
+      {std::string(255, 'a')},                // the last texts with 8-bit ends
+      {std::string(200, 'b'), std::string(56, 'c')},
+      std::vector<std::string>(255, ""),      // the last count with 8-bit numbers
+      std::vector<std::string>(256, "d"),
       {std::string(70000, 'x'), "danach"},  // beyond 16-bit ends
       std::vector<std::string>(70000, "z"),  // beyond a 16-bit count
   };

@@ -6,6 +6,7 @@
 
 #include "data/adresse.h"
 #include "data/beleg_index.h"
+#include "data/kunden_auszug.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
 #include "platform/msgbox_flags.h"
@@ -76,20 +77,32 @@ MahnStand MahnFolge::Of(const CRechnung& r) const {
   return s;
 }
 
-CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)), namen_(AktuelleKundenNamen()) {
+CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)), kunden_(AktuellerKundenAuszug()) {
   list_.columns = {{"R.Datum", ColumnAlign::kLeft, ui::kSortDate},         {"R.Nr.", ColumnAlign::kLeft, ui::kSortNumber},
                    {"Kunde", ColumnAlign::kLeft, ui::kSortText},           {"Offen", ColumnAlign::kRight, ui::kSortNumber},
                    {"Mahngeb.", ColumnAlign::kRight, ui::kSortNumber},     {"Mahnstufe", ColumnAlign::kLeft, ui::kSortText},
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
 }
 
-views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int64_t offen) {
+void CMahnungModel::Summen::Add(const Betraege& b, int sign) {
+  offen += sign * static_cast<std::int64_t>(b.offen);
+  gebuehren += sign * static_cast<std::int64_t>(b.gebuehr);
+  due += b.due ? sign : 0;
+}
+
+// The name cell: empty for a customer no longer in use.
+void CMahnungModel::AppendName(std::int32_t kunde) {
+  const int index = kunden_->IndexOf(kunde);
+  cells_.Cell().AppendFromCp1252(index >= 0 ? kunden_->Name1252(index) : std::string_view());
+}
+
+views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int32_t offen) {
   const MahnStand s = folge_.Of(r);
   const Betraege b{offen, r.Mahngeb, s.Due(today_)};
   const std::string_view colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
   cells_.Cell(r.Date.Format());
   views::AppendBelegNummer(cells_.Cell(), r);
-  cells_.Cell(namen_->GetName(r.iKundennummer));
+  AppendName(r.iKundennummer);
   views::AppendCents64(cells_.Cell(), b.offen);
   views::AppendCents64(cells_.Cell(), b.gebuehr);
   cells_.Cell(StufenName(r.Mahnstufe))
@@ -103,6 +116,7 @@ views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int64_t offen) {
   row.image = r.Mahnstufe < 0 ? kBildOhneMahnung : kBildAngemahnt;
   row.data = r.Nummer;
   betraege_.Set(row.data, b);
+  summen_.Add(b, 1);
   return row;
 }
 
@@ -116,16 +130,18 @@ void CMahnungModel::Fill() {
   today_ = CDatum::Today();
   list_.rows.clear();
   betraege_.Clear();
+  summen_ = {};
   Reserve();
   GetBelegIndex().ForEachInvoice(
       [this](CRechnung& r) {
         if (r.Typ == CRechnung::kAngebot) return;
-        const std::int64_t offen = r.GetOffen();
+        const std::int32_t offen = r.GetOffen();
         if (offen > 0) list_.rows.push_back(RowOf(r, offen));
       },
       [this] {
         list_.rows.clear();
         betraege_.Clear();
+        summen_ = {};
       });
   list_.Sort(0);
 }
@@ -138,35 +154,15 @@ void CMahnungModel::Reserve() {
   betraege_.Reserve(slots);
 }
 
-std::int64_t CMahnungModel::SumOffen() const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).offen;
-  return sum;
-}
-
-std::int64_t CMahnungModel::SumGebuehren() const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).gebuehr;
-  return sum;
-}
-
 void CMahnungModel::SetFooter() {
-  std::int64_t offen = 0, gebuehren = 0;
-  due_ = 0;
-  for (const views::ViewRow& r : list_.rows) {
-    const Betraege& b = betraege_.At(r.data);
-    offen += b.offen;
-    gebuehren += b.gebuehr;
-    due_ += b.due ? 1 : 0;
-  }
   list_.footer = {"Gesamt:",
                   "",
                   std::to_string(list_.rows.size()) + " offene Rechnung(en)",
-                  views::FormatCents64(offen),
-                  views::FormatCents64(gebuehren),
+                  views::FormatCents64(summen_.offen),
+                  views::FormatCents64(summen_.gebuehren),
                   "",
                   "",
-                  std::to_string(due_) + " fällig"};
+                  std::to_string(summen_.due) + " fällig"};
 }
 
 bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
@@ -174,7 +170,9 @@ bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnu
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
   folge_ = MahnFolge(settings_);
   today_ = CDatum::Today();
-  list_.rows[static_cast<std::size_t>(row)] = RowOf(r, r.GetOffen());
+  views::ViewRow& kept = list_.rows[static_cast<std::size_t>(row)];
+  summen_.Add(betraege_.At(kept.data), -1);
+  kept = RowOf(r, r.GetOffen());
   SetFooter();
 }
 
@@ -245,7 +243,7 @@ bool CMahnungModel::NaechsteMahnung(int row) {
 // The new states are kept until the job has ended: a job that fails at its end
 // printed nothing, so no document may be a level higher or charged a fee.
 int CMahnungModel::AlleMahnungen() {
-  if (due_ == 0) {
+  if (summen_.due == 0) {
     Inform(k193);
     return 0;
   }

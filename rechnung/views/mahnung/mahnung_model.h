@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "core/datum.h"
-#include "data/kunden_namen_liste.h"
 #include "data/settings_rechnung.h"
 #include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 
 class CAdresse;
+class CKundenAuszug;
 class CRechnung;
 namespace plat::ui {
 class Window;
@@ -79,9 +79,9 @@ class CMahnungModel {
   const views::ViewList& List() const { return list_; }
   // The rows take the order the list shows after a click on its heading.
   void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
-  int DueCount() const { return due_; }
-  std::int64_t SumOffen() const;
-  std::int64_t SumGebuehren() const;
+  int DueCount() const { return summen_.due; }
+  std::int64_t SumOffen() const { return summen_.offen; }
+  std::int64_t SumGebuehren() const { return summen_.gebuehren; }
 
   bool Bearbeiten(int row, plat::ui::Window* parent);
   bool Loeschen(const std::vector<int>& rows);
@@ -97,14 +97,22 @@ class CMahnungModel {
 
  private:
   struct Betraege {
-    std::int64_t offen = 0, gebuehr = 0;
+    std::int32_t offen = 0, gebuehr = 0;
     bool due = false;
+  };
+  // The sums of the rows, kept as rows are made and replaced.
+  struct Summen {
+    std::int64_t offen = 0, gebuehren = 0;
+    int due = 0;
+    void Add(const Betraege& b, int sign);
   };
   void Fill();
   void Reserve();
   void SetFooter();
-  // The row of a document with its open amount (without fees).
-  views::ViewRow RowOf(CRechnung& r, std::int64_t offen);
+  // The row of a document with its open amount (without fees); its amounts go
+  // into the sums.
+  views::ViewRow RowOf(CRechnung& r, std::int32_t offen);
+  void AppendName(std::int32_t kunde);
   bool Load(int row, CRechnung& r) const;
   void Rewrite(int row, CRechnung& r);
   // Raises the fee, prints the level (copies in a job) and stamps level and
@@ -113,12 +121,14 @@ class CMahnungModel {
   int Inform(const std::string& text, unsigned flags = 0) const { return ports_.message(text, flags); }
 
   MahnungViewPorts ports_;
-  std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
+  // The customers' names as they were when the view was made; the rows take
+  // them from the extract itself, without a list of their own.
+  std::shared_ptr<const CKundenAuszug> kunden_;
   CRechnungSettings settings_;
   MahnFolge folge_{settings_};  // read again at each filling and rewrite
   CDatum today_;                 // taken at each filling and rewrite
   views::ViewList list_;
   views::RowValues<Betraege> betraege_;
   views::RowCellsBuilder cells_;
-  int due_ = 0;
+  Summen summen_;
 };
