@@ -195,6 +195,13 @@ bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegN
   return true;
 }
 
+bool CBelegIndexDatei::OeffnenWieBekannt(plat::File& file) const {
+  if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
+  unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
+  Kodieren(kopf_, bekannt);
+  return file.Read(jetzt, kKopfBytes) == kKopfBytes && std::memcmp(jetzt, bekannt, kKopfBytes) == 0;
+}
+
 bool CBelegIndexDatei::Oeffnen(const DateiStand& stand) {
   stand_.reset();
   tail_.clear();
@@ -242,10 +249,7 @@ std::optional<bool> CBelegIndexDatei::NummerVergeben(std::int32_t nummer, int au
     if (slot != ausser && Gezaehlt(tail_[i]) && tail_[i].ext == nummer) return true;
   try {
     plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
-    unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
-    Kodieren(kopf_, bekannt);
-    if (file.Read(jetzt, kKopfBytes) != kKopfBytes || std::memcmp(jetzt, bekannt, kKopfBytes) != 0) return std::nullopt;
+    if (!OeffnenWieBekannt(file)) return std::nullopt;
     return InNummern(file, nummer, ausser);
   } catch (const plat::FileException&) {
     return std::nullopt;
@@ -366,10 +370,7 @@ std::optional<std::vector<int>> CBelegIndexDatei::KundenSlots(std::int32_t kunde
   };
   try {
     plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
-    unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
-    Kodieren(kopf_, bekannt);
-    if (file.Read(jetzt, kKopfBytes) != kKopfBytes || std::memcmp(jetzt, bekannt, kKopfBytes) != 0) return std::nullopt;
+    if (!OeffnenWieBekannt(file)) return std::nullopt;
     if (!ReadEach<kEintragBytes>(file, kopf_.eintraege, take)) return std::nullopt;
   } catch (const plat::FileException&) {
     return std::nullopt;

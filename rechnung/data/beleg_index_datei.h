@@ -84,6 +84,9 @@ class CBelegIndexDatei {
   static bool Passt(const Kopf& kopf, const DateiStand& stand);
   std::int64_t NummernAnfang() const;
   std::int64_t TailAnfang() const;
+  // Opens the file for reading and reads its header: true when it is still the
+  // header kept at the opening. Throws plat::FileException.
+  bool OeffnenWieBekannt(plat::File& file) const;
   // Looks the number up among the numbers: whether a slot that the tail did not
   // change carries it. Throws plat::FileException.
   bool InNummern(plat::File& file, std::int32_t nummer, int ausser) const;
