@@ -40,7 +40,7 @@ class BlockAllocator {
   }
   void deallocate(T* p, std::size_t n) noexcept {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kMemoryBlockBytes / 2) ::operator delete(p, bytes, std::align_val_t{alignof(T)});
+    if (bytes < kMemoryBlockBytes / 2) ::operator delete(p, std::align_val_t{alignof(T)});
     else FreeMemoryBlock(p, Blocks(bytes));
   }
   friend bool operator==(const BlockAllocator&, const BlockAllocator&) noexcept { return true; }
