@@ -195,6 +195,13 @@ bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegN
   return true;
 }
 
+std::optional<CBelegIndexDatei::Kopf> CBelegIndexDatei::OeffnenUndKopfLesen(plat::File& file) const {
+  if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
+  unsigned char bytes[kKopfBytes];
+  if (file.Read(bytes, kKopfBytes) != kKopfBytes) return std::nullopt;
+  return Dekodieren(bytes);
+}
+
 bool CBelegIndexDatei::OeffnenWieBekannt(plat::File& file) const {
   if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
   unsigned char jetzt[kKopfBytes], bekannt[kKopfBytes];
@@ -208,10 +215,7 @@ bool CBelegIndexDatei::Oeffnen(const DateiStand& stand) {
   letzte_.clear();
   try {
     plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
-    unsigned char bytes[kKopfBytes];
-    if (file.Read(bytes, kKopfBytes) != kKopfBytes) return false;
-    const std::optional<Kopf> kopf = Dekodieren(bytes);
+    const std::optional<Kopf> kopf = OeffnenUndKopfLesen(file);
     if (!kopf || !Passt(*kopf, stand)) return false;
     kopf_ = *kopf;
     const std::size_t tail_bytes = static_cast<std::size_t>(kopf_.tail) * kEintragBytes;
@@ -316,10 +320,7 @@ bool CBelegIndexDatei::Laden(CBelegEintraege* eintraege, CBelegNummern* nummern)
   };
   try {
     plat::File file;
-    if (!file.TryOpen(Pfad(), plat::File::Access::Read, plat::File::Create::No)) return false;
-    unsigned char bytes[kKopfBytes];
-    if (file.Read(bytes, kKopfBytes) != kKopfBytes) return false;
-    const std::optional<Kopf> kopf = Dekodieren(bytes);
+    const std::optional<Kopf> kopf = OeffnenUndKopfLesen(file);
     if (!kopf || kopf->eintraege != kopf_.eintraege || kopf->nummern != kopf_.nummern || kopf->tail != kopf_.tail ||
         kopf->tail_summe != kopf_.tail_summe)
       return false;

@@ -84,6 +84,9 @@ class CBelegIndexDatei {
   static bool Passt(const Kopf& kopf, const DateiStand& stand);
   std::int64_t NummernAnfang() const;
   std::int64_t TailAnfang() const;
+  // Opens the file for reading and decodes its header; none when it cannot be
+  // opened or holds no header. Throws plat::FileException.
+  std::optional<Kopf> OeffnenUndKopfLesen(plat::File& file) const;
   // Opens the file for reading and reads its header: true when it is still the
   // header kept at the opening. Throws plat::FileException.
   bool OeffnenWieBekannt(plat::File& file) const;
