@@ -4,8 +4,9 @@
 // CPdfDocument and WriteDocument; Qt's way is the same layout drawn with
 // QPainter on a QPdfWriter. A file of n pages holds the invoice n times, one
 // layout after the other on one target, as the pages of one long document
-// (a document holds at most 40 lines): the letterhead is read once a file on
-// both sides, everything else once an invoice.
+// (a document holds at most 40 lines). On both sides a file is one output job:
+// the target reads the settings, labels, closing text and letterhead once a
+// file; every invoice is measured, laid out and drawn on its own.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>

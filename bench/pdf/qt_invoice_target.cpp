@@ -26,7 +26,7 @@ QRect ToQ(const plat::ui::Rect& r) { return QRect(r.left, r.top, r.right - r.lef
 QtInvoiceTarget::QtInvoiceTarget(CRechnung& r, QPdfWriter& writer, QPainter& painter, const CBriefpapier& letterhead,
                                  const QImage& logo)
     : r_(r), writer_(writer), p_(painter), b_(letterhead), logo_(logo) {
-  const CRechnungSettings s;
+  const CRechnungSettings& s = sources_.Settings();
   const int size = s.Get(settings::kDruckerFontsize);
   int left = 0, top = 0, right = 0, bottom = 0;
   s.GetDruckerRand(left, top, right, bottom);

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 
 #include "output/briefpapier.h"
+#include "output/document_sources.h"
 #include "output/document_target.h"
 
 class CRechnung;
@@ -23,6 +24,7 @@ class QtInvoiceTarget : public CDocumentTarget {
                   const QImage& logo);
 
   const DocProfile& Profile() const override;
+  CDocumentSources& Sources() override { return sources_; }
   void SelectFont(DocFont font) override;
   void Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) override;
   void Letterhead(int n) override;
@@ -39,6 +41,7 @@ class QtInvoiceTarget : public CDocumentTarget {
   QPainter& p_;
   const CBriefpapier& b_;
   const QImage& logo_;
+  CDocumentSources sources_;
   QFont small_, normal_, bold_, large_;
   int pages_ = 0;
 };

@@ -1,13 +1,12 @@
 // The shared page layout of printed and PDF documents: sender and address,
 // title, header boxes, column headings, the line table with page breaks, the
-// totals, the closing text and the terms on every page. The settings file is
-// read once for the document, not again for each setting, page or line.
+// totals, the closing text and the terms on every page. What the layout reads
+// from the data folder comes from the target's sources, read once for the job,
+// not again for each setting, page or line.
 #include "output/document_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <optional>
 #include <string>
 
 #include "core/money.h"
@@ -17,6 +16,7 @@
 #include "data/text_liste.h"
 #include "output/briefpapier.h"
 #include "output/document_number.h"
+#include "output/document_sources.h"
 #include "output/document_totals.h"
 #include "output/document_target.h"
 #include "platform/codec.h"
@@ -39,9 +39,7 @@ std::string PageText(int page, int pages) {
 class Layout {
  public:
   Layout(CRechnung& r, const CAdresse& kunde, bool lieferschein, int address_col, CDocumentTarget& t)
-      : r_(r), kunde_(kunde), ls_(lieferschein), a_(address_col), t_(t) {
-    s_.HoldFile();
-  }
+      : r_(r), kunde_(kunde), ls_(lieferschein), a_(address_col), t_(t), src_(t.Sources()), s_(src_.Settings()) {}
   int Run();
 
  private:
@@ -54,14 +52,15 @@ class Layout {
   void Totals();
   void Terms() { t_.Cell(0, size_ + 8, cols_, size_ + 8, agb_, kWrap); }
   bool LaterLine(int slot) const;
-  const std::string& Label(int k);
+  const std::string& Label(int k) { return src_.Label(k); }
 
   CRechnung& r_;
   const CAdresse& kunde_;
   bool ls_;
   int a_;
   CDocumentTarget& t_;
-  CRechnungSettings s_;
+  CDocumentSources& src_;
+  const CRechnungSettings& s_;
   int n_ = -1;
   CBriefpapier b_;  // only sender line and footer: the target draws the rest
   std::string agb_;
@@ -69,15 +68,7 @@ class Layout {
   int text_w_ = 0, vat_w_ = 0;
   bool whole_ = true;
   bool art_nr_ = false;
-  // The printed labels, each read from the settings once for all pages.
-  std::array<std::optional<std::string>, CRechnungSettings::kFeldNamen> labels_;
 };
-
-const std::string& Layout::Label(int k) {
-  std::optional<std::string>& label = labels_.at(static_cast<std::size_t>(k));
-  if (!label) label = s_.GetRechnungFeldName(k);
-  return *label;
-}
 
 void Layout::Measure() {
   n_ = DocumentLetterhead(r_, s_);
@@ -201,7 +192,7 @@ void Layout::Totals() {
     block(5, Label(16), sums.brutto, true);
   }
   t_.SelectFont(DocFont::kNormal);
-  t_.Cell(0, size_ + 6, cols_, size_ + 7, CEndtextListe::LoadText(r_.Schluss), kLeft);
+  t_.Cell(0, size_ + 6, cols_, size_ + 7, src_.ClosingText(r_.Schluss), kLeft);
 }
 
 bool Layout::LaterLine(int slot) const {

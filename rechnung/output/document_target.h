@@ -5,6 +5,8 @@
 
 #include <string>
 
+class CDocumentSources;
+
 enum class DocFont { kSmall, kNormal, kBold, kLarge, kTitle };
 
 struct DocProfile {
@@ -16,6 +18,9 @@ class CDocumentTarget {
  public:
   virtual ~CDocumentTarget() = default;
   virtual const DocProfile& Profile() const = 0;
+  // The settings, labels and closing texts of the job, from the reading the
+  // target set its grid from.
+  virtual CDocumentSources& Sources() = 0;
   virtual void SelectFont(DocFont font) = 0;
   // A grid cell or, for "<line>", a rule (formats 0, 1, 2 and 16).
   virtual void Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) = 0;

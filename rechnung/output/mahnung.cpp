@@ -46,19 +46,20 @@ void DrawTable(CPrinterTarget& t, CRechnung& r, int top, int cols) {
 }
 
 void DrawLetter(CPrinterTarget& t, CRechnung& r, const CAdresse& kunde, int stufe, const std::string* given) {
-  const int n = DocumentLetterhead(r);
+  const CRechnungSettings& s = t.Sources().Settings();
+  const int n = DocumentLetterhead(r, s);
   CBriefpapier b;
-  if (n >= 0) b.Load(n);
+  if (n >= 0) b.Load(n, s);
   const int cols = r.SeitenRect.Width() / r.SpaltenBreite;
   const int rows = r.SeitenRect.Height() / r.ZeilenHoehe;
   t.Letterhead(n);
-  DrawSenderAndAddress(t, n >= 0 ? &b : nullptr, kunde, t.AddressColumn(), cols);
+  DrawSenderAndAddress(t, n >= 0 ? &b : nullptr, kunde, t.AddressColumn(), cols, s);
   CDatum datum = r.GetMahnungDate(stufe);
   if (datum.GetDay() < 1) datum = CDatum::Today();
   t.SelectFont(DocFont::kLarge);
   t.Cell(0, 9, cols, 10, datum.Format(), kRight);
   t.Cell(0, 11, cols, 12, RechnungString(IDS_MAHNSTUFE_FIRST + stufe), 0);
-  std::string text = given ? *given : CRechnungSettings().GetMahnText(stufe);
+  std::string text = given ? *given : s.GetMahnText(stufe);
   r.ReplaceTextVariables(text, kunde, datum);
   const int text_rows = LetterTextRows(t, r, text);
   t.Cell(0, 14, cols, rows, text, kWrap);

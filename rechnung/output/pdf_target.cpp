@@ -8,11 +8,11 @@
 #include "output/pdf_document.h"
 
 CPdfTarget::CPdfTarget(CRechnung& r, CPdfDocument& pdf) : r_(r), pdf_(pdf) {
-  s_.HoldFile();
-  size_ = s_.Get(settings::kDruckerFontsize);
-  address_right_ = s_.Get(settings::kAdresseRechts) != 0;
+  const CRechnungSettings& s = sources_.Settings();
+  size_ = s.Get(settings::kDruckerFontsize);
+  address_right_ = s.Get(settings::kAdresseRechts) != 0;
   int left = 0, top = 0, right = 0, bottom = 0;
-  s_.GetDruckerRand(left, top, right, bottom);
+  s.GetDruckerRand(left, top, right, bottom);
   r_.SeitenRect = {MarginPoints(left), MarginPoints(top), pdf_.PageWidth() - MarginPoints(right),
                    pdf_.PageHeight() - MarginPoints(bottom)};
   pdf_.SetFont(0, size_);
@@ -42,7 +42,7 @@ void CPdfTarget::Cell(int x0, int y0, int x1, int y1, const std::string& text, i
 void CPdfTarget::Letterhead(int n) {
   if (n >= 0) {
     if (!letterhead_ || letterhead_n_ != n) {
-      letterhead_ = LoadPdfLetterhead(n, s_);
+      letterhead_ = LoadPdfLetterhead(n, sources_.Settings());
       letterhead_n_ = n;
     }
     DrawPdfLetterhead(pdf_, *letterhead_, r_.SeitenRect);

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "data/settings_rechnung.h"
 #include "output/briefpapier_pdf.h"
+#include "output/document_sources.h"
 #include "output/document_target.h"
 
 class CPdfDocument;
@@ -20,6 +20,7 @@ class CPdfTarget : public CDocumentTarget {
   CPdfTarget(CRechnung& r, CPdfDocument& pdf);
 
   const DocProfile& Profile() const override;
+  CDocumentSources& Sources() override { return sources_; }
   void SelectFont(DocFont font) override;
   void Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) override;
   void Letterhead(int n) override;
@@ -36,7 +37,7 @@ class CPdfTarget : public CDocumentTarget {
  private:
   CRechnung& r_;
   CPdfDocument& pdf_;
-  CRechnungSettings s_;  // holds the file as it was when the target was made
+  CDocumentSources sources_;
   int size_ = 10;
   bool address_right_ = false;
   // The letterhead of the first page, kept for the pages after it.

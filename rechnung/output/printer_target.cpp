@@ -20,7 +20,7 @@ plat::ui::Font Arial(int points, int weight = 400) {
 }  // namespace
 
 CPrinterTarget::CPrinterTarget(CRechnung& r, CDocPrinter& printer) : r_(r), printer_(printer) {
-  const CRechnungSettings s;
+  const CRechnungSettings& s = sources_.Settings();
   const int size = s.Get(settings::kDruckerFontsize);
   small_ = Arial(8);
   normal_ = Arial(size);
@@ -69,7 +69,7 @@ int CPrinterTarget::WrappedHeight(const std::string& text) {
 bool CPrinterTarget::EndPage(bool more) { return !more || printer_.NewPage() != 0; }
 
 int CPrinterTarget::AddressColumn() {
-  if (!CRechnungSettings().Get(settings::kAdresseRechts)) return 0;
+  if (!sources_.Settings().Get(settings::kAdresseRechts)) return 0;
   const int x = ui::CPrintJob::MarginRect(Dc().Caps(), 0, 0, 95, 0).right;
   return std::max(0, (x - r_.SeitenRect.left) / r_.SpaltenBreite);
 }

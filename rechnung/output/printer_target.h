@@ -3,6 +3,7 @@
 #pragma once
 
 #include "output/doc_printer.h"
+#include "output/document_sources.h"
 #include "output/document_target.h"
 #include "platform/ui/canvas.h"
 
@@ -15,6 +16,7 @@ class CPrinterTarget : public CDocumentTarget {
   CPrinterTarget(CRechnung& r, CDocPrinter& printer);
 
   const DocProfile& Profile() const override;
+  CDocumentSources& Sources() override { return sources_; }
   void SelectFont(DocFont font) override;
   void Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) override;
   void Letterhead(int n) override;
@@ -28,5 +30,6 @@ class CPrinterTarget : public CDocumentTarget {
  private:
   CRechnung& r_;
   CDocPrinter& printer_;
+  CDocumentSources sources_;
   plat::ui::Font small_, normal_, bold_, large_;
 };

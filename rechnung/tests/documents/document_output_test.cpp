@@ -1,8 +1,9 @@
 // What a printed and a PDF document show: the amounts of the totals block by
 // price mode and letterhead, the document variants (credit note, text lines,
 // country, article numbers, closing text), the refusal of sums that do not fit,
-// the default GIF logo and cells cut to their column in the PDF, and a 40-line
-// invoice on the default letterhead rendered to a picture for a person to see.
+// the default GIF logo and cells cut to their column in the PDF, one job's single
+// reading of settings and texts, and a 40-line invoice on the default
+// letterhead rendered to a picture for a person to see.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,9 +16,11 @@
 #include "documents_env.h"
 #include "fake_printer.h"
 #include "output/briefpapier.h"
+#include "output/document_layout.h"
 #include "output/document_print.h"
 #include "output/pdf_document.h"
 #include "output/pdf_letters.h"
+#include "output/pdf_target.h"
 #include "pdf_test_util.h"
 #include "res/strings_einstellungen.h"
 #include "testsupport/recording_sink.h"
@@ -261,6 +264,44 @@ TEST_F(DocumentOutputTest, FortyLinesOnTheDefaultLetterhead) {
   const std::string command = "pdftoppm -png -r 80 -f 1 -l 1 -singlefile '" + path + "' '" + png + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_TRUE(std::filesystem::exists(png + ".png"));
+}
+
+// One output job reads the settings, the labels and the closing texts once for
+// all documents laid out on its target: a change made meanwhile (here through
+// another settings object, as another copy of the program would) shows from
+// the next job on, never in a part of a document.
+TEST_F(DocumentOutputTest, AJobKeepsTheSettingsAndTextsItBeganWith) {
+  CRechnung doc = Invoice();
+  doc.Schluss = 1;
+  AddLine(doc, "Ware", 100, 1000);
+  const CAdresse kunde = Customer();
+  const std::string before = CEndtextListe().GetText(1);
+  auto job = [&](const std::string& name, bool change_between) {
+    CPdfDocument pdf;
+    pdf.Reset(595, 842);
+    CPdfTarget target(doc, pdf);
+    EXPECT_EQ(LayOutDocument(doc, kunde, false, target.AddressColumn(), target), 1);
+    if (change_between) {
+      CRechnungSettings().SetRechnungFeldName(17, "FAKTURA");
+      CEndtextListe texts;
+      texts.SetText(1, "Neuer Schlusstext");
+      EXPECT_EQ(texts.Save(), 1);
+    }
+    EXPECT_EQ(LayOutDocument(doc, kunde, false, target.AddressColumn(), target), 1);
+    EXPECT_EQ(pdf.WriteDocument(), 1);
+    const std::string path = OutputPath(name);
+    EXPECT_EQ(pdf.SaveToFile(path), 1);
+    return ExtractText(path);
+  };
+  const std::string first = job("ein-auftrag-1.pdf", true);
+  std::size_t at = first.find(before);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(first.find(before, at + 1), std::string::npos) << "the old closing text on both pages";
+  EXPECT_EQ(first.find("Neuer Schlusstext"), std::string::npos);
+  EXPECT_EQ(first.find("FAKTURA"), std::string::npos);
+  const std::string next = job("ein-auftrag-2.pdf", false);
+  EXPECT_NE(next.find("Neuer Schlusstext"), std::string::npos);
+  EXPECT_NE(next.find("FAKTURA"), std::string::npos);
 }
 
 }  // namespace
