@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ class EinzugTest : public ::testing::Test {
     GetMwstSatz(1, 1);
     SetEigeneBank("37040044", "532013000", "Musterfirma GmbH");
     path = GetProgramDir() + "dtaus0";
+    std::filesystem::remove(path);  // an earlier test of the process may have written it
   }
   void TearDown() override { plat::SetFixedTime(nullptr); }
 
