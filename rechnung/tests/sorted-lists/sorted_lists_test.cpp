@@ -46,8 +46,9 @@ struct Opened {
   CListCtrlEx* list = nullptr;
 };
 
-// Three customers whose file order, name order and number order all differ,
-// each with a document, a payment and a delivery of its own, and three articles.
+// Three customers whose file order, name order, number order, date order and
+// amount order all differ, each with a document, a payment and a delivery of
+// its own, and three articles.
 class SortedLists : public listentest::ListenTest {
  protected:
   void SetUp() override {
@@ -57,15 +58,16 @@ class SortedLists : public listentest::ListenTest {
       const char* name;
       const char* nummer;
       int tag;
-    } kunden[] = {{"Zander", "10001", 1}, {"Albrecht", "10003", 10}, {"Meier", "10002", 5}};
+      std::int32_t preis;
+    } kunden[] = {{"Zander", "10001", 10, 30000}, {"Albrecht", "10003", 1, 20000}, {"Meier", "10002", 5, 10000}};
     std::int32_t beleg = 1;
     for (const auto& k : kunden) {
       CAdresse a;
       a.Kundennummer = k.nummer;
       a.SetName(k.name);
       ASSERT_EQ(a.Append(), 1);
-      const CRechnung r = AddRechnung(beleg++, CDatum(k.tag, 12, 2026), 0, 10000, CRechnung::kRechnung, a.Nummer);
-      AddZahlung(r, 1000, CDatum(k.tag + 1, 12, 2026), 0, std::string("Zahlung ") + k.name);
+      const CRechnung r = AddRechnung(beleg++, CDatum(k.tag, 12, 2026), 0, k.preis, CRechnung::kRechnung, a.Nummer);
+      AddZahlung(r, k.preis / 10, CDatum(k.tag + 1, 12, 2026), 0, std::string("Zahlung ") + k.name);
       CLieferung l;
       l.Nummer = a.Nummer;
       l.SetName(std::string("Paket ") + k.name);
@@ -188,17 +190,26 @@ TEST_F(SortedLists, CommandsAndExportsFollowTheOrderOnScreenAfterAHeadingClick) 
       {"journal: edit", &SortedLists::Journal, 3, kBearbeiten, "Albrecht"},
       {"journal: double click", &SortedLists::Journal, 3, kDoubleClick, "Albrecht"},
       {"journal: CSV", &SortedLists::Journal, 3, kCsv, "Albrecht"},
+      {"journal by date: edit", &SortedLists::Journal, 0, kBearbeiten, "Albrecht"},
+      {"journal by amount open: edit", &SortedLists::Journal, 6, kBearbeiten, "Meier"},
+      {"journal by gross amount: double click", &SortedLists::Journal, 5, kDoubleClick, "Meier"},
       {"dunning: edit", &SortedLists::Mahnungen, 2, kBearbeiten, "Albrecht"},
       {"dunning: CSV", &SortedLists::Mahnungen, 2, kCsv, "Albrecht"},
+      {"dunning by amount open: edit", &SortedLists::Mahnungen, 3, kBearbeiten, "Meier"},
+      {"dunning by days due: edit", &SortedLists::Mahnungen, 6, kBearbeiten, "Zander"},
       {"articles: edit", &SortedLists::Artikel, 0, kBearbeiten, "Zange"},
       {"articles: double click", &SortedLists::Artikel, 0, kDoubleClick, "Zange"},
       {"articles: CSV", &SortedLists::Artikel, 0, kCsv, "Zange"},
       {"payments: edit", &SortedLists::Zahlungen, 1, kBearbeiten, "Zahlung Albrecht"},
       {"payments: CSV", &SortedLists::Zahlungen, 1, kCsv, "Albrecht"},
+      {"payments by date: edit", &SortedLists::Zahlungen, 0, kBearbeiten, "Zahlung Albrecht"},
+      {"payments by amount: edit", &SortedLists::Zahlungen, 5, kBearbeiten, "Zahlung Meier"},
       {"direct debit: edit", &SortedLists::Einzug, 3, kBearbeiten, "Albrecht"},
       {"direct debit: double click", &SortedLists::Einzug, 3, kDoubleClick, "Albrecht"},
+      {"direct debit by date: edit", &SortedLists::Einzug, 0, kBearbeiten, "Albrecht"},
       {"deliveries: edit", &SortedLists::Lieferungen, 2, kBearbeiten, "Albrecht"},
       {"deliveries: double click", &SortedLists::Lieferungen, 2, kDoubleClick, "Albrecht"},
+      {"deliveries by date: edit", &SortedLists::Lieferungen, 0, kBearbeiten, "Albrecht"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
