@@ -3,6 +3,8 @@
 // writes its picture to the build folder's "setup-screens/".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "creator/setup_info_edit.h"
 #include "desktop_home.h"
 #include "platform/msgbox_flags.h"
@@ -49,6 +51,10 @@ class CreatorDialogs : public ::testing::Test {
     info_.Autostart = 1;
     info_.DateiendungRegistrieren = 1;
     info_.Endung = ".vlr";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
   }
 
   std::string root_;
