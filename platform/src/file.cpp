@@ -69,21 +69,25 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
     flags |= O_TRUNC;
     WritePoint();
   }
-  int fd = ::open(path.c_str(), flags, create == Create::KeepPrivate ? 0600 : 0666);
+  // Without blocking: a FIFO or a device in the file's place would otherwise
+  // hold the open (or the first read) for good.
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK, create == Create::KeepPrivate ? 0600 : 0666);
   if (create == Create::Truncate) WriteReturned();
   if (fd < 0) {
     if (cause) *cause = CauseFromErrno(errno);
     return false;
   }
-  // Opening a folder for writing fails by itself (EISDIR); one opened for
-  // reading only is refused here.
+  // Only regular files: a folder, a FIFO, a socket or a device (a link to
+  // /dev/zero, say) is refused as a bad name.
   struct stat st {};
-  if (access == Access::Read && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int err = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
     ::close(fd);
-    errno = EISDIR;  // reported by Open as the system error
+    errno = err;  // reported by Open as the system error
     if (cause) *cause = FileCause::BadPath;
     return false;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   writable_ = access == Access::ReadWrite;
   pos_ = 0;

@@ -19,7 +19,6 @@
 #include "core/datum.h"
 #include "data/datei_stand.h"
 #include "platform/file.h"
-#include "platform/memory_block.h"
 
 // One document of the index: where it lies and what the look-ups ask of it.
 struct CBelegEintrag {
@@ -32,9 +31,9 @@ struct CBelegEintrag {
 };
 
 // The entries of the index in slot order, and (Extern, slot) of the documents
-// that are not quotes, sorted; both lie in huge pages (platform/memory_block.h).
-using CBelegEintraege = std::vector<CBelegEintrag, plat::BlockAllocator<CBelegEintrag>>;
-using CBelegNummern = std::vector<std::pair<std::int32_t, int>, plat::BlockAllocator<std::pair<std::int32_t, int>>>;
+// that are not quotes, sorted.
+using CBelegEintraege = std::vector<CBelegEintrag>;
+using CBelegNummern = std::vector<std::pair<std::int32_t, int>>;
 
 class CBelegIndexDatei {
  public:

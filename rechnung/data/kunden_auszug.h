@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "data/datei_stand.h"
-#include "platform/memory_block.h"
 
 class CKundenAuszug {
  public:
@@ -64,7 +63,7 @@ class CKundenAuszug {
   void SortiereNachName();
   void Nummern();
 
-  std::vector<unsigned char, plat::BlockAllocator<unsigned char>> teile_;  // in huge pages
+  std::vector<unsigned char> teile_;
   std::vector<std::int32_t> slots_;
   std::vector<int> nach_name_;
   std::vector<std::pair<std::int32_t, int>> nummern_;  // (Nummer, index), sorted

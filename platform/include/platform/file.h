@@ -75,7 +75,9 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Opens for shared use by other handles and processes. Throws FileException.
+  // Opens for shared use by other handles and processes. Only a regular file is
+  // opened, without blocking: anything else in its place (a folder, a FIFO, a
+  // device) fails as a bad name. Throws FileException.
   void Open(const std::string& path, Access access, Create create = Create::No);
   // As Open, but reports failure through the return value and *cause.
   bool TryOpen(const std::string& path, Access access, Create create, FileCause* cause = nullptr);
