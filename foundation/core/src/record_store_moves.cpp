@@ -150,8 +150,9 @@ CDatenDatei::MoveResult CDatenDatei::MoveLocked(CNumberedRecord& work, int sourc
 
 void CDatenDatei::FinishMoveAtOpen() {
   if (read_only_ || guard_depth_ > 0) return;
-  const bool marked = counters_.IsMapped() && counters_.Load(kJournalMark) != 0;
-  const bool look = !counters_.IsMapped() || !journal_looked_;
+  const std::optional<plat::SharedCounters::Reading> mark = counters_.Load(kJournalMark);
+  const bool marked = mark && mark->value != 0;
+  const bool look = !mark || !journal_looked_;
   journal_looked_ = true;
   if (!marked && !(look && plat::FileExists(MoveJournalPath()))) return;
   try {
