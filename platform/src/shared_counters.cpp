@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "write_point.h"
 
@@ -21,6 +20,14 @@ namespace {
 
 constexpr char kMagic[8] = {'Z', 'A', 'E', 'H', 'L', 'E', 'R', '1'};
 constexpr std::size_t kHead = 16;  // magic and identity
+constexpr int kMaxCounters = 8;
+
+// The file's bytes, and one more to tell a file that is longer.
+struct Bytes {
+  explicit Bytes(int count) : size(kHead + 8 * static_cast<std::size_t>(count)) {}
+  std::size_t size;
+  unsigned char data[kHead + 8 * kMaxCounters + 1] = {};
+};
 // How long a lock held by another process is waited for: the holders keep it
 // for one read or write, so only a stopped process holds it longer.
 constexpr int kLockTries = 2000;
@@ -90,22 +97,21 @@ void UnlockWhole(int fd) {
   ::fcntl(fd, F_OFD_SETLK, &lock);
 }
 
-// The file's bytes when it is whole: as long as its counters and with the magic.
-bool ReadWhole(int fd, std::vector<unsigned char>& bytes) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size != static_cast<off_t>(bytes.size())) return false;
-  return ::pread(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
-         std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
+// The file's bytes when it is whole: exactly as long as its counters (a read of
+// one byte more tells) and with the magic.
+bool ReadWhole(int fd, Bytes& bytes) {
+  const ssize_t n = ::pread(fd, bytes.data, bytes.size + 1, 0);
+  return n == static_cast<ssize_t>(bytes.size) && std::memcmp(bytes.data, kMagic, sizeof kMagic) == 0;
 }
 
 // A new identity and all counters 0, written while the lock is held.
-bool MakeWhole(int fd, std::vector<unsigned char>& bytes) {
-  std::fill(bytes.begin(), bytes.end(), 0);
-  std::memcpy(bytes.data(), kMagic, sizeof kMagic);
-  Put64(bytes.data() + 8, NewIdentity());
+bool MakeWhole(int fd, Bytes& bytes) {
+  std::fill(bytes.data, bytes.data + bytes.size, 0);
+  std::memcpy(bytes.data, kMagic, sizeof kMagic);
+  Put64(bytes.data + 8, NewIdentity());
   WritePoint();
-  const bool ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                  ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+  const bool ok = ::ftruncate(fd, static_cast<off_t>(bytes.size)) == 0 &&
+                  ::pwrite(fd, bytes.data, bytes.size, 0) == static_cast<ssize_t>(bytes.size);
   WriteReturned();
   return ok;
 }
@@ -122,7 +128,7 @@ void SharedCounters::Close() noexcept {
 
 bool SharedCounters::Open(const std::string& path, int count, bool make, int mode) {
   Close();
-  if (count <= 0) return false;
+  if (count <= 0 || count > kMaxCounters) return false;
   path_ = path;
   count_ = count;
   make_ = make;
@@ -139,7 +145,7 @@ bool SharedCounters::Open(const std::string& path, int count, bool make, int mod
     return false;
   }
   if (made) ::fchmod(fd, static_cast<mode_t>(mode & 0666));
-  std::vector<unsigned char> bytes(kHead + 8 * static_cast<std::size_t>(count));
+  Bytes bytes(count);
   bool whole = false;
   if (LockWhole(fd, make ? F_WRLCK : F_RDLCK)) {
     whole = ReadWhole(fd, bytes) || (make && MakeWhole(fd, bytes));
@@ -165,12 +171,12 @@ bool SharedCounters::StillAtPath() {
 template <class Change>
 std::optional<SharedCounters::Reading> SharedCounters::Locked(int i, bool exclusive, Change change) {
   if (fd_ < 0 || i < 0 || i >= count_ || !StillAtPath()) return std::nullopt;
-  std::vector<unsigned char> bytes(kHead + 8 * static_cast<std::size_t>(count_));
+  Bytes bytes(count_);
   if (!LockWhole(fd_, exclusive ? F_WRLCK : F_RDLCK)) return std::nullopt;
   std::optional<Reading> reading;
   if (ReadWhole(fd_, bytes) || (exclusive && MakeWhole(fd_, bytes))) {
-    unsigned char* at = bytes.data() + kHead + 8 * static_cast<std::size_t>(i);
-    reading = Reading{Get64(bytes.data() + 8), Get64(at)};
+    unsigned char* at = bytes.data + kHead + 8 * static_cast<std::size_t>(i);
+    reading = Reading{Get64(bytes.data + 8), Get64(at)};
     if (!change(at)) reading.reset();
   }
   UnlockWhole(fd_);

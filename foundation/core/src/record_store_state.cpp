@@ -13,28 +13,17 @@
 
 std::string CDatenDatei::ChangeCountPath() const { return GetPath() + kChangeCountSuffix; }
 
-void CDatenDatei::CountChangesAt(const std::string& path) {
-  count_at_ = path;
-  counters_.Close();
-  counters_path_.clear();
-}
-
 void CDatenDatei::OpenChangeCount(const std::string& path) {
   if (path == counters_path_) return;
   counters_path_ = path;
   journal_looked_ = false;
-  const std::string count_path = count_at_ ? *count_at_ : path + kChangeCountSuffix;
-  if (count_path.empty()) {
-    counters_.Close();
-    return;
-  }
   int mode = 0600;
   try {
     mode = file_.Mode();
   } catch (const plat::FileException&) {
     // A new count file is then its owner's alone.
   }
-  counters_.Open(count_path, kCounters, !read_only_, mode);
+  counters_.Open(path + kChangeCountSuffix, kCounters, !read_only_, mode);
 }
 
 std::optional<plat::SharedCounters::Reading> CDatenDatei::NoteChange(std::uint64_t n) {

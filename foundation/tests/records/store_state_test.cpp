@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <optional>
 
 #include "core/restore_journal.h"
@@ -74,22 +75,35 @@ class StoreStateTest : public ::testing::Test {
 // or replaced under a running store is made whole again (or followed) by the
 // next write, never taken for the count before.
 TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
-  const std::string own_count = dir / "anderer-pc.zaehler";
+  // A copy that reaches the file under another name has a count file of its
+  // own there, or none where that name's count file cannot be made.
+  const auto linked = [&](bool with_count) {
+    const std::string link = dir / "link.dat";
+    fs::remove(link);
+    fs::remove_all(link + CDatenDatei::kChangeCountSuffix);
+    fs::create_hard_link(store.GetPath(), link);
+    if (!with_count) fs::create_directory(link + CDatenDatei::kChangeCountSuffix);
+    return std::make_unique<ItemStore>(dir.path(), "link.dat");
+  };
   const struct {
     const char* name;
     bool counts;  // in the count file this store reads
-    std::function<void(ItemStore&)> before;
+    std::function<std::unique_ptr<ItemStore>()> make;
   } writers[] = {
-      {"another copy", true, [](ItemStore&) {}},
-      {"a copy whose count file is its own", false, [&](ItemStore& o) { o.CountChangesAt(own_count); }},
-      {"a copy that does not count", false, [](ItemStore& o) { o.CountChangesAt(""); }},
+      {"another copy", true, [&] { return std::make_unique<ItemStore>(dir.path()); }},
+      {"a copy whose count file is its own", false, [&] { return linked(true); }},
+      {"a copy that does not count", false, [&] { return linked(false); }},
       {"a copy after the count file was cut short", true,
-       [&](ItemStore&) { fs::resize_file(store.ChangeCountPath(), 3); }},
+       [&] {
+         fs::resize_file(store.ChangeCountPath(), 3);
+         return std::make_unique<ItemStore>(dir.path());
+       }},
       {"a copy after the count file was replaced", true,
-       [&](ItemStore&) {
+       [&] {
          const std::string neu = dir / "neu.zaehler";
-         ASSERT_TRUE(plat::SharedCounters().Open(neu, 2, true, 0644));
+         EXPECT_TRUE(plat::SharedCounters().Open(neu, 2, true, 0644));
          fs::rename(neu, store.ChangeCountPath());
+         return std::make_unique<ItemStore>(dir.path());
        }},
   };
   const struct {
@@ -120,12 +134,11 @@ TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
       for (int i = 0; i < 4; ++i) Add(store, i + 1);
       if (!w.counts) testsupport::DateBack(store.GetPath());
       Next(store);  // the cache holds the file
-      ItemStore other(dir.path());
-      w.before(other);
+      const std::unique_ptr<ItemStore> other = w.make();
       {
         std::optional<testsupport::StoppedFileClock> stopped;
         if (w.counts) stopped.emplace();
-        c.write(other);
+        c.write(*other);
         Change(store, 2, [](Item& it) { it.Betrag += 1; });
         ItemStore fresh(dir.path());
         EXPECT_EQ(Next(store), Next(fresh));

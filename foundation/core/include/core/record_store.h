@@ -124,9 +124,6 @@ class CDatenDatei {
   // The number cache's side file that earlier versions kept beside the record
   // file: a working file of the folder, which a backup leaves out.
   static constexpr char kNumberFileSuffix[] = ".nummern";
-  // Tests: counts this store's changes in the file at path instead (a copy whose
-  // count is its own, as on another machine); an empty path: counts nothing.
-  void CountChangesAt(const std::string& path);
   // Counts a change of the record file at path, which a restore has replaced, so
   // that every running copy's caches of it are stale. Nothing without a count file.
   static void NoteReplaced(const std::string& path);
@@ -343,6 +340,5 @@ class CDatenDatei {
   enum Counter : int { kChanges = 0, kJournalMark = 1, kCounters = 2 };
   plat::SharedCounters counters_;
   std::string counters_path_;
-  std::optional<std::string> count_at_;  // CountChangesAt
   bool journal_looked_ = false;
 };
