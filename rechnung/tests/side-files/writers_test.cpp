@@ -128,6 +128,7 @@ class RunningCopy {
     ::close(from[1]);
     to_ = to[1];
     from_ = from[0];
+    ready_ = Reply() == "ready";
   }
   ~RunningCopy() {
     Ask('q');
@@ -141,17 +142,24 @@ class RunningCopy {
 
   std::string Ask(char what) const {
     if (::write(to_, &what, 1) != 1) return "copy gone";
+    return Reply();
+  }
+  // Whether the copy had loaded its caches before it was asked anything.
+  bool Ready() const { return ready_; }
+
+ private:
+  std::string Reply() const {
     std::string report;
     char c = 0;
     while (::read(from_, &c, 1) == 1 && c != '\0') report += c;
     return report;
   }
 
- private:
   [[noreturn]] static void Serve(int in, int out) {
     testsupport::RecordingSink messages;
     StartOfProgram();
     Answers();
+    if (::write(out, "ready", 6) != 6) ::_exit(1);
     for (char what = 0; ::read(in, &what, 1) == 1 && what != 'q';) {
       std::string report;
       if (what == 's') {
@@ -170,6 +178,7 @@ class RunningCopy {
   }
 
   pid_t pid_ = -1;
+  bool ready_ = false;
   int to_ = -1;
   int from_ = -1;
 };
@@ -188,6 +197,7 @@ struct Writer {
   bool counts;  // in the count file the running copy reads
   // Prepares the folder; the name under which the writer reaches "rechnung.dat".
   std::function<std::string()> before;
+  bool no_copy_counts = false;  // as on a stick or share: no count file can be made for any copy
 };
 
 // "rechnung.dat" under another name, whose count file is of its own, or can
@@ -270,6 +280,7 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
          fs::rename(neu, count);
          return std::string("rechnung.dat");
        }},
+      {"another copy where no copy has a count file", false, [] { return std::string("rechnung.dat"); }, true},
       {"another copy after the count file was cut short", true,
        [&] {
          fs::resize_file(count, 0);
@@ -295,7 +306,12 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
     if (stopped_clock) stopped.emplace();  // the copies forked from here meet it too
     // A writer that does not count dates the file anew with its write.
     if (!w.counts) testsupport::DateBack(g_RechnungDatei.GetPath());
+    if (w.no_copy_counts) {
+      fs::remove(count);
+      fs::create_directory(count);
+    }
     RunningCopy copy;
+    ASSERT_TRUE(copy.Ready()) << step;
     {
       Store other(w.before().c_str());
       other.SetKeepExtern(1);
@@ -310,7 +326,8 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
   };
   for (const Writer& w : writers)
     for (const Change& c : changes) run(w, c, false);
-  for (const Change& c : changes) run(writers[0], c, true);
+  for (const Writer* w : {&writers[0], &writers[4]})
+    for (const Change& c : changes) run(*w, c, true);
 }
 
 }  // namespace
