@@ -4,6 +4,9 @@
 // program takes it from the side file while that fits the record file.
 #include "data/beleg_index.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
@@ -19,6 +22,8 @@
 #include "other_copy.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using testenv::AddDokument;
 
@@ -253,6 +258,16 @@ TEST_F(BelegIndexTest, ASaveWhileAnotherCopyHoldsTheGuardIsStoredWithoutATimeOut
 
 // Each check is a program of its own (a fresh index) after the step; the side
 // file spares it the scan only while the record file is as the side file says.
+// Changes the 4 bytes that start so many bytes before the end of a file.
+void Spoil(const std::string& path, std::int64_t from_end) {
+  plat::File f;
+  f.Open(path, plat::File::Access::ReadWrite);
+  ASSERT_TRUE(f.IsOpen());
+  f.Seek(f.Length() + from_end);
+  const unsigned char bytes[4] = {0xff, 0xfe, 0x7f, 0x01};
+  f.Write(bytes, 4);
+}
+
 TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   const std::string side = g_RechnungDatei.GetPath() + ".idx";
@@ -293,6 +308,14 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
          f.Write(size, 4);
        },
        22, 1},
+      {"the highest number in a side file changed", [&] { Spoil(side, -8); }, 22, 1},
+      {"a FIFO in its place",
+       [&] {
+         fs::remove(side);
+         ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
+       },
+       22, 1},
+      {"the side file the scan wrote in its place", [] {}, 22, 0},
   };
   for (const auto& s : steps) {
     s.change();
