@@ -190,6 +190,7 @@ TEST_F(EditorScreensTest, DiscountAndPostageThatCannotBeTakenAreRefusedWhereThey
     porto = TextOf(dlg, IDC_RE_PORTO);
     porto_focused = porto_field->HasFocus();
     gesamt = TextOf(dlg, IDC_RE_GESAMT);
+    Save(dlg, "rechnung_151_abgelehnt.png");  // after the refusals
     rabatt_field->SetText("150");
     dlg.FindChild(plat::kIdCancel)->SetFocus();
     pui::ProcessPendingEvents();
