@@ -13,6 +13,7 @@
 
 #include "core/file_error.h"
 #include "core/record_store.h"
+#include "platform/bounded_read.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
+// A journal is read whole: 64 MB list the moves of a million files. A restore
+// never writes a larger one, so a larger file is none of its journals.
+constexpr std::size_t kJournalLimit = std::size_t{64} << 20;
 constexpr char kSideSuffix[] = ".wdh";
 constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
 constexpr const char* kChangeCountSuffix = CDatenDatei::kChangeCountSuffix;
@@ -101,15 +105,8 @@ bool ParseJournal(const std::string& bytes, std::vector<RestoreMove>* moves) {
 }
 
 bool ReadJournal(const std::string& path, std::vector<RestoreMove>* moves) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return false;
-  try {
-    std::string bytes(static_cast<std::size_t>(file.Length()), '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    return ParseJournal(bytes, moves);
-  } catch (const plat::FileException&) {
-    return false;
-  }
+  std::string bytes;
+  return plat::ReadFileWithin(path, kJournalLimit, &bytes).ok() && ParseJournal(bytes, moves);
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -154,6 +151,7 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
   for (const RestoreMove& move : moves) side_folders.insert(FolderOf(folder, move.side));
   SyncFolders(side_folders);
   const std::string bytes = JournalBytes(moves);
+  if (bytes.size() > kJournalLimit) throw plat::FileException(plat::FileCause::Generic, folder + kRestoreJournalName);
   plat::File journal;
   journal.Open(folder + kRestoreJournalName, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
   journal.Write(bytes.data(), bytes.size());

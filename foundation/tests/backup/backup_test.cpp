@@ -19,6 +19,7 @@
 #include "core/progress.h"
 #include "core/restore_journal.h"
 #include "platform/clock.h"
+#include "testsupport/odd_files.h"
 
 namespace fs = std::filesystem;
 
@@ -617,6 +618,59 @@ TEST_F(BackupTest, TheNextStartRemovesSideFilesNoJournalNames) {
 
   EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
   EXPECT_EQ(Snapshot(target), before);
+}
+
+// A backup that is a FIFO, a device or a folder is refused with its file error;
+// a sparse file of 3 GB fails its header check at once, and one behind a good
+// header its first entry's: nothing is read on, the target stays as it was.
+TEST_F(BackupTest, ABackupThatIsNoRegularFileOrHugeIsRefusedAtOnce) {
+  WriteFile(root_ / "ziel" / "a.dat", Text("alt"));
+  const auto before = Snapshot(root_ / "ziel");
+  std::vector<testsupport::OddFile> cases = testsupport::OddFiles();
+  cases.push_back({"3 GB behind a header",
+                   [](const std::string& p) {
+                     WriteFile(p, MakeBackup({}));
+                     return testsupport::MakeSparseFile(p, std::uintmax_t{3} << 30);
+                   },
+                   true});
+  const std::string bad_name = "Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + BackupPath();
+  for (const testsupport::OddFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(BackupPath()));
+    const bool header = c.what == std::string("3 GB behind a header");
+    sink_.texts.clear();
+    EXPECT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 0);
+    std::int32_t version = 0;
+    CDatum date;
+    EXPECT_EQ(CBackup().ReadInfo(BackupPath(), &version, &date), header ? 1 : 0);
+    const std::string refused = c.too_large ? "Backup-Head falsch" : bad_name;
+    const std::vector<std::string> expected = header ? std::vector<std::string>{"Falsche Backupversion"}
+                                                     : std::vector<std::string>{refused, refused};
+    EXPECT_EQ(sink_.texts, expected);
+    EXPECT_EQ(Snapshot(root_ / "ziel"), before);
+    testsupport::RemoveOddFile(BackupPath());
+  }
+}
+
+// A restore journal that is a FIFO, a device or huge is none of a restore's: the
+// next start takes it away without waiting or reading it, and touches nothing
+// else; a folder of that name is left alone.
+TEST_F(BackupTest, TheNextStartRemovesAJournalThatIsNoRegularFileOrHuge) {
+  const fs::path target = root_ / "ziel";
+  WriteFile(target / "a.dat", Text("alt a"));
+  WriteFile(target / "a.dat.wdh", Text("halb"));
+  const std::string journal = (target / kRestoreJournalName).string();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(journal));
+    const bool folder = fs::is_directory(fs::symlink_status(journal));
+    EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
+    EXPECT_EQ(fs::exists(fs::symlink_status(journal)), folder);
+    EXPECT_EQ(ReadFile(target / "a.dat"), Text("alt a"));
+    EXPECT_FALSE(fs::exists(target / "a.dat.wdh"));
+    testsupport::RemoveOddFile(journal);
+    WriteFile(target / "a.dat.wdh", Text("halb"));
+  }
 }
 
 }  // namespace
