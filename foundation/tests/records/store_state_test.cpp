@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "core/restore_journal.h"
+#include "core/working_files.h"
 #include "testsupport/faults.h"
 #include "testsupport/recording_sink.h"
 #include "test_store.h"
@@ -210,7 +211,7 @@ TEST_F(StoreStateTest, ARestoreCountsAChangeOfEachReplacedFile) {
   const CDatenDatei::FileState after = State(store);
   EXPECT_EQ(after.stamp, before.stamp);
   EXPECT_GT(after.changes, before.changes);
-  EXPECT_TRUE(IsRestoreWorkFile("daten/items.dat.zaehler"));
+  EXPECT_TRUE(IsWorkingFile(dir.path() + "/", "items.dat.zaehler"));
 }
 
 }  // namespace
