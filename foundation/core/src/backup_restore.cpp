@@ -102,12 +102,13 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
     }
   }
   plat::FolderLock folder_lock;
-  ok = ok && LockTargetFolder(root, &folder_lock);
+  ok = ok && LockTargetFolder(root, &folder_lock) && BeginSideList(root);
   if (ok) {
     began = BeginProgress(static_cast<int>(backup_length_ / 1024), 0);
     ok = WriteSideFiles(in, root) && ReplaceTargets(root);
     if (!ok) Discard();
   }
+  side_list_.End();
   in.Close();
   ForgetRestore();
   if (began) EndProgress();
@@ -128,6 +129,30 @@ bool CBackup::LockTargetFolder(const std::string& root, plat::FolderLock* lock) 
                         plat::kMbOk);
   }
   return false;
+}
+
+// Starts the list of the side files this restore makes, for the next start to
+// remove them should the restore stop before its journal.
+bool CBackup::BeginSideList(const std::string& root) {
+  try {
+    side_list_.Begin(root);
+    return true;
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
+}
+
+// Lists a side file before it is made; false (shown) when the list cannot
+// take it.
+bool CBackup::ListSide(const std::string& side) {
+  try {
+    side_list_.Add(side);
+    return true;
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
 }
 
 // Checks and writes the entries one after the other, each as it comes.
@@ -173,7 +198,7 @@ bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::stri
     ShowFileError(item->path, plat::FileCause::SharingViolation);
     return false;
   }
-  if (item->relative == kRestoreJournalName) {
+  if (item->relative == kRestoreJournalName || item->relative == kRestoreListName) {
     ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
                         plat::kMbOk);
     return false;
@@ -246,6 +271,7 @@ bool CBackup::MoveSideFileFrom(const std::string& target) {
   for (Staged& staged : staged_) {
     if (staged.side != target) continue;
     const std::string side = FreeSideName(staged.target);
+    if (!ListSide(side)) return false;
     plat::FileCause cause = plat::FileCause::None;
     if (!plat::RenameFile(target, side, &cause)) {
       ShowFileError(staged.target, cause);
@@ -275,6 +301,7 @@ bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Resto
   const int old_mode = static_cast<int>(old.permissions() & fs::perms::mask);
   const int mode = IsPrivateName(item.relative) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
   const std::string side = FreeSideName(item.path);
+  if (!ListSide(side)) return false;
   plat::File out;
   plat::FileCause cause = plat::FileCause::None;
   const auto create = mode >= 0 ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "core/restore_journal.h"
+#include "core/working_files.h"
 #include "platform/shared_counters.h"
 #include "testsupport/faults.h"
 #include "testsupport/file_clock.h"
@@ -262,7 +263,7 @@ TEST_F(StoreStateTest, ARestoreCountsAChangeOfEachReplacedFile) {
   const CDatenDatei::FileState after = State(store);
   EXPECT_NE(after.stamp.inode, before.stamp.inode);
   EXPECT_GT(after.changes, before.changes);
-  EXPECT_TRUE(IsRestoreWorkFile("daten/items.dat.zaehler"));
+  EXPECT_TRUE(IsWorkingFile(dir.path() + "/", "items.dat.zaehler"));
 }
 
 }  // namespace
