@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "creator/package_builder.h"
 #include "fake_suite.h"
@@ -150,16 +151,21 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   plat::RegDeleteKey(plat::RegHive::LocalMachine, "Software\\Microsoft");
 }
 
-// An "info.dat" cut short or without a product name, or a package without the
-// program its launchers start, installs nothing: message 108, no folder, no
-// desktop entry, no registry value.
+// An "info.dat" cut short or without a product name, one that would put the
+// program elsewhere than the launchers look or leave out a library beside it,
+// or a package without the program, installs nothing: message 108, no folder,
+// no desktop entry, no registry value.
 TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   const std::string package = BuildAndUnpack();
   const std::string whole = ReadFile(package + "/info.dat");
-  CSetupInfo nameless;
-  ASSERT_TRUE(nameless.LoadFile(package + "/info.dat"));
-  nameless.SetName("");
-  ASSERT_TRUE(nameless.SaveFile(root_ + "/ohne-namen.dat"));
+  auto changed = [&](const char* name, const std::function<void(CSetupInfo&)>& change) {
+    CSetupInfo info;
+    EXPECT_TRUE(info.LoadFile(package + "/info.dat"));
+    change(info);
+    EXPECT_TRUE(info.SaveFile(root_ + "/" + name));
+    return ReadFile(root_ + "/" + name);
+  };
+  ASSERT_EQ(FileNamePart(info_.Datei[1].Pfad), "libplatform.so");
   const struct {
     const char* what;
     std::string bytes;
@@ -168,7 +174,12 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
       {"leer", "", nullptr},
       {"nach 100 Bytes abgeschnitten", whole.substr(0, 100), nullptr},
       {"vor den Dateien abgeschnitten", whole.substr(0, 1057), nullptr},
-      {"ohne Programmnamen", ReadFile(root_ + "/ohne-namen.dat"), nullptr},
+      // Entry 0's target reads as 0: the program would land in "handbuch/".
+      {"im Ziel des Programms abgeschnitten", whole.substr(0, 1257), nullptr},
+      // Only the program, none of the libraries beside it.
+      {"hinter dem Ziel des Programms abgeschnitten", whole.substr(0, 1258), nullptr},
+      {"ohne Programmnamen", changed("ohne-namen.dat", [](CSetupInfo& i) { i.SetName(""); }), nullptr},
+      {"ohne eine Bibliothek", changed("ohne-bibliothek.dat", [](CSetupInfo& i) { i.Datei[1].Pfad.clear(); }), nullptr},
       {"ohne das Programm", whole, "rechnung"},
   };
   for (const auto& c : cases) {
