@@ -12,6 +12,7 @@
 
 #include "backup_paths.h"
 #include "core/backup_format.h"
+#include "core/data_path.h"
 #include "core/file_error.h"
 #include "core/lzss.h"
 #include "core/message_sink.h"
@@ -29,10 +30,11 @@ using backup_paths::WithSlash;
 
 constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
 
-// The files of the account manager, readable by their owner only.
+// The files of the account manager, readable by their owner only; in a machine
+// installation they are the data folder's, which its users share.
 bool IsPrivateName(const std::string& relative) {
   const std::string name = relative.substr(relative.rfind('/') + 1);
-  return name == "konten.dat" || name == "umsatz.dat";
+  return (name == "konten.dat" || name == "umsatz.dat") && !IsMachineInstallation();
 }
 
 // Writes to a file and keeps the 8-bit sum of what went through.

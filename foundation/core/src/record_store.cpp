@@ -93,9 +93,8 @@ int CDatenDatei::Open() {
   const std::string path = GetPath();
   if (!KeptHandleFits(path)) {
     plat::FileCause cause = plat::FileCause::None;
-    const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
     const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
-                               : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
+                               : file_.TryOpen(path, plat::File::Access::ReadWrite, CreateRule(), &cause);
     if (!ok) {
       ShowFileError(path, cause);
       return 0;
@@ -149,6 +148,10 @@ void CDatenDatei::SetReadOnly(int on) {
 void CDatenDatei::SetPrivate(int on) {
   private_ = on != 0;
   DropKeptHandle();
+}
+
+plat::File::Create CDatenDatei::CreateRule() const {
+  return private_ && !IsMachineInstallation() ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {
