@@ -9,6 +9,7 @@
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
+#include "platform/shared_folder.h"
 #include "record_number_cache.h"
 #include "record_number_file.h"
 #include "record_store_scan.h"
@@ -151,7 +152,10 @@ void CDatenDatei::SetPrivate(int on) {
 }
 
 plat::File::Create CDatenDatei::CreateRule() const {
-  return private_ && !IsMachineInstallation() ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
+  if (!private_) return plat::File::Create::Keep;
+  const std::string path = GetPath();
+  const bool shared = plat::IsSharedWithUsers(path.substr(0, path.rfind('/')));
+  return shared ? plat::File::Create::Keep : plat::File::Create::KeepPrivate;
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {

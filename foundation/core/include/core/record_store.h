@@ -73,8 +73,8 @@ class CDatenDatei {
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
   // A file the store creates gets access for its owner only (0600), except in
-  // a machine installation, whose users share the data folder: there it takes
-  // the folder's access, so that every member of the group can use it.
+  // a folder that a machine's users share (a machine installation's data
+  // folder): there it takes the folder's access, for every member of the group.
   void SetPrivate(int on);
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
