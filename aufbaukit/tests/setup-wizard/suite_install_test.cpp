@@ -245,7 +245,8 @@ void RunProbeAs(const MachineUser& u, const std::string& probe, const std::strin
 }
 
 // The administrator's installation is for the machine, whatever mask the
-// installer was started with: modes set, entries in the system's folders, and
+// installer was started with: a broken "info.dat" is refused as for a user;
+// modes set, entries in the system's folders, and
 // a data folder that every member of "users" can write, also into each
 // other's files, and no one else can enter. There the program and the banking
 // library, started by such a user by their path from his home, work in the
@@ -259,6 +260,14 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
   if (!std::getenv("AUFBAUKIT_SCRATCH_ROOT")) GTEST_SKIP() << "nur im eigenen Mount-Namensraum (aufbaukit_machine_install)";
   const std::string package = BuildAndUnpack();
   plat::SetCreationMask(077);
+  // Cut short behind the program's target, "info.dat" names none of the
+  // libraries beside it: refused before anything is installed.
+  const std::string whole = ReadFile(package + "/info.dat");
+  setup_test::WriteFile(package + "/info.dat", whole.substr(0, 1258));
+  EXPECT_EQ(RunInstaller(package, InstallMode::kSystem), 1);
+  EXPECT_FALSE(fs::exists("/opt/Veltrano"));
+  setup_test::WriteFile(package + "/info.dat", whole);
+  sink_.texts.clear();
   Pages seen;
   DriveWizard(seen, "-machine");
   ASSERT_EQ(RunInstaller(package, InstallMode::kSystem), 0);
