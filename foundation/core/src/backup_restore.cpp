@@ -19,6 +19,7 @@
 #include "core/restore_journal.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,10 +30,13 @@ using backup_paths::WithSlash;
 
 constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
 
-// The files of the account manager, readable by their owner only.
-bool IsPrivateName(const std::string& relative) {
-  const std::string name = relative.substr(relative.rfind('/') + 1);
-  return name == "konten.dat" || name == "umsatz.dat";
+// The files of the account manager, readable by their owner only, but in a
+// folder that a machine's users share (a machine installation's data folder),
+// where they take the folder's access.
+bool IsPrivateFile(const std::string& path) {
+  const fs::path file(path);
+  const std::string name = file.filename().string();
+  return (name == "konten.dat" || name == "umsatz.dat") && !plat::IsSharedWithUsers(file.parent_path().string());
 }
 
 // Writes to a file and keeps the 8-bit sum of what went through.
@@ -299,7 +303,7 @@ bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Resto
   }
   if (!MakeFolders(root, item.relative)) return false;
   const int old_mode = static_cast<int>(old.permissions() & fs::perms::mask);
-  const int mode = IsPrivateName(item.relative) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
+  const int mode = IsPrivateFile(item.path) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
   const std::string side = FreeSideName(item.path);
   if (!ListSide(side)) return false;
   plat::File out;

@@ -9,6 +9,7 @@
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
+#include "platform/shared_folder.h"
 #include "record_number_cache.h"
 #include "record_store_scan.h"
 
@@ -91,9 +92,8 @@ int CDatenDatei::Open() {
   const std::string path = GetPath();
   if (!KeptHandleFits(path)) {
     plat::FileCause cause = plat::FileCause::None;
-    const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
     const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
-                               : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
+                               : file_.TryOpen(path, plat::File::Access::ReadWrite, CreateRule(), &cause);
     if (!ok) {
       ShowFileError(path, cause);
       return 0;
@@ -146,6 +146,13 @@ void CDatenDatei::SetReadOnly(int on) {
 void CDatenDatei::SetPrivate(int on) {
   private_ = on != 0;
   DropKeptHandle();
+}
+
+plat::File::Create CDatenDatei::CreateRule() const {
+  if (!private_) return plat::File::Create::Keep;
+  const std::string path = GetPath();
+  const bool shared = plat::IsSharedWithUsers(path.substr(0, path.rfind('/')));
+  return shared ? plat::File::Create::Keep : plat::File::Create::KeepPrivate;
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {

@@ -70,8 +70,7 @@ bool CDatenDatei::WriteJournal(const std::vector<unsigned char>& entry, bool pen
   try {
     if (!journal_.IsOpen()) {
       MarkJournal();
-      const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
-      journal_.Open(MoveJournalPath(), plat::File::Access::ReadWrite, create);
+      journal_.Open(MoveJournalPath(), plat::File::Access::ReadWrite, CreateRule());
     }
     journal_.Seek(0);
     journal_.Write(entry.data(), entry.size());

@@ -19,6 +19,7 @@
 #include "core/progress.h"
 #include "core/restore_journal.h"
 #include "platform/clock.h"
+#include "platform/shared_folder.h"
 #include "testsupport/odd_files.h"
 
 namespace fs = std::filesystem;
@@ -401,6 +402,20 @@ TEST_F(BackupTest, PrivateFilesComeBackForTheirOwnerOnlyAndOthersKeepTheirMode) 
   fs::permissions(BackupPath(), fs::perms(0644));
   ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
   EXPECT_EQ(Mode(BackupPath()), fs::perms(0600));
+}
+
+// A machine installation's data folder, which the group "users" shares: the
+// account files come back with its access, for every member.
+TEST_F(BackupTest, InAFolderTheMachinesUsersShareTheAccountFilesComeBackForTheGroup) {
+  for (const char* name : {"konten.dat", "umsatz.dat"}) WriteFile(root_ / "daten" / name, Text(name));
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  if (!plat::ShareFolderWithUsers(Target())) GTEST_SKIP() << "die Gruppe \"users\" ist hier nicht zu vergeben";
+  const fs::perms shared = NewFileMode(root_ / "ziel" / "probe");
+  ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
+  for (const char* name : {"konten.dat", "umsatz.dat"}) {
+    EXPECT_EQ(Mode(root_ / "ziel" / name), shared) << name;
+    EXPECT_EQ(ReadFile(root_ / "ziel" / name), Text(name));
+  }
 }
 
 struct FailingRestoreCase {

@@ -6,6 +6,7 @@
 // command on the row shown first after a click on a column heading.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -160,6 +161,23 @@ TEST_F(ManagerTest, WithNoAccountOnlineEveryRowFailsAndNothingIsStored) {
   EXPECT_TRUE(bank_.sent.empty());
   EXPECT_EQ(CUmsatz().GetCount(), 0);
   EXPECT_EQ(Model().NeueUmsaetze.load(), 0);
+}
+
+// An account file that cannot be opened (here a folder in its place; for a user
+// the access refused) is named in a message, not shown as an empty list.
+TEST_F(ManagerTest, AnAccountFileThatCannotBeOpenedIsNamed) {
+  AddKonto("1234567");
+  const std::string path = g_KontenDatei.GetPath();
+  g_KontenDatei.Reset();
+  ASSERT_TRUE(std::filesystem::remove(path));
+  ASSERT_TRUE(std::filesystem::create_directory(path));
+  testsupport::RecordingSink sink;
+  Model().Fill();
+  EXPECT_TRUE(Model().rows.empty());
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0].rfind("Der folgende Fehler ist aufgetreten:\n", 0), 0u) << sink.texts[0];
+  EXPECT_NE(sink.texts[0].find(path), std::string::npos) << sink.texts[0];
+  std::filesystem::remove(path);
 }
 
 TEST_F(ManagerTest, RefreshStoresNewLinesOnceAndMovesTheStart) {

@@ -74,7 +74,9 @@ class CDatenDatei {
   void SetKeepExtern(int on) { keep_extern_ = on != 0; }
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
-  // A file the store creates gets access for its owner only (0600).
+  // A file the store creates gets access for its owner only (0600), except in
+  // a folder that a machine's users share (a machine installation's data
+  // folder): there it takes the folder's access, for every member of the group.
   void SetPrivate(int on);
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
@@ -208,6 +210,8 @@ class CDatenDatei {
   struct Scan;
 
   bool Usable() const { return record_size_ > 0 && record_size_ <= kWindowBytes; }
+  // How the store's files are made when missing (SetPrivate).
+  plat::File::Create CreateRule() const;
   bool StartScan(Scan& scan);
   // One scan step; 0 at the end of the scan (see Scan::failed).
   int ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused);
