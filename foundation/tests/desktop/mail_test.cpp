@@ -21,9 +21,27 @@ class RecordingHandOff : public ui::IMailHandOff {
   bool Compose(const plat::MailMessage& m) override { composed.push_back(m); return result; }
   bool Send(const plat::MailMessage& m) override { sent.push_back(m); return result; }
   bool Available() override { return available; }
+  std::unique_ptr<ui::IMailSession> Connect(std::string* error) override {
+    if (!connect_error.empty()) {
+      *error = connect_error;
+      return nullptr;
+    }
+    return std::make_unique<Session>(*this);
+  }
   std::vector<plat::MailMessage> composed, sent;
   bool result = true;
   bool available = true;
+  std::string connect_error;
+
+ private:
+  struct Session : ui::IMailSession {
+    explicit Session(RecordingHandOff& h) : hand_off(h) {}
+    plat::MailSendResult Send(const plat::MailMessage& m, std::string*) override {
+      hand_off.sent.push_back(m);
+      return plat::MailSendResult::kSent;
+    }
+    RecordingHandOff& hand_off;
+  };
 };
 
 std::string Addresses(int n) {
@@ -92,10 +110,18 @@ TEST(MailHandOff, SessionOpensOnlyWithAMailSystem) {
   EXPECT_EQ(mail.Send("a@example.org", "S", "T"), 0);
   hand_off.available = false;
   EXPECT_EQ(mail.Open(), 0);
+  EXPECT_EQ(mail.Reason(), "");  // no account: nothing to tell but that
   hand_off.available = true;
+  hand_off.connect_error = "Keine Verbindung zum Mailserver smtp.example.org:587: Der Server antwortet nicht.";
+  EXPECT_EQ(mail.Open(), 0);
+  EXPECT_EQ(mail.Reason(), hand_off.connect_error);
+  hand_off.connect_error.clear();
   EXPECT_EQ(mail.Open(), 1);
   EXPECT_EQ(mail.Send("a@example.org", "Betreff", "Hallo"), 1);
+  // An address no mail can go to is refused with its reason; the session stays.
   EXPECT_EQ(mail.Send("a@example.org\nb@example.org", "Betreff", "Hallo"), 0);
+  EXPECT_EQ(mail.Reason(), "Die E-Mail-Adresse \"a@example.org\nb@example.org\" ist ungültig.");
+  EXPECT_EQ(mail.IsOpen(), 1);
   mail.Close();
   EXPECT_EQ(mail.Send("a@example.org", "Betreff", "Hallo"), 0);
   ASSERT_EQ(hand_off.sent.size(), 1u);
