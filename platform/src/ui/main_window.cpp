@@ -2,10 +2,14 @@
 // top to bottom, and the command route view -> frame -> application.
 #include <QAbstractEventDispatcher>
 #include <QChildEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QThread>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -188,6 +192,23 @@ void MainWindow::ShowCommandPrompt(int id) {
 }
 
 void MainWindow::ShowMaximized() { impl().widget->showMaximized(); }
+
+// Until the window system has shown (exposed) the window, a repaint draws
+// nothing; the expose and the other window-system events arrive through the
+// event loop, user input stays queued for later.
+void MainWindow::PaintOnScreen(int timeout_ms) {
+  QWidget* widget = impl().widget;
+  if (!widget->isVisible()) return;
+  QElapsedTimer waited;
+  waited.start();
+  const auto exposed = [widget] { return widget->windowHandle() && widget->windowHandle()->isExposed(); };
+  while (!exposed() && waited.elapsed() < timeout_ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!exposed()) QThread::msleep(5);
+  }
+  widget->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void MainWindow::SetIcon(const Image& icon) { impl().widget->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(icon)))); }
 
