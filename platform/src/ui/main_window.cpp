@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QThread>
@@ -140,6 +141,12 @@ void MainWindow::SetMenu(const Menu& menu) {
     m->installEventFilter(watch);
   }
   main->setMenuBar(bar);
+  // In a shown window the new bar stands in its place at once, not only when
+  // the event loop runs again: a view may fill its list before that.
+  if (main->isVisible()) {
+    main->layout()->activate();
+    bar->show();
+  }
   ShowCommandPrompt(0);
 }
 
@@ -149,6 +156,7 @@ Toolbar* MainWindow::SetToolbar(std::unique_ptr<Toolbar> toolbar) {
   toolbar_ = toolbar ? Add(std::move(toolbar), {}) : nullptr;
   if (toolbar_) WatchBar(*toolbar_);
   Layout();
+  UpdateToolbar();  // the buttons' states from the start, not from the next idle time
   // The old bar took the prompt of the button under the pointer with it.
   ShowCommandPrompt(0);
   return toolbar_;
