@@ -39,6 +39,7 @@
 #include "editor/editor_ports.h"
 #include "editor/rechnung_nummer.h"
 #include "other_copy.h"
+#include "running_copy.h"
 #include "platform/file.h"
 #include "platform/write_points.h"
 #include "testsupport/faults.h"
@@ -279,10 +280,6 @@ void StartOfProgram() {
   RecoverRestore(GetDataPath(""));
 }
 
-std::string WithMessages(const std::string& report, const testsupport::RecordingSink& messages) {
-  return messages.texts.empty() ? report : report + " messages: " + testsupport::Joined(messages.texts);
-}
-
 // The loads of a program that has been working: the index, the extract and
 // both number caches taken.
 void Laden() {
@@ -306,65 +303,20 @@ void AndererSchreibt() {
   a.Save();
 }
 
-// A running copy of the program in a child process: it loads what a program
-// that has been working keeps, then does what it is told and reports; its new
-// invoices take the numbers given.
-class RunningCopy {
- public:
-  explicit RunningCopy(const std::vector<std::int32_t>& numbers) {
-    int to[2], from[2];
-    if (::pipe(to) != 0 || ::pipe(from) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(to[1]);
-      ::close(from[0]);
-      Serve(to[0], from[1], numbers);
-    }
-    ::close(to[0]);
-    ::close(from[1]);
-    to_ = to[1];
-    from_ = from[0];
-  }
-  ~RunningCopy() {
-    Ask('q');
-    ::close(to_);
-    ::close(from_);
-    int status = 0;
-    if (pid_ > 0) ::waitpid(pid_, &status, 0);
-  }
-  RunningCopy(const RunningCopy&) = delete;
-  RunningCopy& operator=(const RunningCopy&) = delete;
+using testenv::RunningCopy;
+using testenv::WithMessages;
 
-  // 'l': load, 'c': check, 'e': new invoices and a customer, 's': save between.
-  std::string Ask(char what) const {
-    if (::write(to_, &what, 1) != 1) return "copy gone";
-    std::string report;
-    char c = 0;
-    while (::read(from_, &c, 1) == 1 && c != '\n') report += c;
-    return report;
-  }
-
- private:
-  [[noreturn]] static void Serve(int in, int out, const std::vector<std::int32_t>& numbers) {
-    testsupport::RecordingSink messages;
-    StartOfProgram();
-    for (char what = 0; ::read(in, &what, 1) == 1 && what != 'q';) {
-      std::string report;
-      if (what == 'l') Laden();
-      if (what == 'c') report = Pruefen();
-      if (what == 'e') report = Entscheiden(numbers);
-      if (what == 's') AndererSchreibt();
-      report = WithMessages(report, messages) + "\n";
-      messages.texts.clear();
-      if (::write(out, report.data(), report.size()) != static_cast<ssize_t>(report.size())) break;
-    }
-    ::_exit(0);
-  }
-
-  pid_t pid_ = -1;
-  int to_ = -1;
-  int from_ = -1;
-};
+// What the running copy does when told: 'l' load, 'c' check, 'e' new invoices
+// (taking the numbers given) and a customer, 's' the other copy's save between.
+std::function<std::string(char)> RunningCopyDoes(const std::vector<std::int32_t>& numbers) {
+  return [numbers](char what) {
+    if (what == 'l') Laden();
+    if (what == 'c') return Pruefen();
+    if (what == 'e') return Entscheiden(numbers);
+    if (what == 's') AndererSchreibt();
+    return std::string();
+  };
+}
 
 // What a new program answers, in a child of its own.
 std::string NewProgram(const std::function<std::string()>& body) {
@@ -546,7 +498,7 @@ void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operat
     long total = -1;
     {
       Zuruecklegen(folder);
-      RunningCopy andere(op->numbers);
+      RunningCopy andere(StartOfProgram, RunningCopyDoes(op->numbers));
       ASSERT_TRUE(RunKilled(op->run, Ende::kVorher, 0, andere, &total)) << op->name;
     }
     ASSERT_GT(total, 0) << op->name;
@@ -555,7 +507,7 @@ void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operat
         const std::string step =
             std::string(op->name) + ", " + Name(e) + std::to_string(k) + " of " + std::to_string(total);
         Zuruecklegen(folder);
-        RunningCopy andere(op->numbers);
+        RunningCopy andere(StartOfProgram, RunningCopyDoes(op->numbers));
         ASSERT_EQ(andere.Ask('l'), "") << step;
         EXPECT_TRUE(RunKilled(op->run, e, k, andere)) << step;
         const bool last = rest && rest();

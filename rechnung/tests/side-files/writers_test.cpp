@@ -10,9 +10,6 @@
 // number check, the next numbers, December's journal with its sums, each
 // customer's documents and the dunning view with its sums.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +23,7 @@
 #include "data/rechnung.h"
 #include "data/tables.h"
 #include "other_copy.h"
+#include "running_copy.h"
 #include "platform/clock.h"
 #include "platform/shared_counters.h"
 #include "testsupport/faults.h"
@@ -106,82 +104,23 @@ std::string NewProgram(bool reads) {
     StartOfProgram();
     if (reads)
       for (const char* side : {"rechnung.dat.idx", "adress.dat.idx"}) fs::remove(GetDataPath(side));
-    const std::string answers = Answers();
-    return messages.texts.empty() ? answers : answers + "\nmessages: " + testsupport::Joined(messages.texts);
+    return testenv::WithMessages(Answers(), messages);
   });
 }
 
-// The running copy in a child: it answers once (its caches are loaded), then
-// saves its own document ('s') or answers again ('a') when told.
-class RunningCopy {
- public:
-  RunningCopy() {
-    int to[2], from[2];
-    if (::pipe(to) != 0 || ::pipe(from) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(to[1]);
-      ::close(from[0]);
-      Serve(to[0], from[1]);
-    }
-    ::close(to[0]);
-    ::close(from[1]);
-    to_ = to[1];
-    from_ = from[0];
-    ready_ = Reply() == "ready";
-  }
-  ~RunningCopy() {
-    Ask('q');
-    ::close(to_);
-    ::close(from_);
-    int status = 0;
-    if (pid_ > 0) ::waitpid(pid_, &status, 0);
-  }
-  RunningCopy(const RunningCopy&) = delete;
-  RunningCopy& operator=(const RunningCopy&) = delete;
-
-  std::string Ask(char what) const {
-    if (::write(to_, &what, 1) != 1) return "copy gone";
-    return Reply();
-  }
-  // Whether the copy had loaded its caches before it was asked anything.
-  bool Ready() const { return ready_; }
-
- private:
-  std::string Reply() const {
-    std::string report;
-    char c = 0;
-    while (::read(from_, &c, 1) == 1 && c != '\0') report += c;
-    return report;
-  }
-
-  [[noreturn]] static void Serve(int in, int out) {
-    testsupport::RecordingSink messages;
-    StartOfProgram();
-    Answers();
-    if (::write(out, "ready", 6) != 6) ::_exit(1);
-    for (char what = 0; ::read(in, &what, 1) == 1 && what != 'q';) {
-      std::string report;
-      if (what == 's') {
-        CRechnung r;
-        if (r.Load(kEigenes) != 1) report = "load failed";
-        r.Bezahlt += 500;
-        if (r.Save() != 1) report = "save failed";
-      }
-      if (what == 'a') report = Answers();
-      if (!messages.texts.empty()) report += "\nmessages: " + testsupport::Joined(messages.texts);
-      messages.texts.clear();
-      report += '\0';
-      if (::write(out, report.data(), report.size()) != static_cast<ssize_t>(report.size())) break;
-    }
-    ::_exit(0);
-  }
-
-  pid_t pid_ = -1;
-  bool ready_ = false;
-  int to_ = -1;
-  int from_ = -1;
-};
+// The running copy answers once (its caches are loaded), then saves its own
+// document ('s') or answers again ('a') when told.
+void LoadedProgram() {
+  StartOfProgram();
+  Answers();
+}
+std::string RunningCopyDoes(char what) {
+  if (what == 'a') return Answers();
+  CRechnung r;
+  if (r.Load(kEigenes) != 1) return "load failed";
+  r.Bezahlt += 500;
+  return r.Save() == 1 ? "" : "save failed";
+}
 
 using Store = testenv::OtherCopy<CRechnung>;
 
@@ -310,8 +249,8 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
       fs::remove(count);
       fs::create_directory(count);
     }
-    RunningCopy copy;
-    ASSERT_TRUE(copy.Ready()) << step;
+    const testenv::RunningCopy copy(LoadedProgram, RunningCopyDoes);
+    ASSERT_TRUE(copy.Started()) << step;
     {
       Store other(w.before().c_str());
       other.SetKeepExtern(1);
