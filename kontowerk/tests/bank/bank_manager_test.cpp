@@ -32,6 +32,7 @@
 #include "platform/ui/modal_watch.h"
 #include "ui/list_ctrl_ex.h"
 #include "res/kontowerk_module.h"
+#include "refresh_all.h"
 #include "testsupport/odd_files.h"
 #include "testsupport/recording_sink.h"
 #include "ui/file_dialogs.h"
@@ -113,19 +114,7 @@ class ManagerTest : public BankTest {
     if (!model_) model_ = std::make_unique<CKontenModel>(ports_);
     return *model_;
   }
-  // Starts the refresh of all accounts and waits, handling the UI thread's work,
-  // for the worker's end notification; then the end handler.
-  void RefreshAll() {
-    ended = false;
-    ASSERT_TRUE(Model().Command(IDC_ALLE_AKTUALISIEREN, nullptr));
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ended && std::chrono::steady_clock::now() < limit) {
-      plat::ui::ProcessPendingEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(ended);
-    Model().OnRefreshEnd();
-  }
+  void RefreshAll() { RefreshAllAccounts(Model(), ended); }
   static CKonto Reload(std::int32_t nummer) {
     CKonto k;
     EXPECT_EQ(k.LoadByNummer(nummer), 1);

@@ -28,6 +28,7 @@
 #include "platform/msgbox_flags.h"
 #include "platform/ui/app.h"
 #include "res/kontowerk_module.h"
+#include "refresh_all.h"
 #include "testsupport/recording_sink.h"
 #include "ui/theme.h"
 
@@ -109,18 +110,7 @@ class MachineBanker : public ::testing::Test {
     if (!model_) model_ = std::make_unique<CKontenModel>(ports_);
     return *model_;
   }
-  // The refresh of all accounts on the manager's worker, to its end.
-  void RefreshAll() {
-    ended = false;
-    ASSERT_TRUE(Model().Command(IDC_ALLE_AKTUALISIEREN, nullptr));
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ended && std::chrono::steady_clock::now() < limit) {
-      plat::ui::ProcessPendingEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(ended);
-    Model().OnRefreshEnd();
-  }
+  void RefreshAll() { RefreshAllAccounts(Model(), ended); }
   static int StatementLines() {
     CUmsatz u;
     int n = 0;
