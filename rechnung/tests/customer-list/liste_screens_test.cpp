@@ -10,6 +10,7 @@
 #include "data/adresse.h"
 #include "data/tables.h"
 #include "data/text_liste.h"
+#include "mail_customers.h"
 #include "platform/mail.h"
 #include "platform/msgbox_flags.h"
 #include "platform/registry.h"
@@ -175,15 +176,7 @@ TEST(ListeScreens, MassMailDialogStaysLiveAndAbbrechenStopsTheRun) {
   g_AdressDatei.Reset();
   fs::remove(GetDataPath("adress.dat"));
   fs::remove(GetDataPath("data.ini"));
-  for (int i = 0; i < kKunden; ++i) {
-    CAdresse a;
-    a.Belegt = 1;
-    a.Nummer = a.Extern = i + 1;
-    a.Dnr = i;
-    a.SetName("Kunde " + std::to_string(i));
-    a.kontakt[4] = "kunde" + std::to_string(i) + "@example.org";
-    ASSERT_TRUE(g_AdressDatei.Write(a));
-  }
+  WriteMailCustomers(kKunden);
   testsupport::SmtpSinkOptions options;
   options.count = kKunden;
   testsupport::SmtpSink sink(LIST_SMTP_SINK, GetProgramDir() + "smtp-widget", options);

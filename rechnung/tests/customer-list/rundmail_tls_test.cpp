@@ -10,6 +10,7 @@
 
 #include "core/data_path.h"
 #include "core/progress.h"
+#include "mail_customers.h"
 #include "data/adresse.h"
 #include "data/tables.h"
 #include "platform/mail.h"
@@ -48,16 +49,7 @@ class RundmailTls : public ::testing::Test {
     g_AdressDatei.Reset();
     fs::remove_all(GetDataPath(""));
     fs::create_directories(GetDataPath(""));
-    for (int i = 0; i < kKunden; ++i) {
-      CAdresse a;
-      a.Belegt = 1;
-      a.Nummer = a.Extern = i + 1;
-      a.Dnr = i;
-      a.SetName("Kunde " + std::to_string(i));
-      a.Anrede = 2;
-      a.kontakt[4] = "kunde" + std::to_string(i) + "@example.org";
-      ASSERT_TRUE(g_AdressDatei.Write(a));
-    }
+    WriteMailCustomers(kKunden, 2);
   }
   void TearDown() override {
     SetProgressTarget(nullptr);
