@@ -27,6 +27,12 @@ int ViewList::Find(std::intptr_t data) const {
   return -1;
 }
 
+std::int64_t ViewList::Sum(std::size_t amount) const {
+  std::int64_t sum = 0;
+  for (const ViewRow& r : rows) sum += r.amounts[amount];
+  return sum;
+}
+
 ui::ListSnapshot ViewList::Snapshot() const {
   ui::ListSnapshot s;
   for (const ViewColumn& c : columns) {

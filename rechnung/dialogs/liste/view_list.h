@@ -1,8 +1,10 @@
 // The rows of a report list as its model holds them: cell texts
-// with their markup (packed per row), a row picture and the item data, sorted
-// by the column's sort type; and the list as the exports see it.
+// with their markup (packed per row), a row picture, the item data and the
+// amounts the sum row adds up, sorted by the column's sort type; and the list
+// as the exports see it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,10 +22,15 @@ struct ViewColumn {
   int sort_type = 0;  // ui::ListSortType
 };
 
+// What a view adds up in its sum row or counts of a row (amounts in cents,
+// or 1 for a row to count), each view naming its own; 0 for what it has none of.
+using RowAmounts = std::array<std::int64_t, 3>;
+
 struct ViewRow {
   RowCells cells;
   int image = -1;
   std::intptr_t data = 0;
+  RowAmounts amounts{};
 };
 
 // The rows of a long list lie in huge pages (platform/memory_block.h).
@@ -42,6 +49,9 @@ struct ViewList {
   void FollowOrder(const std::vector<std::intptr_t>& order);
   // The index of the row with the item data; -1 when none has it.
   int Find(std::intptr_t data) const;
+  // The sum of the rows' amounts[amount]. The sums follow the rows, so a sum
+  // row made from them shows what the rows show.
+  std::int64_t Sum(std::size_t amount) const;
   ui::ListSnapshot Snapshot() const;
 };
 

@@ -1,13 +1,11 @@
 // A view model's rows as they are kept: cells packed per row read back as
-// they were given, however built, and values found by the rows' item data in
-// whatever order they were set.
+// they were given, however built.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "dialogs/liste/row_cells.h"
-#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 
 namespace {
@@ -60,28 +58,6 @@ TEST(RowCells, MoneyCellsMatchTheMoneyTexts) {
   }
   EXPECT_EQ(views::FormatCents64(-950), "-9.50 EUR");
   EXPECT_EQ(views::FormatCents64(5), "0.05 EUR");
-}
-
-TEST(RowValues, FoundByDataInWhateverOrderSet) {
-  struct Case {
-    std::vector<std::pair<std::intptr_t, int>> set;  // in this order
-    std::vector<std::pair<std::intptr_t, int>> found;
-  };
-  const Case cases[] = {
-      {{{1, 10}, {2, 20}, {5, 50}}, {{1, 10}, {2, 20}, {5, 50}, {3, 0}, {9, 0}}},
-      {{{5, 50}, {2, 20}, {9, 90}, {1, 10}}, {{1, 10}, {2, 20}, {5, 50}, {9, 90}, {4, 0}}},
-      {{{2, 20}, {2, 21}, {1, 10}, {2, 22}, {1, 11}}, {{1, 11}, {2, 22}}},  // the value set last wins
-      {{}, {{1, 0}}},
-  };
-  for (const Case& c : cases) {
-    views::RowValues<int> values;
-    for (const auto& [data, value] : c.set) values.Set(data, value);
-    for (const auto& [data, value] : c.found) EXPECT_EQ(values.At(data), value) << data;
-    values.Set(3, 30);
-    EXPECT_EQ(values.At(3), 30);
-    values.Clear();
-    EXPECT_EQ(values.At(3), 0);
-  }
 }
 
 }  // namespace

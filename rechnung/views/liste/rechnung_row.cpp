@@ -24,22 +24,33 @@ std::vector<std::string> RechnungColumnSamples() {
           "000000.00 EUR"};
 }
 
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& b, RowCellsBuilder& cells) {
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RowCellsBuilder& cells) {
   std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
   r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
-  b.mwst = static_cast<std::int64_t>(mwst1) + mwst2;
-  b.brutto = brutto;
-  b.offen = std::max<std::int64_t>(0, b.brutto - r.Bezahlt);
+  ViewRow row;
+  RowAmounts& b = row.amounts;
+  b[kMwst] = static_cast<std::int64_t>(mwst1) + mwst2;
+  b[kBrutto] = brutto;
+  b[kOffen] = std::max<std::int64_t>(0, b[kBrutto] - r.Bezahlt);
   cells.Cell(r.Date.Format());
   AppendBelegNummer(cells.Cell(), r);
   cells.Cell(r.GetBeschreibung()).Cell(namen.GetName(r.iKundennummer));
-  AppendCents64(cells.Cell(), b.mwst);
-  AppendCents64(cells.Cell(), b.brutto);
-  AppendCents64(cells.Cell(b.offen > 0 ? "<red>" : ""), b.offen);
-  ViewRow row;
+  AppendCents64(cells.Cell(), b[kMwst]);
+  AppendCents64(cells.Cell(), b[kBrutto]);
+  AppendCents64(cells.Cell(b[kOffen] > 0 ? "<red>" : ""), b[kOffen]);
   row.cells = cells.Finish();
   row.data = r.Nummer;
   return row;
+}
+
+std::vector<std::string> RechnungFooter(const ViewList& list) {
+  return {"Gesamt:",
+          "",
+          std::to_string(list.rows.size()) + " Rechnung(en)",
+          "",
+          FormatCents64(list.Sum(kMwst)),
+          FormatCents64(list.Sum(kBrutto)),
+          FormatCents64(list.Sum(kOffen))};
 }
 
 void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r) {
