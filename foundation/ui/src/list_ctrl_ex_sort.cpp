@@ -14,7 +14,6 @@
 #include "core/datum.h"
 #include "core/uhrzeit.h"
 #include "platform/codec.h"
-#include "platform/memory_block.h"
 
 namespace ui {
 namespace {
@@ -140,7 +139,7 @@ struct Keyed {
   std::uint64_t bits;
   std::size_t index;
 };
-using KeyedRows = std::vector<Keyed, plat::BlockAllocator<Keyed>>;
+using KeyedRows = std::vector<Keyed>;
 
 // The bits of a number (never NaN) that compare as unsigned integers as the
 // numbers compare: negative ones with all bits turned, others with the sign
@@ -192,12 +191,12 @@ std::vector<std::size_t> SortedOrder(std::size_t count, const std::function<std:
   if (!Known(sort_type)) return order;
   if (sort_type == kSortText) {
     std::string keys;
-    std::vector<std::size_t, plat::BlockAllocator<std::size_t>> ends(count);
+    std::vector<std::size_t> ends(count);
     for (std::size_t i = 0; i < count; ++i) {
       AppendSortText(keys, text(i));
       ends[i] = keys.size();
     }
-    std::vector<std::string_view, plat::BlockAllocator<std::string_view>> key(count);
+    std::vector<std::string_view> key(count);
     for (std::size_t i = 0, start = 0; i < count; start = ends[i++]) key[i] = std::string_view(keys).substr(start, ends[i] - start);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     return order;

@@ -30,9 +30,9 @@ std::size_t WidthFor(std::size_t total, std::size_t count) {
 
 // A buffer for count cells of total bytes: width and count written, the ends
 // to follow at the pointer returned, the texts behind them.
-std::unique_ptr<char[], RowBytesFree> Layout(std::size_t total, std::size_t count, char*& ends) {
+std::unique_ptr<char[]> Layout(std::size_t total, std::size_t count, char*& ends) {
   const std::size_t w = WidthFor(total, count);
-  std::unique_ptr<char[], RowBytesFree> bytes(AllocateRowBytes(1 + (count + 1) * w + total));
+  std::unique_ptr<char[]> bytes(new char[1 + (count + 1) * w + total]);
   bytes[0] = static_cast<char>(w);
   ends = PutNumber(bytes.get() + 1, count, w);
   return bytes;
@@ -63,7 +63,7 @@ RowCells::RowCells(std::initializer_list<std::string_view> texts) : RowCells(Pac
 
 RowCells::RowCells(const RowCells& other) {
   if (!other.bytes_) return;
-  bytes_.reset(AllocateRowBytes(other.Bytes()));
+  bytes_.reset(new char[other.Bytes()]);
   std::memcpy(bytes_.get(), other.bytes_.get(), other.Bytes());
 }
 

@@ -1,8 +1,8 @@
 // The cell texts of one report-list row in a single buffer behind one
 // pointer: the width of the numbers that follow, the number of cells, where
 // each ends, then the texts one after another. A list of 200,000 rows holds
-// one piece of memory per row (row_blocks.h) instead of a string per cell and
-// a vector per row.
+// one piece of memory per row instead of a string per cell and a vector per
+// row.
 // Rows are built whole (from a list of texts, or piece by piece with
 // RowCellsBuilder) and read cell by cell.
 #pragma once
@@ -15,8 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "dialogs/liste/row_blocks.h"
 
 namespace views {
 
@@ -48,7 +46,7 @@ class RowCells {
   static RowCells Pack(const Texts& texts);
   std::size_t Bytes() const;  // the whole buffer
 
-  std::unique_ptr<char[], RowBytesFree> bytes_;  // none for a row without cells
+  std::unique_ptr<char[]> bytes_;  // none for a row without cells
 };
 
 // Builds rows cell by cell, a cell from pieces; keeps its buffers for the next

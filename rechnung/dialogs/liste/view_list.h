@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dialogs/liste/row_cells.h"
-#include "platform/memory_block.h"
 #include "platform/ui/list_view.h"
 #include "ui/list_export.h"
 
@@ -33,8 +32,7 @@ struct ViewRow {
   RowAmounts amounts{};
 };
 
-// The rows of a long list lie in huge pages (platform/memory_block.h).
-using ViewRows = std::vector<ViewRow, plat::BlockAllocator<ViewRow>>;
+using ViewRows = std::vector<ViewRow>;
 
 struct ViewList {
   std::vector<ViewColumn> columns;
