@@ -1,7 +1,7 @@
-// The rows of a report list as its model holds them: cell texts
-// with their markup (packed per row), a row picture, the item data and the
-// amounts the sum row adds up, sorted by the column's sort type; and the list
-// as the exports see it.
+// The rows of a report list as its model holds them: cell texts with their
+// markup (packed per row), a row picture, the item data and the amounts the
+// sum row adds up, sorted by the column's sort type; and the list as the
+// exports see it.
 #pragma once
 
 #include <array>
@@ -55,7 +55,5 @@ struct ViewList {
 
 // Money text of a 64-bit cent amount with the currency text: "-0.50 EUR".
 std::string FormatCents64(std::int64_t cents);
-// The same appended to the cell being built.
-RowCellsBuilder& AppendCents64(RowCellsBuilder& cells, std::int64_t cents);
 
 }  // namespace views

@@ -94,7 +94,7 @@ class CEinzugModel {
   void FillRechnungen();
   void FillLastschriften();
   void SetFooters();
-  views::ViewRow RechnungRowOf(CRechnung& r) { return views::RechnungRow(r, namen_, cells_); }
+  views::ViewRow RechnungRowOf(CRechnung& r) { return views::RechnungRow(r, namen_); }
   views::ViewRow LastschriftRowOf(const CLsEinzug& o);
   bool LoadRechnung(int row, CRechnung& r) const;
   bool LoadLastschrift(int row, CLsEinzug& o) const;
@@ -109,7 +109,6 @@ class CEinzugModel {
   CKundenNamenListe namen_;
   CDatum von_, bis_;
   views::ViewList rechnungen_, lastschriften_;
-  views::RowCellsBuilder cells_;
 };
 
 // The new order of a document for its customer: amount the open amount with

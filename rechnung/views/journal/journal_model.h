@@ -76,7 +76,7 @@ class CJournalModel {
   void Fill();
   void SetFooter() { list_.footer = views::RechnungFooter(list_); }
   bool Passes(CRechnung& r);
-  views::ViewRow RowOf(CRechnung& r) { return views::RechnungRow(r, *namen_, cells_); }
+  views::ViewRow RowOf(CRechnung& r) { return views::RechnungRow(r, *namen_); }
   bool Load(int row, CRechnung& r) const;
 
   JournalViewPorts ports_;
@@ -84,5 +84,4 @@ class CJournalModel {
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;
-  views::RowCellsBuilder cells_;
 };

@@ -37,7 +37,7 @@ enum ListeCommand : int {
 std::string ListeFeldTitel(int field);
 // Appends the text of field i of a customer to the cell being built; the
 // country from the list.
-void AppendFeldText(views::RowCellsBuilder& cell, const CAdresse& kunde, int field, const CLaenderListe& laender);
+std::string FeldText(const CAdresse& kunde, int field, const CLaenderListe& laender);
 
 // Replaces "<HALLO>" and "<ANREDE>" (exactly so) by the customer's salutation.
 void FillMailSalutation(std::string& text, const CAdresse& kunde);
@@ -144,5 +144,4 @@ class CListeModel {
   int sort_column_ = -1;
   std::vector<ListeRow> rows_;
   ListePorts ports_;
-  mutable views::RowCellsBuilder cells_;  // MakeRow's
 };

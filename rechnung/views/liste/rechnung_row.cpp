@@ -24,7 +24,7 @@ std::vector<std::string> RechnungColumnSamples() {
           "000000.00 EUR"};
 }
 
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RowCellsBuilder& cells) {
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen) {
   std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
   r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
   ViewRow row;
@@ -32,13 +32,13 @@ ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RowCellsBuilder& cel
   b[kMwst] = static_cast<std::int64_t>(mwst1) + mwst2;
   b[kBrutto] = brutto;
   b[kOffen] = std::max<std::int64_t>(0, b[kBrutto] - r.Bezahlt);
-  cells.Cell(r.Date.Format());
-  AppendBelegNummer(cells.Cell(), r);
-  cells.Cell(r.GetBeschreibung()).Cell(namen.GetName(r.iKundennummer));
-  AppendCents64(cells.Cell(), b[kMwst]);
-  AppendCents64(cells.Cell(), b[kBrutto]);
-  AppendCents64(cells.Cell(b[kOffen] > 0 ? "<red>" : ""), b[kOffen]);
-  row.cells = cells.Finish();
+  row.cells = {r.Date.Format(),
+               BelegNummer(r),
+               r.GetBeschreibung(),
+               namen.GetName(r.iKundennummer),
+               FormatCents64(b[kMwst]),
+               FormatCents64(b[kBrutto]),
+               (b[kOffen] > 0 ? "<red>" : "") + FormatCents64(b[kOffen])};
   row.data = r.Nummer;
   return row;
 }
@@ -53,11 +53,10 @@ std::vector<std::string> RechnungFooter(const ViewList& list) {
           FormatCents64(list.Sum(kOffen))};
 }
 
-void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r) {
-  const int year = r.Date.GetYear() % 100;
-  cells.AppendNumber(r.Extern).Append('/');
-  if (year >= 0 && year < 10) cells.Append('0');
-  cells.AppendNumber(year);
+std::string BelegNummer(const CRechnung& r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  return text;
 }
 
 bool LoadRechnungOfRow(const ViewList& list, int row, CRechnung& r) {

@@ -24,14 +24,13 @@ std::vector<ViewColumn> RechnungColumns();
 // The sample texts of the column widths; column 2 takes the rest.
 std::vector<std::string> RechnungColumnSamples();
 // The row of the document (item data its Nummer) with its amounts: the open
-// amount is gross less paid, shown in red when above 0. The cells are built
-// in the builder given.
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RowCellsBuilder& cells);
+// amount is gross less paid, shown in red when above 0.
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen);
 // "Gesamt:", "%d Rechnung(en)" and the sums of VAT, gross and open amount.
 std::vector<std::string> RechnungFooter(const ViewList& list);
-// Appends the document's number as the lists show it: "%d/%02d" of the number
-// and the year modulo 100.
-void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r);
+// The document's number as the lists show it: "%d/%02d" of the number and the
+// year modulo 100.
+std::string BelegNummer(const CRechnung& r);
 
 // Loads the document of the row (its item data is the Nummer); false for a row
 // outside the list or a document no longer in use.

@@ -7,6 +7,7 @@
 #include "data/adresse.h"
 #include "data/kunden_auszug.h"
 #include "data/rechnung.h"
+#include "platform/codec.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
 #include "views/liste/beleg_rows.h"
@@ -83,29 +84,25 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)),
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
 }
 
-// The name cell: empty for a customer no longer in use.
-void CMahnungModel::AppendName(std::int32_t kunde) {
+// Empty for a customer no longer in use.
+std::string CMahnungModel::Name(std::int32_t kunde) const {
   const int index = kunden_->IndexOf(kunde);
-  cells_.Cell().AppendFromCp1252(index >= 0 ? kunden_->Name1252(index) : std::string_view());
+  return index >= 0 ? plat::FromCp1252(kunden_->Name1252(index)) : std::string();
 }
 
 views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int32_t offen) {
   const MahnStand s = folge_.Of(r);
   const bool due = s.Due(today_);
   const std::string_view colour = s.next < 0 ? "" : (due ? "<red>" : "<green>");
-  cells_.Cell(r.Date.Format());
-  views::AppendBelegNummer(cells_.Cell(), r);
-  AppendName(r.iKundennummer);
-  views::AppendCents64(cells_.Cell(), offen);
-  views::AppendCents64(cells_.Cell(), r.Mahngeb);
-  cells_.Cell(StufenName(r.Mahnstufe))
-      .Cell(colour)
-      .AppendNumber(today_.DaysSince(r.Date))
-      .Append(" Tag(e)");
-  if (s.next < 0) cells_.Cell("-");
-  else cells_.Cell(colour).Append(s.due.Format());
   views::ViewRow row;
-  row.cells = cells_.Finish();
+  row.cells = {r.Date.Format(),
+               views::BelegNummer(r),
+               Name(r.iKundennummer),
+               views::FormatCents64(offen),
+               views::FormatCents64(r.Mahngeb),
+               std::string(StufenName(r.Mahnstufe)),
+               std::string(colour) + std::to_string(today_.DaysSince(r.Date)) + " Tag(e)",
+               s.next < 0 ? "-" : std::string(colour) + s.due.Format()};
   row.image = r.Mahnstufe < 0 ? kBildOhneMahnung : kBildAngemahnt;
   row.data = r.Nummer;
   row.amounts = {offen, r.Mahngeb, due ? 1 : 0};

@@ -101,7 +101,7 @@ class CMahnungModel {
   void SetFooter();
   // The row of a document with its open amount (without fees).
   views::ViewRow RowOf(CRechnung& r, std::int32_t offen);
-  void AppendName(std::int32_t kunde);
+  std::string Name(std::int32_t kunde) const;
   bool Load(int row, CRechnung& r) const;
   void Rewrite(int row, CRechnung& r);
   // Raises the fee, prints the level (copies in a job) and stamps level and
@@ -117,5 +117,4 @@ class CMahnungModel {
   MahnFolge folge_{settings_};  // read again at each filling and rewrite
   CDatum today_;                 // taken at each filling and rewrite
   views::ViewList list_;
-  views::RowCellsBuilder cells_;
 };
