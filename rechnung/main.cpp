@@ -5,12 +5,16 @@
 
 #include "app/rechnung_app.h"
 #include "app/version_switch.h"
+#include "core/data_path.h"
 #include "platform/process.h"
 #include "platform/ui/app.h"
 
 int main(int argc, char** argv) {
   // The program may hold the banking PIN in memory: no core dump, no attaching.
   plat::DisableCoreDumps();
+  // Started by its path from another folder, the program works in the folder of
+  // its installation when that holds the data; before anything names a path.
+  EnterProgramFolder();
   const std::vector<std::string> args(argv + 1, argv + argc);
   CRechnungApp app;
   // The "/version" request needs no display.

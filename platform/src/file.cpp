@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <utility>
 
@@ -65,6 +66,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
   path_ = path;
   int flags = O_CLOEXEC | (access == Access::ReadWrite ? O_RDWR : O_RDONLY);
   if (create != Create::No) flags |= O_CREAT;
+  if (create == Create::New) flags |= O_EXCL;
   if (create == Create::Truncate) {
     flags |= O_TRUNC;
     WritePoint();
@@ -170,11 +172,26 @@ void File::SetLength(std::int64_t length) {
   if (r != 0) Fail(errno);
 }
 
+namespace {
+
+std::atomic<std::int64_t> g_stamp_grain_ns{0};
+
+std::int64_t Nanoseconds(const timespec& t) {
+  const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  const std::int64_t grain = g_stamp_grain_ns.load(std::memory_order_relaxed);
+  return grain > 0 ? ns - ns % grain : ns;
+}
+
+}  // namespace
+
+void SetStampGrainForTests(std::int64_t grain_ns) { g_stamp_grain_ns.store(grain_ns); }
+
 FileStamp File::Stamp() const {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Fail(errno);
-  return {st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  return {st.st_size, Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim), static_cast<std::uint64_t>(st.st_dev),
+          static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool File::IsLinked() const {

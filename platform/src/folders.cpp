@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
+#include <sstream>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/bounded_read.h"
 #include "write_point.h"
 
 namespace plat {
@@ -117,9 +118,12 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return fallback;
 }
 
-// Reads a folder of user-dirs.dirs ("XDG_DESKTOP_DIR": "$HOME/Schreibtisch" and the like).
+// Reads a folder of user-dirs.dirs ("XDG_DESKTOP_DIR": "$HOME/Schreibtisch" and the
+// like), which another program writes: only a regular file of at most 64 KB.
 std::string FromUserDirs(const std::string& config, const std::string& name) {
-  std::ifstream in(config + "/user-dirs.dirs");
+  std::string bytes;
+  if (!ReadFileWithin(config + "/user-dirs.dirs", std::size_t{64} << 10, &bytes).ok()) return {};
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     const std::string key = name + "=\"";

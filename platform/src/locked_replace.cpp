@@ -99,10 +99,12 @@ bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mo
 }
 
 // Opens and locks the file that path names now; -1 when it cannot be opened or
-// is no small regular file.
+// is no small regular file. A missing file is made with what the creation mask,
+// or the folder's default access list, leaves of 0666: in the data folder that
+// a machine's users share, the group may write it too.
 int LockCurrent(const std::string& path, struct stat* st, ProfileFault* fault) {
   for (;;) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EISDIR) SetFault(fault, ProfileFault::NotRegular);
     if (fd < 0) return -1;
     std::size_t size = 0;

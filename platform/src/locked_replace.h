@@ -9,7 +9,8 @@
 
 namespace plat {
 
-// Locks the file (creating it empty when missing), reads its bytes, lets edit change
+// Locks the file (creating it empty when missing, with the access the creation
+// mask or the folder's default access list gives), reads its bytes, lets edit change
 // them and replaces the file with the result through "<path>.tmp" and a rename. The
 // lock is held on the file's inode; a writer that waited for a file that has since
 // been replaced starts over on the new one. False when edit returns false or a step

@@ -1,4 +1,4 @@
-// Owner-only append files (POSIX).
+// Owner-only and shared append files (POSIX).
 #include "platform/private_log.h"
 
 #include <cerrno>
@@ -9,17 +9,9 @@
 #include "write_point.h"
 
 namespace plat {
+namespace {
 
-bool AppendToPrivateFile(const std::string& path, std::string_view bytes) {
-  // A link in place of the file would lead the writes elsewhere: it is not followed.
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return false;
-  // A file that existed with wider access is narrowed to its owner.
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ((st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)) {
-    ::close(fd);
-    return false;
-  }
+bool WriteAll(int fd, std::string_view bytes) {
   WritePoint();
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -35,7 +27,37 @@ bool AppendToPrivateFile(const std::string& path, std::string_view bytes) {
     left -= static_cast<std::size_t>(n);
   }
   WriteReturned();
+  return ok;
+}
+
+// Opens the file for appending. A new private file is its owner's alone (0600);
+// a new shared one gets what the folder's default access list (or the creation
+// mask) leaves of 0666. An existing private file with wider access is narrowed
+// to its owner. A link in place of the file would lead the writes elsewhere: it
+// is not followed.
+int OpenForAppend(const std::string& path, bool private_file) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, private_file ? 0600 : 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      (private_file && (st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool Append(const std::string& path, std::string_view bytes, bool private_file) {
+  const int fd = OpenForAppend(path, private_file);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
+
+}  // namespace
+
+bool AppendToPrivateFile(const std::string& path, std::string_view bytes) { return Append(path, bytes, true); }
+
+bool AppendToSharedFile(const std::string& path, std::string_view bytes) { return Append(path, bytes, false); }
 
 }  // namespace plat

@@ -1,28 +1,41 @@
-// Shared counters on a file mapped with MAP_SHARED: the page is the same for
-// every process of the machine, and the adds are lock-free atomics on it.
+// Shared counters in a small file, read and changed under an open-file-description
+// lock of the whole file (which also keeps two handles of one process apart).
 #include "platform/shared_counters.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <utility>
+#include <cstring>
 
 #include "write_point.h"
 
 namespace plat {
 namespace {
 
-static_assert(std::atomic_ref<std::uint64_t>::is_always_lock_free, "the counters need lock-free adds");
+constexpr char kMagic[8] = {'Z', 'A', 'E', 'H', 'L', 'E', 'R', '1'};
+constexpr std::size_t kHead = 16;  // magic and identity
+constexpr int kMaxCounters = 8;
 
-// File systems of this machine's own disks and memory. Anything else (network
-// shares, user-space file systems, cluster file systems) may be shared with
-// another machine, whose processes would not see the same page.
-bool IsLocal(int fd) {
+// The file's bytes, and one more to tell a file that is longer.
+struct Bytes {
+  explicit Bytes(int count) : size(kHead + 8 * static_cast<std::size_t>(count)) {}
+  std::size_t size;
+  unsigned char data[kHead + 8 * kMaxCounters + 1] = {};
+};
+// How long a lock held by another process is waited for: the holders keep it
+// for one read or write, so only a stopped process holds it longer.
+constexpr int kLockTries = 2000;
+
+// File systems of this machine's own disks and memory, on which this system
+// writes: anything else may be shared with another machine or written by
+// another system.
+bool OnLocalDisk(int fd) {
   struct statfs fs {};
   if (::fstatfs(fd, &fs) != 0) return false;
   switch (static_cast<unsigned long>(fs.f_type)) {
@@ -44,77 +57,150 @@ bool IsLocal(int fd) {
   }
 }
 
-// Opens the file for reading and writing; *made tells whether this call made it.
-int OpenCounterFile(const std::string& path, bool make, bool* made) {
-  *made = false;
-  if (make) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      *made = true;
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  return ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+std::uint64_t Get64(const unsigned char* p) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+  return v;
 }
 
-// The file is count x 8 bytes long, or made so when it is empty (its maker
-// ended before it gave the file its length); the access bits follow then.
-bool HasItsLength(int fd, off_t bytes, bool made, int mode) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (st.st_size == bytes) return true;
-  if (st.st_size != 0) return false;
-  if (made || st.st_uid == ::geteuid()) ::fchmod(fd, static_cast<mode_t>(mode & 0666));
+void Put64(unsigned char* p, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::uint64_t NewIdentity() {
+  std::uint64_t id = 0;
+  if (::getrandom(&id, sizeof id, 0) != static_cast<ssize_t>(sizeof id)) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    id = static_cast<std::uint64_t>(now.tv_nsec) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(::getpid());
+  }
+  return id == 0 ? 1 : id;
+}
+
+bool LockWhole(int fd, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  for (int i = 0; i < kLockTries; ++i) {
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return false;
+    const timespec pause{0, 1000000};
+    ::nanosleep(&pause, nullptr);
+  }
+  return false;
+}
+
+void UnlockWhole(int fd) {
+  struct flock lock {};
+  lock.l_type = F_UNLCK;
+  lock.l_whence = SEEK_SET;
+  ::fcntl(fd, F_OFD_SETLK, &lock);
+}
+
+// The file's bytes when it is whole: exactly as long as its counters (a read of
+// one byte more tells) and with the magic.
+bool ReadWhole(int fd, Bytes& bytes) {
+  const ssize_t n = ::pread(fd, bytes.data, bytes.size + 1, 0);
+  return n == static_cast<ssize_t>(bytes.size) && std::memcmp(bytes.data, kMagic, sizeof kMagic) == 0;
+}
+
+// A new identity and all counters 0, written while the lock is held.
+bool MakeWhole(int fd, Bytes& bytes) {
+  std::fill(bytes.data, bytes.data + bytes.size, 0);
+  std::memcpy(bytes.data, kMagic, sizeof kMagic);
+  Put64(bytes.data + 8, NewIdentity());
   WritePoint();
-  return ::ftruncate(fd, bytes) == 0;
+  const bool ok = ::ftruncate(fd, static_cast<off_t>(bytes.size)) == 0 &&
+                  ::pwrite(fd, bytes.data, bytes.size, 0) == static_cast<ssize_t>(bytes.size);
+  WriteReturned();
+  return ok;
 }
 
 }  // namespace
 
-SharedCounters::~SharedCounters() { Unmap(); }
+SharedCounters::~SharedCounters() { Close(); }
 
-SharedCounters::SharedCounters(SharedCounters&& other) noexcept
-    : words_(std::exchange(other.words_, nullptr)), count_(std::exchange(other.count_, 0)) {}
-
-SharedCounters& SharedCounters::operator=(SharedCounters&& other) noexcept {
-  if (this != &other) {
-    Unmap();
-    words_ = std::exchange(other.words_, nullptr);
-    count_ = std::exchange(other.count_, 0);
-  }
-  return *this;
+void SharedCounters::Close() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  local_ = false;
 }
 
-bool SharedCounters::Map(const std::string& path, int count, bool make, int mode) {
-  Unmap();
-  if (count <= 0) return false;
-  bool made = false;
-  const int fd = OpenCounterFile(path, make, &made);
-  if (fd < 0) return false;
-  const off_t bytes = static_cast<off_t>(count) * 8;
-  void* at = MAP_FAILED;
-  if (IsLocal(fd) && HasItsLength(fd, bytes, made, mode))
-    at = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  ::close(fd);
-  if (at == MAP_FAILED) return false;
-  words_ = static_cast<std::uint64_t*>(at);
+bool SharedCounters::Open(const std::string& path, int count, bool make, int mode) {
+  Close();
+  if (count <= 0 || count > kMaxCounters) return false;
+  path_ = path;
   count_ = count;
+  make_ = make;
+  mode_ = mode;
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  bool made = false;
+  int fd = make ? ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600) : -1;
+  if (fd >= 0) made = true;
+  else if (!make || errno == EEXIST) fd = ::open(path.c_str(), kFlags);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  if (made) ::fchmod(fd, static_cast<mode_t>(mode & 0666));
+  Bytes bytes(count);
+  bool whole = false;
+  if (LockWhole(fd, make ? F_WRLCK : F_RDLCK)) {
+    whole = ReadWhole(fd, bytes) || (make && MakeWhole(fd, bytes));
+    UnlockWhole(fd);
+  }
+  if (!whole) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  local_ = OnLocalDisk(fd);
   return true;
 }
 
-void SharedCounters::Unmap() noexcept {
-  if (words_) ::munmap(words_, static_cast<std::size_t>(count_) * 8);
-  words_ = nullptr;
-  count_ = 0;
+bool SharedCounters::StillAtPath() {
+  struct stat st {};
+  if (::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) return true;
+  return Open(path_, count_, make_, mode_);
 }
 
-std::uint64_t SharedCounters::Load(int i) const { return std::atomic_ref<std::uint64_t>(words_[i]).load(); }
-
-std::uint64_t SharedCounters::Add(int i, std::uint64_t n) {
-  return std::atomic_ref<std::uint64_t>(words_[i]).fetch_add(n);
+template <class Change>
+std::optional<SharedCounters::Reading> SharedCounters::Locked(int i, bool exclusive, Change change) {
+  if (fd_ < 0 || i < 0 || i >= count_ || !StillAtPath()) return std::nullopt;
+  Bytes bytes(count_);
+  if (!LockWhole(fd_, exclusive ? F_WRLCK : F_RDLCK)) return std::nullopt;
+  std::optional<Reading> reading;
+  if (ReadWhole(fd_, bytes) || (exclusive && MakeWhole(fd_, bytes))) {
+    unsigned char* at = bytes.data + kHead + 8 * static_cast<std::size_t>(i);
+    reading = Reading{Get64(bytes.data + 8), Get64(at)};
+    if (!change(at)) reading.reset();
+  }
+  UnlockWhole(fd_);
+  return reading;
 }
 
-void SharedCounters::Store(int i, std::uint64_t value) { std::atomic_ref<std::uint64_t>(words_[i]).store(value); }
+std::optional<SharedCounters::Reading> SharedCounters::Load(int i) {
+  return Locked(i, false, [](unsigned char*) { return true; });
+}
+
+std::optional<SharedCounters::Reading> SharedCounters::Add(int i, std::uint64_t n) {
+  const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
+  return Locked(i, true, [&](unsigned char* at) {
+    Put64(at, Get64(at) + n);
+    return ::pwrite(fd_, at, 8, pos) == 8;
+  });
+}
+
+bool SharedCounters::Store(int i, std::uint64_t value) {
+  const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
+  return Locked(i, true, [&](unsigned char* at) {
+    Put64(at, value);
+    return ::pwrite(fd_, at, 8, pos) == 8;
+  }).has_value();
+}
 
 }  // namespace plat

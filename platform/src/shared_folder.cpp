@@ -25,8 +25,9 @@ constexpr std::uint32_t kAclVersion = 2;
 constexpr std::uint16_t kUserObj = 0x01, kGroupObj = 0x04, kOther = 0x20;
 constexpr std::uint32_t kNoId = 0xFFFFFFFFu;
 
+// Owner and group read and write what is made inside; others get nothing.
 bool SetDefaultAcl(const std::string& path) {
-  const AclEntry entries[] = {{kUserObj, 7, kNoId}, {kGroupObj, 7, kNoId}, {kOther, 5, kNoId}};
+  const AclEntry entries[] = {{kUserObj, 7, kNoId}, {kGroupObj, 7, kNoId}, {kOther, 0, kNoId}};
   unsigned char bytes[sizeof kAclVersion + sizeof entries];
   std::memcpy(bytes, &kAclVersion, sizeof kAclVersion);
   std::memcpy(bytes + sizeof kAclVersion, entries, sizeof entries);
@@ -41,7 +42,7 @@ bool ShareFolderWithUsers(const std::string& path) {
   const struct group* users = ::getgrnam("users");
   if (!users) return false;
   if (::chown(path.c_str(), static_cast<uid_t>(-1), users->gr_gid) != 0) return false;
-  if (::chmod(path.c_str(), 02775) != 0) return false;
+  if (::chmod(path.c_str(), 02770) != 0) return false;
   SetDefaultAcl(path);  // a file system without access lists keeps the group and mode alone
   return true;
 }

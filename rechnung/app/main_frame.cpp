@@ -162,9 +162,9 @@ bool CMainFrame::OnNotify(plat::ui::Notification& n) {
   return plat::ui::MainWindow::OnNotify(n);
 }
 
-// Closing the window drops the hosted view first, as the exit command does.
+// The window manager's close ends the program as the exit command does, rather
+// than leaving the end to the toolkit's "last window closed", whatever view is shown.
 bool CMainFrame::OnClose() {
-  exit_requested_ = true;
-  DropView();
+  Exit();
   return true;
 }

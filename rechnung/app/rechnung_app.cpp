@@ -32,6 +32,9 @@ enum : int {
   kModuleAddresses = 1,
 };
 
+// How long start-up waits at most for the window system to show the main window.
+constexpr int kFirstPaintWait = 2000;
+
 // The background picture of the program's dialogs, sheets and views.
 std::string ThemePicture() { return GetProgramDir() + "bg0.jpg"; }
 
@@ -95,6 +98,10 @@ bool CRechnungApp::InitInstance(const std::vector<std::string>& args) {
   main_->ShowMaximized();
   main_->UpdateNow();
   main_->ShowModule(kModuleStartScreen);
+  // A first start on an old folder rewrites every document: the start screen
+  // stands painted on the screen first and the status bar's progress runs.
+  main_->PaintOnScreen(kFirstPaintWait);
+  UpdateDataVersion();
   TellDataFolderRecovery(recovery);
 
   if (!GetLockPassword().empty() && !main_->AskPassword()) return false;
@@ -121,7 +128,6 @@ void CRechnungApp::PrimeSettings() {
   CurrencySuffix(settings.Get(settings::kWaehrung).c_str());
   GetMwstSatz(1, 0);
   IsBruttopreise(1);
-  UpdateDataVersion();
   AdminFlag(settings.Get(settings::kAdminfkt));
 }
 

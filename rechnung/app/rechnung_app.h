@@ -1,7 +1,7 @@
 // The application object of the program: start-up in its fixed order (the
 // "/version" request, theme, message-box library, settings caches, main window
-// on the start screen, password prompt, VAT reminder), idle update of the
-// hosted view and the address module's keyboard shortcuts.
+// on the start screen, data-version update, password prompt, VAT reminder),
+// idle update of the hosted view and the address module's keyboard shortcuts.
 #pragma once
 
 #include <iostream>

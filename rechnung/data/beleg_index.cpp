@@ -2,17 +2,21 @@
 #include "data/beleg_index.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "core/record_file_check.h"
 #include "core/record_filter.h"
-#include "core/record_store.h"
 #include "data/rechnung_kopf.h"
 #include "data/tables.h"
 
 namespace {
 
-// Wanted slots closer than one scan window are read in one limited scan; what
-// lies between them is read but not decoded.
+// Wanted slots closer than one scan window belong to one stretch of the file.
 int RunGap() { return std::max(1, CDatenDatei::kWindowBytes / std::max(1, g_RechnungDatei.GetRecordSize())); }
+// A stretch is read in one limited scan when at least one slot in this many is
+// wanted; fewer are loaded one by one, so that a month spread through the file
+// is not read whole.
+constexpr int kDense = 8;
 
 // A document that a scan decodes only when its slot is one of the wanted.
 class CGesuchteRechnung : public CRechnung {
@@ -28,44 +32,51 @@ class CGesuchteRechnung : public CRechnung {
   int first_;
 };
 
+// Whether a document in use that is not a quote, outside slot ausser, carries
+// the number: a scan of the file as it is, up to the first that does.
+bool ImFile(std::int32_t nummer, int ausser) {
+  CRechnungKopf kopf;
+  while (kopf.ReadNext(nullptr, 0)) {
+    if (kopf.Typ != CRechnung::kAngebot && kopf.Extern == nummer && kopf.Dnr != ausser) {
+      kopf.StopScan();
+      kopf.ReadNext(nullptr, 0);  // ends the scan
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-void CBelegIndex::Build(const CDateiStandPruefung& pruefung) {
+void CBelegIndex::Build(const CRecordFileCheck& check) {
   entries_.clear();
   nummern_.clear();
   stand_.reset();
-  side_.Vergessen();
+  entries_.reserve(static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0)));
   CRechnungKopf kopf;
   while (kopf.ReadNext(nullptr, 0)) {
     entries_.push_back({kopf.Dnr, kopf.iKundennummer, kopf.Date, kopf.Typ, kopf.Extern});
     if (kopf.Typ != CRechnung::kAngebot) nummern_.emplace_back(kopf.Extern, kopf.Dnr);
   }
   std::sort(nummern_.begin(), nummern_.end());
-  if (!g_RechnungDatei.ScanFailed()) stand_ = pruefung.NachAufbau();
-  if (stand_) side_.Schreiben(entries_, nummern_, *stand_);
+  if (!g_RechnungDatei.ScanFailed()) stand_ = check.AfterBuild();
+  if (stand_ && CBelegIndexDatei::Schreiben(entries_, nummern_, *stand_)) side_ = stand_;
 }
 
-bool CBelegIndex::LoadSide(const DateiStand& now) {
-  entries_.clear();
-  nummern_.clear();
-  if ((side_.Stand() == now || side_.Oeffnen(now)) && side_.Laden(&entries_, &nummern_)) return true;
-  side_.Vergessen();
-  entries_.clear();
-  nummern_.clear();
-  return false;
-}
-
-bool CBelegIndex::Trusted(const CDateiStandPruefung& pruefung) {
-  if (pruefung.Unveraendert(stand_)) return true;
+bool CBelegIndex::Trusted(const CRecordFileCheck& check) {
+  if (check.Holds(stand_)) {
+    if (side_ != stand_ && CBelegIndexDatei::Schreiben(entries_, nummern_, *stand_)) side_ = stand_;
+    return true;
+  }
   stand_.reset();
-  if (!pruefung.Vorher() || !LoadSide(*pruefung.Vorher())) return false;
-  stand_ = pruefung.Vorher();
+  if (!check.Proves() || !CBelegIndexDatei::Laden(*check.Now(), &entries_, &nummern_)) return false;
+  stand_ = side_ = check.Now();
   return true;
 }
 
 void CBelegIndex::Sichern() {
-  const CDateiStandPruefung pruefung(g_RechnungDatei);
-  if (pruefung.Unveraendert(stand_) && side_.Stand() != stand_) side_.Schreiben(entries_, nummern_, *stand_);
+  const CRecordFileCheck check(g_RechnungDatei);
+  if (check.Holds(stand_)) Trusted(check);
 }
 
 void CBelegIndex::Remove(int slot) {
@@ -88,80 +99,36 @@ void CBelegIndex::Put(const Entry& e) {
   nummern_.insert(std::upper_bound(nummern_.begin(), nummern_.end(), n), n);
 }
 
-namespace {
-
-// Whether r's write by this process was the file's only change since the state
-// kept: its own write, in place or at the end of the file.
-bool NurDieserSchritt(const std::optional<DateiStand>& kept, const std::optional<DateiStand>& now, const CRechnung& r) {
-  const std::int64_t size = g_RechnungDatei.GetRecordSize();
-  return kept && now && r.Dnr >= 0 && now->NurEigenerSchrittNach(*kept) &&
-         now->stamp.length == std::max(kept->stamp.length, (r.Dnr + 1) * size);
-}
-
-}  // namespace
-
+// An index not loaded, whose side file was read for the state just before the
+// write (as the number check before a new document reads it), is loaded from
+// there first, so that the write reaches the side file at the next look-up.
 void CBelegIndex::Geschrieben(const CRechnung& r) {
-  if (!stand_ && !side_.Stand()) return;  // built at the next look-up anyway
-  // The save itself is done: a guard held by another copy only means the index
-  // is built again at the next look-up, never a time-out after a stored save.
-  const CDateiStandPruefung pruefung(g_RechnungDatei, CDateiStandPruefung::Warten::kNein);
-  const std::optional<DateiStand>& now = pruefung.Vorher();
-  const Entry e{r.Dnr, r.iKundennummer, r.Date, r.Belegt == 1 ? static_cast<int>(r.Typ) : Entry::kFrei, r.Extern};
-  const std::optional<DateiStand> side_vorher = side_.Stand();
-  if (NurDieserSchritt(stand_, now, r)) {
-    Remove(r.Dnr);
-    if (e.typ != Entry::kFrei) Put(e);
-    stand_ = now;
-  } else if (now != stand_) {
+  const CDatenDatei::WriteNote& note = g_RechnungDatei.LastWrite();
+  const bool followed = note.slot == r.Dnr && note.after;
+  if (followed && !stand_ && side_ && note.before.Holds(*side_) &&
+      CBelegIndexDatei::Laden(note.before, &entries_, &nummern_))
+    stand_ = note.before;
+  if (!stand_ || !followed || !note.before.Holds(*stand_)) {
     stand_.reset();
-  }
-  if (NurDieserSchritt(side_vorher, now, r)) FollowSide(e, *side_vorher, *now);
-  else if (now != side_vorher) side_.Vergessen();
-}
-
-void CBelegIndex::FollowSide(const Entry& e, const DateiStand& vorher, const DateiStand& now) {
-  if (!side_.TailVoll()) {
-    side_.Anhaengen(e, now);
     return;
   }
-  if (stand_ != now) {
-    if (!LoadSide(vorher)) return;
-    Remove(e.slot);
-    if (e.typ != Entry::kFrei) Put(e);
-    stand_ = now;
-  }
-  side_.Schreiben(entries_, nummern_, now);
-}
-
-std::optional<std::vector<int>> CBelegIndex::SeitenSlots(const DateiStand& now, std::int32_t kunde) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (side_.Stand() != now && !side_.Oeffnen(now)) return std::nullopt;
-    if (std::optional<std::vector<int>> slots = side_.KundenSlots(kunde)) return slots;
-    side_.Vergessen();
-  }
-  return std::nullopt;
-}
-
-std::optional<bool> CBelegIndex::SeitenAntwort(const DateiStand& now, std::int32_t nummer, int ausser) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (side_.Stand() != now && !side_.Oeffnen(now)) return std::nullopt;
-    if (const std::optional<bool> answer = side_.NummerVergeben(nummer, ausser)) return answer;
-    side_.Vergessen();
-  }
-  return std::nullopt;
+  Remove(r.Dnr);
+  if (r.Belegt == 1) Put({r.Dnr, r.iKundennummer, r.Date, r.Typ, r.Extern});
+  stand_ = note.after;
 }
 
 bool CBelegIndex::NummerVergeben(std::int32_t nummer, int ausser) {
-  {
-    const CDateiStandPruefung pruefung(g_RechnungDatei);
-    if (!pruefung.Unveraendert(stand_)) {
-      if (pruefung.Vorher()) {
-        if (const std::optional<bool> answer = SeitenAntwort(*pruefung.Vorher(), nummer, ausser)) return *answer;
-      }
-      Build(pruefung);
+  const CRecordFileCheck check(g_RechnungDatei);
+  if (!check.Holds(stand_)) {
+    stand_.reset();
+    if (!check.Proves()) return ImFile(nummer, ausser);
+    if (const std::optional<bool> answer = CBelegIndexDatei::NummerVergeben(*check.Now(), nummer, ausser)) {
+      side_ = check.Now();
+      return *answer;
     }
+    Build(check);
   }
-  const auto first = std::lower_bound(nummern_.begin(), nummern_.end(), std::make_pair(nummer, INT32_MIN));
+  const auto first = std::lower_bound(nummern_.begin(), nummern_.end(), std::make_pair(nummer, INT_MIN));
   for (auto it = first; it != nummern_.end() && it->first == nummer; ++it)
     if (it->second != ausser) return true;
   return false;
@@ -174,9 +141,9 @@ std::vector<int> CBelegIndex::WantedSlots(const Wanted& wanted) const {
   return slots;
 }
 
-// The wanted slots in runs: a run of a few documents is loaded one by one, a
-// longer one read in one limited scan that decodes only the wanted. The file
-// stays open across the reads.
+// The wanted slots in stretches: a sparse stretch is loaded one by one, a dense
+// one read in one limited scan that decodes only the wanted. The file stays
+// open across the reads.
 bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit,
                        bool stop_when_stale) const {
   const int open = g_RechnungDatei.Open();
@@ -185,15 +152,15 @@ bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, cons
   for (std::size_t i = 0; i < slots.size() && all;) {
     std::size_t j = i + 1;
     while (j < slots.size() && slots[j] - slots[j - 1] <= gap) ++j;
-    if (j - i <= 2) {
+    const int first = slots[i], span = slots[j - 1] + 1 - first;
+    if (static_cast<int>(j - i) * kDense < span || j - i <= 2) {
       for (std::size_t k = i; k < j && all; ++k) {
         CRechnung r;
         if (r.Load(slots[k]) && r.Belegt == 1 && wanted(r.iKundennummer, r.Date, r.Typ)) visit(r);
         else all = !stop_when_stale;
       }
     } else {
-      const int first = slots[i];
-      std::vector<char> bits(static_cast<std::size_t>(slots[j - 1] + 1 - first), 0);
+      std::vector<char> bits(static_cast<std::size_t>(span), 0);
       for (std::size_t k = i; k < j; ++k) bits[static_cast<std::size_t>(slots[k] - first)] = 1;
       CGesuchteRechnung r(bits, first);
       const CRecordFilter filter;
@@ -219,26 +186,26 @@ bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, cons
 void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
                           std::optional<std::int32_t> kunde) {
   std::optional<std::vector<int>> slots;
-  bool fresh = false;
+  bool trusted = false;
   {
-    const CDateiStandPruefung pruefung(g_RechnungDatei);
-    if (kunde && !pruefung.Unveraendert(stand_) && pruefung.Vorher()) {
-      stand_.reset();
-      slots = SeitenSlots(*pruefung.Vorher(), *kunde);
-    }
-    fresh = slots || Trusted(pruefung);
-    if (!fresh) Build(pruefung);
+    const CRecordFileCheck check(g_RechnungDatei);
+    if (!check.Holds(stand_)) stand_.reset();
+    // One customer's documents from the side file, without loading the rest.
+    if (kunde && !stand_ && check.Proves()) slots = CBelegIndexDatei::KundenSlots(*check.Now(), *kunde);
+    trusted = slots || Trusted(check);
+    if (!trusted) Build(check);
+    trusted = trusted || stand_.has_value();
   }
   if (!slots) slots = WantedSlots(wanted);
-  if (!fresh) {
+  if (!trusted) {
     Read(*slots, wanted, visit, false);
     return;
   }
   if (Read(*slots, wanted, visit, true)) return;
   restart();
   {
-    const CDateiStandPruefung pruefung(g_RechnungDatei);
-    Build(pruefung);
+    const CRecordFileCheck check(g_RechnungDatei);
+    Build(check);
   }
   Read(WantedSlots(wanted), wanted, visit, false);
 }

@@ -1,28 +1,26 @@
 // Where each document in use lies in "rechnung.dat", with its customer, date,
 // kind and number: one index for the program run, which the journal, the
-// address view, the dunning view and the number check of a new document share.
-// Built by one scan that decodes the documents without their lines; trusted only
-// while the file's state is unchanged since (checked under the file's guard). A
-// document this process saves, appends or deletes is taken in when that write
-// was the file's only change, so the index is extended instead of built anew; the
-// side file beside the record file (beleg_index_datei.h) is extended the same
-// way, so that the next program, or another running copy after this one's write,
-// takes the index from there. The number check reads the side file's numbers
-// alone and loads no more of it; so does a look-up of one customer's documents
-// with the side file's entries while the index is not current.
+// address, dunning and direct-debit views and the number check of a document
+// share. Built by one scan that decodes the documents without their lines. It
+// answers only while the file's state holds it (CDatenDatei::FileState::Holds,
+// checked under the file's guard): then from memory, or, in a new program or
+// after another copy's change, from the side file written for that state
+// (beleg_index_datei.h). A document this process saves, appends or deletes is
+// taken in when the state just before that write was the one the index holds
+// (CDatenDatei::LastWrite). Where no state proves anything (no shared count:
+// a network share, a FAT or NTFS drive), every answer reads the record file.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/datum.h"
+#include "core/record_store.h"
 #include "data/beleg_index_datei.h"
-#include "data/datei_stand.h"
 
-class CDateiStandPruefung;
+class CRecordFileCheck;
 class CRechnung;
 
 class CBelegIndex {
@@ -31,10 +29,9 @@ class CBelegIndex {
   using Restart = std::function<void()>;
 
   // Hands each document in use of the customer to the visitor, whole, in file
-  // order. When a document read turns out to differ from the index (another
-  // copy changed it within one tick of the clock), restart is called, the index
-  // built anew and the documents handed over again from the first. While the
-  // index is not current, the side file names the documents when it fits.
+  // order. When a document read turns out to differ from the index (a writer
+  // that does not count changed it), restart is called, the index built anew and
+  // the documents handed over again from the first.
   void ForEachOfCustomer(std::int32_t kunde, const Visit& visit, const Restart& restart);
   // The same for the documents that are not quotes, dated von .. bis.
   void ForEachInPeriod(const CDatum& von, const CDatum& bis, const Visit& visit, const Restart& restart);
@@ -42,38 +39,27 @@ class CBelegIndex {
   void ForEachInvoice(const Visit& visit, const Restart& restart);
 
   // Whether a document in use that is not a quote, outside slot `ausser` (-1:
-  // none), carries the number. Without the guard or a complete scan the answer
-  // comes from a scan of the file as it is.
+  // none), carries the number, in the file as it is now. The caller may hold the
+  // guard across the check and its write.
   bool NummerVergeben(std::int32_t nummer, int ausser);
 
   // After this process wrote the document at its Dnr (saved, appended, deleted):
-  // the index and the side file take it in when that write was the only change
-  // of the file since they were last current, else the index is built at the
-  // next look-up.
+  // the index takes it in when it, or the side file last read, held the file
+  // just before that write.
   void Geschrieben(const CRechnung& r);
-  // Writes the side file whole while the index is current and the side file is
-  // not known to fit.
+  // Writes the side file while the index holds the file and the side file was
+  // written for another state.
   void Sichern();
 
  private:
   using Entry = CBelegEintrag;
   using Wanted = std::function<bool(std::int32_t kunde, const CDatum& date, int typ)>;
 
-  // Current without a scan: unchanged since, or taken from the side file.
-  bool Trusted(const CDateiStandPruefung& pruefung);
-  // The index from a scan of the file; written to the side file when complete.
-  void Build(const CDateiStandPruefung& pruefung);
-  // The answer of the side file, opened for the state when it is not open for it.
-  std::optional<bool> SeitenAntwort(const DateiStand& now, std::int32_t nummer, int ausser);
-  // The index from the side file when it was written for the state; false leaves
-  // the index empty.
-  bool LoadSide(const DateiStand& now);
-  // The customer's slots from the side file, opened for the state when it is
-  // not open for it; none when it does not fit.
-  std::optional<std::vector<int>> SeitenSlots(const DateiStand& now, std::int32_t kunde);
-  // Takes this process's write of r into the side file (tail full: writes it
-  // whole from the index, loaded from the side file first when it is not current).
-  void FollowSide(const Entry& e, const DateiStand& vorher, const DateiStand& now);
+  // Whether the index holds the file: kept so, or taken from the side file.
+  bool Trusted(const CRecordFileCheck& check);
+  // The index from a scan of the file, kept (and written to the side file) when
+  // the state proves it.
+  void Build(const CRecordFileCheck& check);
   void Put(const Entry& e);
   void Remove(int slot);
   std::vector<int> WantedSlots(const Wanted& wanted) const;
@@ -87,8 +73,8 @@ class CBelegIndex {
 
   CBelegEintraege entries_;  // in slot order
   CBelegNummern nummern_;    // of the invoices and credit notes
-  std::optional<DateiStand> stand_;
-  CBelegIndexDatei side_;
+  std::optional<CDatenDatei::FileState> stand_;  // the state the index holds
+  std::optional<CDatenDatei::FileState> side_;   // the state the side file was written or read for
 };
 
 // The index of "rechnung.dat" that this process keeps.

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "core/record.h"
+#include "core/record_file_check.h"
 #include "core/record_store.h"
 #include "core/record_stream.h"
 #include "data/namen_folge.h"
@@ -91,26 +92,20 @@ void CKundenAuszug::NummernIndexFuellen() const {
   }
 }
 
-bool CKundenAuszuege::SeitendateiPasst(const DateiStand& now) const {
-  return !gesehen_ || now.writes == gesehen_->writes || !(now.stamp == gesehen_->stamp);
-}
-
 std::shared_ptr<const CKundenAuszug> CKundenAuszuege::Aktuell() {
-  const CDateiStandPruefung pruefung(g_AdressDatei);
-  const std::optional<DateiStand>& now = pruefung.Vorher();
-  const bool seitendatei = now && SeitendateiPasst(*now);
-  if (now) gesehen_ = now;
-  if (auszug_ && pruefung.Unveraendert(stand_)) return auszug_;
-  if (seitendatei) {
-    if (std::optional<CKundenAuszug> aus = CKundenAuszug::AusSeitendatei(*now)) {
+  const CRecordFileCheck check(g_AdressDatei);
+  if (auszug_ && check.Holds(stand_)) return auszug_;
+  stand_.reset();
+  if (check.Proves()) {
+    if (std::optional<CKundenAuszug> aus = CKundenAuszug::AusSeitendatei(*check.Now())) {
       auszug_ = std::make_shared<const CKundenAuszug>(std::move(*aus));
       auszug_->NummernIndexFuellen();
-      stand_ = now;
+      stand_ = check.Now();
       return auszug_;
     }
   }
   auszug_ = std::make_shared<const CKundenAuszug>(CKundenAuszug::AusDatei());
-  stand_ = g_AdressDatei.ScanFailed() ? std::nullopt : pruefung.NachAufbau();
+  if (!g_AdressDatei.ScanFailed()) stand_ = check.AfterBuild();
   if (stand_) auszug_->Sichern(*stand_);
   return auszug_;
 }

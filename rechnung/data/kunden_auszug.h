@@ -2,9 +2,9 @@
 // named part of each (Nummer, Extern, Name, Typ, Symbol) as a record list stores
 // it, in file order, with its slot, and the order of the customers by name in
 // which the customer index lists them. One extract serves every list made while
-// the file is unchanged (checked under the file's guard). It comes from a side
-// file beside the record file while that was written for the file as it is now,
-// else from a scan, after which the side file is written again.
+// the file's state holds it (checked under the file's guard). It comes from a
+// side file beside the record file while that was written for the file as it is
+// now, else from a scan, after which the side file is written again.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/datei_stand.h"
+#include "core/record_store.h"
 
 class CKundenAuszug {
  public:
@@ -42,17 +42,15 @@ class CKundenAuszug {
   // From the side file when it was written for the file in the state now;
   // nothing when it is missing, was written for another state, or is damaged in
   // any way (kunden_auszug_datei.cpp).
-  static std::optional<CKundenAuszug> AusSeitendatei(const DateiStand& now);
+  static std::optional<CKundenAuszug> AusSeitendatei(const CDatenDatei::FileState& now);
   // Writes the side file for the state the extract was made at (the caller
   // holds the guard); a failure only costs the next program a scan.
-  void Sichern(const DateiStand& stand) const;
+  void Sichern(const CDatenDatei::FileState& stand) const;
   // Gives the store the number index that a scan fills on the way, by which a
   // customer is loaded without a scan of its own (the store checks each entry
   // when it reads the slot). For an extract from the side file.
   void NummernIndexFuellen() const;
   static std::string SeitendateiPfad();
-  // The check sum that ends the side file, over the n bytes before it.
-  static std::uint64_t Pruefsumme(const unsigned char* bytes, std::size_t n);
 
  private:
   void Add(const unsigned char* teil, int slot);
@@ -70,24 +68,18 @@ class CKundenAuszug {
   int file_slots_ = 0;
 };
 
-// The extracts of one program run: the one made last, kept while "adress.dat"
-// is unchanged.
+// The extracts of one program run: the one made last, kept while the state of
+// "adress.dat" holds it.
 class CKundenAuszuege {
  public:
-  // The extract for the file as it is now. Without the guard, or when the scan
-  // ended early, it holds what was read and the next call makes a new one.
+  // The extract for the file as it is now. Where no state proves it (no shared
+  // count), or when the scan ended early, it holds what was read and the next
+  // call makes a new one.
   std::shared_ptr<const CKundenAuszug> Aktuell();
 
  private:
-  // Whether the side file may be trusted for the state now: not when this
-  // program wrote the file since the state it saw last while the file's stamp
-  // stayed the same (a write within one tick of the clock), because the side
-  // file may be the one written for the state before that write.
-  bool SeitendateiPasst(const DateiStand& now) const;
-
   std::shared_ptr<const CKundenAuszug> auszug_;
-  std::optional<DateiStand> stand_;    // of auszug_, while it is current
-  std::optional<DateiStand> gesehen_;  // the state at the last call that had the guard
+  std::optional<CDatenDatei::FileState> stand_;  // of auszug_, while it holds the file
 };
 
 // The customer extract of this program run.

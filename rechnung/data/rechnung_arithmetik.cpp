@@ -42,11 +42,14 @@ std::int64_t LineCents(const CRechnungPosten& posten) {
   return q <= 0 ? q / 100 : (q + 99) / 100;
 }
 
-// Line sums per VAT class up to the first empty slot; false when one leaves int32.
+// Line sums per VAT class up to the first empty slot; false when a line total
+// or a sum leaves int32 (a line the others cancel is still printed on its own).
 bool ClassSums(const CRechnung& r, std::int64_t (&sums)[3]) {
   for (const CRechnungPosten& p : r.Posten) {
     if (p.Typ == CRechnungPosten::kLeer) break;
-    sums[ClassOf(p.Mwst)] += LineCents(p);
+    const std::int64_t cents = LineCents(p);
+    if (!Fits32(cents)) return false;
+    sums[ClassOf(p.Mwst)] += cents;
   }
   return Fits32(sums[0]) && Fits32(sums[1]) && Fits32(sums[2]);
 }

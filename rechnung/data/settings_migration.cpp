@@ -1,6 +1,7 @@
 // The data-version update of settings and documents.
 #include "data/settings_migration.h"
 
+#include "core/progress.h"
 #include "data/rechnung.h"
 #include "data/rechnung_arithmetik.h"
 #include "data/settings_cache.h"
@@ -12,11 +13,13 @@ namespace {
 constexpr int kDataVersion = 2;
 
 // Every document gets the current VAT rates and, unless it already has one, the
-// current price mode.
+// current price mode. The progress bar runs over the slots.
 bool StampDocuments() {
   const int count = g_RechnungDatei.GetRecordCount();
+  const bool progress = BeginProgress(count, 0) != 0;
   bool ok = true;
   for (int slot = 0; slot < count; ++slot) {
+    if (progress) StepProgress(slot + 1);
     CRechnung rechnung;
     if (!rechnung.Load(slot) || rechnung.Belegt != 1) continue;
     StampMwstSaetze(rechnung);
@@ -26,6 +29,7 @@ bool StampDocuments() {
     }
     if (!rechnung.Save()) ok = false;
   }
+  if (progress) EndProgress();
   return ok;
 }
 

@@ -7,8 +7,8 @@
 #include "core/whole_file.h"
 #include "data/land_text.h"
 #include "data/text_liste_fill.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 #include "res/strings_einstellungen.h"
 
 namespace {
@@ -24,18 +24,15 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
-// The whole file, or false with the cause when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes, plat::FileCause& cause) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)) return false;
-  try {
-    bytes.resize(static_cast<std::size_t>(file.Length()));
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-  } catch (const plat::FileException& e) {
-    cause = e.cause();
-    return false;
-  }
-  return true;
+// 200 lines of 20,000 bytes each: a list is never larger.
+constexpr std::size_t kFileLimit = std::size_t{4} << 20;
+
+// The whole file, or false when it cannot be read; missing: it does not exist
+// (a file that is no regular file or larger than 4 MB is not read).
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing) {
+  const plat::ReadOutcome read = plat::ReadFileWithin(path, kFileLimit, &bytes);
+  missing = read.fault == plat::ReadFault::Unreadable && read.cause == plat::FileCause::FileNotFound;
+  return read.ok();
 }
 
 // Each line up to '\n' is one slot's, from slot 0 on; the first kSlots count.
@@ -56,9 +53,9 @@ int CTextListe::Load() {
   Reset();
   if (m_FileName.empty()) return 0;
   std::string bytes;
-  plat::FileCause cause = plat::FileCause::None;
-  if (!ReadWholeFile(GetDataPath(m_FileName), bytes, cause)) {
-    if (cause != plat::FileCause::FileNotFound) return 0;
+  bool missing = false;
+  if (!ReadWholeFile(GetDataPath(m_FileName), bytes, missing)) {
+    if (!missing) return 0;
     SetDefaults();
     OnChanged();
     return 1;
@@ -173,9 +170,8 @@ std::string CEndtextListe::DefaultText(int i) {
 std::string CEndtextListe::LoadText(int i) {
   if (!IsSlot(i)) return "";
   std::string bytes;
-  plat::FileCause cause = plat::FileCause::None;
-  if (!ReadWholeFile(GetDataPath(kEndtextFile), bytes, cause))
-    return cause == plat::FileCause::FileNotFound && i < kTexts ? DefaultText(i) : "";
+  bool missing = false;
+  if (!ReadWholeFile(GetDataPath(kEndtextFile), bytes, missing)) return missing && i < kTexts ? DefaultText(i) : "";
   std::string text;
   EachSlotLine(bytes, [&](int slot, std::string_view line) {
     if (slot < i) return true;

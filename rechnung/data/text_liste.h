@@ -23,7 +23,8 @@ class CTextListe {
   // Every slot: no picture (-1), empty text, value 0.
   void Reset();
   // 1 when the file was read or the defaults were set; 0 without a file name or
-  // when an existing file cannot be opened.
+  // when an existing file cannot be read (also one that is no regular file or
+  // larger than 4 MB).
   int Load();
   // 1 when written whole; 0 without a file name or when the file cannot be
   // written, the old file then unchanged.

@@ -136,22 +136,45 @@ void CRechnungEditDlg::DoDataExchange(plat::ui::DataExchange& dx) {
   }
   ExchangeDates(dx);
   dx.Int(IDC_RE_NUMMER, r.Extern);
-  DDX_Cents(dx, IDC_RE_RABATT, r.Rabatt, "%");
-  DDX_Cents(dx, IDC_RE_PORTO, r.Porto, CurrencySuffix());
+  std::int32_t rabatt = r.Rabatt, porto = r.Porto;
+  DDX_Cents(dx, IDC_RE_RABATT, rabatt, "%");
+  DDX_Cents(dx, IDC_RE_PORTO, porto, CurrencySuffix());
+  if (dx.Saving()) {
+    if (!TakeRabatt(rabatt)) dx.Fail(IDC_RE_RABATT);
+    if (!TakePorto(porto)) dx.Fail(IDC_RE_PORTO);
+  }
   dx.Text(IDC_RE_ARTNR, artikelnummer_);
 }
 
-// Leaving the discount or postage field: both are read again, shown in their
-// format again ("5" becomes "5.00 %"), and the totals follow.
+// The model takes the value or refuses it with a message; either way the field
+// shows the document's value in its format ("5" becomes "5.00 %"). A message
+// box takes the focus from a field, which is then not read again meanwhile.
+bool CRechnungEditDlg::TakeRabatt(std::int32_t cents) {
+  taking_ = true;
+  const bool taken = model_.RabattSetzen(cents);
+  taking_ = false;
+  if (plat::ui::Window* w = FindChild(IDC_RE_RABATT)) w->SetText(AmountText(model_.Rechnung().Rabatt, "%"));
+  return taken;
+}
+
+bool CRechnungEditDlg::TakePorto(std::int32_t cents) {
+  taking_ = true;
+  const bool taken = model_.PortoSetzen(cents);
+  taking_ = false;
+  if (plat::ui::Window* w = FindChild(IDC_RE_PORTO)) w->SetText(AmountText(model_.Rechnung().Porto, CurrencySuffix()));
+  return taken;
+}
+
+// Leaving the discount or postage field: both are read again and taken as they
+// can be, and the totals follow. A text that is no amount stays for OK to tell;
+// leaving towards "Abbrechen" reads nothing, so that the dialog can still be
+// cancelled.
 void CRechnungEditDlg::ReadRabattPorto() {
-  CRechnung& r = model_.Rechnung();
-  auto reread = [this](int id, std::int32_t& cents, const std::string& unit) {
-    plat::ui::Window* w = FindChild(id);
-    if (w && AmountFromText(w->Text(), &cents)) w->SetText(AmountText(cents, unit));
-  };
-  reread(IDC_RE_RABATT, r.Rabatt, "%");
-  reread(IDC_RE_PORTO, r.Porto, CurrencySuffix());
-  model_.SummenAktualisieren();
+  if (taking_) return;
+  if (const plat::ui::Window* cancel = FindChild(plat::kIdCancel); cancel && cancel->HasFocus()) return;
+  std::int32_t cents = 0;
+  if (const plat::ui::Window* w = FindChild(IDC_RE_RABATT); w && AmountFromText(w->Text(), &cents)) TakeRabatt(cents);
+  if (const plat::ui::Window* w = FindChild(IDC_RE_PORTO); w && AmountFromText(w->Text(), &cents)) TakePorto(cents);
   ShowTotals();
 }
 
@@ -259,6 +282,9 @@ bool CRechnungEditDlg::OnEraseBackground(plat::ui::Canvas& canvas) {
 
 void CRechnungEditDlg::OnOK() {
   if (!UpdateData(true)) return;
-  if (model_.OK()) EndDialog(1);
-  else NumberReplaced();
+  switch (model_.OK()) {
+    case CRechnungEditModel::OkErgebnis::kSchliessen: EndDialog(1); break;
+    case CRechnungEditModel::OkErgebnis::kNummerErsetzt: NumberReplaced(); break;
+    case CRechnungEditModel::OkErgebnis::kSummeZuGross: break;
+  }
 }

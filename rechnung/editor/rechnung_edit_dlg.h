@@ -3,6 +3,7 @@
 // model and hands its buttons to the model's commands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class CRechnungEditDlg : public CBgDlg {
   void LayOut();
   void ShowOptionalFields();
   void ColourPanelLabels();
+  bool TakeRabatt(std::int32_t cents);
+  bool TakePorto(std::int32_t cents);
   void ReadRabattPorto();
   void ExchangeDates(plat::ui::DataExchange& dx);
   void ReadDates();
@@ -50,4 +53,5 @@ class CRechnungEditDlg : public CBgDlg {
   CListCtrlEx* list_ = nullptr;
   std::string artikelnummer_;
   bool dates_only_ = false;  // the exchange moves the three dates only
+  bool taking_ = false;      // the model is taking the discount or the postage
 };

@@ -1,6 +1,8 @@
 // The document editor's model: what dialog 151 shows and what its commands do.
 #include "editor/rechnung_edit_model.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "core/money.h"
@@ -20,6 +22,9 @@
 namespace {
 
 constexpr unsigned kFrage = plat::kMbOkCancel | plat::kMbIconQuestion | plat::kMbDefButton2;
+constexpr unsigned kWarnung = plat::kMbOk | plat::kMbIconWarning;
+// 100.00 %: a higher discount would make the sums negative.
+constexpr std::int32_t kRabattHoechstens = 10000;
 
 std::int32_t Setting(const IntSetting& s) { return CRechnungSettings().Get(s); }
 
@@ -113,9 +118,54 @@ std::vector<CRechnungEditModel::Zeile> CRechnungEditModel::Zeilen() const {
 
 void CRechnungEditModel::SummenAktualisieren() {
   CRechnungSummen s;
-  if (!ComputeTotals(rechnung_, s)) GetEditorPorts().message(kSummeZuGross, plat::kMbOk | plat::kMbIconWarning);
+  if (!ComputeTotals(rechnung_, s)) {
+    summen_ = {};
+    GetEditorPorts().message(kSummeZuGross, kWarnung);
+    return;
+  }
   summen_ = {FormatCents(s.netto), FormatCents(s.rabatt), FormatCents(s.mwst1), FormatCents(s.mwst2),
              FormatCents(s.brutto)};
+}
+
+bool CRechnungEditModel::SummenPassen() {
+  CRechnungSummen s;
+  return ComputeTotals(rechnung_, s) != 0;
+}
+
+CRechnungEditModel::Stand CRechnungEditModel::Merken() {
+  Stand stand{{}, rechnung_.Rabatt, rechnung_.Porto, SummenPassen()};
+  std::copy(std::begin(rechnung_.Posten), std::end(rechnung_.Posten), stand.posten.begin());
+  return stand;
+}
+
+bool CRechnungEditModel::Behalten(const Stand& vorher) {
+  if (!vorher.passte || SummenPassen()) {
+    SummenAktualisieren();
+    return true;
+  }
+  std::copy(vorher.posten.begin(), vorher.posten.end(), std::begin(rechnung_.Posten));
+  rechnung_.Rabatt = vorher.rabatt;
+  rechnung_.Porto = vorher.porto;
+  GetEditorPorts().message(kSummeZuGrossEingabe, kWarnung);
+  return false;
+}
+
+bool CRechnungEditModel::RabattSetzen(std::int32_t rabatt) {
+  if (rabatt == rechnung_.Rabatt) return true;
+  if (rabatt > kRabattHoechstens) {
+    GetEditorPorts().message(kRabattZuHoch, kWarnung);
+    return false;
+  }
+  const Stand vorher = Merken();
+  rechnung_.Rabatt = rabatt;
+  return Behalten(vorher);
+}
+
+bool CRechnungEditModel::PortoSetzen(std::int32_t porto) {
+  if (porto == rechnung_.Porto) return true;
+  const Stand vorher = Merken();
+  rechnung_.Porto = porto;
+  return Behalten(vorher);
 }
 
 int CRechnungEditModel::FirstEmptySlot() const {
@@ -154,9 +204,9 @@ bool CRechnungEditModel::ArtikelHinzufuegen(const std::string& artikelnummer) {
   }
   CRechnungPosten p;
   if (!PostenVorbereiten(p, artikelnummer)) return false;
+  const Stand vorher = Merken();
   rechnung_.Posten[slot].CopyFrom(p);
-  SummenAktualisieren();
-  return true;
+  return Behalten(vorher);
 }
 
 bool CRechnungEditModel::TextzeileEinfuegen(int selected) {
@@ -180,16 +230,17 @@ bool CRechnungEditModel::TextzeileEinfuegen(int selected) {
 
 bool CRechnungEditModel::ZeileAendern(int slot) {
   if (slot < 0 || slot >= CRechnung::kPosten || rechnung_.Posten[slot].Typ == CRechnungPosten::kLeer) return false;
+  const Stand vorher = Merken();
   if (!rechnung_.Posten[slot].Edit(parent_, Bruttopreise(), GetMwstSatz(rechnung_, 1), GetMwstSatz(rechnung_, 2)))
     return false;
-  SummenAktualisieren();
-  return true;
+  return Behalten(vorher);
 }
 
 bool CRechnungEditModel::ZeilenLoeschen(const std::vector<int>& slots) {
   if (slots.empty()) return false;
   const std::string frage = Filled(IDS_ARTIKEL_LOESCHEN, std::to_string(slots.size()));
   if (GetEditorPorts().message(frage, kFrage) != plat::kIdOk) return false;
+  const Stand vorher = Merken();
   for (int slot : slots)
     if (slot >= 0 && slot < CRechnung::kPosten) rechnung_.Posten[slot].Clear();
   int frei = 0;
@@ -201,8 +252,7 @@ bool CRechnungEditModel::ZeilenLoeschen(const std::vector<int>& slots) {
     }
     ++frei;
   }
-  SummenAktualisieren();
-  return true;
+  return Behalten(vorher);
 }
 
 bool CRechnungEditModel::NummerPruefen() {
@@ -217,17 +267,20 @@ bool CRechnungEditModel::NummerPruefen() {
   return false;
 }
 
-bool CRechnungEditModel::OK() {
-  if (!NummerPruefen()) return false;
-  CRechnungSettings settings;
+CRechnungEditModel::OkErgebnis CRechnungEditModel::OK() {
   CRechnungSummen s;
-  ComputeTotals(rechnung_, s);
+  if (!ComputeTotals(rechnung_, s)) {
+    GetEditorPorts().message(kSummeZuGross, kWarnung);
+    return OkErgebnis::kSummeZuGross;
+  }
+  if (!NummerPruefen()) return OkErgebnis::kNummerErsetzt;
+  CRechnungSettings settings;
   const std::int32_t mwst_drucken = settings.Get(settings::kMwstDrucken);
   if (settings.Get(settings::kRabattDrucken) == 0 && rechnung_.Rabatt > 0) EditorMessage(IDS_WARN_RABATT, plat::kMbOk);
   if (mwst_drucken != 0 && s.mwst1 != 0) EditorMessage(IDS_WARN_MWST1, plat::kMbOk);
   if (mwst_drucken == 2 && s.mwst2 != 0) EditorMessage(IDS_WARN_MWST, plat::kMbOk);
   if (settings.Get(settings::kPortoDrucken) == 0 && rechnung_.Porto > 0) EditorMessage(IDS_WARN_PORTO, plat::kMbOk);
-  return true;
+  return OkErgebnis::kSchliessen;
 }
 
 bool CRechnungEditModel::Drucken() {

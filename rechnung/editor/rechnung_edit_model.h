@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "data/adresse.h"
-
-class CRechnung;
-class CRechnungPosten;
+#include "data/rechnung.h"
 namespace plat::ui {
 class Window;
 }
@@ -62,11 +60,21 @@ class CRechnungEditModel {
   std::vector<Zeile> Zeilen() const;
   Zeile ZeileVon(int slot) const;
 
-  // The totals of the document; a document too large for them shows a message.
+  // The totals of the document; a document too large for them shows "Summe zu
+  // groß" and no totals.
   const Summen& GetSummen() const { return summen_; }
   void SummenAktualisieren();
 
-  // Commands. Each returns true when it changed the document's lines.
+  // The discount and the postage as read from their fields. A discount above
+  // 100.00 %, and a value with which a sum of the document would leave the
+  // range of the totals, are refused with a message: the document keeps the
+  // value it had. true when the value was taken.
+  bool RabattSetzen(std::int32_t rabatt);
+  bool PortoSetzen(std::int32_t porto);
+
+  // Commands. Each returns true when it changed the document's lines; a line
+  // with which a sum would leave the range of the totals is refused with "Summe
+  // zu groß" (the line keeps what it had, a new one is not added).
   bool ArtikelHinzufuegen(const std::string& artikelnummer);
   // The text line takes the selected slot (the lines from there move down one)
   // or, with selected -1, the first empty slot.
@@ -78,14 +86,28 @@ class CRechnungEditModel {
   // The number check: true when the number stands; false when it was replaced by
   // the next free one (message 154 shown; the dialog stays open and shows it).
   bool NummerPruefen();
-  // OK after the fields were read: the number check, then the warnings 280-283.
-  // true closes the dialog.
-  bool OK();
+  // OK after the fields were read: a document whose sums do not fit is never
+  // stored ("Summe zu groß", the dialog stays open); then the number check and
+  // the warnings 280-283.
+  enum class OkErgebnis { kSchliessen, kSummeZuGross, kNummerErsetzt };
+  OkErgebnis OK();
   // Prints the unsaved document after the number check; false when the check
   // replaced the number.
   bool Drucken();
 
  private:
+  // What a change of the lines, the discount or the postage can be undone to.
+  struct Stand {
+    std::array<CRechnungPosten, CRechnung::kPosten> posten;
+    std::int32_t rabatt, porto;
+    bool passte;  // the sums fitted before the change
+  };
+  Stand Merken();
+  // Keeps the change when the sums fit, or did not fit before it either (a
+  // stored document can be mended step by step); otherwise the document gets
+  // back what it had, "Summe zu groß" is shown and false returned.
+  bool Behalten(const Stand& vorher);
+  bool SummenPassen();
   int FirstEmptySlot() const;
   bool PostenVorbereiten(CRechnungPosten& p, const std::string& artikelnummer);
 

@@ -7,10 +7,12 @@
 #include "core/file_error.h"
 #include "core/message_sink.h"
 #include "core/money.h"
+#include "core/refused_file.h"
 #include "data/adresse.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
 #include "import/kelmar_records.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
 #include "platform/file.h"
 
@@ -23,6 +25,9 @@ constexpr const char* kOnlyKunden = "Abgebrochen, nur die Kunden sind übernomme
 constexpr const char* kAbortedMessage =
     "Die Datenübernahme wurde abgebrochen, weil nicht alle Daten gespeichert werden konnten.\n"
     "Die aktuellen Kunden und Rechnungen sind unverändert.";
+// 256 MB hold some 280,000 customers or documents of the older program, far
+// more than it was ever used for.
+constexpr std::int64_t kOldFileLimit = std::int64_t{256} << 20;
 constexpr const char* kConfirm =
     "ACHTUNG, es werden alle aktuellen Daten im Rechnungsprogramm gelöscht, bevor die Daten übernommen "
     "werden.\n\nDaten jetzt übernehmen?";
@@ -143,6 +148,18 @@ std::string Closing(int torn) {
          (torn == 1 ? " unvollständiger Datensatz ausgelassen." : " unvollständige Datensätze ausgelassen.");
 }
 
+// An older file that is no regular file or larger than any the older program
+// wrote is not read: its message and the status line say that nothing changed.
+bool Refused(const KelmarPorts& ports, const std::string& path) {
+  const plat::ReadOutcome probe = plat::ProbeFile(path, kOldFileLimit);
+  if (!IsRefusal(probe.fault)) return false;
+  Status(ports, kAborted);
+  Ask(ports,
+      RefusedFileText(path, probe.fault, kOldFileLimit) + "\nDie aktuellen Kunden und Rechnungen sind unverändert.",
+      plat::kMbOk | plat::kMbIconError);
+  return true;
+}
+
 // Stops the take-over: the current files are as they were.
 int Abort(const KelmarPorts& ports) {
   Status(ports, kAborted);
@@ -225,9 +242,12 @@ int RunKelmarImport(const std::string& folder, const KelmarPorts& ports) {
     return 0;
   if (Ask(ports, kConfirm, plat::kMbOkCancel | plat::kMbDefButton2) != plat::kIdOk) return 0;
   // Both older files must be readable before anything current is emptied.
+  const std::string kunden_path = KelmarPath(folder, "kunden.dat");
+  const std::string rechnungen_path = KelmarPath(folder, "rechnung.dat");
+  if (Refused(ports, kunden_path) || Refused(ports, rechnungen_path)) return 0;
   CKelmarDatei kunden, rechnungen;
-  CKelmarDatei::SetupKunden(kunden, KelmarPath(folder, "kunden.dat"));
-  CKelmarDatei::SetupRechnungen(rechnungen, KelmarPath(folder, "rechnung.dat"));
+  CKelmarDatei::SetupKunden(kunden, kunden_path);
+  CKelmarDatei::SetupRechnungen(rechnungen, rechnungen_path);
   if (!kunden.Open()) return 0;
   if (!rechnungen.Open()) {
     kunden.Close();

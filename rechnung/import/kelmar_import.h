@@ -35,5 +35,6 @@ void TakeOverRechnung(const CKelmarRechnung& old, int slot, CRechnung& rechnung)
 
 // The whole run with its two questions; 1 when the take-over ran to its end.
 // The closing status line says how many torn older records (the file ends
-// inside them) were left out.
+// inside them) were left out. An older file that is no regular file or larger
+// than 256 MB is not read: its message names it, and nothing is changed.
 int RunKelmarImport(const std::string& folder, const KelmarPorts& ports);

@@ -1,5 +1,7 @@
 // Drawing a letterhead (logo picture, logo text, footer) on a printer page. The
-// sender line belongs to the layouts.
+// sender line belongs to the layouts. The page draws text opaque on white, so
+// logo text and footer hide the part of the logo under their lines; the PDF
+// letterhead draws them the same way.
 #include <string>
 
 #include "data/rechnung.h"

@@ -14,6 +14,8 @@ namespace {
 
 using plat::ui::Rect;
 
+constexpr plat::ui::Color kPaper = 0xFFFFFF;
+
 // Points of `pixels` at 300 pixels per inch.
 int LogoPoints(int pixels) { return static_cast<int>(static_cast<long long>(pixels) * 24 / 100); }
 
@@ -61,7 +63,9 @@ PdfLetterhead LoadPdfLetterhead(int n, const CRechnungSettings& s) {
 
 // The texts leave the font as they found it, so that their operators fit any
 // later page that is drawn on in the same font; the letters the writer lacks
-// were noted on the first page of the document.
+// were noted on the first page of the document. Logo text and footer are drawn
+// opaque on white, as a printer page draws text: the part of the logo under
+// their lines is hidden on paper and in the PDF alike.
 void DrawPdfLetterhead(CPdfDocument& pdf, PdfLetterhead& l, const Rect& page) {
   if (l.b.LogoDrucken && l.logo.document != pdf.DocumentId()) l.logo = {pdf.DocumentId(), LogoSize(pdf, l.b.Logo)};
   if (l.b.LogoDrucken && l.logo.size.cx > 0 && l.logo.size.cy > 0) DrawLogoPdf(pdf, l.b, l.logo.size);
@@ -74,11 +78,13 @@ void DrawPdfLetterhead(CPdfDocument& pdf, PdfLetterhead& l, const Rect& page) {
     return;
   }
   const std::size_t from = pdf.CurrentContent().size();
+  pdf.SetTextBack(kPaper);
   if (l.b.LogoTextDrucken) {
     DrawLogoTextPdf(pdf, l.b, page);
     pdf.SetFont(font, size);
   }
   if (l.b.FussDrucken) DrawFooterPdf(pdf, l.b.Fusszeile, page);
+  pdf.SetTextBack(std::nullopt);
   texts = {pdf.DocumentId(), page, font, size, pdf.CurrentContent().substr(from)};
 }
 

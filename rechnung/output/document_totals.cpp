@@ -7,7 +7,7 @@
 
 bool DocumentTotals(CRechnung& r, CRechnungSummen& sums, const std::string& what) {
   if (ComputeTotals(r, sums)) return true;
-  ShowStandardMessage("Die Summen des Dokuments " + DocumentNumberText(r) +
+  ShowStandardMessage("Summe zu gro\xC3\x9F\n\nDie Summen des Dokuments " + DocumentNumberText(r) +
                           " sind zu gro\xC3\x9F f\xC3\xBCr das Programm. Das Dokument wird nicht " + what + ".",
                       plat::kMbOk | plat::kMbIconError);
   return false;

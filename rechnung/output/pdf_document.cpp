@@ -30,6 +30,7 @@ int CPdfDocument::Reset(int width, int height) {
   size_ = 10;
   MakeTextOp();
   fill_color_ = 0;
+  text_back_.reset();
   width_ = width;
   height_ = height;
   return 1;
@@ -79,6 +80,16 @@ void CPdfDocument::SetFillColor(plat::ui::Color color) {
 }
 
 void CPdfDocument::SetStrokeColor(plat::ui::Color color) { AppendColor(color, "RG"); }
+
+// The line's box reaches from its top (a size above the baseline) one line step
+// down, as TextBlock steps from line to line; the text's colour is set again.
+void CPdfDocument::FillLineBack(int x, int baseline, int width) {
+  const int step = size_ + size_ * 200 / 1000;
+  AppendColor(*text_back_, "rg");
+  pdf::OperatorWriter(content_)
+      .Int(x).Put(' ').Int(baseline + size_ - step).Put(' ').Int(width).Put(' ').Int(step).Put(" re\r\nf\r\n");
+  AppendColor(fill_color_, "rg");
+}
 
 void CPdfDocument::Line(int x1, int y1, int x2, int y2, int /*width*/) {
   pdf::OperatorWriter(content_)
@@ -168,6 +179,7 @@ void CPdfDocument::TextLine1252(std::string_view text, const Rect& box, int flag
   } else if (flags & kCenter) {
     x = std::max(box.left + (box.right - box.left - width) / 2, box.left);
   }
+  if (text_back_) FillLineBack(x, box.top, TextWidth1252(text));
   // Room for the font operator, two numbers of at most 20 bytes, the text with
   // a backslash before every byte and the fixed parts.
   const std::size_t start = content_.size();

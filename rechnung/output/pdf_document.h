@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,11 @@ class CPdfDocument {
   void SetFillColor(plat::ui::Color color);
   plat::ui::Color FillColor() const { return fill_color_; }
   void SetStrokeColor(plat::ui::Color color);
+  // Opaque text, as a printer page draws it: each line drawn from now on first
+  // fills its own box (the line's width, one line step high) in the colour, so
+  // that what lies under the text is hidden there. nullopt (the default after
+  // Reset) draws the text alone.
+  void SetTextBack(std::optional<plat::ui::Color> back) { text_back_ = back; }
 
   // A straight line of the default width 1; width has no effect.
   void Line(int x1, int y1, int x2, int y2, int width);
@@ -140,6 +146,8 @@ class CPdfDocument {
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags);
   void TextLine1252(std::string_view text, const plat::ui::Rect& box, int flags, int width);
   void AppendColor(plat::ui::Color color, const char* op);
+  // The box of a line of width points on the baseline (PDF user space) in the text's back colour.
+  void FillLineBack(int x, int baseline, int width);
   void MakeTextOp();
   int PageY(int y) const { return height_ - y; }
   // The stream of finished page i (ASCII85).
@@ -168,6 +176,7 @@ class CPdfDocument {
   std::vector<std::string> pictures_;
   std::map<std::string, LoadedPicture> loaded_;  // the document's picture files, by path
   plat::ui::Color fill_color_ = 0;
+  std::optional<plat::ui::Color> text_back_;
   std::uint64_t document_id_ = 0;
   int font_ = 0;
   int size_ = 10;

@@ -6,7 +6,8 @@
 #include <unordered_map>
 
 #include "output/pdf_format.h"
-#include "platform/file.h"
+#include "platform/bounded_read.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -86,15 +87,9 @@ std::optional<JpegInfo> ReadJpegInfo(std::string_view b) {
 }
 
 std::optional<std::string> ReadPictureFile(const std::string& path) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return std::nullopt;
-  try {
-    std::string bytes(static_cast<std::size_t>(file.Length()), '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    return bytes;
-  } catch (const plat::FileException&) {
-    return std::nullopt;
-  }
+  std::string bytes;
+  if (!plat::ReadFileWithin(path, plat::ui::kPictureFileLimit, &bytes).ok()) return std::nullopt;
+  return bytes;
 }
 
 // Neighbouring pixels mostly share their colour: the colour of the pixel

@@ -50,7 +50,8 @@ struct JpegInfo {
 // the bytes are no such JPEG.
 std::optional<JpegInfo> ReadJpegInfo(std::string_view bytes);
 
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read, is no regular file or is
+// larger than a picture file may be (plat::ui::kPictureFileLimit).
 std::optional<std::string> ReadPictureFile(const std::string& path);
 
 // A true-colour picture of at most 256 colours (after composing alpha over

@@ -35,6 +35,14 @@ enum EditorStringId : int {
 inline constexpr const char kSummeZuGross[] =
     "<strong>Summe zu groß</strong><br><br>Die Beträge dieser Rechnung sind zu groß, um die Summen zu berechnen. "
     "Bitte prüfen Sie Mengen, Preise und Porto.";
+// Shown when a line, the discount or the postage just entered would do so.
+inline constexpr const char kSummeZuGrossEingabe[] =
+    "<strong>Summe zu groß</strong><br><br>Mit diesem Wert wären die Summen der Rechnung zu groß, um sie zu "
+    "berechnen. Die Eingabe wird nicht übernommen; es bleibt der vorige Wert.";
+// Shown when a discount above 100.00 % is entered.
+inline constexpr const char kRabattZuHoch[] =
+    "<strong>Rabatt zu hoch</strong><br><br>Der Rabatt kann höchstens 100.00 % betragen. Die Eingabe wird nicht "
+    "übernommen; es bleibt der vorige Wert.";
 
 // The text of a string number; empty (never null) when the table has none.
 const char* EditorString(int id);

@@ -65,20 +65,26 @@ class Build {
     return RunCommandLine(command, true) != 0;
   }
 
-  // The files every package carries; the installer itself and "info.dat" must be there.
+  // The files every package carries. What the installation needs must be
+  // there: the installer, the runtime library it starts with, "info.dat" and
+  // the wizard's header picture (when the record names one); "version.htm" and
+  // the uninstaller travel when they exist.
   bool StageProgramFiles() {
     if (!Copy(Absolute(settings_.InstallerSource), S() + "setup")) return Fail(setup_text::kCopyError, settings_.InstallerSource);
     if (!Sign(S() + "setup")) return false;
     std::string source = info_.Quellverzeichnis;
     if (!source.empty() && source.back() != '/' && source.back() != '\\') source += '/';
     Copy(ToLinuxPath(source) + "release/version.htm", S() + "version.htm");
-    if (Copy(Absolute(settings_.RuntimeLibrary), S() + FileNamePart(settings_.RuntimeLibrary)) &&
-        !Sign(S() + FileNamePart(settings_.RuntimeLibrary)))
-      return false;
+    if (!settings_.RuntimeLibrary.empty()) {
+      const std::string runtime = S() + FileNamePart(settings_.RuntimeLibrary);
+      if (!Copy(Absolute(settings_.RuntimeLibrary), runtime)) return Fail(setup_text::kCopyError, settings_.RuntimeLibrary);
+      if (!Sign(runtime)) return false;
+    }
     if (Copy(Absolute(settings_.UninstallerSource), S() + "vlui") && !Sign(S() + "vlui")) return false;
     CSetupInfo record = info_;
     if (!record.SaveFile(S() + "info.dat")) return Fail(setup_text::kCopyError, S() + "info.dat");
-    if (!info_.Bild.empty()) Copy(ToLinuxPath(info_.Bild), S() + FileNamePart(ToLinuxPath(info_.Bild)));
+    const std::string picture = ToLinuxPath(info_.Bild);
+    if (!picture.empty() && !Copy(picture, S() + FileNamePart(picture))) return Fail(setup_text::kCopyError, info_.Bild);
     for (const std::string& sub : info_.Unterverzeichnis)
       if (!sub.empty() && !MakeFolder(S() + sub)) return false;
     return true;

@@ -4,8 +4,10 @@
 // self-extracting package "<ZipName>.run" with makeself (with a SHA-256
 // checksum) and the archive "<ZipName>.zip", signing every program, library and
 // the package with the signing command when one is set. Every outside command
-// is started with an argument vector and its exit code is checked: any failure
-// stops the build with a German message naming the command or the file.
+// is started with an argument vector and its exit code is checked: any failure,
+// and any file missing that the installation needs (the installer, its runtime
+// library, the header picture, an entry's file that cannot be copied), stops
+// the build with a German message naming the command or the file.
 #pragma once
 
 #include <string>

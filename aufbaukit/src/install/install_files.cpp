@@ -6,6 +6,7 @@
 #include "core/message_sink.h"
 #include "install/copy_rules.h"
 #include "install/install_paths.h"
+#include "install/register_product.h"
 #include "install/setup_texts.h"
 #include "platform/file.h"
 #include "platform/folders.h"
@@ -98,17 +99,47 @@ void CopyUninstaller(const std::string& package) {
   if (CopyFileWithRules(source, UninstallerPath(), 0, 0) && ForMachine()) SetMachineMode(source, UninstallerPath());
 }
 
+// A shared library: "name.so" or "name.so.1".
+bool IsLibraryName(const std::string& name) {
+  const std::size_t at = name.find(".so");
+  return at != std::string::npos && at > 0 && (at + 3 == name.size() || name[at + 3] == '.');
+}
+
+// Whether an entry of the package installs a file of that name.
+bool NamesFile(const CSetupInfo& info, const std::string& name) {
+  for (const CSetupDatei& d : info.Datei)
+    if (!d.Pfad.empty() && FileNamePart(d.Pfad) == name) return true;
+  return false;
+}
+
+// Whether the program that the launchers start lies in the installation folder,
+// startable by those who will use it (everyone in a machine installation).
+bool ProgramIsStartable(const CSetupInfo& info) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(MainProgramPath(info), ec);
+  const fs::perms exec = ForMachine() ? fs::perms::others_exec : fs::perms::owner_exec;
+  return fs::is_regular_file(st) && (st.permissions() & exec) != fs::perms::none;
+}
+
 }  // namespace
 
 bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir) {
   if (info.GetName().empty()) return false;
   std::string package = package_dir;
   if (package.empty() || package.back() != '/') package += '/';
-  // Entry 0 is the program the launchers start; without it the installation
-  // would end "erfolgreich" with entries that start nothing.
-  const std::string& program = info.Datei[0].Pfad;
-  return !program.empty() && plat::FileExists(package + FileNamePart(program)) &&
-         !plat::DirectoryExists(package + FileNamePart(program));
+  // Entry 0 is the program the launchers start, in the installation folder;
+  // without it there the installation would end "erfolgreich" with entries
+  // that start nothing.
+  const CSetupDatei& program = info.Datei[0];
+  const std::string name = FileNamePart(program.Pfad);
+  if (program.Pfad.empty() || program.Ziel != CSetupDatei::kInstallFolder || !plat::FileExists(package + name) ||
+      plat::DirectoryExists(package + name))
+    return false;
+  // So would a program without the libraries it finds beside itself.
+  for (const plat::DirEntry& e : plat::ListDir(package))
+    if (!e.is_dir && IsLibraryName(e.name) && !NamesFile(info, e.name)) return false;
+  return true;
 }
 
 std::string UninstallerPath() { return WindowsFolder() + "/vlui"; }
@@ -148,6 +179,11 @@ int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstal
       if (!CopyOne(info, i, name, source, name, folder)) return 0;
       if (progress) progress->SetPos(++pos);
     }
+  }
+  // A program that is not in place or cannot be started fails as its copy would.
+  if (!ProgramIsStartable(info)) {
+    Tell(setup_text::kCopyError, FileNamePart(info.Datei[0].Pfad));
+    return 0;
   }
   CopyUninstaller(package);
   if (ForMachine()) ShareDataFolders(info, package, folder);

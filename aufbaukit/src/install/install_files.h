@@ -16,7 +16,9 @@ class IInstallProgress {
 
 // Installs from the package folder into info's Installationsverzeichnis. A
 // folder or copy error shows message 113 or 114 and returns 0 (files copied so
-// far stay); 1 when everything is in place. progress may be nullptr.
+// far stay); so does a program of entry 0 that is not in place or cannot be
+// started once the files are copied (114 with its name). 1 when everything is
+// in place. progress may be nullptr.
 // For a machine installation (InstallTarget kSystem) modes are set whatever
 // the caller's mask: folders 0755, programs 0755, other files 0644; and each
 // subfolder that no entry copies into (the data folder) is shared with the
@@ -24,10 +26,12 @@ class IInstallProgress {
 // that data folder 0700 when it is missing.
 int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress);
 
-// Whether the unpacked package holds an installable product: it has a name and
+// Whether the unpacked package holds an installable product: it has a name,
 // the program that its launchers start (entry 0) is a file in the package
-// folder. A short or empty "info.dat" reads as zeros behind its end and fails
-// here; other missing entries are skipped by the copy.
+// folder that goes into the installation folder (Ziel -1), and every library
+// beside it in the package folder ("*.so", "*.so.*") is named by an entry. A
+// short or empty "info.dat" reads as zeros behind its end and fails here; other
+// missing entries are skipped by the copy.
 bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir);
 
 // Where the uninstaller lies once the installation copied it.

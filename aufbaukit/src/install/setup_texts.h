@@ -22,6 +22,12 @@ inline constexpr const char kMenuError[] = "Fehler beim Erstellen der Startmenü
 inline constexpr const char kDone[] =  // 119
     "Das Programm %s wurde erfolgreich auf Ihrem Computer installiert.\n\nDas Startsymbol \"%s\" wurde zu "
     "Ihrem Desktop hinzugefügt. Um das Programm %s zu starten, doppelklicken Sie auf dieses Symbol.";
+// 119 for a machine installation, which makes no desktop link but the menu
+// entry of every user.
+inline constexpr const char kDoneMachine[] =
+    "Das Programm %s wurde erfolgreich auf Ihrem Computer installiert.\n\nDer Eintrag \"%s\" wurde für alle "
+    "Benutzer dieses Computers in das Programmmenü aufgenommen. Um das Programm %s zu starten, wählen Sie diesen "
+    "Eintrag im Menü.";
 inline constexpr const char kFinish[] = "Beenden";  // 120
 inline constexpr const char kDoneAutostart[] =     // 121 (behind 119)
     "\n\nWenn das Programm nicht automatisch beim Anmelden gestartet werden soll, deaktivieren Sie "

@@ -50,10 +50,13 @@ class Description {
 CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std::string>* missing) {
   Description d(missing);
   CSetupInfo& info = d.info;
+  std::error_code ec;
   info.SetName(kSuiteProductName);
   info.Quellverzeichnis = sources.build_dir;
   info.Installationsverzeichnis = "C:\\Programme\\Veltrano\\Rechnung";
   info.Bild = sources.art_dir + "/setup_kopf.png";
+  // The wizard's header picture travels beside the entries.
+  if (!fs::is_regular_file(info.Bild, ec) && missing) missing->push_back(info.Bild);
   info.Unterverzeichnis[0] = "handbuch";
   info.Unterverzeichnis[1] = "daten";
   info.ZipName = "rechnung";

@@ -21,5 +21,5 @@ struct SuiteSources {
 inline constexpr const char kSuiteProductName[] = "Veltrano Rechnung";
 
 // The description; a file that is not there (not built or staged) is left out
-// and its path added to *missing.
+// and its path added to *missing, and so is a missing header picture.
 CSetupInfo SuitePackageDescription(const SuiteSources& sources, std::vector<std::string>* missing);

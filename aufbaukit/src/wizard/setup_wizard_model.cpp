@@ -96,7 +96,8 @@ bool CSetupWizardModel::AutostartOffered() const { return info_.Autostart != 0; 
 
 std::string CSetupWizardModel::ClosingText() const {
   const std::string& name = info_.GetName();
-  std::string text = FormatText(setup_text::kDone, {name, name, name});
+  const char* done = mode_ == InstallMode::kSystem ? setup_text::kDoneMachine : setup_text::kDone;
+  std::string text = FormatText(done, {name, name, name});
   if (AutostartOffered()) text += setup_text::kDoneAutostart;
   return text;
 }

@@ -43,7 +43,8 @@ class CSetupWizardModel {
   NextResult Next(const std::string& folder, IInstallProgress* progress);
   bool FilesInstalled() const { return installed_; }
 
-  // Closing page.
+  // Closing page: message 119 (or 121), naming the desktop link, or for a
+  // machine installation the menu entry.
   std::string ClosingText() const;
   bool AutostartOffered() const;
   bool AutostartWanted() const { return autostart_; }

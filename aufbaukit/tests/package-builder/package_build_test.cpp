@@ -1,10 +1,11 @@
 // The package build: what the staging folder holds, the signing rule, and that
 // every failing step (an outside command, an old package that stays, the
-// installer or "info.dat") stops the build with a message instead of the
-// success message.
+// installer, its runtime library, the header picture or "info.dat") stops the
+// build with a message instead of the success message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "creator/package_builder.h"
@@ -145,18 +146,43 @@ TEST_F(PackageBuild, AnOldPackageThatCannotBeDeletedStopsTheBuild) {
   EXPECT_TRUE(BuildPackage(info_, settings_).ok);
 }
 
-TEST_F(PackageBuild, AMissingInstallerOrUnwritableInfoFileEndsWithTheCopyError) {
-  PackageSettings no_installer = settings_;
-  no_installer.InstallerSource = root_ + "/fehlt/aufbaukit";
-  EXPECT_FALSE(BuildPackage(info_, no_installer).ok);
-  ASSERT_EQ(sink_.texts.size(), 1u);
-  EXPECT_EQ(sink_.texts[0], "Fehler beim Kopieren der Datei " + root_ + "/fehlt/aufbaukit");
-
-  fs::create_directories(Staging() + "info.dat/gesperrt");
+// What the installation needs and cannot be put into the package ends the build
+// with the copy error naming it, before anything is packed.
+TEST_F(PackageBuild, AMissingInputOrUnwritableInfoFileEndsWithTheCopyError) {
+  const std::string picture = root_ + "/bilder/kopf.png";
+  WriteFile(picture, "png");
+  info_.Bild = picture;
+  const struct {
+    const char* what;
+    std::function<void(PackageSettings&, CSetupInfo&)> change;
+    std::string named;
+  } cases[] = {
+      {"Installationsprogramm", [&](PackageSettings& s, CSetupInfo&) { s.InstallerSource = root_ + "/fehlt/aufbaukit"; },
+       root_ + "/fehlt/aufbaukit"},
+      {"Laufzeitbibliothek", [&](PackageSettings& s, CSetupInfo&) { s.RuntimeLibrary = root_ + "/fehlt/libplatform.so"; },
+       root_ + "/fehlt/libplatform.so"},
+      {"Kopfbild", [&](PackageSettings&, CSetupInfo& i) { i.Bild = root_ + "/fehlt/kopf.png"; }, root_ + "/fehlt/kopf.png"},
+      {"info.dat",
+       [&](PackageSettings&, CSetupInfo&) {
+         fs::remove(Staging() + "info.dat");
+         fs::create_directories(Staging() + "info.dat/gesperrt");
+       },
+       Staging() + "info.dat"},
+  };
+  for (const auto& c : cases) {
+    PackageSettings settings = settings_;
+    CSetupInfo info = info_;
+    c.change(settings, info);
+    sink_.texts.clear();
+    EXPECT_FALSE(BuildPackage(info, settings).ok) << c.what;
+    ASSERT_EQ(sink_.texts.size(), 1u) << c.what;
+    EXPECT_EQ(sink_.texts[0], "Fehler beim Kopieren der Datei " + c.named);
+    EXPECT_FALSE(fs::exists(Staging() + "probe.run")) << c.what;
+  }
+  fs::remove_all(Staging() + "info.dat");
   sink_.texts.clear();
-  EXPECT_FALSE(BuildPackage(info_, settings_).ok);
-  ASSERT_EQ(sink_.texts.size(), 1u);
-  EXPECT_EQ(sink_.texts[0], "Fehler beim Kopieren der Datei " + Staging() + "info.dat");
+  EXPECT_TRUE(BuildPackage(info_, settings_).ok);
+  EXPECT_EQ(ReadFile(Staging() + "kopf.png"), "png");
 }
 
 TEST(SuitePackage, HoldsTheProgramFolderButNeverTheUsersData) {
@@ -176,6 +202,13 @@ TEST(SuitePackage, HoldsTheProgramFolderButNeverTheUsersData) {
   EXPECT_EQ(info.Unterverzeichnis[0], "handbuch");
   EXPECT_EQ(info.Unterverzeichnis[1], "daten");
   EXPECT_EQ(missing, (std::vector<std::string>{root + "/build/release/bin/libkontowerk.so"}));
+
+  // The wizard's header picture is an input of the package as well.
+  SuiteSources without_art = setup_test::MakeFakeSuite(root);
+  without_art.art_dir = root + "/leer";
+  missing.clear();
+  SuitePackageDescription(without_art, &missing);
+  EXPECT_EQ(missing.front(), root + "/leer/setup_kopf.png");
   fs::remove_all(root);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "creator/package_builder.h"
 #include "fake_suite.h"
@@ -150,16 +151,21 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   plat::RegDeleteKey(plat::RegHive::LocalMachine, "Software\\Microsoft");
 }
 
-// An "info.dat" cut short or without a product name, or a package without the
-// program its launchers start, installs nothing: message 108, no folder, no
-// desktop entry, no registry value.
+// An "info.dat" cut short or without a product name, one that would put the
+// program elsewhere than the launchers look or leave out a library beside it,
+// or a package without the program, installs nothing: message 108, no folder,
+// no desktop entry, no registry value.
 TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   const std::string package = BuildAndUnpack();
   const std::string whole = ReadFile(package + "/info.dat");
-  CSetupInfo nameless;
-  ASSERT_TRUE(nameless.LoadFile(package + "/info.dat"));
-  nameless.SetName("");
-  ASSERT_TRUE(nameless.SaveFile(root_ + "/ohne-namen.dat"));
+  auto changed = [&](const char* name, const std::function<void(CSetupInfo&)>& change) {
+    CSetupInfo info;
+    EXPECT_TRUE(info.LoadFile(package + "/info.dat"));
+    change(info);
+    EXPECT_TRUE(info.SaveFile(root_ + "/" + name));
+    return ReadFile(root_ + "/" + name);
+  };
+  ASSERT_EQ(FileNamePart(info_.Datei[1].Pfad), "libplatform.so");
   const struct {
     const char* what;
     std::string bytes;
@@ -168,7 +174,12 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
       {"leer", "", nullptr},
       {"nach 100 Bytes abgeschnitten", whole.substr(0, 100), nullptr},
       {"vor den Dateien abgeschnitten", whole.substr(0, 1057), nullptr},
-      {"ohne Programmnamen", ReadFile(root_ + "/ohne-namen.dat"), nullptr},
+      // Entry 0's target reads as 0: the program would land in "handbuch/".
+      {"im Ziel des Programms abgeschnitten", whole.substr(0, 1257), nullptr},
+      // Only the program, none of the libraries beside it.
+      {"hinter dem Ziel des Programms abgeschnitten", whole.substr(0, 1258), nullptr},
+      {"ohne Programmnamen", changed("ohne-namen.dat", [](CSetupInfo& i) { i.SetName(""); }), nullptr},
+      {"ohne eine Bibliothek", changed("ohne-bibliothek.dat", [](CSetupInfo& i) { i.Datei[1].Pfad.clear(); }), nullptr},
       {"ohne das Programm", whole, "rechnung"},
   };
   for (const auto& c : cases) {
@@ -187,17 +198,76 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   }
 }
 
+// A user of the machine made for the test, with a home of his own.
+struct MachineUser {
+  const char* name;
+  const char* group;  // useradd's group options: "users", or one of the user's own
+  std::string home;
+};
+
+// The probe programs of the machine installation's users, copied with their
+// libraries into the installed folder (the build folder may lie where only
+// root can enter), named by MACHINE_USER_PROBE (the program's work) and
+// MACHINE_BANK_PROBE (the banking library's account manager).
+struct Probes {
+  std::string program, bank;
+};
+
+Probes InstallProbes(const std::string& folder) {
+  Probes probes;
+  for (const auto& [variable, path] : {std::pair{"MACHINE_USER_PROBE", &probes.program},
+                                       std::pair{"MACHINE_BANK_PROBE", &probes.bank}}) {
+    const char* built_probe = std::getenv(variable);
+    if (!built_probe) continue;
+    const fs::path built(built_probe);
+    for (const auto& entry : fs::directory_iterator(built.parent_path()))
+      if (entry.path().extension() == ".so")
+        fs::copy_file(entry.path(), folder + "/" + entry.path().filename().string(), fs::copy_options::overwrite_existing);
+    *path = folder + "/" + built.filename().string();
+    fs::copy_file(built, *path, fs::copy_options::overwrite_existing);
+  }
+  return probes;
+}
+
+// Runs one probe's tests as the user, from his home, by the probe's path: as
+// the program is started from elsewhere. The user's desktop folders are those
+// of his home, not this test's.
+void RunProbeAs(const MachineUser& u, const std::string& probe, const std::string& tests, const std::string& folder) {
+  if (probe.empty()) return;
+  std::string out;
+  const int rc = Shell("cd '" + u.home + "' && setpriv --reuid=" + u.name + " --regid=$(id -g " + u.name +
+                           ") --init-groups env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u PLAT_REGISTRY_DIR HOME='" + u.home +
+                           "' RECHNUNG_PROGRAMMORDNER='" + folder + "' '" +
+                           probe + "' --gtest_filter='" + tests + "'",
+                       &out);
+  EXPECT_EQ(rc, 0) << u.name << " " << tests << "\n" << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << u.name << " " << tests << "\n" << out;
+}
+
 // The administrator's installation is for the machine, whatever mask the
-// installer was started with: modes set, entries in the system's folders, and
+// installer was started with: a broken "info.dat" is refused as for a user;
+// modes set, entries in the system's folders, and
 // a data folder that every member of "users" can write, also into each
-// other's files, and where the program, started by such a user, writes what it
-// writes while it runs (MACHINE_USER_PROBE names the program that works there).
+// other's files, and no one else can enter. There the program and the banking
+// library, started by such a user by their path from his home, work in the
+// installation and write what they write while they run, for the group: one
+// member banks, saves and mails a PDF and adds an account, a second member
+// lists, refreshes and changes it (asked for the PIN, which is sealed for the
+// first), the first finds his PIN kept; a user outside the group is told.
 // Runs only through the test aufbaukit_machine_install (as root in a mount
 // namespace of its own, /opt, /usr/local/share and /etc/xdg scratch).
 TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
   if (!std::getenv("AUFBAUKIT_SCRATCH_ROOT")) GTEST_SKIP() << "nur im eigenen Mount-Namensraum (aufbaukit_machine_install)";
   const std::string package = BuildAndUnpack();
   plat::SetCreationMask(077);
+  // Cut short behind the program's target, "info.dat" names none of the
+  // libraries beside it: refused before anything is installed.
+  const std::string whole = ReadFile(package + "/info.dat");
+  setup_test::WriteFile(package + "/info.dat", whole.substr(0, 1258));
+  EXPECT_EQ(RunInstaller(package, InstallMode::kSystem), 1);
+  EXPECT_FALSE(fs::exists("/opt/Veltrano"));
+  setup_test::WriteFile(package + "/info.dat", whole);
+  sink_.texts.clear();
   Pages seen;
   DriveWizard(seen, "-machine");
   ASSERT_EQ(RunInstaller(package, InstallMode::kSystem), 0);
@@ -206,6 +276,12 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
   EXPECT_TRUE(sink_.texts.empty()) << sink_.texts.front();
   const std::string folder = "/opt/Veltrano/Rechnung";
   EXPECT_EQ(seen.folder, folder);
+  // No desktop link is made: the closing page names the menu entry.
+  EXPECT_NE(seen.closing.find("Der Eintrag \"Veltrano Rechnung\" wurde für alle Benutzer dieses Computers in das "
+                              "Programmmenü aufgenommen."),
+            std::string::npos)
+      << seen.closing;
+  EXPECT_EQ(seen.closing.find("Desktop"), std::string::npos) << seen.closing;
 
   const struct {
     std::string path;
@@ -215,19 +291,22 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
       {folder + "/handbuch", 0755},    {folder + "/rechnung", 0755},
       {folder + "/libmeldix.so", 0644}, {folder + "/bg0.jpg", 0644},
       {folder + "/handbuch/index.htm", 0644}, {folder + "/finblz.dat", 0644},
-      {folder + "/daten", 02775},
+      {folder + "/daten", 02770},
   };
   for (const auto& m : modes)
     EXPECT_EQ(static_cast<unsigned>(fs::status(m.path).permissions()) & 07777, m.mode) << m.path;
-  // An ordinary user with the narrowest mask makes a file in the data folder
-  // that the other members of "users" can write.
-  std::string out;
-  ASSERT_EQ(Shell("setpriv --reuid=65534 --regid=100 --clear-groups sh -c 'umask 077; echo Kunde > " + folder +
-                      "/daten/probe.dat'",
-                  &out),
-            0)
-      << out;
-  EXPECT_EQ(static_cast<unsigned>(fs::status(folder + "/daten/probe.dat").permissions()) & 0060, 0060u);
+  // An ordinary user makes files in the data folder that the other members of
+  // "users" can write, and no one else can read, whatever his mask.
+  for (const char* mask : {"077", "000"}) {
+    std::string out;
+    const std::string file = folder + "/daten/probe" + mask + ".dat";
+    ASSERT_EQ(Shell(std::string("setpriv --reuid=65534 --regid=100 --clear-groups sh -c 'umask ") + mask +
+                        "; echo Kunde > " + file + "'",
+                    &out),
+              0)
+        << out;
+    EXPECT_EQ(static_cast<unsigned>(fs::status(file).permissions()) & 0077, 0060u) << mask;
+  }
 
   const std::string menu = "/usr/local/share/applications/Veltrano/Veltrano-Rechnung.desktop";
   EXPECT_NE(ReadFile(menu).find("Exec=" + folder + "/rechnung\n"), std::string::npos) << ReadFile(menu);
@@ -239,42 +318,31 @@ TEST_F(SuiteInstall, AMachineInstallationServesEveryUser) {
   plat::RegKey uninstall;
   EXPECT_FALSE(uninstall.Open(plat::RegHive::LocalMachine, UninstallKeyPath(info_)));
 
-  // The program's own code at work there, as users of the machine: a member of
-  // "users" banks, saves and mails a PDF; a user outside the group is told.
-  const char* built_probe = std::getenv("MACHINE_USER_PROBE");
-  if (!built_probe) return;  // a build without the test hooks has no fake bank
-  // The users run a copy with its libraries beside it: the build folder may lie
-  // in a folder that only root can enter.
-  const std::string probe_folder = testsupport::MakeTempFolder("probe-");
-  fs::permissions(probe_folder, fs::perms(0755));
-  const fs::path built(built_probe);
-  for (const auto& entry : fs::directory_iterator(built.parent_path()))
-    if (entry.path().extension() == ".so") fs::copy_file(entry.path(), probe_folder + "/" + entry.path().filename().string());
-  const std::string probe = probe_folder + "/" + built.filename().string();
-  fs::copy_file(built, probe);
-  const struct {
-    const char* name;
-    const char* group;  // the user's group: "users", or one of the user's own
-    const char* tests;
-  } users[] = {
-      {"vlmitglied", "-N -g users", "MachineMember.*"},
-      {"vlfremd", "-U", "MachineOutsider.*"},
-  };
-  for (const auto& u : users) {
-    const std::string home = testsupport::MakeTempFolder("heim-");
-    Shell(std::string("userdel ") + u.name, nullptr);
-    ASSERT_EQ(Shell(std::string("useradd -M -d '") + home + "' " + u.group + " " + u.name, &out), 0) << out;
-    ASSERT_EQ(Shell(std::string("chown ") + u.name + " '" + home + "'", &out), 0) << out;
-    const int rc = Shell(std::string("setpriv --reuid=") + u.name + " --regid=$(id -g " + u.name +
-                             ") --init-groups env HOME='" + home + "' RECHNUNG_PROGRAMMORDNER='" + folder + "' '" +
-                             probe + "' --gtest_filter='" + u.tests + "'",
-                         &out);
-    EXPECT_EQ(rc, 0) << u.name << "\n" << out;
-    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << u.name << "\n" << out;
-    Shell(std::string("userdel ") + u.name, nullptr);
-    fs::remove_all(home);
+  // The program's own code at work there, as users of the machine.
+  const Probes probes = InstallProbes(folder);
+  if (probes.program.empty() && probes.bank.empty()) return;  // a build without the test programs
+  MachineUser first{"vlmitglied", "-N -g users", {}}, second{"vlzweiter", "-N -g users", {}},
+      outsider{"vlfremd", "-U", {}};
+  for (MachineUser* u : {&first, &second, &outsider}) {
+    std::string out;
+    u->home = testsupport::MakeTempFolder("heim-");
+    Shell(std::string("userdel ") + u->name, nullptr);
+    ASSERT_EQ(Shell(std::string("useradd -M -d '") + u->home + "' " + u->group + " " + u->name, &out), 0) << out;
+    ASSERT_EQ(Shell(std::string("chown ") + u->name + " '" + u->home + "'", &out), 0) << out;
   }
-  fs::remove_all(probe_folder);
+  RunProbeAs(first, probes.program, "MachineMember.*", folder);
+  RunProbeAs(first, probes.bank, "MachineBanker.AddsAnAccountAndStoresItsPin", folder);
+  RunProbeAs(second, probes.bank, "MachineBanker.ListsRefreshesAndChangesAnotherMembersAccount", folder);
+  RunProbeAs(first, probes.bank, "MachineBanker.FindsItsPinKeptAndTheOtherMembersWork", folder);
+  RunProbeAs(outsider, probes.program, "MachineOutsider.*", folder);
+  RunProbeAs(outsider, probes.bank, "MachineOutsiderBanker.*", folder);
+  // Every file the members' work made in the data folder is the group's.
+  for (const auto& entry : fs::directory_iterator(folder + "/daten"))
+    EXPECT_EQ(static_cast<unsigned>(entry.status().permissions()) & 0077, 0060u) << entry.path();
+  for (const MachineUser* u : {&first, &second, &outsider}) {
+    Shell(std::string("userdel ") + u->name, nullptr);
+    fs::remove_all(u->home);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The installation wizard: Next on the terms page only with the terms
 // accepted, cancelling there leaves no trace, a second installation keeps its
-// folder and shows the note, and a failed copy leaves only Cancel.
+// folder and shows the note, and a failed copy, or a program that cannot be
+// started, leaves only Cancel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -135,35 +136,48 @@ TEST_F(Wizard, ASecondInstallationShowsItsFolderDisabledWithTheNote) {
   plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Veltrano");
 }
 
+// A folder that cannot be made, and a program that is copied but cannot be
+// started (the launchers would start nothing), end the same way: the error,
+// message 122, only Cancel left, nothing registered.
 TEST_F(Wizard, AFailedCopyLeavesOnlyCancel) {
   setup_test::WriteFile(package_ + "/datei", "x");
-  CSetupWizardModel model(info_, package_, InstallMode::kUser);
-  CSetupWizard wizard(model, "");
-  bool back = true, next = true;
-  int page = -1;
-  pui::WhenModal([&](const pui::ModalWindow& m) {
-    if (m.window != &wizard) return false;
-    wizard.SetActivePage(1);
-    wizard.Folder().FindChild(IDC_LIST)->SetText(package_ + "/datei/unter");
-    wizard.OnCommand(pui::kSheetNextId);
-    page = wizard.ActiveIndex();
-    back = wizard.FindChild(pui::kSheetBackId)->IsEnabled();
-    next = wizard.FindChild(pui::kSheetNextId)->IsEnabled();
-    // Return in the folder field presses no greyed Next: nothing runs again.
-    wizard.Folder().FindChild(IDC_LIST)->SetFocus();
-    wizard.OnKeyDown(pui::kKeyReturn, 0);
-    wizard.OnCommand(plat::kIdCancel);
-    return true;
-  });
-  wizard.DoModal();
-  model.Finish();
-  EXPECT_EQ(page, 1);
-  EXPECT_FALSE(back);
-  EXPECT_FALSE(next);
-  ASSERT_EQ(sink_.texts.size(), 2u);
-  EXPECT_EQ(sink_.texts[0], "Fehler beim Anlegen des Verzeichnisses\n" + package_ + "/datei/unter.");
-  EXPECT_EQ(sink_.texts[1].rfind("Beim Kopieren der Dateien ist ein Fehler aufgetreten.", 0), 0u);
-  EXPECT_FALSE(Registered());
+  const struct {
+    std::string folder;
+    std::string error;
+  } cases[] = {
+      {package_ + "/datei/unter", "Fehler beim Anlegen des Verzeichnisses\n" + package_ + "/datei/unter."},
+      {package_ + "/ziel", "Fehler beim Kopieren der Datei probe"},  // "probe" is no program
+  };
+  for (const auto& c : cases) {
+    sink_.texts.clear();
+    CSetupWizardModel model(info_, package_, InstallMode::kUser);
+    CSetupWizard wizard(model, "");
+    bool back = true, next = true;
+    int page = -1;
+    pui::WhenModal([&](const pui::ModalWindow& m) {
+      if (m.window != &wizard) return false;
+      wizard.SetActivePage(1);
+      wizard.Folder().FindChild(IDC_LIST)->SetText(c.folder);
+      wizard.OnCommand(pui::kSheetNextId);
+      page = wizard.ActiveIndex();
+      back = wizard.FindChild(pui::kSheetBackId)->IsEnabled();
+      next = wizard.FindChild(pui::kSheetNextId)->IsEnabled();
+      // Return in the folder field presses no greyed Next: nothing runs again.
+      wizard.Folder().FindChild(IDC_LIST)->SetFocus();
+      wizard.OnKeyDown(pui::kKeyReturn, 0);
+      wizard.OnCommand(plat::kIdCancel);
+      return true;
+    });
+    wizard.DoModal();
+    model.Finish();
+    EXPECT_EQ(page, 1) << c.folder;
+    EXPECT_FALSE(back) << c.folder;
+    EXPECT_FALSE(next) << c.folder;
+    ASSERT_EQ(sink_.texts.size(), 2u) << c.folder;
+    EXPECT_EQ(sink_.texts[0], c.error);
+    EXPECT_EQ(sink_.texts[1].rfind("Beim Kopieren der Dateien ist ein Fehler aufgetreten.", 0), 0u);
+    EXPECT_FALSE(Registered()) << c.folder;
+  }
 }
 
 }  // namespace

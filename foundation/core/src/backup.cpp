@@ -17,7 +17,7 @@
 #include "core/lzss.h"
 #include "core/message_sink.h"
 #include "core/progress.h"
-#include "core/restore_journal.h"
+#include "core/working_files.h"
 
 namespace {
 
@@ -150,9 +150,11 @@ bool ListFolder(const std::string& folder, std::vector<WalkEntry>* entries, plat
 
 // Walks folder (with a trailing "/"); prefix is the relative path of folder.
 // Counts only while count_only_ is set; else stores each file into out, except
-// the working files of a restore and the move journals. Links are not followed (a link to a folder outside would come back as a real
-// folder); an unreadable folder fails the backup.
+// the program's working files (core/working_files.h). Links are not followed (a
+// link to a folder outside would come back as a real folder); an unreadable
+// folder fails the backup.
 bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out) {
+  const std::string root = folder.substr(0, folder.size() - (prefix.empty() ? 0 : prefix.size() + 1));
   std::vector<WalkEntry> entries;
   plat::FileCause cause = plat::FileCause::None;
   if (!ListFolder(folder, &entries, &cause)) {
@@ -170,7 +172,7 @@ bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix,
       if (!AddDirectory(path + "/", relative, out)) return false;
       continue;
     }
-    if (entry.kind != WalkEntry::kFile || IsBackupFile(path) || IsRestoreWorkFile(relative)) continue;
+    if (entry.kind != WalkEntry::kFile || IsBackupFile(path) || IsWorkingFile(root, relative)) continue;
     if (count_only_) {
       total_ += SizeOf(path);
       continue;

@@ -19,6 +19,7 @@
 #include "core/restore_journal.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
+#include "platform/shared_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,10 +30,13 @@ using backup_paths::WithSlash;
 
 constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
 
-// The files of the account manager, readable by their owner only.
-bool IsPrivateName(const std::string& relative) {
-  const std::string name = relative.substr(relative.rfind('/') + 1);
-  return name == "konten.dat" || name == "umsatz.dat";
+// The files of the account manager, readable by their owner only, but in a
+// folder that a machine's users share (a machine installation's data folder),
+// where they take the folder's access.
+bool IsPrivateFile(const std::string& path) {
+  const fs::path file(path);
+  const std::string name = file.filename().string();
+  return (name == "konten.dat" || name == "umsatz.dat") && !plat::IsSharedWithUsers(file.parent_path().string());
 }
 
 // Writes to a file and keeps the 8-bit sum of what went through.
@@ -102,12 +106,13 @@ int CBackup::Restore(const std::string& backup_path, const std::string& target_f
     }
   }
   plat::FolderLock folder_lock;
-  ok = ok && LockTargetFolder(root, &folder_lock);
+  ok = ok && LockTargetFolder(root, &folder_lock) && BeginSideList(root);
   if (ok) {
     began = BeginProgress(static_cast<int>(backup_length_ / 1024), 0);
     ok = WriteSideFiles(in, root) && ReplaceTargets(root);
     if (!ok) Discard();
   }
+  side_list_.End();
   in.Close();
   ForgetRestore();
   if (began) EndProgress();
@@ -128,6 +133,30 @@ bool CBackup::LockTargetFolder(const std::string& root, plat::FolderLock* lock) 
                         plat::kMbOk);
   }
   return false;
+}
+
+// Starts the list of the side files this restore makes, for the next start to
+// remove them should the restore stop before its journal.
+bool CBackup::BeginSideList(const std::string& root) {
+  try {
+    side_list_.Begin(root);
+    return true;
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
+}
+
+// Lists a side file before it is made; false (shown) when the list cannot
+// take it.
+bool CBackup::ListSide(const std::string& side) {
+  try {
+    side_list_.Add(side);
+    return true;
+  } catch (const plat::FileException& e) {
+    ShowFileError(e.path(), e);
+    return false;
+  }
 }
 
 // Checks and writes the entries one after the other, each as it comes.
@@ -173,7 +202,7 @@ bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::stri
     ShowFileError(item->path, plat::FileCause::SharingViolation);
     return false;
   }
-  if (item->relative == kRestoreJournalName) {
+  if (item->relative == kRestoreJournalName || item->relative == kRestoreListName) {
     ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
                         plat::kMbOk);
     return false;
@@ -246,6 +275,7 @@ bool CBackup::MoveSideFileFrom(const std::string& target) {
   for (Staged& staged : staged_) {
     if (staged.side != target) continue;
     const std::string side = FreeSideName(staged.target);
+    if (!ListSide(side)) return false;
     plat::FileCause cause = plat::FileCause::None;
     if (!plat::RenameFile(target, side, &cause)) {
       ShowFileError(staged.target, cause);
@@ -273,8 +303,9 @@ bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Resto
   }
   if (!MakeFolders(root, item.relative)) return false;
   const int old_mode = static_cast<int>(old.permissions() & fs::perms::mask);
-  const int mode = IsPrivateName(item.relative) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
+  const int mode = IsPrivateFile(item.path) ? 0600 : fs::is_regular_file(old) ? old_mode : -1;
   const std::string side = FreeSideName(item.path);
+  if (!ListSide(side)) return false;
   plat::File out;
   plat::FileCause cause = plat::FileCause::None;
   const auto create = mode >= 0 ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;

@@ -9,8 +9,8 @@
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "platform/msgbox_flags.h"
+#include "platform/shared_folder.h"
 #include "record_number_cache.h"
-#include "record_number_file.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -31,7 +31,6 @@ std::int32_t GetInt(const unsigned char* p) {
 CDatenDatei::CDatenDatei()
     : scan_(std::make_unique<Scan>()),
       numbers_(std::make_unique<CNumberCache>()),
-      number_file_(std::make_unique<CNumberFile>(counters_, kNumberFiles)),
       retry_ms_(g_default_retry_ms),
       limit_ms_(g_default_limit_ms) {}
 
@@ -93,16 +92,15 @@ int CDatenDatei::Open() {
   const std::string path = GetPath();
   if (!KeptHandleFits(path)) {
     plat::FileCause cause = plat::FileCause::None;
-    const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
     const bool ok = read_only_ ? file_.TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)
-                               : file_.TryOpen(path, plat::File::Access::ReadWrite, create, &cause);
+                               : file_.TryOpen(path, plat::File::Access::ReadWrite, CreateRule(), &cause);
     if (!ok) {
       ShowFileError(path, cause);
       return 0;
     }
   }
   open_count_ = 1;
-  MapChangeCount(path);
+  OpenChangeCount(path);
   FinishMoveAtOpen();
   return 1;
 }
@@ -118,11 +116,11 @@ bool CDatenDatei::KeptHandleFits(const std::string& path) const {
   }
 }
 
-// The handle is kept where the count file is mapped: on this machine's own file
-// systems, where a handle tells that its file was replaced.
+// The handle is kept on this machine's own file systems, where a handle tells
+// that its file was replaced.
 void CDatenDatei::Close() {
   if (open_count_ <= 0) return;
-  if (--open_count_ == 0 && !counters_.IsMapped()) file_.Close();
+  if (--open_count_ == 0 && !counters_.IsLocal()) file_.Close();
 }
 
 void CDatenDatei::DropKeptHandle() {
@@ -135,9 +133,8 @@ void CDatenDatei::Reset() {
   guard_depth_ = 0;
   ClearIndex();
   numbers_->Clear();
-  number_file_->Forget();
   *scan_ = Scan();
-  counters_.Unmap();
+  counters_.Close();
   counters_path_.clear();
 }
 
@@ -149,6 +146,13 @@ void CDatenDatei::SetReadOnly(int on) {
 void CDatenDatei::SetPrivate(int on) {
   private_ = on != 0;
   DropKeptHandle();
+}
+
+plat::File::Create CDatenDatei::CreateRule() const {
+  if (!private_) return plat::File::Create::Keep;
+  const std::string path = GetPath();
+  const bool shared = plat::IsSharedWithUsers(path.substr(0, path.rfind('/')));
+  return shared ? plat::File::Create::Keep : plat::File::Create::KeepPrivate;
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {
@@ -282,7 +286,7 @@ CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot, plat::FileStamp* stamp
   return mark;
 }
 
-bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written, const plat::FileStamp* before) {
+bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written) {
   CRecordStream stream(record_size_, CRecordStream::kStore);
   if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) return false;
   record.Serialize(stream);
@@ -292,14 +296,14 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written,
   if (put.known) put = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
   if (written) *written = put;
   if (scrambled_) stream.Scramble();
-  const std::uint64_t writes = write_count_;
-  const std::optional<std::uint64_t> changes = NoteChange();
+  const plat::FileStamp before = file_.Stamp();
+  const std::optional<plat::SharedCounters::Reading> count = NoteChange();
+  last_write_ = {record.Dnr, StateOf(before, count), std::nullopt};
   file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
   file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
-  if (before) {
-    if (!put.known) put = PeekSlot(record.Dnr);
-    FollowWrite(*before, changes, writes, record.Dnr, put);
-  }
+  if (count) last_write_.after = StateOf(file_.Stamp(), plat::SharedCounters::Reading{count->id, count->value + 1});
+  if (!put.known) put = PeekSlot(record.Dnr);
+  FollowWrite(record.Dnr, put);
   if (record.IsNumbered()) {
     auto& numbered = static_cast<CNumberedRecord&>(record);
     numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
@@ -307,33 +311,13 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written,
   return true;
 }
 
-// With the count file the number cache follows a save by the count alone: any
-// other change in between shows in it. Without, only under the guard, which
-// keeps other copies' appends out meanwhile; it is taken without waiting (a copy
-// that holds it is appending, and the cache will be found stale).
-int CDatenDatei::Write(CRecord& record) {
-  if (!record.IsNumbered() || read_only_ || record.Dnr < 0) return WriteRecord(record, true);
-  if (!Open()) return 0;
-  LoadNumbersForSave();
-  bool took_guard = false;
-  if (!counters_.IsMapped() && numbers_->Valid() && guard_depth_ == 0) {
-    try {
-      took_guard = file_.TryLock(kGuardPos, 1);
-    } catch (const plat::FileException&) {
-    }
-    if (took_guard) guard_depth_ = 1;
-  }
-  const bool follow = numbers_->Valid() && (counters_.IsMapped() || guard_depth_ > 0);
-  const int ok = WriteRecord(record, true, follow);
-  if (took_guard) UnlockGuard();
-  Close();
-  return ok;
-}
+int CDatenDatei::Write(CRecord& record) { return WriteRecord(record, true); }
 
-int CDatenDatei::WriteRecord(CRecord& record, bool check, bool follow) {
+int CDatenDatei::WriteRecord(CRecord& record, bool check) {
+  last_write_ = WriteNote();
   if (read_only_ || record.Dnr < 0 || !Open()) return 0;
   if (check && record.IsNumbered() && static_cast<CNumberedRecord&>(record).slot_mark.known) {
-    const int ok = WriteChecked(static_cast<CNumberedRecord&>(record), follow);
+    const int ok = WriteChecked(static_cast<CNumberedRecord&>(record));
     Close();
     return ok;
   }
@@ -360,17 +344,16 @@ int CDatenDatei::WriteRecord(CRecord& record, bool check, bool follow) {
 // Writes a record the store read or wrote before only where its slot still
 // holds it as it was then. A record that another copy moved while compacting the
 // file is found again by its numbers.
-int CDatenDatei::WriteChecked(CNumberedRecord& record, bool follow) {
+int CDatenDatei::WriteChecked(CNumberedRecord& record) {
   const CNumberedRecord::SlotMark mark = record.slot_mark;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::int64_t pos = static_cast<std::int64_t>(record.Dnr) * record_size_;
     if (!LockRange(pos, record_size_)) return 0;
     bool same = false;
     try {
-      plat::FileStamp stamp;
-      const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr, &stamp);
+      const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr);
       same = now.belegt == mark.belegt && now.nummer == mark.nummer && now.ext == mark.ext;
-      if (same && !PutRecord(record, nullptr, follow ? &stamp : nullptr)) {
+      if (same && !PutRecord(record)) {
         UnlockRange(pos, record_size_);
         return 0;
       }

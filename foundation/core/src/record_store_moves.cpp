@@ -70,8 +70,7 @@ bool CDatenDatei::WriteJournal(const std::vector<unsigned char>& entry, bool pen
   try {
     if (!journal_.IsOpen()) {
       MarkJournal();
-      const plat::File::Create create = private_ ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
-      journal_.Open(MoveJournalPath(), plat::File::Access::ReadWrite, create);
+      journal_.Open(MoveJournalPath(), plat::File::Access::ReadWrite, CreateRule());
     }
     journal_.Seek(0);
     journal_.Write(entry.data(), entry.size());
@@ -150,8 +149,9 @@ CDatenDatei::MoveResult CDatenDatei::MoveLocked(CNumberedRecord& work, int sourc
 
 void CDatenDatei::FinishMoveAtOpen() {
   if (read_only_ || guard_depth_ > 0) return;
-  const bool marked = counters_.IsMapped() && counters_.Load(kJournalMark) != 0;
-  const bool look = !counters_.IsMapped() || !journal_looked_;
+  const std::optional<plat::SharedCounters::Reading> mark = counters_.Load(kJournalMark);
+  const bool marked = mark && mark->value != 0;
+  const bool look = !mark || !journal_looked_;
   journal_looked_ = true;
   if (!marked && !(look && plat::FileExists(MoveJournalPath()))) return;
   try {

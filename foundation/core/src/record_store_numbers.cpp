@@ -1,22 +1,20 @@
 // Record store: slots and numbers for new records, and compaction. Number
-// assignment keeps what it learnt of the file (CNumberCache) between appends and
-// scans the file again only when the file's state differs from the one the cache
-// was filled for or followed this store's last write to. Without the count file
-// a change within one tick of the clock keeps the state, so the chosen slot is
-// checked again under its lock before it is written.
+// assignment keeps what it learnt of the file (CNumberCache) between appends
+// while the file's state holds it, and scans every slot of the file otherwise.
+// The chosen slot is checked again under its lock before it is written, which
+// catches a writer that does not count.
 #include <deque>
 
 #include "core/record.h"
 #include "core/record_store.h"
 #include "record_number_cache.h"
-#include "record_number_file.h"
 #include "record_store_scan.h"
 
 namespace {
 
-// A record file shorter than this is scanned in about a millisecond: its number
-// cache gets no side file.
-constexpr std::int64_t kNumberFileFrom = std::int64_t{4} * CDatenDatei::kWindowBytes;
+// Scans of a file that another copy changed meanwhile (a save needs no guard)
+// before the last one is taken as it came.
+constexpr int kNumberScans = 3;
 
 }  // namespace
 
@@ -62,6 +60,9 @@ void CDatenDatei::ReleaseGuard() {
   Close();
 }
 
+// A scan during which the file changed (another copy saved: a save needs no
+// guard) is repeated; the cache is kept for the next append only when the state
+// after the scan is the one before and proves it.
 bool CDatenDatei::NumbersKnown(const FileState* now) {
   FileState before;
   try {
@@ -71,45 +72,30 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
     ShowError(e);
     return false;
   }
-  if (numbers_->Valid() && numbers_->State() == before) return true;
-  const std::string side = GetPath() + kNumberFileSuffix;
-  if (UsesNumberFile() && number_file_->Load(side, numbers_.get(), before, record_size_, kNumberCeiling)) return true;
-  numbers_->Fill(before, kNumberCeiling);
-  Scan scan;
-  CNumberedRecord work;
-  while (ScanStep(scan, work, nullptr, 1)) numbers_->Add({work.Belegt, work.Nummer, work.Extern});
-  if (scan.failed) {
-    numbers_->Clear();
-    return false;
-  }
-  numbers_->Finish();
-  // A write by another copy during the scan (a save needs no guard): good enough
-  // for this append, but the next one scans again.
-  bool stable = false;
-  try {
-    stable = StateNow() == before;
-  } catch (const plat::FileException&) {
-  }
-  if (!stable) numbers_->SetState(FileState());
-  else if (UsesNumberFile() && !read_only_ && before.stamp.length >= kNumberFileFrom)
-    number_file_->Write(side, *numbers_, before, record_size_);
-  return true;
-}
-
-// Not for a store whose records are its owner's alone or substituted: the side
-// file would show their numbers to anyone.
-bool CDatenDatei::UsesNumberFile() const { return !private_ && !scrambled_; }
-
-// A cache that the count shows current needs no look at the file.
-void CDatenDatei::LoadNumbersForSave() {
-  if (!counters_.IsMapped() || append_at_end_ || !UsesNumberFile()) return;
-  if (numbers_->Valid() && numbers_->State().changes == counters_.Load(kChanges)) return;
-  try {
-    const FileState now = StateNow();
-    if (numbers_->Valid() && numbers_->State() == now) return;
-    number_file_->Load(GetPath() + kNumberFileSuffix, numbers_.get(), now, record_size_, kNumberCeiling);
-  } catch (const plat::FileException&) {
-    // The save goes on without the cache.
+  if (numbers_->Valid() && before.Holds(numbers_->State())) return true;
+  for (int attempt = 1;; ++attempt) {
+    numbers_->Fill(before, kNumberCeiling);
+    Scan scan;
+    CNumberedRecord work;
+    while (ScanStep(scan, work, nullptr, 1)) numbers_->Add({work.Belegt, work.Nummer, work.Extern});
+    if (scan.failed) {
+      numbers_->Clear();
+      return false;
+    }
+    numbers_->Finish();
+    FileState after;
+    try {
+      after = StateNow();
+    } catch (const plat::FileException&) {
+      numbers_->SetState(FileState());
+      return true;
+    }
+    if (after == before) return true;
+    if (attempt == kNumberScans) {
+      numbers_->SetState(FileState());
+      return true;
+    }
+    before = after;
   }
 }
 
@@ -141,6 +127,7 @@ std::int32_t CDatenDatei::NextFreeExtern(std::int32_t start) {
 }
 
 int CDatenDatei::Append(CRecord& record) {
+  last_write_ = WriteNote();
   if (read_only_ || !Open()) return 0;
   if (!LockGuard()) {
     Close();
@@ -202,12 +189,11 @@ int CDatenDatei::AppendNumbered(CRecord& record, const FileState& now) {
     int written = 0;
     bool stale = false;
     try {
-      plat::FileStamp before = numbers_->State().stamp;
       if (slot < numbers_->Slots()) {
-        const CNumberedRecord::SlotMark held = PeekSlot(slot, &before);
+        const CNumberedRecord::SlotMark held = PeekSlot(slot);
         stale = !(CNumberCache::Slot{held.belegt, held.nummer, held.ext} == numbers_->At(slot));
       }
-      if (!stale && PutRecord(record, nullptr, &before)) written = 1;
+      if (!stale && PutRecord(record)) written = 1;
     } catch (const plat::FileException& e) {
       UnlockRange(pos, record_size_);
       ShowError(e);

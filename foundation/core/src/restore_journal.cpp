@@ -1,7 +1,8 @@
-// The restore journal: writing it, finishing its renames, and the recovery at
-// start-up. The journal is a heading line, the number of moves, each move as its
-// side file and target ended by a zero byte, and a closing line with a check
-// sum over everything before it: a journal cut short fails the check.
+// The restore journal: writing it, finishing its renames, the list of side files,
+// and the recovery at start-up. The journal is a heading line, the number of
+// moves, each move as its side file and target ended by a zero byte, and a
+// closing line with a check sum over everything before it: a journal cut short
+// fails the check.
 #include "core/restore_journal.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 #include "core/file_error.h"
 #include "core/record_store.h"
+#include "core/working_files.h"
+#include "platform/bounded_read.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -21,12 +24,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kHeading[] = "rechnung wiederherstellung 1\n";
-constexpr char kSideSuffix[] = ".wdh";
+constexpr char kListHeading[] = "rechnung wiederherstellung seitendateien 1\n";
+// A journal is read whole: 64 MB list the moves of a million files. A restore
+// never writes a larger one, so a larger file is none of its journals.
+constexpr std::size_t kJournalLimit = std::size_t{64} << 20;
 constexpr const char* kMoveJournalSuffix = CDatenDatei::kMoveJournalSuffix;
-constexpr const char* kChangeCountSuffix = CDatenDatei::kChangeCountSuffix;
-constexpr const char* kNumberFileSuffix = CDatenDatei::kNumberFileSuffix;
-
-std::string Name(const std::string& relative) { return relative.substr(relative.rfind('/') + 1); }
 
 // The folder of a path below root ("" for the top), with a trailing "/".
 std::string FolderOf(const std::string& root, const std::string& relative) {
@@ -35,22 +37,12 @@ std::string FolderOf(const std::string& root, const std::string& relative) {
 }
 
 bool IsSideOf(const std::string& side, const std::string& target) {
-  const std::string base = target + kSideSuffix;
+  const std::string base = target + kRestoreSideSuffix;
   if (side.compare(0, base.size(), base) != 0) return false;
   for (std::size_t i = base.size(); i < side.size(); ++i) {
     if (side[i] < '0' || side[i] > '9') return false;
   }
   return true;
-}
-
-bool IsIndexSideName(const std::string& name) {
-  const std::string record = ".dat";
-  return name.ends_with(record + kIndexSideSuffix) || name.ends_with(record + kIndexSideNewSuffix);
-}
-
-bool IsSideName(const std::string& name) {
-  const std::size_t at = name.rfind(kSideSuffix);
-  return at != std::string::npos && at > 0 && IsSideOf(name, name.substr(0, at));
 }
 
 std::uint32_t CheckSum(const std::string& bytes) {
@@ -100,16 +92,22 @@ bool ParseJournal(const std::string& bytes, std::vector<RestoreMove>* moves) {
   return moves->size() == count;
 }
 
-bool ReadJournal(const std::string& path, std::vector<RestoreMove>* moves) {
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return false;
-  try {
-    std::string bytes(static_cast<std::size_t>(file.Length()), '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    return ParseJournal(bytes, moves);
-  } catch (const plat::FileException&) {
-    return false;
+// The side files a list names; none for a file that is no such list.
+std::vector<std::string> ParseList(const std::string& bytes) {
+  std::vector<std::string> sides;
+  if (bytes.compare(0, sizeof kListHeading - 1, kListHeading) != 0) return sides;
+  for (std::size_t pos = sizeof kListHeading - 1; pos < bytes.size();) {
+    const std::size_t end = bytes.find('\0', pos);
+    if (end == std::string::npos) break;  // cut short while it was added
+    sides.push_back(bytes.substr(pos, end - pos));
+    pos = end + 1;
   }
+  return sides;
+}
+
+bool ReadJournal(const std::string& path, std::vector<RestoreMove>* moves) {
+  std::string bytes;
+  return plat::ReadFileWithin(path, kJournalLimit, &bytes).ok() && ParseJournal(bytes, moves);
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -124,13 +122,54 @@ void SyncFolders(const std::set<std::string>& folders) {
   }
 }
 
-// Removes the side files below folder, links not followed.
-void RemoveSideFiles(const std::string& folder) {
+// Removes each of the files that is there; false (the file error shown) when
+// one cannot be removed.
+bool RemoveEach(const std::vector<std::string>& paths) {
+  plat::FileCause cause = plat::FileCause::None;
+  for (const std::string& path : paths) {
+    if (IsRegularFile(path) && !plat::RemoveFile(path, &cause)) {
+      ShowFileError(path, cause);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Renames each side file still there over its target; false (shown) when one
+// cannot be renamed.
+bool RenameSides(const std::string& folder, const std::vector<RestoreMove>& moves) {
+  plat::FileCause cause = plat::FileCause::None;
+  for (const RestoreMove& move : moves) {
+    if (!IsRegularFile(folder + move.side)) continue;  // renamed before a stop
+    if (!plat::RenameFile(folder + move.side, folder + move.target, &cause)) {
+      ShowFileError(folder + move.target, cause);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Removes the side files the list of a stopped restore names, then the list.
+void RemoveListedSideFiles(const std::string& root) {
+  const std::string list = root + kRestoreListName;
+  std::string bytes;
+  if (!plat::ReadFileWithin(list, kJournalLimit, &bytes).ok() && !plat::FileExists(list)) return;
+  for (const std::string& side : ParseList(bytes)) {
+    const std::size_t at = side.rfind(kRestoreSideSuffix);
+    if (at != std::string::npos && at > 0 && IsSideOf(side, side.substr(0, at)) && IsRegularFile(root + side))
+      plat::RemoveFile(root + side);
+  }
+  plat::RemoveFile(list);
+}
+
+// Removes the side files below root (with a trailing "/"), links not followed.
+void RemoveSideFiles(const std::string& root) {
   std::error_code ec;
   std::vector<std::string> found;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && !it->is_symlink(ec) && IsSideName(it->path().filename().string())) {
-      found.push_back(it->path().string());
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string path = it->path().string();
+    if (it->is_regular_file(ec) && !it->is_symlink(ec) && IsRestoreSideFile(root, path.substr(root.size()))) {
+      found.push_back(path);
     }
   }
   for (const std::string& side : found) plat::RemoveFile(side);
@@ -138,15 +177,29 @@ void RemoveSideFiles(const std::string& folder) {
 
 }  // namespace
 
-std::string RestoreSideName(const std::string& target, int n) {
-  return target + kSideSuffix + (n == 0 ? "" : std::to_string(n));
+void CRestoreSideList::Begin(const std::string& folder) {
+  folder_ = folder;
+  file_.Open(folder_ + kRestoreListName, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
+  file_.Write(kListHeading, sizeof kListHeading - 1);
 }
 
-bool IsRestoreWorkFile(const std::string& relative) {
-  const std::string name = Name(relative);
-  const std::string numbers_new = std::string(kNumberFileSuffix) + ".neu";
-  return relative == kRestoreJournalName || name.ends_with(kMoveJournalSuffix) || name.ends_with(kChangeCountSuffix) ||
-         name.ends_with(kNumberFileSuffix) || name.ends_with(numbers_new) || IsSideName(name) || IsIndexSideName(name);
+// The list stays within the bound the next start reads it with.
+void CRestoreSideList::Add(const std::string& path) {
+  const std::string entry = path.substr(folder_.size()) + '\0';
+  if (static_cast<std::size_t>(file_.Position()) + entry.size() > kJournalLimit)
+    throw plat::FileException(plat::FileCause::Generic, folder_ + kRestoreListName);
+  file_.Write(entry.data(), entry.size());
+}
+
+void CRestoreSideList::End() {
+  if (folder_.empty()) return;
+  file_.Close();
+  plat::RemoveFile(folder_ + kRestoreListName);
+  folder_.clear();
+}
+
+std::string RestoreSideName(const std::string& target, int n) {
+  return target + kRestoreSideSuffix + (n == 0 ? "" : std::to_string(n));
 }
 
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
@@ -154,6 +207,7 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
   for (const RestoreMove& move : moves) side_folders.insert(FolderOf(folder, move.side));
   SyncFolders(side_folders);
   const std::string bytes = JournalBytes(moves);
+  if (bytes.size() > kJournalLimit) throw plat::FileException(plat::FileCause::Generic, folder + kRestoreJournalName);
   plat::File journal;
   journal.Open(folder + kRestoreJournalName, plat::File::Access::ReadWrite, plat::File::Create::Truncate);
   journal.Write(bytes.data(), bytes.size());
@@ -163,42 +217,30 @@ void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMov
 }
 
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves) {
-  plat::FileCause cause = plat::FileCause::None;
   std::set<std::string> target_folders;
+  std::vector<std::string> records, journals, indexes;
   for (const RestoreMove& move : moves) {
-    const std::string journal = folder + move.target + kMoveJournalSuffix;
-    if (IsRegularFile(journal) && !plat::RemoveFile(journal, &cause)) {
-      ShowFileError(journal, cause);
-      return false;
-    }
     target_folders.insert(FolderOf(folder, move.target));
+    if (!IsRecordFile(move.target)) continue;
+    records.push_back(folder + move.target);
+    journals.push_back(folder + move.target + kMoveJournalSuffix);
+    if (const std::string index = IndexSideFileOf(move.target); !index.empty()) indexes.push_back(folder + index);
   }
+  if (!RemoveEach(journals)) return false;
   // Counted before the renames as well: a stop between a rename and the count
   // after it would leave running copies trusting what they keep of the file
   // replaced, whose length and time the new one may have on a coarse clock.
-  for (const RestoreMove& move : moves) CDatenDatei::NoteReplaced(folder + move.target);
-  for (const RestoreMove& move : moves) {
-    if (!IsRegularFile(folder + move.side)) continue;  // renamed before a stop
-    if (!plat::RenameFile(folder + move.side, folder + move.target, &cause)) {
-      ShowFileError(folder + move.target, cause);
-      return false;
-    }
-  }
-  for (const RestoreMove& move : moves) {
-    const std::string index = folder + move.target + kIndexSideSuffix;
-    if (IsRegularFile(index) && !plat::RemoveFile(index, &cause)) {
-      ShowFileError(index, cause);
-      return false;
-    }
-  }
+  for (const std::string& record : records) CDatenDatei::NoteReplaced(record);
+  if (!RenameSides(folder, moves) || !RemoveEach(indexes)) return false;
   // Every running copy's caches of a replaced file are stale now.
-  for (const RestoreMove& move : moves) CDatenDatei::NoteReplaced(folder + move.target);
+  for (const std::string& record : records) CDatenDatei::NoteReplaced(record);
   try {
     SyncFolders(target_folders);
   } catch (const plat::FileException& e) {
     ShowFileError(e.path(), e);
     return false;
   }
+  plat::FileCause cause = plat::FileCause::None;
   if (!plat::RemoveFile(folder + kRestoreJournalName, &cause)) {
     ShowFileError(folder + kRestoreJournalName, cause);
     return false;
@@ -223,6 +265,7 @@ RestoreRecovery RecoverRestore(const std::string& folder) {
       return RestoreRecovery::kFailed;  // its side files wait for the next try
     }
   }
+  RemoveListedSideFiles(root);
   RemoveSideFiles(root);
   return result;
 }

@@ -19,6 +19,8 @@
 #include "core/progress.h"
 #include "core/restore_journal.h"
 #include "platform/clock.h"
+#include "platform/shared_folder.h"
+#include "testsupport/odd_files.h"
 
 namespace fs = std::filesystem;
 
@@ -402,6 +404,20 @@ TEST_F(BackupTest, PrivateFilesComeBackForTheirOwnerOnlyAndOthersKeepTheirMode) 
   EXPECT_EQ(Mode(BackupPath()), fs::perms(0600));
 }
 
+// A machine installation's data folder, which the group "users" shares: the
+// account files come back with its access, for every member.
+TEST_F(BackupTest, InAFolderTheMachinesUsersShareTheAccountFilesComeBackForTheGroup) {
+  for (const char* name : {"konten.dat", "umsatz.dat"}) WriteFile(root_ / "daten" / name, Text(name));
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  if (!plat::ShareFolderWithUsers(Target())) GTEST_SKIP() << "die Gruppe \"users\" ist hier nicht zu vergeben";
+  const fs::perms shared = NewFileMode(root_ / "ziel" / "probe");
+  ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
+  for (const char* name : {"konten.dat", "umsatz.dat"}) {
+    EXPECT_EQ(Mode(root_ / "ziel" / name), shared) << name;
+    EXPECT_EQ(ReadFile(root_ / "ziel" / name), Text(name));
+  }
+}
+
 struct FailingRestoreCase {
   const char* name;
   std::function<void(const fs::path& target)> arrange;
@@ -544,32 +560,89 @@ TEST_F(BackupTest, ARestoreRemovesTheMoveJournalsOfTheFilesItReplaces) {
   WriteFile(root_ / "ziel" / "adress.dat", Text("alt"));
   WriteFile(root_ / "ziel" / "adress.dat.umzug", Bytes{1, 0, 0, 0, 4, 0, 0, 0});
   WriteFile(root_ / "ziel" / "kzahlung.dat.umzug", Bytes{1, 0, 0, 0, 4, 0, 0, 0});
-  EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu")}, {"kzahlung.dat", Text("neu z")}})), 1);
+  WriteFile(root_ / "ziel" / "brief.txt.umzug", Text("eigene"));
+  WriteFile(root_ / "ziel" / "sub" / "b.dat.umzug", Text("eigene b"));
+  EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu")},
+                                     {"kzahlung.dat", Text("neu z")},
+                                     {"brief.txt", Text("brief")},
+                                     {"sub\\b.dat", Text("b")}})),
+            1);
   WriteFile(root_ / "ziel" / "artikel.dat.umzug", Bytes{2, 0, 0, 0, 1, 0, 0, 0});
   EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu 2")}})), 1);
   EXPECT_TRUE(sink_.texts.empty());
   EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"adress.dat", Text("neu 2")},
                                                                     {"artikel.dat.umzug", Bytes{2, 0, 0, 0, 1, 0, 0, 0}},
-                                                                    {"kzahlung.dat", Text("neu z")}}));
+                                                                    {"brief.txt", Text("brief")},
+                                                                    {"brief.txt.umzug", Text("eigene")},
+                                                                    {"kzahlung.dat", Text("neu z")},
+                                                                    {"sub/", {}},
+                                                                    {"sub/b.dat", Text("b")},
+                                                                    {"sub/b.dat.umzug", Text("eigene b")}}));
 }
 
-// The working files of a restore, the move journals and the index side files
-// never go into a backup, so a restore never brings them back.
-TEST_F(BackupTest, ABackupLeavesOutSideFilesAndJournals) {
-  for (const char* name : {"a.dat", "a.dat.wdh", "a.dat.wdh12", "a.dat.umzug", "wiederherstellung.journal",
-                           "sub/b.dat.wdh", "sub/b.dat.umzug", "sub/wiederherstellung.journal", "a.dat.wdhx",
-                           "a.wdh.dat", "a.dat.idx", "a.dat.idx.neu", "sub/b.dat.idx", "a.idx"}) {
-    WriteFile(root_ / "daten" / name, Text(name));
+// A backup leaves out only the program's own working files beside the files
+// they belong to: a file of the user whose name merely ends like one is stored
+// and comes back with the restore, at the top and in any subfolder.
+TEST_F(BackupTest, ABackupLeavesOutOnlyTheProgramsWorkingFiles) {
+  const struct {
+    const char* name;
+    bool stored;
+  } cases[] = {
+      // beside a record file at the top
+      {"adress.dat", true},
+      {"adress.dat.zaehler", false},
+      {"adress.dat.nummern", false},
+      {"adress.dat.nummern.neu", false},
+      {"adress.dat.umzug", false},
+      {"adress.dat.idx", false},
+      {"adress.dat.idx.neu", false},
+      {"rechnung.dat.idx", false},     // its record file emptied and removed
+      {"einzug.dat.zaehler", false},   // the same
+      {"artikel.dat.idx", true},       // artikel.dat has no index side file
+      {"a.dat", true},
+      {"a.dat.wdh", false},
+      {"a.dat.wdh12", false},
+      {"a.dat.wdhx", true},
+      {"a.wdh.dat", true},
+      {"fehlt.dat.wdh", false},        // of a record file that a stopped restore was to bring back
+      {"fehlt.txt.wdh", true},         // no file beside that a restore replaces
+      {"wiederherstellung.journal", false},
+      {"wiederherstellung.liste", false},
+      // beside no record file at the top
+      {"notiz.txt", true},
+      {"notiz.txt.zaehler", true},
+      {"notiz.txt.umzug", true},
+      {"notiz.txt.nummern.neu", true},
+      {"notiz.txt.idx", true},
+      {".zaehler", true},
+      {"a.idx", true},
+      // in a subfolder, beside a file of the same name or not
+      {"sub/b.dat", true},
+      {"sub/b.dat.zaehler", true},
+      {"sub/b.dat.nummern", true},
+      {"sub/b.dat.nummern.neu", true},
+      {"sub/b.dat.umzug", true},
+      {"sub/rechnung.dat.idx", true},
+      {"sub/adress.dat.idx.neu", true},
+      {"sub/b.dat.wdh", false},
+      {"sub/foto.jpg.wdh", true},
+      {"sub/tief/c.txt.wdh3", true},
+      {"sub/wiederherstellung.journal", true},
+      {"sub/wiederherstellung.liste", true},
+  };
+  std::map<std::string, Bytes> stored;
+  for (const auto& c : cases) {
+    WriteFile(root_ / "daten" / c.name, Text(c.name));
+    if (c.stored) stored[c.name] = Text(c.name);
   }
+  stored["sub/"] = {};
+  stored["sub/tief/"] = {};
   ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
   ASSERT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 1);
-  EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"a.dat", Text("a.dat")},
-                                                                    {"a.dat.wdhx", Text("a.dat.wdhx")},
-                                                                    {"a.idx", Text("a.idx")},
-                                                                    {"a.wdh.dat", Text("a.wdh.dat")},
-                                                                    {"sub/", {}},
-                                                                    {"sub/wiederherstellung.journal",
-                                                                     Text("sub/wiederherstellung.journal")}}));
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(Snapshot(root_ / "ziel"), stored);
+  EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);  // the next start keeps them too
+  EXPECT_EQ(Snapshot(root_ / "ziel"), stored);
 }
 
 // A restore takes away the index side file of each file it replaces, one that
@@ -581,28 +654,44 @@ TEST_F(BackupTest, ARestoreRemovesTheIndexSideFilesOfTheFilesItReplaces) {
   WriteFile(root_ / "ziel" / "adress.dat.idx", Text("alt idx"));
   WriteFile(root_ / "ziel" / "rechnung.dat", Text("alt r"));
   WriteFile(root_ / "ziel" / "rechnung.dat.idx", Text("alt r idx"));
+  WriteFile(root_ / "ziel" / "sub" / "adress.dat.idx", Text("eigene"));
   EXPECT_EQ(RestoreBytes(MakeBackup({{"adress.dat", Text("neu")},
+                                     {"adress.dat.idx", Text("alte Sicherung")},
                                      {"artikel.dat", Text("neu a")},
-                                     {"artikel.dat.idx", Text("alte Sicherung")}})),
+                                     {"artikel.dat.idx", Text("eigene a")},
+                                     {"sub\\adress.dat", Text("eigene d")}})),
             1);
   EXPECT_TRUE(sink_.texts.empty());
   EXPECT_EQ(Snapshot(root_ / "ziel"), (std::map<std::string, Bytes>{{"adress.dat", Text("neu")},
                                                                     {"artikel.dat", Text("neu a")},
+                                                                    {"artikel.dat.idx", Text("eigene a")},
                                                                     {"rechnung.dat", Text("alt r")},
-                                                                    {"rechnung.dat.idx", Text("alt r idx")}}));
+                                                                    {"rechnung.dat.idx", Text("alt r idx")},
+                                                                    {"sub/", {}},
+                                                                    {"sub/adress.dat", Text("eigene d")},
+                                                                    {"sub/adress.dat.idx", Text("eigene")}}));
 }
 
 // The next start removes the side files of a restore stopped before its journal
-// was written, in every folder, and leaves everything else. While another copy
-// holds the folder, it is restoring there: nothing is touched, and a second
-// restore into that folder is refused.
+// was written, in every folder: those its list names (a new file's too) and
+// those beside the file they were to replace. It leaves everything else, a file
+// of the user named like a side file included. While another copy holds the
+// folder, it is restoring there: nothing is touched, and a second restore into
+// that folder is refused.
 TEST_F(BackupTest, TheNextStartRemovesSideFilesNoJournalNames) {
   const fs::path target = root_ / "ziel";
   WriteFile(target / "a.dat", Text("alt a"));
   WriteFile(target / "sub" / "b.dat", Text("alt b"));
+  WriteFile(target / "sub" / "foto.jpg.wdh", Text("eigene"));
   const auto before = Snapshot(target);
   WriteFile(target / "a.dat.wdh", Text("halb"));
   WriteFile(target / "sub" / "b.dat.wdh2", Text("halb"));
+  {
+    CRestoreSideList list;
+    list.Begin(Target() + "/");
+    list.Add(Target() + "/neu.txt.wdh");
+    WriteFile(target / "neu.txt.wdh", Text("halb"));
+  }
   const auto with_sides = Snapshot(target);
 
   plat::FolderLock other;
@@ -617,6 +706,59 @@ TEST_F(BackupTest, TheNextStartRemovesSideFilesNoJournalNames) {
 
   EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
   EXPECT_EQ(Snapshot(target), before);
+}
+
+// A backup that is a FIFO, a device or a folder is refused with its file error;
+// a sparse file of 3 GB fails its header check at once, and one behind a good
+// header its first entry's: nothing is read on, the target stays as it was.
+TEST_F(BackupTest, ABackupThatIsNoRegularFileOrHugeIsRefusedAtOnce) {
+  WriteFile(root_ / "ziel" / "a.dat", Text("alt"));
+  const auto before = Snapshot(root_ / "ziel");
+  std::vector<testsupport::OddFile> cases = testsupport::OddFiles();
+  cases.push_back({"3 GB behind a header",
+                   [](const std::string& p) {
+                     WriteFile(p, MakeBackup({}));
+                     return testsupport::MakeSparseFile(p, std::uintmax_t{3} << 30);
+                   },
+                   true});
+  const std::string bad_name = "Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + BackupPath();
+  for (const testsupport::OddFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(BackupPath()));
+    const bool header = c.what == std::string("3 GB behind a header");
+    sink_.texts.clear();
+    EXPECT_EQ(CBackup().Restore(BackupPath(), Target(), nullptr), 0);
+    std::int32_t version = 0;
+    CDatum date;
+    EXPECT_EQ(CBackup().ReadInfo(BackupPath(), &version, &date), header ? 1 : 0);
+    const std::string refused = c.too_large ? "Backup-Head falsch" : bad_name;
+    const std::vector<std::string> expected = header ? std::vector<std::string>{"Falsche Backupversion"}
+                                                     : std::vector<std::string>{refused, refused};
+    EXPECT_EQ(sink_.texts, expected);
+    EXPECT_EQ(Snapshot(root_ / "ziel"), before);
+    testsupport::RemoveOddFile(BackupPath());
+  }
+}
+
+// A restore journal that is a FIFO, a device or huge is none of a restore's: the
+// next start takes it away without waiting or reading it, and touches nothing
+// else; a folder of that name is left alone.
+TEST_F(BackupTest, TheNextStartRemovesAJournalThatIsNoRegularFileOrHuge) {
+  const fs::path target = root_ / "ziel";
+  WriteFile(target / "a.dat", Text("alt a"));
+  WriteFile(target / "a.dat.wdh", Text("halb"));
+  const std::string journal = (target / kRestoreJournalName).string();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(journal));
+    const bool folder = fs::is_directory(fs::symlink_status(journal));
+    EXPECT_EQ(RecoverRestore(Target()), RestoreRecovery::kNothing);
+    EXPECT_EQ(fs::exists(fs::symlink_status(journal)), folder);
+    EXPECT_EQ(ReadFile(target / "a.dat"), Text("alt a"));
+    EXPECT_FALSE(fs::exists(target / "a.dat.wdh"));
+    testsupport::RemoveOddFile(journal);
+    WriteFile(target / "a.dat.wdh", Text("halb"));
+  }
 }
 
 }  // namespace

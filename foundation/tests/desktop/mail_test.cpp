@@ -2,17 +2,14 @@
 // composer's argument vector, and a mail over SMTP to a local server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "desktop_test_env.h"
 #include "platform/mail.h"
-#include "platform/process.h"
 #include "platform/registry.h"
 #include "testsupport/recording_sink.h"
+#include "testsupport/smtp_sink.h"
 #include "ui/mail.h"
 
 namespace {
@@ -24,9 +21,27 @@ class RecordingHandOff : public ui::IMailHandOff {
   bool Compose(const plat::MailMessage& m) override { composed.push_back(m); return result; }
   bool Send(const plat::MailMessage& m) override { sent.push_back(m); return result; }
   bool Available() override { return available; }
+  std::unique_ptr<ui::IMailSession> Connect(std::string* error) override {
+    if (!connect_error.empty()) {
+      *error = connect_error;
+      return nullptr;
+    }
+    return std::make_unique<Session>(*this);
+  }
   std::vector<plat::MailMessage> composed, sent;
   bool result = true;
   bool available = true;
+  std::string connect_error;
+
+ private:
+  struct Session : ui::IMailSession {
+    explicit Session(RecordingHandOff& h) : hand_off(h) {}
+    plat::MailSendResult Send(const plat::MailMessage& m, std::string*) override {
+      hand_off.sent.push_back(m);
+      return plat::MailSendResult::kSent;
+    }
+    RecordingHandOff& hand_off;
+  };
 };
 
 std::string Addresses(int n) {
@@ -95,10 +110,18 @@ TEST(MailHandOff, SessionOpensOnlyWithAMailSystem) {
   EXPECT_EQ(mail.Send("a@example.org", "S", "T"), 0);
   hand_off.available = false;
   EXPECT_EQ(mail.Open(), 0);
+  EXPECT_EQ(mail.Reason(), "");  // no account: nothing to tell but that
   hand_off.available = true;
+  hand_off.connect_error = "Keine Verbindung zum Mailserver smtp.example.org:587: Der Server antwortet nicht.";
+  EXPECT_EQ(mail.Open(), 0);
+  EXPECT_EQ(mail.Reason(), hand_off.connect_error);
+  hand_off.connect_error.clear();
   EXPECT_EQ(mail.Open(), 1);
   EXPECT_EQ(mail.Send("a@example.org", "Betreff", "Hallo"), 1);
+  // An address no mail can go to is refused with its reason; the session stays.
   EXPECT_EQ(mail.Send("a@example.org\nb@example.org", "Betreff", "Hallo"), 0);
+  EXPECT_EQ(mail.Reason(), "Die E-Mail-Adresse \"a@example.org\nb@example.org\" ist ungültig.");
+  EXPECT_EQ(mail.IsOpen(), 1);
   mail.Close();
   EXPECT_EQ(mail.Send("a@example.org", "Betreff", "Hallo"), 0);
   ASSERT_EQ(hand_off.sent.size(), 1u);
@@ -133,51 +156,25 @@ TEST(MailSmtp, WithoutAccountTheMailSystemIsUnavailable) {
   EXPECT_EQ(error, "Es ist kein Konto für den Mailversand eingerichtet.");
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+// A plain account (no TLS, no login) for the local server.
+bool PlainAccount(int port) {
+  return plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kNone, "", "buero@example.org"}, "");
 }
 
-// Waits (bounded) until the file exists.
-bool AwaitFile(const std::string& path) {
-  for (int i = 0; i < 300 && !std::filesystem::exists(path); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  return std::filesystem::exists(path);
-}
-
-std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-bool HasSmtpServer() {
-  int code = -1;
-  return plat::StartProcess(Python(), {"-c", "import aiosmtpd"}, {"", true}, &code) && code == 0;
-}
-
-// Starts the local SMTP server in its own folder; its port, or 0.
-int StartSink(const std::string& dir, const std::string& seconds) {
-  std::filesystem::create_directories(dir);
-  const std::string ready = dir + "/port";
-  if (!plat::StartProcess(Python(), {DESKTOP_SMTP_SINK, ready, dir + "/mail.json", seconds}, {})) return 0;
-  return AwaitFile(ready) ? std::stoi(ReadFile(ready)) : 0;
-}
-
-TEST(MailSmtp, MailArrivesWithSubjectBodyAndAttachment) {
-  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
-  const std::string dir = desktop_test::TestDir() + "/smtp";
-  const int port = StartSink(dir, "60");
-  ASSERT_NE(port, 0);
-  const std::string out = dir + "/mail.json", file = dir + "/RN000726.pdf";
+TEST(MailSmtp, MailArrivesWithSubjectBodyAttachmentDateAndMessageId) {
+  if (!testsupport::SmtpSink::Available()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  testsupport::SmtpSink sink(DESKTOP_SMTP_SINK, desktop_test::TestDir() + "/smtp");
+  ASSERT_NE(sink.port(), 0);
+  const std::string file = desktop_test::TestDir() + "/RN000726.pdf";
   std::ofstream(file, std::ios::binary) << "%PDF-1.4 Inhalt\n";
-  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kNone, "", "buero@example.org"}, ""));
+  ASSERT_TRUE(PlainAccount(sink.port()));
   ASSERT_TRUE(plat::IsMailAvailable());
 
   const plat::MailMessage m{{{"Jörg Müller", "joerg@example.org"}}, "Rechnung 7/26 für Sie",
                             "Guten Tag,\nanbei die Rechnung.\n", file};
   std::string error;
   EXPECT_TRUE(plat::SendMail(m, &error)) << error;
-  ASSERT_TRUE(AwaitFile(out));
-  const std::string json = ReadFile(out);
+  const std::string json = sink.Mails();
   EXPECT_NE(json.find("\"from\": \"buero@example.org\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"rcpt\": [\"joerg@example.org\"]"), std::string::npos) << json;
   EXPECT_NE(json.find("\"subject\": \"Rechnung 7/26 f\\u00fcr Sie\""), std::string::npos) << json;
@@ -186,20 +183,25 @@ TEST(MailSmtp, MailArrivesWithSubjectBodyAndAttachment) {
   EXPECT_NE(json.find("{\"name\": \"RN000726.pdf\", \"hex\": \"255044462d312e3420496e68616c740a\"}"),
             std::string::npos)
       << json;
+  EXPECT_NE(json.find("\"date\": \""), std::string::npos) << json;
+  const std::size_t id = json.find("\"message_id\": \"<");
+  ASSERT_NE(id, std::string::npos) << json;
+  EXPECT_EQ(json.substr(id + 16 + 32, 14), "@example.org>\"") << json;  // 32 hex digits, the sender's domain
   plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
 }
 
 TEST(MailSmtp, RequiredTlsNeverFallsBackToPlainText) {
-  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
-  const std::string dir = desktop_test::TestDir() + "/smtp-tls";
-  const int port = StartSink(dir, "5");
-  ASSERT_NE(port, 0);
-  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kStartTls, "buero", "buero@example.org"},
+  if (!testsupport::SmtpSink::Available()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  testsupport::SmtpSink sink(DESKTOP_SMTP_SINK, desktop_test::TestDir() + "/smtp-tls");
+  ASSERT_NE(sink.port(), 0);
+  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", sink.port(), plat::MailTls::kStartTls, "buero", "buero@example.org"},
                                     "geheim"));
   std::string error;
   EXPECT_FALSE(plat::SendMail({{{"", "a@example.org"}}, "S", "T", ""}, &error));
-  EXPECT_EQ(error.rfind("Die E-Mail konnte nicht versandt werden: ", 0), 0u) << error;
-  EXPECT_FALSE(std::filesystem::exists(dir + "/mail.json"));
+  EXPECT_EQ(error, "Keine Verbindung zum Mailserver 127.0.0.1:" + std::to_string(sink.port()) +
+                       ": Der Server bietet keine verschlüsselte Verbindung (STARTTLS) an.");
+  EXPECT_EQ(sink.Stat("connections"), 1);
+  EXPECT_EQ(sink.Stat("mails"), 0);
   plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
 }
 

@@ -160,7 +160,8 @@ int InkIn(const plat::ui::Image& image, const plat::ui::Rect& r) {
 }
 
 // A value of eight digits behind the longest bar is drawn whole inside its row:
-// the row shows as much ink as the value drawn alone.
+// the row shows as much ink as the value drawn alone, and none in the gap that
+// keeps it off the frame.
 TEST(ListDrawing, BarChartValuesStayInsideTheirRow) {
   plat::ui::CustomWindow parent;
   parent.Move({0, 0, 300, 60});
@@ -178,6 +179,11 @@ TEST(ListDrawing, BarChartValuesStayInsideTheirRow) {
   ASSERT_GT(whole, 0);
   const plat::ui::Rect row = chart->Geometry();
   EXPECT_GE(InkIn(shot, {row.left, row.top, row.right, row.top + chart->ItemHeight()}), whole * 95 / 100);
+  const plat::ui::Rect client = chart->ClientRect();
+  const int frame = (row.Width() - client.Width()) / 2;
+  const int right = row.left + frame + client.right;
+  const int top = row.top + frame;
+  EXPECT_EQ(InkIn(shot, {right - CBarChartListBox::kValueGap + 1, top, right, top + chart->ItemHeight()}), 0);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Folder rules and the file error message.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/data_path.h"
 #include "core/file_error.h"
 #include "platform/folders.h"
 #include "platform/msgbox_flags.h"
 #include "testsupport/recording_sink.h"
+#include "testsupport/temp_dir.h"
 
 TEST(DataPath, ProgramDirIsFixedAtFirstCall) {
   const std::string first = GetProgramDir();
@@ -16,6 +19,34 @@ TEST(DataPath, ProgramDirIsFixedAtFirstCall) {
   EXPECT_EQ(GetProgramDir(), first);
   EXPECT_EQ(GetDataPath("adress.dat"), first + "daten/adress.dat");
   plat::SetCurrentDir(old);
+}
+
+// Started by its path from another folder, the program takes the folder of the
+// executable when that, and not the current folder, holds the data.
+TEST(DataPath, TheExecutablesFolderIsChosenWhenOnlyItHoldsTheData) {
+  testsupport::TempDir dir;
+  const std::string here = dir / "hier", installed = dir / "installiert";
+  for (const std::string& folder : {here, installed}) ASSERT_TRUE(plat::CreatePath(folder));
+  const struct {
+    bool here_has_data, installed_has_data;
+    const std::string* chosen;
+  } cases[] = {
+      {false, true, &installed},
+      {true, true, &here},
+      {true, false, &here},
+      {false, false, &here},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(here + "/daten");
+    std::filesystem::remove_all(installed + "/daten");
+    if (c.here_has_data) {
+      ASSERT_TRUE(plat::CreatePath(here + "/daten"));
+    }
+    if (c.installed_has_data) {
+      ASSERT_TRUE(plat::CreatePath(installed + "/daten"));
+    }
+    EXPECT_EQ(ChooseProgramFolder(here, installed), *c.chosen) << c.here_has_data << c.installed_has_data;
+  }
 }
 
 TEST(FileError, CauseTexts) {

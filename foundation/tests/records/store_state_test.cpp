@@ -1,7 +1,7 @@
-// The record file's state: another copy's write within one tick of the clock
-// (the modification time set back as it was) leaves the stamp as it was, and the
-// count file shows it all the same; a count file that cannot be used leaves the
-// store with the stamp alone and never fails a write; a compaction stopped
+// The record file's state: the numbering answers as a scan after every writer's
+// change (within one tick of the clock too, the count file shows a counting
+// writer's change); a count file that cannot be used makes every answer a scan
+// and never fails a write; a compaction stopped
 // anywhere is finished by a store that opened the file long before; a handle
 // kept between operations follows a file replaced meanwhile; a restore makes the
 // caches of every replaced file stale.
@@ -13,8 +13,16 @@
 #include <set>
 #include <tuple>
 
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+
 #include "core/restore_journal.h"
+#include "core/working_files.h"
+#include "platform/shared_counters.h"
 #include "testsupport/faults.h"
+#include "testsupport/file_clock.h"
 #include "testsupport/recording_sink.h"
 #include "test_store.h"
 
@@ -61,49 +69,92 @@ class StoreStateTest : public ::testing::Test {
   ItemStore store{dir.path()};
 };
 
-TEST_F(StoreStateTest, AnotherCopysWritesWithinOneTickAreSeenByTheNumbering) {
-  ItemStore other(dir.path());
+// Every writer of the file, each change, then this store's own save: the next
+// numbers are those of a scan. Writers that count are met on a clock that never
+// ticks (their writes leave the file's times as they were); the others on a
+// file dated long ago, which their write dates anew. The count file cut short
+// or replaced under a running store is made whole again (or followed) by the
+// next write, never taken for the count before.
+TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
+  // A copy that reaches the file under another name has a count file of its
+  // own there, or none where that name's count file cannot be made.
+  const auto linked = [&](bool with_count) {
+    const std::string link = dir / "link.dat";
+    fs::remove(link);
+    fs::remove_all(link + CDatenDatei::kChangeCountSuffix);
+    fs::create_hard_link(store.GetPath(), link);
+    if (!with_count) fs::create_directory(link + CDatenDatei::kChangeCountSuffix);
+    return std::make_unique<ItemStore>(dir.path(), "link.dat");
+  };
   const struct {
-    const char* step;
-    std::function<void()> write;
-  } steps[] = {
-      {"renumbered in place", [&] { Change(other, 1, [](Item& it) { it.Extern = 9; }); }},
-      {"deleted", [&] { Change(other, 3, [](Item& it) { it.Belegt = 0; }); }},
-      {"given a larger Nummer", [&] { Change(other, 0, [](Item& it) { it.Nummer = 40; }); }},
-      {"appended into the free slot", [&] { Add(other, 3); }},
-      {"emptied and filled again to the same length",
+    const char* name;
+    bool counts;  // in the count file this store reads
+    std::function<std::unique_ptr<ItemStore>()> make;
+  } writers[] = {
+      {"another copy", true, [&] { return std::make_unique<ItemStore>(dir.path()); }},
+      {"a copy whose count file is its own", false, [&] { return linked(true); }},
+      {"a copy that does not count", false, [&] { return linked(false); }},
+      {"a copy after the count file was cut short", true,
        [&] {
-         ASSERT_EQ(other.DeleteAll(), 1);
-         for (int i = 0; i < 4; ++i) Add(other, 20 + i);
+         fs::resize_file(store.ChangeCountPath(), 3);
+         return std::make_unique<ItemStore>(dir.path());
        }},
-      {"compacted", [&] {
-         Change(other, 0, [](Item& it) { it.Belegt = 0; });
-         Item work(&other);
-         ASSERT_EQ(work.Reorganize(), 1);
+      {"a copy after the count file was replaced", true,
+       [&] {
+         const std::string neu = dir / "neu.zaehler";
+         EXPECT_TRUE(plat::SharedCounters().Open(neu, 2, true, 0644));
+         fs::rename(neu, store.ChangeCountPath());
+         return std::make_unique<ItemStore>(dir.path());
        }},
   };
-  for (int i = 0; i < 4; ++i) Add(store, i + 1);
-  for (const auto& s : steps) {
-    SCOPED_TRACE(s.step);
-    Next(store);  // the cache is current
-    plat::File file;
-    file.Open(store.GetPath(), plat::File::Access::Read);
-    const plat::FileStamp before = file.Stamp();
-    s.write();
-    if (file.Length() == before.length) {
-      file.SetModifiedTime(before.mtime_ns);
-      ASSERT_EQ(file.Stamp(), before);
+  const struct {
+    const char* step;
+    std::function<void(ItemStore&)> write;
+  } changes[] = {
+      {"renumbered in place", [&](ItemStore& o) { Change(o, 1, [](Item& it) { it.Extern = 9; }); }},
+      {"deleted", [&](ItemStore& o) { Change(o, 3, [](Item& it) { it.Belegt = 0; }); }},
+      {"given a larger Nummer", [&](ItemStore& o) { Change(o, 0, [](Item& it) { it.Nummer = 40; }); }},
+      {"appended into the free slot", [&](ItemStore& o) { Add(o, 3); }},
+      {"emptied and filled again to the same length",
+       [&](ItemStore& o) {
+         ASSERT_EQ(o.DeleteAll(), 1);
+         for (int i = 0; i < 4; ++i) Add(o, 20 + i);
+       }},
+      {"compacted",
+       [&](ItemStore& o) {
+         Change(o, 0, [](Item& it) { it.Belegt = 0; });
+         Item work(&o);
+         ASSERT_EQ(work.Reorganize(), 1);
+         Add(o, 30);
+       }},
+  };
+  for (const auto& w : writers) {
+    for (const auto& c : changes) {
+      SCOPED_TRACE(std::string(w.name) + ", " + c.step);
+      ASSERT_EQ(store.DeleteAll(), 1);
+      for (int i = 0; i < 4; ++i) Add(store, i + 1);
+      if (!w.counts) testsupport::DateBack(store.GetPath());
+      Next(store);  // the cache holds the file
+      const std::unique_ptr<ItemStore> other = w.make();
+      {
+        std::optional<testsupport::StoppedFileClock> stopped;
+        if (w.counts) stopped.emplace();
+        c.write(*other);
+        Change(store, 2, [](Item& it) { it.Betrag += 1; });
+        ItemStore fresh(dir.path());
+        EXPECT_EQ(Next(store), Next(fresh));
+        Add(store, 50);
+        EXPECT_EQ(Next(store), Next(fresh));
+      }
     }
-    ItemStore fresh(dir.path());
-    EXPECT_EQ(Next(store), Next(fresh));
   }
   EXPECT_TRUE(sink.texts.empty()) << testsupport::Joined(sink.texts);
 }
 
-// Count files that cannot be mapped: the writes are stored, the state is the
-// stamp alone, and the file is left as it was. A missing one is made with the
-// record file's access bits.
-TEST_F(StoreStateTest, WithoutAUsableCountFileTheStampAloneIsUsed) {
+// Count files that cannot be used (not a regular file, or one this user may not
+// write): the writes are stored and no state proves anything, so numbers come
+// from a scan. A missing one is made with the record file's access bits.
+TEST_F(StoreStateTest, WithoutAUsableCountFileNoStateProvesAnything) {
   Add(store, 1);
   EXPECT_TRUE(State(store).counted);
   EXPECT_EQ(fs::status(store.ChangeCountPath()).permissions(), fs::status(store.GetPath()).permissions());
@@ -111,23 +162,25 @@ TEST_F(StoreStateTest, WithoutAUsableCountFileTheStampAloneIsUsed) {
     const char* name;
     std::function<void(const std::string&)> make;
   } broken[] = {
-      {"of another length", [](const std::string& p) { std::ofstream(p, std::ios::binary) << "123"; }},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link", [&](const std::string& p) { fs::create_symlink(dir / "fremd", p); }},
   };
   for (const auto& b : broken) {
     SCOPED_TRACE(b.name);
     fs::remove_all(store.ChangeCountPath());
     b.make(store.ChangeCountPath());
     ItemStore copy(dir.path());
-    const std::uint64_t writes = State(copy).writes;
+    testsupport::DateBack(store.GetPath());
+    Next(store);
     Add(copy, 2);
     Change(copy, 0, [](Item& it) { it.Betrag = 5; });
-    const CDatenDatei::FileState state = State(copy);
-    EXPECT_FALSE(state.counted);
-    EXPECT_EQ(state.writes, writes + 2);
+    EXPECT_FALSE(State(copy).counted);
     EXPECT_EQ(Next(copy), Next(store));
+    ItemStore fresh(dir.path());
+    EXPECT_EQ(Next(fresh), Next(store));
   }
-  EXPECT_TRUE(fs::is_directory(store.ChangeCountPath()));
+  EXPECT_FALSE(fs::exists(dir / "fremd"));
   // One this user may not write (made by another member of a shared folder).
   fs::remove_all(store.ChangeCountPath());
   ItemStore maker(dir.path());
@@ -208,9 +261,9 @@ TEST_F(StoreStateTest, ARestoreCountsAChangeOfEachReplacedFile) {
   WriteRestoreJournal(dir.path() + "/", moves);
   ASSERT_TRUE(FinishRestoreJournal(dir.path() + "/", moves));
   const CDatenDatei::FileState after = State(store);
-  EXPECT_EQ(after.stamp, before.stamp);
+  EXPECT_NE(after.stamp.inode, before.stamp.inode);
   EXPECT_GT(after.changes, before.changes);
-  EXPECT_TRUE(IsRestoreWorkFile("daten/items.dat.zaehler"));
+  EXPECT_TRUE(IsWorkingFile(dir.path() + "/", "items.dat.zaehler"));
 }
 
 }  // namespace

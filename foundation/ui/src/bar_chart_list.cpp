@@ -68,11 +68,12 @@ void CBarChartListBox::MeasureLabels(Canvas& canvas) {
 }
 
 // The room right of the full bar: the width of "00000.00", more when the widest
-// value text with its gap of 5 pixels needs it, so that no value runs past the row.
+// value text needs it with its gap of 5 pixels before it and as many after it,
+// so that no value runs past the row or touches the frame.
 int CBarChartListBox::ValueRoom(Canvas& canvas) const {
   int room = canvas.TextExtent("00000.00").cx;
   for (int i = 0; i < std::min(Count(), kMaxValues); ++i)
-    room = std::max(room, canvas.TextExtent(ui::FormatBarValue(Value(i), whole_)).cx + 5);
+    room = std::max(room, canvas.TextExtent(ui::FormatBarValue(Value(i), whole_)).cx + 2 * kValueGap);
   return room;
 }
 
@@ -98,7 +99,7 @@ void CBarChartListBox::OnDrawItem(Canvas& canvas, const plat::ui::DrawItemInfo& 
       if (image >= 0 && image < images_.Count()) canvas.DrawListImage(images_, image, x, r.top + 1);
     canvas.FillRect({x0 + length, r.top, r.right, r.bottom}, back);
   }
-  Rect value{x0 + length + 5, r.top, r.right, r.bottom};
+  Rect value{x0 + length + kValueGap, r.top, r.right, r.bottom};
   canvas.DrawText(ui::FormatBarValue(Value(info.item), whole_), value, line);
   if (info.focused) canvas.DrawFocusRect(r);
 }

@@ -6,11 +6,27 @@
 namespace ui {
 namespace {
 
+class PlatformSession : public IMailSession {
+ public:
+  bool Open(std::string* error) { return session_.Open(error); }
+  plat::MailSendResult Send(const plat::MailMessage& message, std::string* error) override {
+    return session_.Send(message, error);
+  }
+
+ private:
+  plat::MailSession session_;
+};
+
 class PlatformHandOff : public IMailHandOff {
  public:
   bool Compose(const plat::MailMessage& message) override { return plat::ComposeMail(message); }
   bool Send(const plat::MailMessage& message) override { return plat::SendMail(message); }
   bool Available() override { return plat::IsMailAvailable(); }
+  std::unique_ptr<IMailSession> Connect(std::string* error) override {
+    auto session = std::make_unique<PlatformSession>();
+    if (!session->Open(error)) return nullptr;
+    return session;
+  }
 };
 
 IMailHandOff* g_hand_off = nullptr;
@@ -78,18 +94,30 @@ int MailWithAttachment(const std::string& name, const std::string& addresses, co
   return ui::HandOff().Send(message) ? 1 : 0;
 }
 
+CMail::CMail() = default;
+
+CMail::~CMail() = default;
+
 int CMail::Open() {
-  open_ = ui::HandOff().Available();
-  return open_ ? 1 : 0;
+  Close();
+  reason_.clear();
+  if (!ui::HandOff().Available()) return 0;
+  session_ = ui::HandOff().Connect(&reason_);
+  return session_ ? 1 : 0;
 }
 
 int CMail::Send(const std::string& address, const std::string& subject, const std::string& text) {
-  if (!open_) return 0;
+  reason_.clear();
+  if (!session_) return 0;
   plat::MailMessage message{{}, subject, text, {}};
   if (!plat::IsSafeMailAddress(address)) {
-    ui::ShowRefusedMailAddress(address);
+    reason_ = "Die E-Mail-Adresse \"" + address + "\" ist ungültig.";
     return 0;
   }
   message.to.push_back({{}, address});
-  return ui::HandOff().Send(message) ? 1 : 0;
+  const plat::MailSendResult result = session_->Send(message, &reason_);
+  if (result == plat::MailSendResult::kDisconnected) Close();
+  return result == plat::MailSendResult::kSent ? 1 : 0;
 }
+
+void CMail::Close() { session_.reset(); }

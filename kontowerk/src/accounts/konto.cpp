@@ -52,6 +52,7 @@ void CKonto::Init() {
 void CKonto::WipePin() {
   WipeString(Pin);
   WipeString(SitzungsPin);
+  foreign_pin_.fill(0);
 }
 
 void CKonto::Serialize(CRecordStream& stream) {
@@ -81,11 +82,13 @@ void CKonto::Serialize(CRecordStream& stream) {
 
 // Writing seals the PIN into the area. Reading takes a readable PIN of the field
 // when there is one (and asks for the record to be rewritten sealed), else the
-// PIN of the area; an area that does not open means no stored PIN.
+// PIN of the area; an area that does not open means no stored PIN. Such an area
+// (another user's sealed PIN) is written back as it was while no PIN replaces it.
 void CKonto::ExchangePin(CRecordStream& stream, PinBytes& field, PinArea& area) {
   if (stream.IsStoring()) {
     PinBytes plain = PinToBytes(Pin);
-    SealPin(plain, Blz, Kontonummer, area);
+    if (HasPinBytes(plain)) SealPin(plain, Blz, Kontonummer, area);
+    else area = foreign_pin_;
     WipeMemory(plain.data(), plain.size());
     readable_pin_ = 0;
     stream.ExchangeBytes(area.data(), kPinAreaBytes);
@@ -94,6 +97,8 @@ void CKonto::ExchangePin(CRecordStream& stream, PinBytes& field, PinArea& area) 
   stream.ExchangeBytes(area.data(), kPinAreaBytes);
   readable_pin_ = HasPinBytes(field) ? 1 : 0;
   PinBytes bytes = readable_pin_ ? field : OpenPin(area, Blz, Kontonummer);
+  if (readable_pin_ || HasPinBytes(bytes)) foreign_pin_.fill(0);
+  else foreign_pin_ = area;
   if (!PinUmgestellt) ShiftPinLeft(bytes);
   WipeString(Pin);
   Pin = PinFromBytes(bytes);

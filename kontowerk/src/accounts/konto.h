@@ -72,7 +72,8 @@ class CKonto : public CNamedRecord {
   // statement line of its bank code and account number. 0 when there is no
   // such account or it cannot be written.
   int DeleteKonto(std::int32_t nummer);
-  // Empties both PIN forms in memory; the next write stores no PIN.
+  // Empties both PIN forms in memory, and another user's sealed PIN that was
+  // read; the next write stores no PIN.
   void WipePin();
 
   // The operations of the account manager, through the given ports or the
@@ -110,4 +111,7 @@ class CKonto : public CNamedRecord {
   void Migrate(bool storing);
 
   int readable_pin_ = 0;
+  // The sealed PIN of another user, which this user's key does not open: kept
+  // while this user stores no PIN, so that the other user's stays usable.
+  PinArea foreign_pin_{};
 };

@@ -1,18 +1,22 @@
 // Import of the bank list into the bank directory.
 #include "hbci/bank_list_import.h"
 
-#include <fstream>
 #include <set>
 
 #include "core/message_sink.h"
+#include "core/refused_file.h"
 #include "core/split_string.h"
+#include "core/text_lines.h"
 #include "hbci/fin_blz.h"
 #include "hbci/variable.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
 
 namespace {
 
 constexpr std::int32_t kMinVersion = 220;
+// A list of 16 MB holds every bank of the country many times over.
+constexpr std::size_t kFileLimit = std::size_t{16} << 20;
 
 struct ImportCounts {
   int taken = 0;
@@ -60,8 +64,13 @@ std::int32_t ParseHbciVersion(std::string_view text) {
 void ImportBankList(const std::function<std::string()>& choose_file) {
   const std::string path = choose_file();
   if (path.empty()) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
+  std::string bytes;
+  const plat::ReadOutcome read = plat::ReadFileWithin(path, kFileLimit, &bytes);
+  if (IsRefusal(read.fault)) {
+    ShowStandardMessage(RefusedFileText(path, read.fault, kFileLimit) + "\nDie BLZ-Daten bleiben unverändert.",
+                        plat::kMbOk | plat::kMbIconError);
+  }
+  if (!read.ok()) return;
   if (ShowStandardMessage("Achtung, alle BLZ-Daten werden vorher gelöscht, fortfahren?",
                           plat::kMbOkCancel | plat::kMbIconQuestion) != plat::kIdOk) {
     return;
@@ -69,11 +78,7 @@ void ImportBankList(const std::function<std::string()>& choose_file) {
   CFinBlzRecord().DeleteAll();
   std::set<std::int32_t> taken_codes;
   ImportCounts counts;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ImportLine(plat::FromCp1252(line), taken_codes, counts);
-  }
+  for (const std::string_view line : TextLines(bytes)) ImportLine(plat::FromCp1252(line), taken_codes, counts);
   ShowStandardMessage(std::to_string(counts.taken) + " Banken übernommen\n" + std::to_string(counts.unsupported) +
                           " nicht unterstützt\n\nBitte FinBlz.dat nach d:\\source\\kontowerk kopieren!!",
                       plat::kMbOk);

@@ -94,7 +94,10 @@ void AppendToLog(std::string_view text) {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  plat::AppendToPrivateFile(GetRunFilePath(kLogFile), bytes);
+  const std::string path = GetRunFilePath(kLogFile);
+  // In a machine installation that is the data folder its users share.
+  if (IsMachineInstallation()) plat::AppendToSharedFile(path, bytes);
+  else plat::AppendToPrivateFile(path, bytes);
 }
 
 }  // namespace

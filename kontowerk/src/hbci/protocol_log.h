@@ -1,6 +1,7 @@
-// The protocol file "protokoll.txt" in the current folder (in a machine
-// installation in the shared data folder, GetRunFilePath): every message to the
-// bank and every answer, with PIN and TAN masked. Logging never stops a dialog.
+// The protocol file "protokoll.txt" in the current folder, its owner's alone (in
+// a machine installation in the shared data folder, GetRunFilePath, where every
+// member of the group may read it and append to it): every message to the bank
+// and every answer, with PIN and TAN masked. Logging never stops a dialog.
 #pragma once
 
 #include <string_view>

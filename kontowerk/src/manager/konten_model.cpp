@@ -35,8 +35,8 @@ KontoRow CKontenModel::RowOf(const CKonto& konto) const {
 void CKontenModel::Fill() {
   rows.clear();
   CKonto konto;
-  for (int slot = 0; slot < konto.GetCount(); ++slot)
-    if (konto.Load(slot) && konto.Belegt == 1) rows.push_back(RowOf(konto));
+  // The scan opens the file: one that cannot be read is named in a message.
+  while (konto.ReadNext(nullptr, 0)) rows.push_back(RowOf(konto));
   if (selected >= static_cast<int>(rows.size())) selected = -1;
   if (ports_.rows_reset) ports_.rows_reset();
   Changed();

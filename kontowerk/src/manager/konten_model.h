@@ -47,7 +47,8 @@ class CKontenModel {
   CKontenModel(const CKontenModel&) = delete;
   CKontenModel& operator=(const CKontenModel&) = delete;
 
-  // The rows of the accounts in use, in file order.
+  // The rows of the accounts in use, in file order. A "konten.dat" that cannot
+  // be opened is named in the store's file error message.
   void Fill();
   bool IsEnabled(int command) const;
   // Runs the command of a button (1004-1009); false for other ids.

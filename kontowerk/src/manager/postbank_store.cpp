@@ -8,10 +8,12 @@
 #include "statements/postbank_import.h"
 #include "ui/file_dialogs.h"
 
-int ImportPostbankFile(const std::string& path, int& newCount) {
+int ImportPostbankFile(const std::string& path, int& newCount, bool* refused) {
   newCount = 0;
   CPostbankImport reader;
-  if (!reader.ReadFile(path, 0)) return 0;
+  const int read = reader.ReadFile(path, 0);
+  if (refused) *refused = reader.Refused();
+  if (!read) return 0;
   if (reader.GetCount() == 0) return 1;
   return StoreStatementEntries(reader.GetEntries().data(), reader.GetCount(), nullptr, newCount);
 }
@@ -21,8 +23,9 @@ int ImportPostbankChosenFile() {
   std::string path;
   if (!SelectFileDialog("Postbank-Umsätze (pb_giro*.txt)|pb_giro*.txt||", GetProgramDir(), name, path)) return 0;
   int new_count = 0;
-  if (!ImportPostbankFile(path, new_count)) {
-    BankMessageId(147, plat::kMbOk | plat::kMbIconError);
+  bool refused = false;
+  if (!ImportPostbankFile(path, new_count, &refused)) {
+    if (!refused) BankMessageId(147, plat::kMbOk | plat::kMbIconError);
     return 0;
   }
   return new_count;

@@ -6,9 +6,10 @@
 
 // Reads the export at path and stores its lines that are not stored yet. 1 with
 // the number stored in newCount, 0 when the file cannot be read or a line
-// cannot be stored.
-int ImportPostbankFile(const std::string& path, int& newCount);
+// cannot be stored; *refused: the file was not read for its kind or size, and
+// the message naming it has been shown.
+int ImportPostbankFile(const std::string& path, int& newCount, bool* refused = nullptr);
 // Lets the user choose "pb_giro*.txt" in the program folder and imports it; the
-// number of lines stored. A failed import shows message 147 and gives 0, as does
-// a cancelled choice.
+// number of lines stored. A failed import shows message 147 (or the message of a
+// refused file) and gives 0, as does a cancelled choice.
 int ImportPostbankChosenFile();

@@ -3,14 +3,15 @@
 // the text key, and the document reference in each purpose.
 #include "statements/dtaus_reader.h"
 
-#include <array>
 #include <limits>
 #include <optional>
 
 #include "core/dtaus_posten.h"
 #include "core/int_text.h"
+#include "core/message_sink.h"
+#include "core/refused_file.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 #include "statements/digit_run.h"
 
 namespace {
@@ -20,6 +21,9 @@ constexpr std::size_t kBlock = 256;
 constexpr std::size_t kHolderChars = 29;
 constexpr std::size_t kReferenceChars = 42;
 constexpr std::size_t kPlainChars = 48;
+// A file of at most 4 MB holds some 16,000 payments, more than any bank takes
+// in one file.
+constexpr std::size_t kFileLimit = std::size_t{4} << 20;
 
 // Bytes [at, at + n) of a record as a field.
 std::string Field(std::string_view record, std::size_t at, std::size_t n, bool trimLeft = false,
@@ -133,15 +137,12 @@ int ReadDtausBytes(std::string_view name, std::string_view bytes, CDtausDatei& f
 }
 
 int ReadDtausFile(const std::string& path, CDtausDatei& file, DtausFileStamp& stamp) {
-  plat::File in;
   std::string bytes;
-  if (in.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) {
-    try {
-      std::array<char, 65536> buffer;
-      while (std::size_t n = in.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), n);
-    } catch (const plat::FileException&) {
-      bytes.clear();
-    }
+  const plat::ReadOutcome read = plat::ReadFileWithin(path, kFileLimit, &bytes);
+  if (IsRefusal(read.fault)) {
+    ResetAll(file, stamp);
+    ShowStandardMessage(RefusedFileText(path, read.fault, kFileLimit), plat::kMbOk | plat::kMbIconError);
+    return 0;
   }
   return ReadDtausBytes(path, bytes, file, stamp);
 }

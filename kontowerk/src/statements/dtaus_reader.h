@@ -22,7 +22,9 @@ struct DtausFileStamp {
 // Reads the DTAUS file at path into file and stamp; 1 when the file was read
 // completely and is acceptable. 0 when it cannot be read, is shorter than 512
 // bytes, mixes text keys, has a text key other than "04", "05" or "51", or holds
-// an amount beyond int32 cents; all but a short read leave file reset.
+// an amount beyond int32 cents; all but a short read leave file reset. A file
+// that is no regular file or larger than 4 MB is not read: its message is shown
+// (the platform's standard message box) and file is reset.
 int ReadDtausFile(const std::string& path, CDtausDatei& file, DtausFileStamp& stamp);
 // As ReadDtausFile over bytes already in memory; name stands for the path.
 int ReadDtausBytes(std::string_view name, std::string_view bytes, CDtausDatei& file, DtausFileStamp& stamp);

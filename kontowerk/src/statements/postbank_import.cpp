@@ -3,26 +3,25 @@
 // turning every line after them into a statement entry.
 #include "statements/postbank_import.h"
 
-#include <array>
 #include <limits>
 
 #include "core/int_text.h"
+#include "core/message_sink.h"
+#include "core/refused_file.h"
 #include "core/split_string.h"
+#include "core/text_lines.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
-#include "platform/file.h"
 
 namespace {
+
+// An export of 8 MB holds some 50,000 bookings, years of an account.
+constexpr std::size_t kFileLimit = std::size_t{8} << 20;
 
 // The lines of the file as UTF-8, without their line ends (LF or CR LF).
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(plat::FromCp1252(line));
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-  }
+  for (const std::string_view line : TextLines(bytes)) lines.push_back(plat::FromCp1252(line));
   return lines;
 }
 
@@ -77,16 +76,14 @@ std::size_t LinesBehindLastHeader(const std::vector<std::string>& lines) {
 int CPostbankImport::ReadFile(const std::string& path, int checkOnly) {
   entries_.clear();
   balance_ = 0;
-  plat::File file;
-  if (!file.TryOpen(path, plat::File::Access::Read, plat::File::Create::No)) return 0;
-  if (checkOnly) return 0;
+  refused_ = false;
   std::string bytes;
-  try {
-    std::array<char, 65536> buffer;
-    while (std::size_t n = file.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), n);
-  } catch (const plat::FileException&) {
-    return 0;
+  const plat::ReadOutcome read = plat::ReadFileWithin(path, kFileLimit, &bytes);
+  if (IsRefusal(read.fault)) {
+    refused_ = true;
+    ShowStandardMessage(RefusedFileText(path, read.fault, kFileLimit), plat::kMbOk | plat::kMbIconError);
   }
+  if (!read.ok() || checkOnly) return 0;
   Parse(bytes);
   return 1;
 }

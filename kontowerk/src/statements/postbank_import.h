@@ -15,8 +15,10 @@ class CPostbankImport {
   // Reads the file at path; 0 when it cannot be read. With checkOnly set it
   // returns 0 once the file is open and parses nothing; otherwise it parses and
   // returns 1 (a file without the expected lines gives no entries). The entries
-  // of an earlier read are dropped first.
+  // of an earlier read are dropped first. A file that is no regular file or
+  // larger than 8 MB is not read: its message is shown and Refused is true.
   int ReadFile(const std::string& path, int checkOnly);
+  bool Refused() const { return refused_; }
   // Parses the bytes (Windows-1252) of an export.
   void Parse(std::string_view bytes);
 
@@ -28,4 +30,5 @@ class CPostbankImport {
  private:
   std::vector<CMt940Entry> entries_;
   std::int32_t balance_ = 0;
+  bool refused_ = false;
 };

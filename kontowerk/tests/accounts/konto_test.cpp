@@ -11,6 +11,7 @@
 #include "accounts/umsatz.h"
 #include "hbci/hbci_konto.h"
 #include "platform/clock.h"
+#include "platform/shared_folder.h"
 
 namespace {
 
@@ -79,18 +80,39 @@ TEST_F(KontoTest, SizesAndSubstitutedRoundTrip) {
   EXPECT_EQ(back.GetPin(), "");
 }
 
-TEST_F(KontoTest, AccountAndStatementFilesAreCreatedForTheirOwnerOnly) {
+// In a user's installation the two files are the user's alone; in a machine
+// installation, whose data folder the group "users" shares, the group's as the
+// folder's default access gives (else a second member could not bank).
+TEST_F(KontoTest, AccountAndStatementFilesAreTheirOwnersOrInAMachineInstallationTheGroups) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(GetProgramDir()) / "daten", kept = fs::path(GetProgramDir()) / "daten-privat";
+  for (const bool machine : {false, true}) {
+    SCOPED_TRACE(machine ? "Maschine" : "Benutzer");
+    g_KontenDatei.Reset();
+    g_UmsatzDatei.Reset();
+    if (machine) {
+      fs::rename(data, kept);
+      fs::create_directory(data);
+      if (!plat::ShareFolderWithUsers(data.string())) {
+        fs::remove_all(data);
+        fs::rename(kept, data);
+        GTEST_SKIP() << "die Gruppe \"users\" ist hier nicht zu vergeben";
+      }
+    }
+    fs::remove(KontenPath());
+    fs::remove(g_UmsatzDatei.GetPath());
+    CKonto k = MakeKonto("10020030", "1234567", "48213");
+    ASSERT_EQ(k.Append(), 1);
+    CUmsatz u;
+    ASSERT_EQ(u.Append(), 1);
+    for (const std::string& path : {KontenPath(), g_UmsatzDatei.GetPath()})
+      EXPECT_EQ(fs::status(path).permissions(), fs::perms(machine ? 0660 : 0600)) << path;
+    EXPECT_EQ(LoadSlot(0).GetPin(), "48213");  // the PIN stays sealed for its user
+  }
   g_KontenDatei.Reset();
   g_UmsatzDatei.Reset();
-  std::filesystem::remove(KontenPath());
-  std::filesystem::remove(g_UmsatzDatei.GetPath());
-  CKonto k = MakeKonto("10020030", "1234567", "");
-  ASSERT_EQ(k.Append(), 1);
-  CUmsatz u;
-  ASSERT_EQ(u.Append(), 1);
-  for (const std::string& path : {KontenPath(), g_UmsatzDatei.GetPath()}) {
-    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600)) << path;
-  }
+  fs::remove_all(data);
+  fs::rename(kept, data);
 }
 
 TEST_F(KontoTest, InitStartsStatementsAtFirstOfMonth) {
@@ -157,6 +179,43 @@ TEST_F(KontoTest, PinThatDoesNotOpenMeansNoStoredPin) {
   PokeFile(KontenPath(), CKonto::kSize + CKonto::kPinAreaOffset, raw.data() + CKonto::kPinAreaOffset, 48);
   EXPECT_EQ(LoadSlot(1).GetPin(), "");
   EXPECT_EQ(LoadSlot(0).GetPin(), "11111");
+}
+
+// In a machine installation the members share "konten.dat", each PIN sealed
+// for its own user: another member, asked for the PIN as if none were stored,
+// keeps the first one's sealed PIN when changing the account, until he stores
+// a PIN of his own; deleting the account wipes it too.
+TEST_F(KontoTest, AnotherUsersSealedPinIsKeptUntilAPinOfHisOwnReplacesIt) {
+  CKonto a = MakeKonto("10020030", "1111111", "11111");
+  CKonto b = MakeKonto("20030040", "2222222", "22222");
+  ASSERT_EQ(a.Append(), 1);
+  ASSERT_EQ(b.Append(), 1);
+  auto area = [](int slot) {
+    return PlainSlots(KontenPath(), CKonto::kSize)[static_cast<std::size_t>(slot)].substr(CKonto::kPinAreaOffset,
+                                                                                           kPinAreaBytes);
+  };
+  const std::string sealed = area(0);
+  {
+    KeyFolder other_user;
+    CKonto seen = LoadSlot(0);
+    EXPECT_EQ(seen.GetUsablePin(), "");
+    seen.SetName("Umbenannt");
+    ASSERT_EQ(seen.Save(), 1);
+    EXPECT_EQ(area(0), sealed);
+    CKonto own = LoadSlot(1);
+    own.Pin = "33333";
+    ASSERT_EQ(own.Save(), 1);
+    EXPECT_EQ(LoadSlot(1).GetPin(), "33333");
+  }
+  EXPECT_EQ(LoadSlot(0).GetName(), "Umbenannt");
+  EXPECT_EQ(LoadSlot(0).GetPin(), "11111");
+  EXPECT_EQ(LoadSlot(1).GetPin(), "");
+  {
+    KeyFolder other_user;
+    CKonto gone = LoadSlot(0);
+    ASSERT_EQ(gone.DeleteKonto(gone.Nummer), 1);
+  }
+  EXPECT_EQ(area(0), std::string(kPinAreaBytes, '\0'));
 }
 
 TEST_F(KontoTest, PinThatCannotBeSealedIsNotStored) {

@@ -11,6 +11,7 @@
 #include "platform/ui/modal_watch.h"
 #include "res/kontowerk_module.h"
 #include "statements/dtaus_reader.h"
+#include "testsupport/odd_files.h"
 #include "ui/theme.h"
 
 namespace {
@@ -139,6 +140,31 @@ TEST_F(DtausFileExport, UnreadableFileOrAccountEndsWithoutAnExchange) {
   EXPECT_EQ(Fn<QuelvoHbciDtausFileFunction>("QuelvoHbciDtausFile")(&short_pin, path_.c_str()), 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Marks(), std::vector<int>(kPayments, 0));
+}
+
+// A FIFO, a device or a folder in the file's place, or a file beyond 4 MB, is
+// refused at once with a message naming it: nothing is sent, nothing written.
+TEST_F(DtausFileExport, AFileThatIsNoRegularFileOrTooLargeIsRefusedByName) {
+  const std::string odd = (dir_ / "fremd.dta").string();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(odd));
+    const auto type = std::filesystem::symlink_status(odd).type();
+    auto messages = std::make_shared<std::vector<std::string>>();
+    plat::ui::WhenModal([messages](const plat::ui::ModalWindow& m) {
+      if (m.window) return false;
+      messages->push_back(m.text);
+      plat::ui::CloseMessageBox();
+      return true;
+    });
+    HbciKontoInfo k = Konto();
+    EXPECT_EQ(Fn<QuelvoHbciDtausFileFunction>("QuelvoHbciDtausFile")(&k, odd.c_str()), 0);
+    const std::string why = c.too_large ? " ist größer als 4 MB" : " ist keine gewöhnliche Datei";
+    EXPECT_EQ(*messages, std::vector<std::string>{"Die Datei " + odd + why + " und wird nicht gelesen."});
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type);
+    testsupport::RemoveOddFile(odd);
+  }
 }
 
 }  // namespace

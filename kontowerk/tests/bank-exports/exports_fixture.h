@@ -1,11 +1,12 @@
 // The banking library loaded as the main program loads it, each test in a fresh
-// current folder, with a fake bank behind a local TLS server that the library
-// reaches through the platform's test route.
+// current folder with its data folder, with a fake bank behind a local TLS
+// server that the library reaches through the platform's test route.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ class ExportsTest : public InTempDir {
  protected:
   void SetUp() override {
     InTempDir::SetUp();
+    // The caller's program folder, with the data folder the main program makes.
+    ASSERT_TRUE(std::filesystem::create_directory(dir_ / "daten"));
     now_ = {2026, 3, 15, 10, 15, 0, 0};
     plat::SetFixedTime(&now_);
     answer_ = DefaultAnswer;

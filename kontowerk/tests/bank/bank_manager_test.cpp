@@ -6,6 +6,7 @@
 // command on the row shown first after a click on a column heading.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -25,11 +26,15 @@
 #include "manager/konten_model.h"
 #include "manager/postbank_store.h"
 #include "dialogs/umsatz_dlg.h"
+#include "platform/folders.h"
 #include "platform/ui/app.h"
 #include "platform/ui/list_clicks.h"
 #include "platform/ui/modal_watch.h"
 #include "ui/list_ctrl_ex.h"
 #include "res/kontowerk_module.h"
+#include "testsupport/odd_files.h"
+#include "testsupport/recording_sink.h"
+#include "ui/file_dialogs.h"
 
 namespace {
 
@@ -156,6 +161,23 @@ TEST_F(ManagerTest, WithNoAccountOnlineEveryRowFailsAndNothingIsStored) {
   EXPECT_TRUE(bank_.sent.empty());
   EXPECT_EQ(CUmsatz().GetCount(), 0);
   EXPECT_EQ(Model().NeueUmsaetze.load(), 0);
+}
+
+// An account file that cannot be opened (here a folder in its place; for a user
+// the access refused) is named in a message, not shown as an empty list.
+TEST_F(ManagerTest, AnAccountFileThatCannotBeOpenedIsNamed) {
+  AddKonto("1234567");
+  const std::string path = g_KontenDatei.GetPath();
+  g_KontenDatei.Reset();
+  ASSERT_TRUE(std::filesystem::remove(path));
+  ASSERT_TRUE(std::filesystem::create_directory(path));
+  testsupport::RecordingSink sink;
+  Model().Fill();
+  EXPECT_TRUE(Model().rows.empty());
+  ASSERT_EQ(sink.texts.size(), 1u);
+  EXPECT_EQ(sink.texts[0].rfind("Der folgende Fehler ist aufgetreten:\n", 0), 0u) << sink.texts[0];
+  EXPECT_NE(sink.texts[0].find(path), std::string::npos) << sink.texts[0];
+  std::filesystem::remove(path);
 }
 
 TEST_F(ManagerTest, RefreshStoresNewLinesOnceAndMovesTheStart) {
@@ -412,6 +434,49 @@ TEST_F(ManagerTest, PostbankExportIsStoredOnce) {
   EXPECT_EQ(stored, 0);
   EXPECT_EQ(ImportPostbankFile("fehlt.txt", stored), 0);
   std::remove(file.c_str());
+}
+
+// Chooses one path in every open dialog while it lives.
+class FixedChooser : public ui::IFileChooser {
+ public:
+  explicit FixedChooser(std::string path) : path_(std::move(path)) { ui::SetFileChooser(this); }
+  ~FixedChooser() override { ui::SetFileChooser(nullptr); }
+  std::vector<std::string> Open(const plat::ui::FileDialogOptions&) override { return {path_}; }
+  std::optional<std::string> Save(const plat::ui::FileDialogOptions&) override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A FIFO, a device, a folder or an export beyond 8 MB chosen for the import is
+// refused with one message naming it (instead of message 147), and
+// "umsatz.dat" stays as it was; a file that is missing still gives message 147.
+TEST_F(ManagerTest, PostbankImportRefusesWhatIsNoRegularFileOrTooLarge) {
+  const std::string file = plat::CurrentDir() + "/pb_giro_fremd.txt";
+  const auto size = [] {
+    std::error_code ec;
+    return std::filesystem::file_size(g_UmsatzDatei.GetPath(), ec);
+  };
+  const std::uintmax_t stored = size();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(file));
+    testsupport::RecordingSink standard;
+    messages.clear();
+    {
+      FixedChooser chooser(file);
+      EXPECT_EQ(ImportPostbankChosenFile(), 0);
+    }
+    const std::string why = c.too_large ? " ist größer als 8 MB" : " ist keine gewöhnliche Datei";
+    EXPECT_EQ(standard.texts, std::vector<std::string>{"Die Datei " + file + why + " und wird nicht gelesen."});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(size(), stored);
+    testsupport::RemoveOddFile(file);
+  }
+  FixedChooser chooser(file);
+  EXPECT_EQ(ImportPostbankChosenFile(), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, KontowerkString(147));
 }
 
 // After a click on the name heading the first row on screen is the second

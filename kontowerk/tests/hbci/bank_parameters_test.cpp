@@ -9,6 +9,7 @@
 #include "hbci/fin_param.h"
 #include "hbci_test_support.h"
 #include "platform/clock.h"
+#include "testsupport/odd_files.h"
 
 namespace {
 
@@ -177,4 +178,25 @@ TEST_F(HbciBankFiles, CancelledImportTouchesNothing) {
   ImportBankList([this] { return (dir_ / "fehlt.csv").string(); });
   EXPECT_TRUE(sink_.texts.empty());
   EXPECT_EQ(FileBytes("finblz.dat").size(), 357u);
+}
+
+// A FIFO, a device, a folder or a list beyond 16 MB in the chosen file's place
+// is refused with a message naming it, before the question: the directory stays.
+TEST_F(HbciBankFiles, ImportOfAFileThatIsNoRegularFileOrTooLargeTouchesNothing) {
+  CFinBlzRecord old;
+  old.Nummer = 111;
+  old.Belegt = 1;
+  ASSERT_EQ(old.Save(), 1);
+  const std::string list = (dir_ / "liste.csv").string();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(list));
+    sink_.texts.clear();
+    ImportBankList([&] { return list; });
+    const std::string why = c.too_large ? " ist größer als 16 MB" : " ist keine gewöhnliche Datei";
+    EXPECT_EQ(sink_.texts, std::vector<std::string>{"Die Datei " + list + why +
+                                                    " und wird nicht gelesen.\nDie BLZ-Daten bleiben unverändert."});
+    EXPECT_EQ(FileBytes("finblz.dat").size(), 357u);
+    testsupport::RemoveOddFile(list);
+  }
 }

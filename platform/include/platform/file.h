@@ -48,12 +48,21 @@ class FileException : public std::exception {
   std::string message_;
 };
 
-// Length and last modification time of a file, to tell whether it changed.
+// What tells whether a file changed: its length, the times of its last change
+// of contents (which a program may set back) and of its last change of any kind
+// (which none can), and which file it is.
 struct FileStamp {
   std::int64_t length = -1;
   std::int64_t mtime_ns = 0;
+  std::int64_t ctime_ns = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
   bool operator==(const FileStamp&) const = default;
 };
+
+// Tests: stamps from now on give their times in whole multiples of grain_ns, as
+// a file system with a coarse clock does (0: as the file system gives them).
+void SetStampGrainForTests(std::int64_t grain_ns);
 
 class File {
  public:
@@ -63,6 +72,7 @@ class File {
     Keep,      // create when missing, never truncate
     KeepPrivate,  // as Keep, a new file readable and writable by its owner only (0600)
     Truncate,  // create or empty
+    New,       // create; fails when anything (a link too) lies at the path
   };
   // A new file made with Keep or Truncate gets read and write access for all
   // (0666) less what the user's umask takes away.

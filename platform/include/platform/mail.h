@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,9 +72,43 @@ bool SaveMailAccount(const MailAccount& account);
 bool HasMailPassword();
 bool IsMailAvailable();
 
-// Sends the message over SMTP to the configured account. False (with *error in
-// German) when no account is configured, an address is not safe, the attachment
-// cannot be read or the server refuses.
+// Sends the message over SMTP to the configured account (one connection for
+// the one mail). False (with *error in German) when no account is configured,
+// an address is not safe, the attachment cannot be read, the server cannot be
+// reached or refuses.
 bool SendMail(const MailMessage& message, std::string* error = nullptr);
+
+// How one mail of a session went.
+enum class MailSendResult {
+  kSent,
+  kRefused,       // this mail was not sent (the server refused it, or it was not fit to send); the session goes on
+  kDisconnected,  // the connection was lost and could not be made again; the session is closed
+};
+
+// One SMTP connection with one login for many mails without a compose window
+// (a mass mail). A connection that the server closes is made again, with a
+// new login, for the next mail. Every mail carries a Date and a Message-ID.
+// One thread at a time.
+class MailSession {
+ public:
+  MailSession();
+  ~MailSession();
+  MailSession(const MailSession&) = delete;
+  MailSession& operator=(const MailSession&) = delete;
+
+  // Connects to the configured account and logs in. False with the German
+  // reason in *error (with the server's answer where it gave one) when no
+  // account is configured, the server cannot be reached or refuses the login.
+  bool Open(std::string* error = nullptr);
+  bool IsOpen() const;
+  // Sends one message; the German reason of a refusal or a lost connection in *error.
+  MailSendResult Send(const MailMessage& message, std::string* error = nullptr);
+  // Logs off (QUIT) and closes the connection.
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // Appending to a log file that holds personal data: created readable and writable
-// by its owner only.
+// by its owner only, or, in a folder that the machine's users share, by them.
 #pragma once
 
 #include <string>
@@ -12,5 +12,11 @@ namespace plat {
 // anything but a regular file in its place is not written. False when the file
 // cannot be opened or fully written.
 bool AppendToPrivateFile(const std::string& path, std::string_view bytes);
+
+// As AppendToPrivateFile, for a file in a folder that ShareFolderWithUsers made:
+// a missing file takes the access that the folder's default access list gives
+// (the group reads and writes it, whoever made it), and an existing one keeps
+// its access, so that every member may append to what another one began.
+bool AppendToSharedFile(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

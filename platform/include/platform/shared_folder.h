@@ -11,12 +11,13 @@ namespace plat {
 // reduced by (022: others may read, only the owner writes).
 void SetCreationMask(unsigned mask);
 
-// Makes a folder writable for the machine's ordinary users, the members of the
-// group "users": the folder gets that group and mode 2775 (what is made inside
-// takes the group), and a default access list gives the group read and write
-// access to every file made inside, whatever the creating user's mask. false
-// when the group does not exist or the folder's group or mode cannot be set;
-// where the file system keeps no access lists the folder stays at 2775.
+// Makes a folder the workplace of the machine's ordinary users, the members of
+// the group "users", and closed to everyone else: the folder gets that group and
+// mode 2770 (what is made inside takes the group), and a default access list
+// gives the group read and write access to every file made inside, whatever the
+// creating user's mask, and others none. false when the group does not exist or
+// the folder's group or mode cannot be set; where the file system keeps no
+// access lists the folder stays at 2770.
 bool ShareFolderWithUsers(const std::string& path);
 
 // Whether the folder is one that ShareFolderWithUsers made: group "users",

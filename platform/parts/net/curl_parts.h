@@ -13,7 +13,6 @@ void InitCurlOnce();
 
 std::unique_ptr<HttpsConnection> ConnectCurlHttps(const HttpsServer& server);
 
-bool SendCurlSmtp(const MailAccount& account, const std::string& password, const MailMessage& message,
-                  std::string* error);
+std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error);
 
 }  // namespace plat

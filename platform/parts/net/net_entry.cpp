@@ -1,5 +1,5 @@
 // libplatform_net.so: the network backend behind the layer's HTTPS session
-// and mail sending.
+// and mail sessions.
 #include <curl/curl.h>
 
 #include <mutex>
@@ -20,9 +20,8 @@ class CurlNetBackend final : public NetBackend {
   std::unique_ptr<HttpsConnection> ConnectHttps(const HttpsServer& server) override {
     return ConnectCurlHttps(server);
   }
-  bool SendSmtp(const MailAccount& account, const std::string& password, const MailMessage& message,
-                std::string* error) override {
-    return SendCurlSmtp(account, password, message, error);
+  std::unique_ptr<SmtpConnection> ConnectSmtp(const SmtpServer& server, std::string* error) override {
+    return ConnectCurlSmtp(server, error);
   }
 };
 

@@ -1,152 +1,202 @@
-// Sending a mail over SMTP through libcurl: the body as UTF-8 text and the
-// attachment as base64, certificate and host checks on whenever TLS is used.
+// An SMTP connection on libcurl for many mails: one easy handle keeps the
+// connection and its login from one mail to the next (curl's connection cache
+// of the handle). The login happens at the start with a NOOP, so that a wrong
+// password or an unreachable server shows before any mail. A connection that
+// the server closed is made again by curl at the next mail (it finds it dead);
+// one that breaks during a mail is made again once for that mail. Certificate
+// and host checks are on whenever TLS is used.
 #include <curl/curl.h>
 
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
+#include <string_view>
 
 #include "curl_parts.h"
+#include "smtp_content.h"
 
 namespace plat {
 namespace {
 
-std::string Base64(std::string_view in) {
-  static const char t[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t i = 0;
-  for (; i + 2 < in.size(); i += 3) {
-    const unsigned v = (static_cast<unsigned char>(in[i]) << 16) | (static_cast<unsigned char>(in[i + 1]) << 8) |
-                       static_cast<unsigned char>(in[i + 2]);
-    out += {t[v >> 18], t[(v >> 12) & 63], t[(v >> 6) & 63], t[v & 63]};
+// The code of an answer line, 0 when it has none.
+int ReplyCode(std::string_view line) {
+  if (line.size() < 3) return 0;
+  int code = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    code = code * 10 + (line[i] - '0');
   }
-  if (i < in.size()) {
-    unsigned v = static_cast<unsigned char>(in[i]) << 16;
-    if (i + 1 < in.size()) v |= static_cast<unsigned char>(in[i + 1]) << 8;
-    out += {t[v >> 18], t[(v >> 12) & 63], i + 1 < in.size() ? t[(v >> 6) & 63] : '=', '='};
+  return code;
+}
+
+// Keeps the server's last error answer of a transfer (curl hands every answer
+// line of SMTP to the header function; after a refusal it still says QUIT and
+// gets "221").
+std::size_t KeepErrorReply(char* data, std::size_t size, std::size_t count, void* user) {
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (ReplyCode(line) >= 400) *static_cast<std::string*>(user) = std::move(line);
+  return size * count;
+}
+
+// The NOOP's answer is the body of that transfer: it goes nowhere.
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+std::string CurlText(CURLcode rc) {
+  switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST: return "Der Name des Servers ist unbekannt";
+    case CURLE_COULDNT_CONNECT: return "Der Server nimmt keine Verbindung an";
+    case CURLE_OPERATION_TIMEDOUT: return "Der Server antwortet nicht";
+    case CURLE_LOGIN_DENIED: return "Der Server hat die Anmeldung abgelehnt";
+    case CURLE_AUTH_ERROR: return "Die Anmeldung am Server ist nicht möglich";
+    case CURLE_USE_SSL_FAILED: return "Der Server bietet keine verschlüsselte Verbindung (STARTTLS) an";
+    case CURLE_PEER_FAILED_VERIFICATION: return "Das Zertifikat des Servers ist nicht gültig";
+    case CURLE_SSL_CONNECT_ERROR: return "Die verschlüsselte Verbindung kam nicht zustande";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return "Der Server hat die Verbindung getrennt";
+    default: return curl_easy_strerror(rc);
   }
-  return out;
 }
 
-// A header text: control characters become blanks, non-ASCII text is encoded.
-std::string HeaderText(std::string_view text) {
-  std::string clean(text);
-  bool ascii = true;
-  for (char& c : clean) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+// A failure in making or logging on a connection (curl makes a new one when
+// it finds the old one dead, so this can also come with a mail).
+bool IsConnectFailure(CURLcode rc) {
+  switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST: case CURLE_COULDNT_RESOLVE_PROXY: case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED: case CURLE_AUTH_ERROR: case CURLE_USE_SSL_FAILED:
+    case CURLE_PEER_FAILED_VERIFICATION: case CURLE_SSL_CONNECT_ERROR: case CURLE_SSL_CACERT_BADFILE: return true;
+    default: return false;
   }
-  return ascii ? clean : "=?UTF-8?B?" + Base64(clean) + "?=";
 }
 
-std::string Mailbox(const MailRecipient& r) {
-  if (r.name.empty()) return "<" + r.address + ">";
-  std::string name = HeaderText(r.name);
-  if (name.find('"') == std::string::npos && name.rfind("=?", 0) != 0) name = "\"" + name + "\"";
-  return name + " <" + r.address + ">";
+bool IsTransportFailure(CURLcode rc) {
+  return rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR || rc == CURLE_GOT_NOTHING ||
+         rc == CURLE_OPERATION_TIMEDOUT;
 }
 
-std::string DateHeader() {
-  static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "Date: %s, %02d %s %04d %02d:%02d:%02d +0000", days[tm.tm_wday], tm.tm_mday,
-                months[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buf;
+std::string Addresses(const MailMessage& message) {
+  std::string text;
+  for (const MailRecipient& r : message.to) text += (text.empty() ? "" : ", ") + r.address;
+  return text;
 }
 
-std::string WithCrLf(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+class CurlSmtpConnection final : public SmtpConnection {
+ public:
+  ~CurlSmtpConnection() override {
+    if (easy_) curl_easy_cleanup(easy_);
   }
-  return out;
-}
 
-bool Fail(std::string* error, std::string text) {
-  if (error) *error = std::move(text);
-  return false;
-}
-
-struct CurlParts {
-  CURL* easy = nullptr;
-  curl_slist* recipients = nullptr;
-  curl_slist* headers = nullptr;
-  curl_mime* mime = nullptr;
-  ~CurlParts() {
-    if (mime) curl_mime_free(mime);
-    curl_slist_free_all(recipients);
-    curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+  bool Start(const SmtpServer& server, std::string* error) {
+    account_ = server.account;
+    where_ = account_.server + ":" + std::to_string(account_.port);
+    easy_ = curl_easy_init();
+    if (!easy_) return Fail(error, "Der Mailversand konnte nicht gestartet werden.");
+    ApplyOptions(server);
+    const CURLcode rc = Login();
+    if (rc != CURLE_OK) return Fail(error, "Keine Verbindung zum Mailserver " + where_ + ": " + Reason(rc) + ".");
+    return true;
   }
+
+  MailSendResult Send(const MailMessage& message, std::string* error) override {
+    CURLcode rc = Transfer(message);
+    if (rc == CURLE_OK) return MailSendResult::kSent;
+    if (Lost(rc)) {
+      curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+      rc = Transfer(message);
+      curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 0L);
+      if (rc == CURLE_OK) return MailSendResult::kSent;
+    }
+    if (IsConnectFailure(rc) || Lost(rc)) {
+      Fail(error, "Die Verbindung zum Mailserver " + where_ + " ist abgebrochen und kam nicht wieder zustande: " +
+                      Reason(rc) + ".");
+      return MailSendResult::kDisconnected;
+    }
+    Fail(error, "Der Mailserver " + where_ + " hat die E-Mail an " + Addresses(message) + " nicht angenommen" +
+                    (reply_.empty() ? ": " + CurlText(rc) : " (Antwort des Servers: \"" + reply_ + "\")") + ".");
+    return MailSendResult::kRefused;
+  }
+
+ private:
+  static bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+  }
+
+  void ApplyOptions(const SmtpServer& server) {
+    const char* scheme = account_.tls == MailTls::kImplicit ? "smtps://" : "smtp://";
+    curl_easy_setopt(easy_, CURLOPT_URL, (scheme + where_).c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(easy_, CURLOPT_USE_SSL, account_.tls == MailTls::kNone ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, 60L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, KeepErrorReply);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, &reply_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(easy_, CURLOPT_MAIL_FROM, ("<" + account_.sender + ">").c_str());
+    // A password travels only inside TLS; curl keeps its copy for the logins
+    // of the connections it makes again.
+    if (account_.tls != MailTls::kNone && !account_.user.empty()) {
+      curl_easy_setopt(easy_, CURLOPT_USERNAME, account_.user.c_str());
+      curl_easy_setopt(easy_, CURLOPT_PASSWORD, server.password.c_str());
+    }
+#ifdef PLAT_TEST_HOOKS
+    if (!server.test_ca_file.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, server.test_ca_file.c_str());
+#endif
+  }
+
+  CURLcode Perform() {
+    reply_.clear();
+    return curl_easy_perform(easy_);
+  }
+
+  // Connects, logs in and asks for nothing but a NOOP.
+  CURLcode Login() {
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "NOOP");
+    const CURLcode rc = Perform();
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    return rc;
+  }
+
+  CURLcode Transfer(const MailMessage& message) {
+    const SmtpContent content(easy_, account_, message);
+    curl_easy_setopt(easy_, CURLOPT_MAIL_RCPT, content.Recipients());
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, content.Headers());
+    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, content.Mime());
+    const CURLcode rc = Perform();
+    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_MAIL_RCPT, nullptr);
+    return rc;
+  }
+
+  // The connection broke (the server closed it or announced so with 421),
+  // rather than the server refusing the mail.
+  bool Lost(CURLcode rc) const {
+    const int code = ReplyCode(reply_);
+    return code == 421 || (code == 0 && IsTransportFailure(rc));
+  }
+
+  std::string Reason(CURLcode rc) const {
+    std::string text = CurlText(rc);
+    if (!reply_.empty()) text += " (Antwort des Servers: \"" + reply_ + "\")";
+    return text;
+  }
+
+  CURL* easy_ = nullptr;
+  MailAccount account_;
+  std::string where_;  // "server:port", for the messages
+  std::string reply_;  // the server's last error answer in the current transfer
 };
-
-void BuildContent(CurlParts& p, const MailAccount& account, const MailMessage& message) {
-  std::string to;
-  for (const MailRecipient& r : message.to) {
-    p.recipients = curl_slist_append(p.recipients, ("<" + r.address + ">").c_str());
-    to += (to.empty() ? "" : ", ") + Mailbox(r);
-  }
-  p.headers = curl_slist_append(p.headers, DateHeader().c_str());
-  p.headers = curl_slist_append(p.headers, ("From: <" + account.sender + ">").c_str());
-  p.headers = curl_slist_append(p.headers, ("To: " + to).c_str());
-  p.headers = curl_slist_append(p.headers, ("Subject: " + HeaderText(message.subject)).c_str());
-  p.mime = curl_mime_init(p.easy);
-  curl_mimepart* text = curl_mime_addpart(p.mime);
-  curl_mime_data(text, WithCrLf(message.body).c_str(), CURL_ZERO_TERMINATED);
-  curl_mime_type(text, "text/plain; charset=UTF-8");
-  curl_mime_encoder(text, "quoted-printable");
-  if (!message.attachment.empty()) {
-    curl_mimepart* file = curl_mime_addpart(p.mime);
-    curl_mime_filedata(file, message.attachment.c_str());
-    curl_mime_filename(file, std::filesystem::path(message.attachment).filename().string().c_str());
-    curl_mime_type(file, "application/octet-stream");
-    curl_mime_encoder(file, "base64");
-  }
-}
-
-void SetConnection(CurlParts& p, const MailAccount& account, const std::string& password) {
-  const char* scheme = account.tls == MailTls::kImplicit ? "smtps://" : "smtp://";
-  const std::string url = scheme + account.server + ":" + std::to_string(account.port);
-  curl_easy_setopt(p.easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(p.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(p.easy, CURLOPT_USE_SSL, account.tls == MailTls::kNone ? CURLUSESSL_NONE : CURLUSESSL_ALL);
-  curl_easy_setopt(p.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(p.easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(p.easy, CURLOPT_CONNECTTIMEOUT, 60L);
-  curl_easy_setopt(p.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(p.easy, CURLOPT_LOW_SPEED_TIME, 30L);
-  curl_easy_setopt(p.easy, CURLOPT_NOSIGNAL, 1L);
-  // A password travels only inside TLS.
-  if (account.tls != MailTls::kNone && !account.user.empty()) {
-    curl_easy_setopt(p.easy, CURLOPT_USERNAME, account.user.c_str());
-    curl_easy_setopt(p.easy, CURLOPT_PASSWORD, password.c_str());
-  }
-}
 
 }  // namespace
 
-bool SendCurlSmtp(const MailAccount& account, const std::string& password, const MailMessage& message,
-                  std::string* error) {
+std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error) {
   InitCurlOnce();
-  CurlParts p;
-  p.easy = curl_easy_init();
-  if (!p.easy) return Fail(error, "Der Mailversand konnte nicht gestartet werden.");
-  SetConnection(p, account, password);
-  BuildContent(p, account, message);
-  const std::string from = "<" + account.sender + ">";
-  curl_easy_setopt(p.easy, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(p.easy, CURLOPT_MAIL_RCPT, p.recipients);
-  curl_easy_setopt(p.easy, CURLOPT_HTTPHEADER, p.headers);
-  curl_easy_setopt(p.easy, CURLOPT_MIMEPOST, p.mime);
-  const CURLcode rc = curl_easy_perform(p.easy);
-  if (rc != CURLE_OK)
-    return Fail(error, std::string("Die E-Mail konnte nicht versandt werden: ") + curl_easy_strerror(rc));
-  return true;
+  auto connection = std::make_unique<CurlSmtpConnection>();
+  if (!connection->Start(server, error)) return nullptr;
+  return connection;
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "image_data.h"
+#include "platform/bounded_read.h"
 #include "qt_glue.h"
 
 namespace plat::ui {
@@ -62,10 +63,12 @@ Image& Image::operator=(Image&& o) noexcept {
   return *this;
 }
 
+// The file is read whole first, within its bound and without blocking, so that
+// a FIFO or a device in a picture's place never holds the program.
 bool DecodeImageFile(const std::string& path, Image::Data& d) {
-  QImageReader reader(ToQ(path));
-  reader.setDecideFormatFromContent(true);
-  return FromReader(reader, d);
+  std::string bytes;
+  if (!ReadFileWithin(path, kPictureFileLimit, &bytes).ok()) return false;
+  return DecodeImageData({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, d);
 }
 
 bool Image::Load(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "list_heading_style.h"
 #include "list_view_icons.h"
 #include "list_view_model.h"
 #include "list_view_text_width.h"
@@ -109,6 +110,7 @@ ListView::ListView(std::uint32_t style)
   m.report->header()->setSectionsClickable(true);
   m.report->header()->setStretchLastSection(false);
   m.report->header()->setSectionsMovable(false);
+  ListHeadingStyle::Install(m.report->header());
   m.icons->setViewMode(QListView::IconMode);
   m.icons->setMovement(QListView::Static);
   m.icons->setResizeMode(QListView::Adjust);

@@ -2,10 +2,15 @@
 // top to bottom, and the command route view -> frame -> application.
 #include <QAbstractEventDispatcher>
 #include <QChildEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QThread>
+#include <QWindow>
 
 #include <functional>
 #include <utility>
@@ -136,6 +141,12 @@ void MainWindow::SetMenu(const Menu& menu) {
     m->installEventFilter(watch);
   }
   main->setMenuBar(bar);
+  // In a shown window the new bar stands in its place at once, not only when
+  // the event loop runs again: a view may fill its list before that.
+  if (main->isVisible()) {
+    main->layout()->activate();
+    bar->show();
+  }
   ShowCommandPrompt(0);
 }
 
@@ -145,6 +156,7 @@ Toolbar* MainWindow::SetToolbar(std::unique_ptr<Toolbar> toolbar) {
   toolbar_ = toolbar ? Add(std::move(toolbar), {}) : nullptr;
   if (toolbar_) WatchBar(*toolbar_);
   Layout();
+  UpdateToolbar();  // the buttons' states from the start, not from the next idle time
   // The old bar took the prompt of the button under the pointer with it.
   ShowCommandPrompt(0);
   return toolbar_;
@@ -188,6 +200,23 @@ void MainWindow::ShowCommandPrompt(int id) {
 }
 
 void MainWindow::ShowMaximized() { impl().widget->showMaximized(); }
+
+// Until the window system has shown (exposed) the window, a repaint draws
+// nothing; the expose and the other window-system events arrive through the
+// event loop, user input stays queued for later.
+void MainWindow::PaintOnScreen(int timeout_ms) {
+  QWidget* widget = impl().widget;
+  if (!widget->isVisible()) return;
+  QElapsedTimer waited;
+  waited.start();
+  const auto exposed = [widget] { return widget->windowHandle() && widget->windowHandle()->isExposed(); };
+  while (!exposed() && waited.elapsed() < timeout_ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!exposed()) QThread::msleep(5);
+  }
+  widget->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void MainWindow::SetIcon(const Image& icon) { impl().widget->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(icon)))); }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,17 +94,49 @@ TEST_F(FileTest, FailuresCarryCauseAndPath) {
   EXPECT_EQ(cause, plat::FileCause::FileNotFound);
 }
 
+// Only regular files are opened, and without blocking: a FIFO (which would hold
+// the open until a writer comes) and a device behind a link are bad names;
+// Create::New refuses anything that lies at the path, a link too.
+TEST_F(FileTest, OnlyRegularFilesAreOpenedAndNewRefusesWhatLiesThere) {
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string zero = dir / "null";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  plat::File f;
+  for (const std::string& p : {fifo, zero}) {
+    for (const auto access : {plat::File::Access::Read, plat::File::Access::ReadWrite}) {
+      plat::FileCause cause = plat::FileCause::None;
+      EXPECT_FALSE(f.TryOpen(p, access, plat::File::Create::No, &cause)) << p;
+      EXPECT_EQ(cause, plat::FileCause::BadPath) << p;
+    }
+  }
+  const std::string target = dir / "ziel.dat";
+  std::filesystem::create_symlink(target, dir / "link.dat");
+  EXPECT_FALSE(f.TryOpen(dir / "link.dat", plat::File::Access::ReadWrite, plat::File::Create::New));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(f.TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::New));
+  f.Close();
+  EXPECT_FALSE(f.TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::New));
+}
+
 // A handle kept open tells when its file lost its name: removed, or replaced by
-// a rename over it. The modification time can be set back, as a write within
-// one tick of the clock leaves it.
-TEST_F(FileTest, AHandleTellsWhenItsFileWasReplacedAndTheTimeCanBeSet) {
+// a rename over it. A change whose modification time is set back still shows
+// in the stamp (its change time); on a clock that never ticks it does not.
+TEST_F(FileTest, AHandleTellsWhenItsFileWasReplacedAndTheStampAChangeWithItsTimeSetBack) {
   plat::File f = OpenRw();
   f.Write("alt", 3);
   const plat::FileStamp before = f.Stamp();
   f.Seek(0);
   f.Write("neu", 3);
   f.SetModifiedTime(before.mtime_ns);
-  EXPECT_EQ(f.Stamp(), before);
+  EXPECT_EQ(f.Stamp().mtime_ns, before.mtime_ns);
+  EXPECT_NE(f.Stamp(), before);
+  plat::SetStampGrainForTests(std::int64_t{1} << 62);
+  const plat::FileStamp stopped = f.Stamp();
+  f.Seek(0);
+  f.Write("neu", 3);
+  EXPECT_EQ(f.Stamp(), stopped);
+  plat::SetStampGrainForTests(0);
   EXPECT_TRUE(f.IsLinked());
   {
     plat::File other;

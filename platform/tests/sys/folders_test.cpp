@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/file.h"
+#include "testsupport/odd_files.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -69,6 +70,14 @@ TEST(Folders, SpecialFoldersFollowTheXdgRules) {
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Autostart), home / "cfg/autostart");
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Desktop), home / "Schreibtisch");
   EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Documents), home / "Dokumente");
+  // Another program's list that is no regular file is passed over, never waited for.
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(home / "cfg/user-dirs.dirs");
+    ASSERT_TRUE(c.make(home / "cfg/user-dirs.dirs"));
+    EXPECT_EQ(plat::GetSpecialFolder(plat::SpecialFolder::Desktop), home / "Desktop");
+    testsupport::RemoveOddFile(home / "cfg/user-dirs.dirs");
+  }
   ::unsetenv("XDG_CONFIG_HOME");
   ::unsetenv("XDG_DATA_HOME");
   ::setenv("HOME", saved_home.c_str(), 1);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/ui/canvas.h"
+#include "testsupport/odd_files.h"
 #include "ui_test_env.h"
 
 namespace plat::ui {
@@ -264,6 +265,24 @@ TEST(Images, PicturesLoadFromFilesWithTheirDepthAndPalette) {
   Image missing;
   EXPECT_FALSE(missing.Load(dir.filePath("fehlt.gif").toStdString()));
   EXPECT_TRUE(missing.IsNull());
+}
+
+// A FIFO, a device, a folder or a file beyond the picture bound in a picture's
+// place gives no picture at once, loaded or preloaded.
+TEST(Images, WhatIsNoRegularFileOrTooLargeGivesNoPicture) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("logo.gif").toStdString();
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(path));
+    Image img;
+    EXPECT_FALSE(img.Load(path));
+    EXPECT_TRUE(img.IsNull());
+    PreloadImage(path);
+    EXPECT_FALSE(img.Load(path));
+    DropPreloadedImages();
+    testsupport::RemoveOddFile(path);
+  }
 }
 
 // All pixels at once are what PixelAt and AlphaAt give one by one: a picture

@@ -3,6 +3,8 @@
 // list boxes with item data and check lists.
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
@@ -76,6 +78,43 @@ TEST(ListView, CellsFollowTheirColumnsAlignmentTheFirstToo) {
   };
   for (int row : {0, 1}) EXPECT_EQ(align(row, 0), Qt::AlignRight) << row;
   EXPECT_EQ(align(0, 1), Qt::AlignHCenter);
+}
+
+// The columns of the header picture that hold dark (text) pixels.
+std::vector<int> InkColumns(const QImage& picture) {
+  std::vector<int> columns;
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (qGray(picture.pixel(x, y)) < 100) {
+        columns.push_back(x);
+        break;
+      }
+  return columns;
+}
+
+// A right-aligned heading ends as far in as the right-aligned cells, so a
+// left-aligned heading beside it stands a gap away, never "NummerRechnung".
+TEST(ListView, ARightAlignedHeadingKeepsClearOfALeftAlignedNeighbour) {
+  Parent parent;
+  WidgetOf(parent)->resize(320, 120);
+  auto* list = parent.Add(std::make_unique<ListView>(0), {0, 0, 300, 100});
+  list->InsertColumn(0, "Nummer", ColumnAlign::kRight, 70);
+  list->InsertColumn(1, "Rechnung", ColumnAlign::kLeft, 120);
+  WidgetOf(parent)->show();
+  auto* view = WidgetOf(*list)->findChild<QTreeView*>();
+  ASSERT_NE(view, nullptr);
+  const QImage heading = view->header()->grab().toImage();
+  const std::vector<int> ink = InkColumns(heading);
+  const int edge = view->header()->sectionViewportPosition(1);
+  int last_of_first = -1, first_of_second = -1;
+  for (int x : ink) {
+    if (x < edge) last_of_first = x;
+    else if (first_of_second < 0) first_of_second = x;
+  }
+  ASSERT_GE(last_of_first, 0);
+  ASSERT_GE(first_of_second, 0);
+  EXPECT_GE(edge - last_of_first, 6);
+  EXPECT_GE(first_of_second - last_of_first, 8);
 }
 
 TEST(ListView, SelectionNoticesComeDeselectionsFirst) {

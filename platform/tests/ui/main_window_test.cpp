@@ -1,13 +1,15 @@
 // The main window's bars: hiding the toolbar or the status bar leaves no empty
 // band, the owner's status bar takes the place of the plain one, command
 // prompts in the message pane, lock-key panes, and the current main window
-// (maximised, with its icon), and disabled toolbar pictures greyed.
+// (maximised, with its icon), disabled toolbar pictures greyed, new bars in
+// place at once, and the first paint put on the screen before start-up goes on.
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -208,6 +210,44 @@ TEST(MainWindowBars, CurrentMainWindowIsGoneWithItsWindow) {
   }
   EXPECT_EQ(CurrentMainWindow(), nullptr);
   SetCurrentMainWindow(nullptr);
+}
+
+// A view that fills its list right after it was put in the frame holds the
+// event loop: the menu bar and the toolbar it brought stand there already,
+// the buttons with their states.
+TEST(MainWindowBars, BarsSetIntoAShownWindowStandAtOnce) {
+  Shown s;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(s.frame)));
+  s.frame.SetMenu(Menu(MenuResource{1, {{"&Programm", 0, {{"&Neu", 32771, {}}}}}}));
+  QCoreApplication::processEvents();
+  s.frame.SetMenu(Menu(MenuResource{2, {{"&Mahnungen", 0, {{"&Zurück", 32773, {}}}}}}));
+  auto* main = static_cast<QMainWindow*>(WidgetOf(s.frame));
+  EXPECT_TRUE(main->menuBar()->isVisible());
+  EXPECT_GT(main->menuBar()->height(), 0);
+  EXPECT_GE(main->centralWidget()->y(), main->menuBar()->height());
+  auto band = std::make_unique<Toolbar>();
+  band->AddButton({32774, 0, "Mahnen", false, false, "Mahnen"});
+  const Toolbar* bar = s.frame.SetToolbar(std::move(band));
+  EXPECT_FALSE(bar->IsEnabled(32774));  // no target has the command
+}
+
+// Start-up work that holds the event loop follows the first paint at once:
+// the window has to be on the screen and drawn when the call returns.
+TEST(MainWindowFirstPaint, ShownWindowIsExposedAndPaintedOnReturn) {
+  struct Counting : CustomWindow {
+    int paints = 0;
+    bool OnPaint(Canvas&) override { return ++paints, true; }
+  };
+  MainWindow frame;
+  Counting* view = frame.ViewHost().Add(std::make_unique<Counting>(), {0, 0, 200, 100});
+  view->Show(true);
+  frame.PaintOnScreen(2000);  // not shown yet: nothing to wait for
+  EXPECT_EQ(view->paints, 0);
+  frame.ShowMaximized();
+  frame.PaintOnScreen(2000);
+  ASSERT_NE(WidgetOf(frame)->windowHandle(), nullptr);
+  EXPECT_TRUE(WidgetOf(frame)->windowHandle()->isExposed());
+  EXPECT_GE(view->paints, 1);
 }
 
 }  // namespace

@@ -78,6 +78,30 @@ TEST_F(PdfCommandsTest, SaveOffersTheNameInThePdfFolderAndReportsSuccess) {
   EXPECT_TRUE(QpdfAccepts(save_answer));
 }
 
+// A document stored with sums that do not fit (100.00 x 999999.00 EUR, by an
+// older version) is refused by printing, saving and mailing as PDF with the
+// message "Summe zu groß": no printer, no file dialog, no file, no mail.
+TEST_F(PdfCommandsTest, EveryOutputOfADocumentWhoseSumsDoNotFitSaysSo) {
+  const std::int32_t kunde = AddKunde("3", "Kunde Gro\xC3\x9F");
+  CRechnung r = testenv::NetDokument(kunde, 7, CDatum(1, 12, 2026), 99999900, 0);
+  r.Posten[0].Anzahl = 10000;
+  ASSERT_EQ(r.Append(), 1);
+  testsupport::RecordingSink standard;
+  GetAdressPorts().print = [](CRechnung& d, int lieferschein) { return d.Print(nullptr, lieferschein); };
+  save_answer = GetProgramDir() + "gross.pdf";
+  CAdressViewModel m;
+  m.Start();
+  for (int command : {ID_RECHNUNG_DRUCKEN, ID_PDF_SPEICHERN, ID_PDF_MAIL}) m.Run(command, {r.Nummer});
+  ASSERT_EQ(standard.texts.size(), 3U);
+  for (const std::string& text : standard.texts) EXPECT_EQ(text.rfind("Summe zu gro\xC3\x9F\n\n", 0), 0U) << text;
+  EXPECT_NE(standard.texts[0].find("7/26"), std::string::npos);
+  EXPECT_TRUE(save_folder.empty());
+  EXPECT_TRUE(mails.empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(save_answer));
+  EXPECT_FALSE(std::filesystem::exists(PdfFolder() + "RN000726.pdf"));
+}
+
 // The record files are Windows-1252, so a stored customer never brings back
 // letters such as "č" or "Ł": they reach the PDF only with a customer in memory,
 // which is where the commands hand theirs over. Saving and mailing then name the

@@ -15,6 +15,7 @@
 #include "data/artikel.h"
 #include "data/tables.h"
 #include "platform/clock.h"
+#include "testsupport/odd_files.h"
 #include "ui_program_folder.h"
 #include "views/admin/admin_model.h"
 
@@ -229,6 +230,42 @@ TEST_F(AdminModelTest, DeveloperImportOpensEachFileBeforeDeletingAnything) {
   EXPECT_EQ(k.Land, 1);
   EXPECT_EQ(k.kontakt[0], "01-234");
   EXPECT_EQ(k.kontakt[4], "eva@example.org");
+}
+
+// A FIFO, a device, a folder or a list beyond 16 MB in the place of either
+// file is refused by name: nothing is imported from it, nothing of it deleted.
+TEST_F(AdminModelTest, DeveloperImportRefusesWhatIsNoRegularFileOrTooLarge) {
+  CArtikel alt;
+  alt.SetName("Bestand");
+  ASSERT_TRUE(alt.Append());
+  const std::string folder = GetProgramDir() + "import/";
+  fs::create_directories(folder);
+  for (const char* name : {"Artikel.txt", "kunden.txt"}) {
+    for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+      SCOPED_TRACE(std::string(name) + ": " + c.what);
+      WriteLines(folder + "Artikel.txt", {"Kopf", Columns({{0, "A-1"}, {3, "Schraube"}})});
+      WriteLines(folder + "kunden.txt", {"Kopf", Columns({{0, "K7"}, {8, "Muster"}})});
+      const std::string odd = folder + name;
+      fs::remove(odd);
+      ASSERT_TRUE(c.make(odd));
+      const std::string artikel = FileBytes(GetDataPath("artikel.dat"));
+      const std::string kunden = FileBytes(GetDataPath("adress.dat"));
+      messages_.clear();
+      model_.DeveloperImport(folder);
+      const bool first = name == std::string("Artikel.txt");
+      const std::string why = c.too_large ? " ist größer als 16 MB" : " ist keine gewöhnliche Datei";
+      const std::string refused = "Die Datei " + odd + why + " und wird nicht gelesen.";
+      const std::vector<std::string> expected =
+          first ? std::vector<std::string>{refused + " Es wurde nichts importiert."}
+                : std::vector<std::string>{"Artikel importiert", refused + " Die Kunden bleiben unverändert."};
+      EXPECT_EQ(messages_, expected);
+      if (first) {
+        EXPECT_EQ(FileBytes(GetDataPath("artikel.dat")), artikel);
+      }
+      EXPECT_EQ(FileBytes(GetDataPath("adress.dat")), kunden);
+      testsupport::RemoveOddFile(odd);
+    }
+  }
 }
 
 TEST(AdminImportFolder, DefaultsToDownloadInTheHomeFolder) {

@@ -122,6 +122,7 @@ TEST_F(AccessorTest, DocumentsBeyondTheAmountRangeAreRefused) {
   const TotalsCase cases[] = {
       {"class sum", kNet, 700, 1600, 0, 0, 1, {{100, 2000000000, 0}, {100, 2000000000, 0}}, {}},
       {"one line", kNet, 700, 1600, 0, 0, 1, {{2147483647, 2147483647, 1}}, {}},
+      {"one line the next cancels", kNet, 700, 1600, 0, 0, 1, {{10000, 99999900, 0}, {10000, -99999900, 0}}, {}},
       {"VAT on top", kNet, 700, 1600, 0, 0, 1, {{100, 2000000000, 2}}, {}},
       {"postage on top", kGross, 700, 1600, 0, 2000000000, 1, {{100, 2000000000, 0}}, {}},
   };

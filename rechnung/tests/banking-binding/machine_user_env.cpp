@@ -1,12 +1,13 @@
 // Runs the machine-user tests in the installed program folder that
-// RECHNUNG_PROGRAMMORDNER names (the program folder of the run), with the
-// toolkit application; without it in a fresh folder, where they skip.
+// RECHNUNG_PROGRAMMORDNER names, with the toolkit application: the probe lies
+// there and is started by its path from the user's home, and takes the folder
+// as the program does at its start. Without the variable in a fresh folder,
+// where they skip.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "core/data_path.h"
-#include "platform/folders.h"
 #include "ui_program_folder.h"
 
 namespace {
@@ -15,7 +16,7 @@ class InstalledFolder : public ::testing::Environment {
  public:
   void SetUp() override {
     const char* folder = std::getenv("RECHNUNG_PROGRAMMORDNER");
-    ASSERT_TRUE(plat::SetCurrentDir(folder));
+    EnterProgramFolder();
     ASSERT_EQ(GetProgramDir(), std::string(folder) + "/");
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     plat::ui::InitApplication(1, argv_);

@@ -1,7 +1,8 @@
 // A user's work in a machine installation. The installer's machine-installation
-// test runs this program as an ordinary user of the machine in the installed
-// program folder (RECHNUNG_PROGRAMMORDNER), whose folder belongs to the
-// administrator and whose data folder to the group "users". A member of the
+// test runs this program as an ordinary user of the machine, by its path in the
+// installed program folder (RECHNUNG_PROGRAMMORDNER) from the user's home, as
+// the program takes that folder; the folder belongs to the administrator and
+// its data folder to the group "users". A member of the
 // group collects a debit online against the fake bank and saves and mails a
 // document as PDF: every file lands where that user may write. A user outside
 // the group is told at start, naming the folder and the group. Without the

@@ -4,6 +4,9 @@
 // program takes it from the side file while that fits the record file.
 #include "data/beleg_index.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <vector>
@@ -14,10 +17,13 @@
 #include "editor/rechnung_nummer.h"
 #include "platform/file.h"
 #include "testsupport/faults.h"
+#include "testsupport/file_clock.h"
 #include "testsupport/recording_sink.h"
 #include "other_copy.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using testenv::AddDokument;
 
@@ -252,6 +258,16 @@ TEST_F(BelegIndexTest, ASaveWhileAnotherCopyHoldsTheGuardIsStoredWithoutATimeOut
 
 // Each check is a program of its own (a fresh index) after the step; the side
 // file spares it the scan only while the record file is as the side file says.
+// Changes the 4 bytes that start so many bytes before the end of a file.
+void Spoil(const std::string& path, std::int64_t from_end) {
+  plat::File f;
+  f.Open(path, plat::File::Access::ReadWrite);
+  ASSERT_TRUE(f.IsOpen());
+  f.Seek(f.Length() + from_end);
+  const unsigned char bytes[4] = {0xff, 0xfe, 0x7f, 0x01};
+  f.Write(bytes, 4);
+}
+
 TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   const std::string side = g_RechnungDatei.GetPath() + ".idx";
@@ -292,6 +308,14 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
          f.Write(size, 4);
        },
        22, 1},
+      {"the highest number in a side file changed", [&] { Spoil(side, -8); }, 22, 1},
+      {"a FIFO in its place",
+       [&] {
+         fs::remove(side);
+         ASSERT_EQ(::mkfifo(side.c_str(), 0600), 0);
+       },
+       22, 1},
+      {"the side file the scan wrote in its place", [] {}, 22, 0},
   };
   for (const auto& s : steps) {
     s.change();
@@ -307,8 +331,9 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
 }
 
 // Another copy's writes within one tick of the clock keep the stamp of
-// "rechnung.dat" as it was; the change count shows them, so a new program (which
-// would take the side file) and this program's index answer as a scan after each.
+// "rechnung.dat" as it was (a clock that never ticks); the change count shows
+// them, so a new program (which would take the side file) and this program's
+// index answer as a scan after each.
 TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneTickAreSeen) {
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   using Other = testenv::OtherCopy<CRechnung>;
@@ -326,10 +351,12 @@ TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneTickAreSeen) {
          ASSERT_EQ(o.Append(r), 1);
        }},
   };
+  const testsupport::StoppedFileClock stopped;
+  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   for (const auto& s : steps) {
     Other other("rechnung.dat");
     other.SetKeepExtern(1);
-    other.InOneTick([&](Other& o) { s.write(o); });
+    s.write(other);
     CBelegIndex program;
     ExpectProgramAsScanned(program, std::string(s.step) + ", a new program");
     ExpectAsScanned(s.step);
@@ -378,36 +405,32 @@ TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTak
   EXPECT_GT(total, 2);
 }
 
-// A tail of changes as long as the side file takes: the next write has the side
-// file written whole, by a program that knows only the side file (it loads the
-// index first) as by one whose index is current, and a new program takes it
-// from there without a scan.
-TEST_F(BelegIndexTest, AFullTailHasTheSideFileWrittenWhole) {
-  {
-    CBelegIndex builder;
-    ASSERT_TRUE(builder.NummerVergeben(5, -1));
-  }
-  std::int32_t nummer = 100;
+// This program's writes are taken into its index without a scan; the next
+// look-up of documents writes the side file for the file as it is then, which a
+// new program takes without a scan.
+TEST_F(BelegIndexTest, OwnWritesReachTheSideFileAtTheNextLookUp) {
+  CBelegIndex& index = GetBelegIndex();
+  index.ForEachInvoice([](CRechnung&) {}, [] {});
   CRechnung r = Stored(4);
-  const auto fill = [&](CBelegIndex& program) {
-    for (int i = 0; i <= CBelegIndexDatei::kMaxTail; ++i) {
-      r.Extern = ++nummer;
-      ASSERT_EQ(g_RechnungDatei.Write(r), 1);  // not through CRechnung::Save: only this program follows
-      program.Geschrieben(r);
+  {
+    ScanCounter counter;
+    for (std::int32_t nummer = 100; nummer < 110; ++nummer) {
+      r.Extern = nummer;
+      ASSERT_EQ(r.Save(), 1);
     }
-  };
-  CBelegIndex side_only;
-  ASSERT_FALSE(side_only.NummerVergeben(nummer, -1));
-  fill(side_only);
-  CBelegIndex current;
-  current.ForEachInvoice([](CRechnung&) {}, [] {});
-  fill(current);
-  ScanCounter counter;
+    EXPECT_TRUE(index.NummerVergeben(109, -1));
+    EXPECT_FALSE(index.NummerVergeben(108, -1));
+    EXPECT_EQ(counter.scans, 0);
+  }
+  index.ForEachOfCustomer(9, [](CRechnung&) {}, [] {});
   CBelegIndex program;
-  EXPECT_TRUE(program.NummerVergeben(nummer, -1));
-  EXPECT_FALSE(program.NummerVergeben(nummer - 1, -1));
-  EXPECT_EQ(counter.scans, 0);
-  ExpectProgramAsScanned(program, "after two full tails");
+  {
+    ScanCounter counter;
+    EXPECT_TRUE(program.NummerVergeben(109, -1));
+    EXPECT_FALSE(program.NummerVergeben(108, -1));
+    EXPECT_EQ(counter.scans, 0);
+  }
+  ExpectProgramAsScanned(program, "after this program's saves");
 }
 
 // The side file is read a block of entries and of numbers at a time: a new

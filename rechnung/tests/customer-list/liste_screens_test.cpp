@@ -1,5 +1,6 @@
 // The customer-list view with customers, its list options and the mass-mail
-// dialog: what they show and a picture of each under views-screens/.
+// dialog: what they show and a picture of each under views-screens/; the mass
+// mail through the view's command.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +10,14 @@
 #include "data/adresse.h"
 #include "data/tables.h"
 #include "data/text_liste.h"
+#include "platform/mail.h"
 #include "platform/msgbox_flags.h"
+#include "platform/registry.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
 #include "screen_host.h"
+#include "testsupport/smtp_sink.h"
 #include "ui/image_lists.h"
 #include "ui/list_ctrl_ex_layout.h"
 #include "ui/list_footer_ctrl.h"
@@ -157,6 +161,76 @@ TEST(ListeScreens, ALongListFitsItsColumnsToTheLongestNameFarDown) {
   pui::ProcessPendingEvents();
   SavePicture(*view, "liste_view_long.png");
   host.Close(view);
+  g_AdressDatei.Reset();
+  fs::remove(GetDataPath("adress.dat"));
+}
+
+// The mass mail through the view's command: the dialog stays open and live
+// while the mails go out on their own thread (its fields disabled, a picture
+// of it then), every message comes on the UI thread, and "Abbrechen" ends the
+// run after the mail in work; the dialog then ends with "Versenden".
+TEST(ListeScreens, MassMailDialogStaysLiveAndAbbrechenStopsTheRun) {
+  if (!testsupport::SmtpSink::Available()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  constexpr int kKunden = 300, kStopAt = 40;
+  g_AdressDatei.Reset();
+  fs::remove(GetDataPath("adress.dat"));
+  fs::remove(GetDataPath("data.ini"));
+  for (int i = 0; i < kKunden; ++i) {
+    CAdresse a;
+    a.Belegt = 1;
+    a.Nummer = a.Extern = i + 1;
+    a.Dnr = i;
+    a.SetName("Kunde " + std::to_string(i));
+    a.kontakt[4] = "kunde" + std::to_string(i) + "@example.org";
+    ASSERT_TRUE(g_AdressDatei.Write(a));
+  }
+  testsupport::SmtpSinkOptions options;
+  options.count = kKunden;
+  testsupport::SmtpSink sink(LIST_SMTP_SINK, GetProgramDir() + "smtp-widget", options);
+  ASSERT_NE(sink.port(), 0);
+  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", sink.port(), plat::MailTls::kNone, "", "buero@example.org"}, ""));
+
+  testenv::ScreenHost host({0, 0, 1000, 640});
+  auto* view = host.Open(new CListeDlg(host), IDD_LISTE, IDR_LISTE_MENU);
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> messages;
+  bool on_ui_thread = true;
+  ListePorts ports;
+  ports.message = [&](const std::string& html, unsigned) {
+    messages.push_back(html);
+    on_ui_thread = on_ui_thread && pui::IsUiThread();
+    return plat::kIdOk;
+  };
+  view->Model().SetPorts(std::move(ports));
+  bool stopped = false;
+  pui::WhenModal([&](const pui::ModalWindow& m) {
+    auto* dlg = dynamic_cast<CRundmailDlg*>(m.window);
+    if (!dlg) return false;
+    dlg->Child<pui::Edit>(IDC_RM_BETREFF)->SetText("Neuigkeiten");
+    dlg->OnCommand(::Rundmail::kVersenden);
+    pui::WhenModal([&, dlg](const pui::ModalWindow& now) {
+      if (now.window != dlg || sink.Stat("mails") < kStopAt) return false;
+      EXPECT_TRUE(dlg->Sending());
+      EXPECT_FALSE(dlg->Child<pui::Edit>(IDC_RM_TEXT)->IsEnabled());
+      SavePicture(*dlg, "liste_rundmail_senden.png");
+      dlg->OnCommand(::Rundmail::kAbbrechen);
+      EXPECT_FALSE(dlg->FindChild(::Rundmail::kAbbrechen)->IsEnabled());
+      stopped = true;
+      return true;
+    });
+    return true;
+  });
+  view->RouteCommand(ID_LISTE_RUNDMAIL);
+  EXPECT_TRUE(stopped);
+  const int sent = sink.Stat("mails");
+  EXPECT_GE(sent, kStopAt);
+  EXPECT_LT(sent, kKunden);
+  EXPECT_EQ(messages, (std::vector<std::string>{"<strong>Rundmail versandt</strong><br>Es wurden " +
+                                                std::to_string(sent) + " E-Mails an den Postausgang übergeben."}));
+  EXPECT_TRUE(on_ui_thread);
+  EXPECT_EQ(::Rundmail::Load().subject, "Neuigkeiten");
+  host.Close(view);
+  plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
   g_AdressDatei.Reset();
   fs::remove(GetDataPath("adress.dat"));
 }

@@ -3,12 +3,8 @@
 // a local SMTP server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 #include "core/data_path.h"
 #include "data/adresse.h"
@@ -16,8 +12,10 @@
 #include "data/tables.h"
 #include "platform/clock.h"
 #include "platform/mail.h"
-#include "platform/process.h"
+#include "platform/msgbox_flags.h"
 #include "platform/registry.h"
+#include "platform/ui/app.h"
+#include "testsupport/smtp_sink.h"
 #include "ui/mail.h"
 #include "ui_program_folder.h"
 #include "views/kundenliste/liste_model.h"
@@ -25,6 +23,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kFehlerBeimSenden =
+    "<strong>Fehler beim Senden</strong><br>Beim Versenden einer E-Mail ist ein Fehler aufgetreten, wollen Sie "
+    "trotzdem mit dem Versenden der anderen E-Mails fortfahren?";
 
 [[maybe_unused]] ::testing::Environment* const kFolder = testenv::AddUiProgramFolder(
     "customer-list-", "rechnung_customer_list_tests", {.program_module = true, .own_registry = true});
@@ -189,28 +191,38 @@ TEST(FillMailSalutation, PersonalSalutations) {
   }
 }
 
-// Records the markup messages; answers with the set result.
+// Records the markup messages, and whether each came on the UI thread;
+// answers with the set result.
 struct Messages {
   ListePorts Ports() {
     ListePorts p;
     p.message = [this](const std::string& html, unsigned) {
       texts.push_back(html);
+      on_ui_thread = on_ui_thread && plat::ui::IsUiThread();
       return answer;
     };
     return p;
   }
   std::vector<std::string> texts;
+  bool on_ui_thread = true;
   int answer = 1;
 };
+
+// "Versenden": the mass mail started and waited for (serving its calls onto
+// this, the UI thread); the count, -2 when it did not start.
+int SendAndWait(CListeModel& m, const Rundmail& mail) {
+  if (!m.StartRundmail(mail, [] {})) return -2;
+  return m.EndRundmail();
+}
 
 TEST_F(ListeTest, SavingAndCancellingTheMassMailDialog) {
   Messages msg;
   CListeModel m;
   m.SetPorts(msg.Ports());
   const Rundmail draft{"Angebot", "<HALLO>,\nneu!", 0};
-  EXPECT_EQ(m.FinishRundmail(Rundmail::kAbbrechen, draft), 0);
+  m.FinishRundmail(Rundmail::kAbbrechen, draft);
   EXPECT_EQ(Rundmail::Load().subject, "");
-  EXPECT_EQ(m.FinishRundmail(Rundmail::kNurSpeichern, draft), 0);
+  m.FinishRundmail(Rundmail::kNurSpeichern, draft);
   EXPECT_EQ(Rundmail::Load().subject, "Angebot");
   EXPECT_EQ(Rundmail::Load().text, draft.text);
   EXPECT_TRUE(msg.texts.empty());
@@ -223,51 +235,83 @@ TEST_F(ListeTest, WithoutMailAccountNothingIsSent) {
   m.SetPorts(msg.Ports());
   m.SetupColumns();
   m.FillList();
-  EXPECT_EQ(m.SendRundmail("S", "T"), -1);
+  EXPECT_EQ(SendAndWait(m, {"S", "T", 0}), -1);
   EXPECT_EQ(msg.texts, (std::vector<std::string>{kNoMailSystemMessage}));
+  EXPECT_EQ(Rundmail::Load().subject, "S");  // stored before sending
 }
 
-// A hand-off whose sends fail.
-struct FailingHandOff : ui::IMailHandOff {
+// A hand-off whose session refuses the mails, or loses its connection at a
+// given mail, with a reason.
+struct ScriptedHandOff : ui::IMailHandOff {
+  ScriptedHandOff() { ui::SetMailHandOff(this); }
+  ~ScriptedHandOff() override { ui::SetMailHandOff(nullptr); }
   bool Compose(const plat::MailMessage&) override { return false; }
-  bool Send(const plat::MailMessage&) override {
-    ++sends;
-    return false;
-  }
+  bool Send(const plat::MailMessage&) override { return false; }
   bool Available() override { return true; }
-  int sends = 0;
+  std::unique_ptr<ui::IMailSession> Connect(std::string*) override { return std::make_unique<Session>(*this); }
+  struct Session : ui::IMailSession {
+    explicit Session(ScriptedHandOff& h) : hand_off(h) {}
+    plat::MailSendResult Send(const plat::MailMessage& m, std::string* error) override {
+      hand_off.to.push_back(m.to[0].address);
+      if (static_cast<int>(hand_off.to.size()) == hand_off.lost_at) {
+        *error = "Die Verbindung ist weg <421>.";
+        return plat::MailSendResult::kDisconnected;
+      }
+      if (!hand_off.refuse) return plat::MailSendResult::kSent;
+      *error = "Abgelehnt: \"550 <" + m.to[0].address + ">\".";
+      return plat::MailSendResult::kRefused;
+    }
+    ScriptedHandOff& hand_off;
+  };
+  std::vector<std::string> to;
+  bool refuse = false;
+  int lost_at = 0;  // the mail (from 1) at which the connection is lost for good
 };
 
-TEST_F(ListeTest, FailedHandOverAsksAndCancelStops) {
+// A refused mail asks, with the server's reason, whether to go on; Cancel
+// stops there. A connection lost for good ends the run with one message
+// naming the reason, then the count; every message comes on the UI thread.
+TEST_F(ListeTest, RefusedMailsAskAndALostConnectionEndsTheRun) {
+  struct Case {
+    bool refuse;
+    int lost_at;
+    int answer;
+    std::vector<std::string> to;
+    std::vector<std::string> texts;  // the start of each message
+    int count;
+  } cases[] = {
+      {true, 0, plat::kIdCancel, {"zeta@example.org"},
+       {kFehlerBeimSenden + std::string("<br><br>Abgelehnt: \"550 <lt>zeta@example.org>\"."),
+        "<strong>Rundmail versandt</strong><br>Es wurden 0 E-Mails"},
+       0},
+      {true, 0, plat::kIdOk, {"zeta@example.org", "eva@example.org", "beta@example.org"},
+       {kFehlerBeimSenden, kFehlerBeimSenden, kFehlerBeimSenden, "<strong>Rundmail versandt</strong><br>Es wurden 0 "},
+       0},
+      {false, 2, plat::kIdOk, {"zeta@example.org", "eva@example.org"},
+       {"<strong>Verbindung zum Mailserver verloren</strong><br>Die Verbindung zum Mailserver ist abgebrochen und "
+        "konnte nicht wieder hergestellt werden. Die übrigen E-Mails wurden nicht versandt.<br><br>Die Verbindung "
+        "ist weg <lt>421>.",
+        "<strong>Rundmail versandt</strong><br>Es wurden 1 E-Mails"},
+       1},
+  };
   Four();
-  FailingHandOff hand_off;
-  ui::SetMailHandOff(&hand_off);
-  Messages msg;
-  msg.answer = 2;
-  CListeModel m;
-  m.SetPorts(msg.Ports());
-  m.SetupColumns();
-  m.FillList();
-  EXPECT_EQ(m.SendRundmail("S", "T"), 0);
-  ui::SetMailHandOff(nullptr);
-  EXPECT_EQ(hand_off.sends, 1);
-  ASSERT_EQ(msg.texts.size(), 2u);
-  EXPECT_NE(msg.texts[0].find("Fehler beim Senden"), std::string::npos);
-  EXPECT_NE(msg.texts[1].find("Es wurden 0 E-Mails"), std::string::npos);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-bool HasSmtpServer() {
-  int code = -1;
-  return plat::StartProcess(Python(), {"-c", "import aiosmtpd"}, {"", true}, &code) && code == 0;
+  for (const Case& c : cases) {
+    ScriptedHandOff hand_off;
+    hand_off.refuse = c.refuse;
+    hand_off.lost_at = c.lost_at;
+    Messages msg;
+    msg.answer = c.answer;
+    CListeModel m;
+    m.SetPorts(msg.Ports());
+    m.SetupColumns();
+    m.FillList();
+    EXPECT_EQ(SendAndWait(m, {"S", "T", 0}), c.count);
+    EXPECT_EQ(hand_off.to, c.to);
+    ASSERT_EQ(msg.texts.size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i)
+      EXPECT_EQ(msg.texts[i].rfind(c.texts[i], 0), 0u) << msg.texts[i];
+    EXPECT_TRUE(msg.on_ui_thread);
+  }
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& what) {
@@ -276,27 +320,15 @@ std::size_t Occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
-// Waits (bounded) until the file holds n mails.
-std::string AwaitMails(const std::string& path, std::size_t n) {
-  std::string json;
-  for (int i = 0; i < 300; ++i) {
-    json = ReadFile(path);
-    if (Occurrences(json, "\"rcpt\"") >= n) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return json;
-}
-
 TEST_F(ListeTest, MassMailReachesEveryShownCustomerWithAnAddress) {
-  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  if (!testsupport::SmtpSink::Available()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
   Four();
   Add({"Hidden Person", "", 0, 0, 1, -1, "hidden@example.org"});  // Land 1: filtered out below
-  const std::string dir = GetProgramDir() + "smtp";
-  fs::create_directories(dir);
-  ASSERT_TRUE(plat::StartProcess(Python(), {LIST_SMTP_SINK, dir + "/port", dir + "/mail.json", "60", "2"}, {}));
-  for (int i = 0; i < 300 && !fs::exists(dir + "/port"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const int port = std::stoi(ReadFile(dir + "/port"));
-  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", port, plat::MailTls::kNone, "", "buero@example.org"}, ""));
+  testsupport::SmtpSinkOptions options;
+  options.count = 2;
+  testsupport::SmtpSink sink(LIST_SMTP_SINK, GetProgramDir() + "smtp", options);
+  ASSERT_NE(sink.port(), 0);
+  ASSERT_TRUE(plat::SaveMailAccount({"127.0.0.1", sink.port(), plat::MailTls::kNone, "", "buero@example.org"}, ""));
 
   Messages msg;
   CListeModel m;
@@ -305,8 +337,8 @@ TEST_F(ListeTest, MassMailReachesEveryShownCustomerWithAnAddress) {
   o.spalten[2] = 1;
   o.land = 0;
   m.ApplyOptionen(o);
-  EXPECT_EQ(m.FinishRundmail(Rundmail::kVersenden, {"Neuigkeiten", "<ANREDE>,\nes gibt Neues.", 1}), 2);
-  const std::string json = AwaitMails(dir + "/mail.json", 2);
+  EXPECT_EQ(SendAndWait(m, {"Neuigkeiten", "<ANREDE>,\nes gibt Neues.", 1}), 2);
+  const std::string json = sink.Mails();
   plat::RegDeleteKey(plat::RegHive::CurrentUser, "Software\\Platform\\Mail");
   EXPECT_EQ(Occurrences(json, "\"rcpt\""), 2u) << json;
   EXPECT_NE(json.find("\"rcpt\": [\"zeta@example.org\"]"), std::string::npos) << json;
@@ -315,6 +347,7 @@ TEST_F(ListeTest, MassMailReachesEveryShownCustomerWithAnAddress) {
   EXPECT_NE(json.find("Sehr geehrte Frau Lisa,"), std::string::npos) << json;
   EXPECT_EQ(json.find("hidden@example.org"), std::string::npos);
   EXPECT_EQ(json.find("eva@example.org"), std::string::npos);
+  EXPECT_EQ(sink.Stat("connections"), 1);
   EXPECT_EQ(Rundmail::Load().subject, "Neuigkeiten");
   ASSERT_EQ(msg.texts.size(), 1u);
   EXPECT_NE(msg.texts[0].find("Es wurden 2 E-Mails an den Postausgang"), std::string::npos);

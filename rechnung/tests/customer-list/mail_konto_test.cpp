@@ -5,11 +5,9 @@
 // local SMTP server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "core/data_path.h"
 #include "data/adresse.h"
@@ -17,12 +15,12 @@
 #include "dialogs/mailkonto/mail_konto_dlg.h"
 #include "platform/mail.h"
 #include "platform/msgbox_flags.h"
-#include "platform/process.h"
 #include "platform/registry.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_watch.h"
 #include "screen_host.h"
+#include "testsupport/smtp_sink.h"
 #include "views/kundenliste/liste_model.h"
 
 namespace {
@@ -183,17 +181,10 @@ TEST_F(MailKontoTest, DialogShowsChecksAndTakesTheFields) {
   EXPECT_EQ(model.Felder().kennwort, CMailKontoModel::kKennwortPlatzhalter);
 }
 
-std::string Python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
-
-bool HasSmtpServer() {
-  int code = -1;
-  return plat::StartProcess(Python(), {"-c", "import aiosmtpd"}, {"", true}, &code) && code == 0;
-}
-
 // "Versenden" without an account: the question, answered "Ja", opens the
 // dialog; the account typed there is stored and the mass mail goes out.
 TEST_F(MailKontoTest, MassMailWithoutAccountSetsItUpAndSends) {
-  if (!HasSmtpServer()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
+  if (!testsupport::SmtpSink::Available()) GTEST_SKIP() << "python3 -m aiosmtpd is not available";
   g_AdressDatei.Reset();
   fs::remove_all(GetDataPath(""));
   fs::create_directories(GetDataPath(""));
@@ -203,12 +194,9 @@ TEST_F(MailKontoTest, MassMailWithoutAccountSetsItUpAndSends) {
   kunde.kontakt[4] = "erika@example.org";
   ASSERT_TRUE(kunde.Append());
 
-  const std::string dir = GetProgramDir() + "smtp-konto";
-  fs::create_directories(dir);
-  ASSERT_TRUE(plat::StartProcess(Python(), {LIST_SMTP_SINK, dir + "/port", dir + "/mail.json", "60"}, {}));
-  for (int i = 0; i < 300 && !fs::exists(dir + "/port"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const std::string port = ReadAll(dir + "/port");
-  ASSERT_FALSE(port.empty());
+  testsupport::SmtpSink sink(LIST_SMTP_SINK, GetProgramDir() + "smtp-konto");
+  ASSERT_NE(sink.port(), 0);
+  const std::string port = std::to_string(sink.port());
 
   std::vector<std::string> messages;
   ListePorts ports;
@@ -231,15 +219,12 @@ TEST_F(MailKontoTest, MassMailWithoutAccountSetsItUpAndSends) {
   m.SetPorts(std::move(ports));
   m.SetupColumns();
   m.FillList();
-  EXPECT_EQ(m.SendRundmail("Neuigkeiten", "<ANREDE>,\nes gibt Neues."), 1);
+  ASSERT_TRUE(m.StartRundmail({"Neuigkeiten", "<ANREDE>,\nes gibt Neues.", 1}, [] {}));
+  EXPECT_EQ(m.EndRundmail(), 1);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[0].find("Kein E-Mail-Konto eingerichtet"), std::string::npos);
   EXPECT_NE(messages[1].find("Es wurden 1 E-Mails"), std::string::npos);
-  std::string json;
-  for (int i = 0; i < 300 && json.empty(); ++i) {
-    json = ReadAll(dir + "/mail.json");
-    if (json.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  const std::string json = sink.Mails();
   EXPECT_NE(json.find("\"from\": \"buero@example.org\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"rcpt\": [\"erika@example.org\"]"), std::string::npos) << json;
   EXPECT_NE(json.find("Sehr geehrte Frau Muster,"), std::string::npos) << json;
@@ -257,7 +242,8 @@ TEST_F(MailKontoTest, DecliningTheAccountEndsTheMassMailQuietly) {
   ports.mail_konto = [&opened] { return opened = true; };
   CListeModel m;
   m.SetPorts(std::move(ports));
-  EXPECT_EQ(m.SendRundmail("S", "T"), -1);
+  ASSERT_TRUE(m.StartRundmail({"S", "T", 0}, [] {}));
+  EXPECT_EQ(m.EndRundmail(), -1);
   EXPECT_FALSE(opened);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Kein E-Mail-Konto eingerichtet"), std::string::npos);

@@ -134,7 +134,8 @@ TEST_F(DocumentOutputTest, SumsThatDoNotFitAreRefused) {
   EXPECT_EQ(doc.RenderPdf(&kunde, 0, pdf), 0);
   EXPECT_EQ(pdf.PageCount(), 0);
   ASSERT_EQ(messages.texts.size(), 2u);
-  EXPECT_EQ(messages.texts[0], "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
+  EXPECT_EQ(messages.texts[0], "Summe zu gro\xC3\x9F\n\n"
+                               "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
                                "Das Dokument wird nicht gedruckt.");
   EXPECT_NE(messages.texts[1].find("nicht als PDF ausgegeben"), std::string::npos);
   // A delivery note shows no money and is printed.

@@ -72,7 +72,8 @@ TEST_F(MahnungTest, SumsThatDoNotFitAreRefused) {
   EXPECT_EQ(printer.pages, 0);
   EXPECT_EQ(printer.job, "");
   ASSERT_EQ(messages.texts.size(), 2u);
-  EXPECT_EQ(messages.texts[0], "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
+  EXPECT_EQ(messages.texts[0], "Summe zu gro\xC3\x9F\n\n"
+                               "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
                                "Das Dokument wird nicht gedruckt.");
 }
 

@@ -78,7 +78,8 @@ TEST_F(NachnahmeTest, SumsThatDoNotFitAreNotHandedOver) {
   EXPECT_FALSE(std::filesystem::exists(GetDataPath("nachnahme.txt")));
   EXPECT_TRUE(started.empty());
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
+  EXPECT_EQ(messages.texts[0], "Summe zu gro\xC3\x9F\n\n"
+                               "Die Summen des Dokuments 7/05 sind zu gro\xC3\x9F f\xC3\xBCr das Programm. "
                                "Das Dokument wird nicht an den Porvello \xC3\xBC" "bergeben.");
 }
 

@@ -1,8 +1,14 @@
 // The dunning view's levels and due dates, single and batch letters with a
-// recording print job, and a picture of the view with data.
+// recording print job, the view filling at its full size in the frame, and a
+// picture of the view with data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "business_records.h"
+#include "core/progress.h"
 #include "data/rechnung.h"
 #include "data/settings_rechnung.h"
 #include "data/tables.h"
@@ -10,7 +16,9 @@
 #include "message_script.h"
 #include "platform/clock.h"
 #include "platform/ui/app.h"
+#include "platform/ui/main_window.h"
 #include "screen_host.h"
+#include "ui/main_child_frame.h"
 #include "ui/markup_list_ctrl.h"
 #include "views/mahnung/mahnung_dlg.h"
 #include "views/mahnung/mahnung_ids.h"
@@ -244,6 +252,39 @@ TEST_F(DunningTest, PrintAgainKeepsTheDocumentAndDeleteAsksFirst) {
   EXPECT_FALSE(geloescht.LoadByNummer(a) && geloescht.Belegt);
   EXPECT_EQ(m.Ausgabe(views::ListOutput::kPrint), 1);
   EXPECT_EQ(messages.back(), "Offene Rechnungen am 15.12.2026");
+}
+
+// What the user sees while the list fills: at every step of the progress
+// bar once the view is in the frame, whether it stands shown at the frame's
+// whole client area (before, the customers are read with the old view shown).
+struct FillWatch : IProgressTarget {
+  CMainChildFrame* frame = nullptr;
+  std::vector<bool> full_size;
+  void Look() {
+    if (!frame->View()) return;
+    const pui::Window* view = frame->View()->ViewWindow();
+    full_size.push_back(view && view->IsVisible() && view->Geometry() == frame->ClientRect());
+  }
+  void CreateControl(bool) override { Look(); }
+  void SetPosition(int) override { Look(); }
+  void DestroyControl() override {}
+};
+
+TEST_F(DunningTest, TheViewFillsAtItsFullSizeInTheFrame) {
+  for (std::int32_t nummer = 1; nummer <= 40; ++nummer) AddDokument(kunde, nummer, CDatum(1, 11, 2026));
+  pui::MainWindow main;
+  main.Move({0, 0, 1100, 760});
+  main.Show(true);
+  FillWatch watch;
+  watch.frame = CMainChildFrame::CreateFrame(main);
+  SetProgressTarget(&watch);
+  ASSERT_EQ(watch.frame->SetView(std::make_unique<CMahnungDlg>(*watch.frame, Ports()), "Mahnungen"), 1);
+  SetProgressTarget(nullptr);
+  ASSERT_FALSE(watch.full_size.empty());
+  EXPECT_EQ(std::count(watch.full_size.begin(), watch.full_size.end(), false), 0);
+  EXPECT_EQ(dynamic_cast<CMahnungDlg&>(*watch.frame->View()).List()->ItemCount(), 40);
+  watch.frame->SetView(nullptr, "");
+  pui::ProcessPendingEvents();
 }
 
 TEST_F(DunningTest, ViewWithDataPicture) {

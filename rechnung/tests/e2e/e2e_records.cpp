@@ -1,16 +1,20 @@
 // The walk's reader of what the program wrote, through the program's own record
 // classes and the suite's DTAUS reader and backup, one line per item so that
-// walk.sh can check each step with grep:
+// walk.sh can check each step with grep; and the writer of the customers of the
+// large mass mail:
 //
 //   e2e_records daten                 the records in use of the data folder below
 //                                     the current folder (the program folder)
 //   e2e_records dtaus <file>          the payment file: kind, own account, payments
 //   e2e_records backup <file> <dir>   the backup's header, then its files restored
 //                                     into the empty folder dir
+//   e2e_records kunden <n>            appends n customers "Kunde 1" .. with the
+//                                     addresses kunde1@example.org ..
 //
 // Amounts are cents. Exit code 0, or 1 with a German reason on standard error.
 #include <cinttypes>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -121,6 +125,20 @@ int Backup(const std::string& path, const std::string& dir) {
   return 0;
 }
 
+int Kunden(int count) {
+  for (int i = 1; i <= count; ++i) {
+    CAdresse a;
+    a.SetName("Kunde " + std::to_string(i));
+    a.Anrede = 2;
+    a.kontakt[4] = "kunde" + std::to_string(i) + "@example.org";
+    if (!a.Append()) {
+      std::fprintf(stderr, "Kunde %d nicht geschrieben\n", i);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +146,7 @@ int main(int argc, char** argv) {
   if (what == "daten" && argc == 2) return Daten();
   if (what == "dtaus" && argc == 3) return Dtaus(argv[2]);
   if (what == "backup" && argc == 4) return Backup(argv[2], argv[3]);
-  std::fprintf(stderr, "Aufruf: e2e_records daten | dtaus <Datei> | backup <Datei> <Ordner>\n");
+  if (what == "kunden" && argc == 3) return Kunden(std::atoi(argv[2]));
+  std::fprintf(stderr, "Aufruf: e2e_records daten | dtaus <Datei> | backup <Datei> <Ordner> | kunden <Anzahl>\n");
   return 2;
 }

@@ -1,8 +1,8 @@
 // The program as a user runs it: staged into a fresh folder, started under
 // Xvfb with the real X11 platform of the toolkit and driven with xdotool along
-// the main road from a new customer to a restored backup and a mass mail to a
-// local SMTP server (the walk itself is walk.sh beside this file; it checks the
-// files after each step). Skipped where no X server starts, CUPS has no
+// the main road from a new customer to a restored backup and two mass mails to
+// a local SMTP server, the second to 500 customers and stopped half way (the
+// walk itself is walk.sh beside this file; it checks the files after each step). Skipped where no X server starts, CUPS has no
 // printer "PDF" or the SMTP server aiosmtpd is missing.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(EndToEnd, MainRoadFromCustomerToRestoredBackup) {
         "11_dtaus_frage", "11_dtaus_erstellt", "11_gebucht", "11_zurueck", "12_abschliessen", "13_sichern",
         "13_gesichert", "14_loeschen_frage", "14_geloescht", "15_wiederherstellen", "15_wiederherstellen_frage",
         "15_wiederhergestellt", "16_neustart", "17_kundenliste", "17_rundmail", "17_konto_frage", "17_mail_konto",
-        "17_rundmail_versandt"})
+        "17_rundmail_versandt", "17_rundmail_laeuft", "17_rundmail_gestoppt"})
     EXPECT_GT(fs::file_size(std::string(E2E_SCREENS_DIR) + "/" + shot + ".png"), 1000u) << shot;
 }
 

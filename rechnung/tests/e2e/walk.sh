@@ -6,8 +6,8 @@
 # dunning letter printed from the dunning view, a direct-debit order written
 # into a DTAUS file and booked, the lock, a backup, a deleted invoice brought
 # back by the restore (which ends the program), and a new start in which a
-# mass mail sets up the mail account and reaches a local SMTP server, closed
-# with Alt+F4. After each step the data files (through e2e_records), the PDF,
+# mass mail sets up the mail account and reaches a local SMTP server, and a
+# mass mail to 500 more customers is stopped half way, closed with Alt+F4. After each step the data files (through e2e_records), the PDF,
 # the DTAUS file, the backup and the mail are checked. Toolbar buttons and
 # icons are clicked where a menu's mnemonic would race the frame's menu change;
 # every step is captured with import.
@@ -339,7 +339,8 @@ shot 16_neustart
 # server (no encryption, its port) are typed in; the mail then reaches that
 # server, addressed to the customer, and the account stays in the registry.
 mkdir -p "$work/smtp"
-"$python" "$src/foundation/tests/desktop/smtp_sink.py" "$work/smtp/port" "$work/smtp/mail.json" 120 &
+"$python" "$src/foundation/tests/desktop/smtp_sink.py" "$work/smtp/port" "$work/smtp/mail.json" 300 502 \
+  --stats "$work/smtp/stats.json" &
 sink=$!
 trap '[ -n "$rechnung" ] && kill "$rechnung" 2> /dev/null; kill "$sink" "$xvfb" 2> /dev/null' EXIT
 click_icon 3 1
@@ -371,11 +372,45 @@ answer_box 17_rundmail_versandt Return
 await_file "$work/smtp/mail.json" || fail "keine Rundmail am SMTP-Server"
 mail=$(cat "$work/smtp/mail.json")
 for want in '"from": "buero@example.org"' '"rcpt": \["erika@example.org"\]' '"subject": "Neuigkeiten"' \
-  'Sehr geehrte Damen und Herren, es gibt Neues\.'; do
+  'Sehr geehrte Damen und Herren, es gibt Neues\.' '"message_id": "<[0-9a-f]{32}@example\.org>"'; do
   printf '%s\n' "$mail" | grep -Eq "$want" || fail "Rundmail ohne $want: $mail"
 done
-wait "$sink"
 grep -q "127.0.0.1" "$work/registry/user.reg" 2> /dev/null || fail "E-Mail-Konto nicht gespeichert"
+
+# 500 more customers, and the list shown anew: the mass mail to all 501 goes
+# over one connection while the window stays live, its progress in the status
+# bar; "Abbrechen", clicked once half of them have their mail, ends it after
+# the mail in work, and "Rundmail versandt" follows with the count.
+(cd "$prog" && "$bin/e2e_records" kunden 500) > "$work/kunden.log" 2>&1 || fail "Kunden: $(cat "$work/kunden.log")"
+back
+click_icon 3 1
+xdotool windowfocus --sync "$main"
+xdotool key alt+l
+sleep 1
+xdotool key r
+rundmail=$(wait_window "Rundmail") || fail "Rundmail-Dialog öffnet nicht (500 Kunden)"
+sleep 0.5
+click_dialog "$rundmail" 268 207 300 220  # "Versenden"
+mails() { sed -n 's/.*"mails": \([0-9]*\).*/\1/p' "$work/smtp/stats.json"; }
+await_mails() {
+  i=0
+  until [ "$(mails)" -ge "$1" ]; do
+    i=$(( i + 1 ))
+    [ $i -ge 300 ] && fail "nur $(mails) Rundmails am SMTP-Server, erwartet $1"
+    sleep 0.1
+  done
+}
+await_mails 100
+shot 17_rundmail_laeuft
+await_mails 251
+click_dialog "$rundmail" 214 207 300 220  # "Abbrechen"
+answer_box 17_rundmail_gestoppt Return
+gone_window "Rundmail" || fail "Rundmail-Dialog bleibt nach dem Abbruch offen"
+sent=$(( $(mails) - 1 ))
+[ "$sent" -ge 250 ] && [ "$sent" -lt 501 ] || fail "$sent Rundmails nach dem Abbruch"
+grep -q '"connections": 2,' "$work/smtp/stats.json" || fail "nicht eine Verbindung je Rundmail: $(cat "$work/smtp/stats.json")"
+rm -f "$work/smtp/port"
+wait "$sink"
 
 xdotool windowfocus --sync "$main"
 sleep 0.3

@@ -164,6 +164,55 @@ TEST_F(EditorScreensTest, DiscountAndPostageAreShownInTheirFormatWhenLeft) {
   EXPECT_EQ(porto, "4.90 EUR");
 }
 
+// A discount above 100 % is refused when its field is left, and a postage with
+// which the sums would not fit is refused by OK, which stays open with the focus
+// on it: each field shows the value the document kept. Leaving towards
+// "Abbrechen" reads nothing.
+TEST_F(EditorScreensTest, DiscountAndPostageThatCannotBeTakenAreRefusedWhereTheyAreEntered) {
+  CRechnung r = Beispiel();
+  CRechnungEditModel model(r);
+  std::string rabatt, porto, gesamt_before, gesamt;
+  bool kept_open = false, porto_focused = false;
+  std::size_t told_on_cancel = 0;
+  const int result = Show<CRechnungEditDlg>(model, "rechnung_151_abgelehnt.png", [&](CRechnungEditDlg& dlg) {
+    pui::ProcessPendingEvents();
+    gesamt_before = TextOf(dlg, IDC_RE_GESAMT);
+    pui::Window* rabatt_field = dlg.FindChild(IDC_RE_RABATT);
+    pui::Window* porto_field = dlg.FindChild(IDC_RE_PORTO);
+    rabatt_field->SetFocus();
+    rabatt_field->SetText("150");
+    porto_field->SetFocus();  // as Tab moves it on
+    pui::ProcessPendingEvents();
+    rabatt = TextOf(dlg, IDC_RE_RABATT);
+    porto_field->SetText("21474836");
+    dlg.OnCommand(plat::kIdOk);
+    kept_open = dlg.IsModal();
+    porto = TextOf(dlg, IDC_RE_PORTO);
+    porto_focused = porto_field->HasFocus();
+    gesamt = TextOf(dlg, IDC_RE_GESAMT);
+    Save(dlg, "rechnung_151_abgelehnt.png");  // after the refusals
+    rabatt_field->SetText("150");
+    dlg.FindChild(plat::kIdCancel)->SetFocus();
+    pui::ProcessPendingEvents();
+    told_on_cancel = messages.size();
+    rabatt_field->SetText("3");
+    dlg.OnCommand(plat::kIdOk);
+    return true;
+  });
+  ASSERT_GE(messages.size(), 2U);
+  EXPECT_EQ(messages[0], kRabattZuHoch);
+  EXPECT_EQ(messages[1], kSummeZuGrossEingabe);
+  EXPECT_EQ(told_on_cancel, 2U);
+  EXPECT_EQ(rabatt, "3.00 %");
+  EXPECT_TRUE(kept_open);
+  EXPECT_EQ(porto, "4.90 EUR");
+  EXPECT_TRUE(porto_focused);
+  EXPECT_EQ(gesamt, gesamt_before);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(r.Rabatt, 300);
+  EXPECT_EQ(r.Porto, 490);
+}
+
 // While it lives, every message box of the program's sink is closed and its
 // text kept; afterwards its watch ends at the next modal window, untouched.
 class MessageBoxCloser {

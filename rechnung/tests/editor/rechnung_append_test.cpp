@@ -31,7 +31,7 @@ class RechnungAppendTest : public EditorTest {
 TEST_F(RechnungAppendTest, NumberTakenByAnotherCopyIsReplaced) {
   Set("rnr", 7);
   CRechnung mine = Neu();
-  on_document = [](CRechnungEditModel& m) { return m.OK() ? 1 : 0; };
+  on_document = [](CRechnungEditModel& m) { return m.OK() == CRechnungEditModel::OkErgebnis::kSchliessen ? 1 : 0; };
   ASSERT_EQ(mine.Edit(nullptr), 1);
   ASSERT_EQ(mine.Extern, 7);
 

@@ -36,7 +36,7 @@ TEST_F(RechnungEditTest, NewInvoiceTakesTheNextFreeNumberFromRnrAndWritesIt) {
   on_document = [&](CRechnungEditModel& m) {
     opened_with = m.Rechnung().Extern;
     porto = m.Rechnung().Porto;
-    return m.OK() ? 1 : 0;
+    return m.OK() == CRechnungEditModel::OkErgebnis::kSchliessen ? 1 : 0;
   };
   ASSERT_EQ(r.Edit(nullptr), 1);
   EXPECT_EQ(opened_with, 7);
@@ -52,7 +52,7 @@ TEST_F(RechnungEditTest, NewQuoteNeitherTakesNorWritesANumber) {
   Set("porto", 450);
   CRechnung r = Neu();
   r.Typ = CRechnung::kAngebot;
-  on_document = [](CRechnungEditModel& m) { return m.OK() ? 1 : 0; };
+  on_document = [](CRechnungEditModel& m) { return m.OK() == CRechnungEditModel::OkErgebnis::kSchliessen ? 1 : 0; };
   ASSERT_EQ(r.Edit(nullptr), 1);
   EXPECT_EQ(r.Extern, 0);
   EXPECT_EQ(r.Porto, 0);
@@ -77,7 +77,7 @@ TEST_F(RechnungEditTest, KindChangesAndTakenNumbers) {
   // A stored invoice turned into a quote loses its number.
   CRechnungEditModel invoice(stored);
   stored.Typ = CRechnung::kAngebot;
-  EXPECT_TRUE(invoice.OK());
+  EXPECT_EQ(invoice.OK(), CRechnungEditModel::OkErgebnis::kSchliessen);
   EXPECT_EQ(stored.Extern, 0);
 
   // A quote turned into an invoice gets the smallest number no record holds.
@@ -85,12 +85,12 @@ TEST_F(RechnungEditTest, KindChangesAndTakenNumbers) {
   ASSERT_EQ(quote.Load(2), 1);
   CRechnungEditModel m(quote);
   quote.Typ = CRechnung::kRechnung;
-  EXPECT_FALSE(m.OK());
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kNummerErsetzt);
   EXPECT_EQ(quote.Extern, 3);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], EditorString(IDS_NUMMER_VERGEBEN));
   EXPECT_EQ(flag_log[0], plat::kMbOk | plat::kMbIconInformation);
-  EXPECT_TRUE(m.OK());  // the proposed number stands
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kSchliessen);  // the proposed number stands
 
   // A new document with a number typed that another invoice carries.
   CRechnung neu = Neu();
@@ -171,9 +171,115 @@ TEST_F(RechnungEditTest, RowsShowTheLinesAndTotalsFollow) {
 
   r.Posten[0].Preis = 2000000000;
   m.SummenAktualisieren();
-  EXPECT_EQ(m.GetSummen().brutto, "0.00 EUR");
+  EXPECT_EQ(m.GetSummen().brutto, "");  // no figure rather than a wrong one
+  EXPECT_EQ(m.GetSummen().netto, "");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], kSummeZuGross);
+}
+
+// A line, a discount or a postage is refused where it is entered when a sum of
+// the document would leave the int32 range, and so is a discount above 100 %:
+// the document keeps what it had, the totals stay. Postage carries no VAT here,
+// so that the range ends at 21474836.47 EUR.
+TEST_F(RechnungEditTest, ValuesThatTakeASumOutOfRangeAreRefusedWhereTheyAreEntered) {
+  constexpr std::int32_t kMax = 2147483647;
+  enum Eingabe { kZeile, kNeueZeile, kRabatt, kPorto, kLoeschen };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> lines;  // quantity, price at 0 % VAT
+    Eingabe eingabe;
+    std::int32_t anzahl, preis;  // the line entered, or the discount or postage in preis
+    int mwst;
+    bool taken;
+    const char* message;
+    const char* brutto;  // the gross total afterwards
+  };
+  const Case cases[] = {
+      {"line at the range", {{100, 1000}}, kZeile, 100, kMax, 0, true, nullptr, "21474836.47 EUR"},
+      {"line with VAT beyond", {{100, 1000}}, kZeile, 100, kMax, 2, false, kSummeZuGrossEingabe, "10.00 EUR"},
+      {"100.00 x 999999.00", {{100, 1000}}, kZeile, 10000, 99999900, 0, false, kSummeZuGrossEingabe, "10.00 EUR"},
+      {"second line beyond", {{100, kMax - 1}}, kNeueZeile, 100, 2, 0, false, kSummeZuGrossEingabe,
+       "21474836.46 EUR"},
+      {"second line at the range", {{100, kMax - 1}}, kNeueZeile, 100, 1, 0, true, nullptr, "21474836.47 EUR"},
+      {"postage at the range", {{100, 1000}}, kPorto, 0, kMax - 1000, 0, true, nullptr, "21474836.47 EUR"},
+      {"postage beyond", {{100, 1000}}, kPorto, 0, kMax - 999, 0, false, kSummeZuGrossEingabe, "10.00 EUR"},
+      {"discount of 100.00 %", {{100, 1000}}, kRabatt, 0, 10000, 0, true, nullptr, "0.00 EUR"},
+      {"discount of 100.01 %", {{100, 1000}}, kRabatt, 0, 10001, 0, false, kRabattZuHoch, "10.00 EUR"},
+      {"surcharge beyond", {{100, 2000000000}}, kRabatt, 0, -1000, 0, false, kSummeZuGrossEingabe,
+       "20000000.00 EUR"},
+      {"deleting the line that made up for another", {{100, 2000000000}, {100, 2000000000}, {100, -2000000000}},
+       kLoeschen, 0, 2, 0, false, kSummeZuGrossEingabe, "20000000.00 EUR"},
+  };
+  Set("portomwst", 0);
+  const std::int32_t artikel = AddArtikel("T-1", "Teuer", 0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    CRechnung r = Neu();
+    for (const auto& [anzahl, preis] : c.lines) AddLine(r, 0, anzahl, preis);
+    for (CRechnungPosten& p : r.Posten)
+      if (p.Typ == CRechnungPosten::kArtikel) p.Mwst = 0;
+    const CRechnung before = r;
+    CRechnungEditModel m(r);
+    GetEditorPorts().edit_item = [&c](CRechnungItemModel& item, plat::ui::Window*) {
+      item.Werte().anzahl = c.anzahl;
+      item.Werte().preis = c.preis;
+      item.Werte().mwst = c.mwst;
+      return 1;
+    };
+    bool taken = false;
+    switch (c.eingabe) {
+      case kZeile: taken = m.ZeileAendern(0); break;
+      case kNeueZeile: {
+        CArtikel a = Artikel(artikel);
+        a.Nachfragen = 1;
+        ASSERT_EQ(a.Save(), 1);
+        taken = m.ArtikelHinzufuegen("T-1");
+        break;
+      }
+      case kRabatt: taken = m.RabattSetzen(c.preis); break;
+      case kPorto: taken = m.PortoSetzen(c.preis); break;
+      case kLoeschen: taken = m.ZeilenLoeschen({c.preis}); break;
+    }
+    EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(m.GetSummen().brutto, c.brutto);
+    if (c.message) {
+      EXPECT_EQ(messages.back(), c.message);
+      EXPECT_EQ(flag_log.back(), plat::kMbOk | plat::kMbIconWarning);
+    } else {
+      EXPECT_EQ(messages.size(), c.eingabe == kLoeschen ? 1u : 0u);
+    }
+    if (c.taken) continue;
+    EXPECT_EQ(r.Rabatt, before.Rabatt);
+    EXPECT_EQ(r.Porto, before.Porto);
+    for (int slot = 0; slot < CRechnung::kPosten; ++slot) {
+      EXPECT_EQ(r.Posten[slot].Typ, before.Posten[slot].Typ) << slot;
+      EXPECT_EQ(r.Posten[slot].Anzahl, before.Posten[slot].Anzahl) << slot;
+      EXPECT_EQ(r.Posten[slot].Preis, before.Posten[slot].Preis) << slot;
+    }
+  }
+}
+
+// A document stored with sums that do not fit (by an older version) says so when
+// it opens and on OK, which never stores it; it can be mended step by step.
+TEST_F(RechnungEditTest, AStoredDocumentBeyondTheRangeIsNeverConfirmed) {
+  AddDokument(1);
+  CRechnung r;
+  ASSERT_EQ(r.Load(0), 1);
+  AddLine(r, 0, 10000, 99999900);
+  AddLine(r, 0, 10000, 99999900);
+  AddLine(r, 0, 100, 1000);
+  CRechnungEditModel m(r);
+  EXPECT_EQ(messages, std::vector<std::string>{kSummeZuGross});
+  EXPECT_EQ(m.GetSummen().brutto, "");
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kSummeZuGross);
+  EXPECT_EQ(messages.back(), kSummeZuGross);
+  messages.clear();
+  ASSERT_TRUE(m.ZeilenLoeschen({0}));  // still beyond: taken, and told again
+  EXPECT_EQ(messages.back(), kSummeZuGross);
+  ASSERT_TRUE(m.ZeilenLoeschen({0}));
+  EXPECT_EQ(m.GetSummen().brutto, "11.60 EUR");
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kSchliessen);
 }
 
 TEST_F(RechnungEditTest, LineDialogAndVatQuestionCanStopTheAdd) {
@@ -305,14 +411,14 @@ TEST_F(RechnungEditTest, WarningsOnOkDoNotStopIt) {
   r.Rabatt = 500;
   r.Porto = 300;
   CRechnungEditModel m(r);
-  EXPECT_TRUE(m.OK());
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kSchliessen);
   EXPECT_EQ(messages, (std::vector<std::string>{EditorString(IDS_WARN_RABATT), EditorString(IDS_WARN_MWST1),
                                                 EditorString(IDS_WARN_MWST), EditorString(IDS_WARN_PORTO)}));
   messages.clear();
   Set("RabattDrucken", 1);
   Set("MwstDrucken", 0);
   Set("PortoDrucken", 1);
-  EXPECT_TRUE(m.OK());
+  EXPECT_EQ(m.OK(), CRechnungEditModel::OkErgebnis::kSchliessen);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -20,6 +20,7 @@
 #include "import/kelmar_records.h"
 #include "platform/clock.h"
 #include "testsupport/faults.h"
+#include "testsupport/odd_files.h"
 #include "ui_program_folder.h"
 
 namespace {
@@ -366,6 +367,44 @@ TEST_F(KelmarImportTest, MissingOrRefusedRunsChangeNothing) {
       EXPECT_NE(sink_.texts[0].find(c.missing), std::string::npos) << sink_.texts[0];
     }
     sink_.texts.clear();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An older file that is a FIFO, a device, a folder or beyond 256 MB is refused
+// after the questions with a message naming it: the current data stay, the
+// older files stay what they were.
+TEST_F(KelmarImportTest, AnOlderFileThatIsNoRegularFileOrTooLargeChangesNothing) {
+  for (const char* name : {"kunden.dat", "rechnung.dat"}) {
+    for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+      SCOPED_TRACE(std::string(name) + ": " + c.what);
+      SetUp();
+      WriteOld();
+      const std::string odd = old_ + "/" + name;
+      fs::remove(odd);
+      ASSERT_TRUE(c.make(odd));
+      const auto type = fs::symlink_status(odd).type();
+      const auto data_before = Snapshot(GetDataPath(""));
+      std::vector<std::string> asked;
+      const KelmarPorts ports{[&](const std::string& text, unsigned) {
+                                asked.push_back(text);
+                                return 1;
+                              },
+                              [this](const std::string& s) { status_.push_back(s); }};
+      EXPECT_EQ(RunKelmarImport(old_, ports), 0);
+      const std::string why = c.too_large ? " ist größer als 256 MB" : " ist keine gewöhnliche Datei";
+      ASSERT_EQ(asked.size(), 2u);
+      EXPECT_EQ(asked[1], "Die Datei " + odd + why +
+                              " und wird nicht gelesen.\nDie aktuellen Kunden und Rechnungen sind unverändert.");
+      EXPECT_EQ(status_.back(), "Abgebrochen, die aktuellen Daten sind unverändert.");
+      EXPECT_TRUE(sink_.texts.empty());
+      EXPECT_EQ(Snapshot(GetDataPath("")), data_before);
+      EXPECT_EQ(fs::symlink_status(odd).type(), type);
+      testsupport::RemoveOddFile(odd);
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "pdf_test_util.h"
 #include "platform/ui/image.h"
 #include "recording_canvas.h"
+#include "testsupport/odd_files.h"
 
 namespace {
 
@@ -256,6 +257,21 @@ TEST_F(LetterheadTest, PicturesFollowTheBytesOfTheirFile) {
   std::filesystem::remove(path);
   PdfPicture picture;
   EXPECT_FALSE(LoadPdfPicture(path, &picture));
+}
+
+// A FIFO, a device, a folder or a file beyond the picture bound in the logo's
+// place gives no picture, at once.
+TEST_F(LetterheadTest, APictureThatIsNoRegularFileOrTooLargeIsNotLoaded) {
+  for (const char* name : {"fremd.gif", "fremd.jpg"}) {
+    const std::string path = GetDataPath(name);
+    for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+      SCOPED_TRACE(std::string(name) + ": " + c.what);
+      ASSERT_TRUE(c.make(path));
+      PdfPicture picture;
+      EXPECT_FALSE(LoadPdfPicture(path, &picture));
+      testsupport::RemoveOddFile(path);
+    }
+  }
 }
 
 // Logo text and footer are measured and broken on the first page of a

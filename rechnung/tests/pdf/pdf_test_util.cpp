@@ -201,3 +201,12 @@ std::string ExtractText(const std::string& path) {
   if (std::system(("pdftotext -enc UTF-8 '" + path + "' '" + txt + "' 2>/dev/null").c_str()) != 0) return "";
   return ReadFile(txt);
 }
+
+plat::ui::Image RenderFirstPage(const std::string& path, int dpi) {
+  const std::string png = path + ".page";
+  const std::string command = "pdftoppm -png -singlefile -f 1 -l 1 -r " + std::to_string(dpi) + " '" + path + "' '" +
+                              png + "' 2>/dev/null";
+  plat::ui::Image page;
+  if (std::system(command.c_str()) == 0) page.Load(png + ".png");
+  return page;
+}

@@ -1,10 +1,12 @@
 // Helpers of the PDF writer tests: temporary files, small JPEG files, checks of
-// the cross-reference table and of the outside tools qpdf and pdftotext.
+// the cross-reference table and of the outside tools qpdf, pdftotext and pdftoppm.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/ui/image.h"
 
 // A path in the test program's output folder (TEST_OUTPUT_DIR, else
 // "pdf_test_output" below the working folder), where the files stay for a
@@ -33,3 +35,6 @@ testing::AssertionResult XrefIsConsistent(const std::string& pdf, int* size);
 testing::AssertionResult QpdfAccepts(const std::string& path);
 // The text pdftotext extracts (UTF-8).
 std::string ExtractText(const std::string& path);
+// The first page as pdftoppm renders it at dpi, kept beside the file as PNG; an
+// empty picture when it cannot be rendered.
+plat::ui::Image RenderFirstPage(const std::string& path, int dpi);

@@ -12,8 +12,10 @@
 #include "accessor_env.h"
 #include "core/backup.h"
 #include "core/progress.h"
+#include "core/side_file.h"
 #include "data/adresse.h"
 #include "data/kunden_namen_liste.h"
+#include "testsupport/file_clock.h"
 
 namespace {
 
@@ -46,6 +48,9 @@ Inhalt Of(const CKundenAuszug& a) {
 
 void Put32(std::string& bytes, std::size_t at, std::int32_t v) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+void Put64(std::string& bytes, std::size_t at, std::uint64_t v) {
+  for (int i = 0; i < 8; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
 }
 std::int32_t Get32(const std::string& bytes, std::size_t at) {
   std::uint32_t v = 0;
@@ -89,14 +94,27 @@ class KundenAuszugTest : public AccessorTest {
 };
 
 // Each check is a program of its own after the step. The header's fields, the
-// slots and the order are changed with the check sum made to fit again, so that
+// slots and the order are changed with the check sums made to fit again, so that
 // each check of the content is met on its own.
 TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
   const std::string side = CKundenAuszug::SeitendateiPfad();
-  constexpr std::size_t kHeader = 40, kCount = 24, kZaehler = 32;
+  // The header: kind, record size, the state (length, times, device, inode,
+  // count identity, count), three sections of (length, sum), the header's sum.
+  constexpr std::size_t kLength = 8, kMtime = 16, kZaehler = 56, kSections = 68, kHeader = kSections + 3 * 16 + 8;
   constexpr std::size_t kSlots = kHeader + 4 * CKundenAuszug::kTeilBytes, kOrder = kSlots + 4 * 4;
   const Inhalt scanned = Of(CKundenAuszug::AusDatei());
   ASSERT_EQ(scanned.teile.size(), 4u * CKundenAuszug::kTeilBytes);
+  // The sums of the sections and of the header made to fit the bytes again.
+  const auto resum = [](std::string& b) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(b.data());
+    std::size_t at = kHeader;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto length = static_cast<std::size_t>(Get32(b, kSections + 16 * i));
+      Put64(b, kSections + 16 * i + 8, CSideFile::Sum(bytes + at, length));
+      at += length;
+    }
+    Put64(b, kHeader - 8, CSideFile::Sum(bytes, kHeader - 8));
+  };
   using Patch = std::function<void(std::string&)>;
   const auto swap32 = [](std::string& b, std::size_t x, std::size_t y) {
     const std::int32_t v = Get32(b, x);
@@ -111,13 +129,11 @@ TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
   } steps[] = {
       {"as the first program left it", nullptr, false, 0},
       {"cut short", [](std::string& b) { b.pop_back(); }, false, 1},
-      {"another magic", [](std::string& b) { b[0] = 'X'; }, false, 1},
+      {"another kind", [](std::string& b) { b[0] = 'X'; }, false, 1},
       {"another record size", [](std::string& b) { Put32(b, 4, Get32(b, 4) + 1); }, true, 1},
-      {"written for another length", [](std::string& b) { Put32(b, 8, Get32(b, 8) + 1464); }, true, 1},
-      {"written for another modification time", [](std::string& b) { Put32(b, 16, Get32(b, 16) + 1); }, true, 1},
+      {"written for another length", [](std::string& b) { Put32(b, kLength, Get32(b, kLength) + 1464); }, true, 1},
+      {"written for another modification time", [](std::string& b) { Put32(b, kMtime, Get32(b, kMtime) + 1); }, true, 1},
       {"written for another change count", [](std::string& b) { Put32(b, kZaehler, Get32(b, kZaehler) + 1); }, true, 1},
-      {"a count one too high", [](std::string& b) { Put32(b, kCount, 5); }, true, 1},
-      {"a count one too low", [](std::string& b) { Put32(b, kCount, 3); }, true, 1},
       {"a byte of a name damaged", [](std::string& b) { b[kHeader + 9] ^= 0x20; }, false, 1},
       {"a customer not in use", [](std::string& b) { b[kHeader] = 0; }, true, 1},
       {"bytes behind a name's end", [](std::string& b) { b[kHeader + 9 + 38] = 'x'; }, true, 1},
@@ -131,11 +147,7 @@ TEST_F(KundenAuszugTest, ANewProgramTakesTheSideFileOnlyWhileItFitsAndIsWhole) {
     if (s.patch) {
       std::string bytes = ReadFile(side);
       s.patch(bytes);
-      if (s.resum) {
-        const std::uint64_t sum =
-            CKundenAuszug::Pruefsumme(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size() - 8);
-        for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<char>(sum >> (8 * i));
-      }
+      if (s.resum) resum(bytes);
       WriteFile(side, bytes);
     }
     ScanCounter counter;
@@ -166,15 +178,13 @@ TEST_F(KundenAuszugTest, CustomersAreLoadedWithoutAScanWhenTheListsCameFromTheSi
 }
 
 // This program's save leaves the file's length, and within one tick of the clock
-// its time, as they were: the side file written before it is not taken, and the
+// its times, as they were: the side file written before it is not taken, and the
 // scan that follows writes it anew for the next program.
 TEST_F(KundenAuszugTest, ASaveOfThisProgramWithinOneTickIsNeverHiddenBehindTheSideFile) {
-  const std::string adress = g_AdressDatei.GetPath();
+  const testsupport::StoppedFileClock stopped;
   CKundenAuszuege program;
   const auto erste = program.Aktuell();
-  const auto before = fs::last_write_time(adress);
   Rename(nummern_[1], "ADLER");
-  fs::last_write_time(adress, before);
   ScanCounter counter;
   const auto zweite = program.Aktuell();
   EXPECT_EQ(counter.scans, 1);

@@ -1,6 +1,10 @@
 // The data-version update: old print switches, VAT rates and price mode of every
-// document, resuming after an interruption, and a second run changing nothing.
+// document, resuming after an interruption, a second run changing nothing, and
+// the progress bar running over the documents.
+#include <vector>
+
 #include "accessor_env.h"
+#include "core/progress.h"
 #include "data/rechnung.h"
 #include "data/settings_migration.h"
 
@@ -20,6 +24,14 @@ void AddDocuments() {
   alt.Bruttopreise = 0;
   ASSERT_TRUE(alt.Append());
 }
+
+// The positions the progress bar took, -1 for its creation and -2 for its end.
+struct RecordingProgress : IProgressTarget {
+  std::vector<int> steps;
+  void CreateControl(bool) override { steps.push_back(-1); }
+  void SetPosition(int position) override { steps.push_back(position); }
+  void DestroyControl() override { steps.push_back(-2); }
+};
 
 CRechnung LoadDocument(int slot) {
   CRechnung r;
@@ -85,4 +97,15 @@ TEST_F(Migration, AnInterruptedRunIsResumed) {
   ASSERT_EQ(UpdateDataVersion(), 1);
   EXPECT_EQ(CIniSettings().GetInt("v14", 0), 2);
   EXPECT_EQ(LoadDocument(0).MwSt[1], 1900);
+}
+
+TEST_F(Migration, TheProgressBarRunsOverTheDocumentsOnlyWhileStamping) {
+  RecordingProgress progress;
+  SetProgressTarget(&progress);
+  ASSERT_EQ(UpdateDataVersion(), 1);
+  EXPECT_EQ(progress.steps, (std::vector<int>{-1, 10, 20, -2}));
+  progress.steps.clear();
+  ASSERT_EQ(UpdateDataVersion(), 1);  // done already: no bar
+  EXPECT_TRUE(progress.steps.empty());
+  SetProgressTarget(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "data/land_text.h"
 #include "data/text_liste.h"
 #include "platform/codec.h"
+#include "testsupport/odd_files.h"
 
 class TextListe : public AccessorTest {
  protected:
@@ -118,4 +119,22 @@ TEST_F(TextListe, OneClosingTextIsTheLoadedListsText) {
       EXPECT_EQ(CEndtextListe::LoadText(slot), liste.GetText(slot)) << slot;
   }
   std::filesystem::remove_all(path);
+}
+
+// A FIFO, a device, a folder or a file beyond 4 MB in a list's place is not
+// read: the list has no texts (as for a file that cannot be read), at once.
+TEST_F(TextListe, AListThatIsNoRegularFileOrTooLargeIsNotRead) {
+  const std::string path = GetDataPath("kgruppen.txt");
+  for (const testsupport::OddFile& c : testsupport::OddFiles()) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make(path));
+    CGruppenListe liste;
+    EXPECT_EQ(liste.Load(), 0);
+    EXPECT_EQ(liste.GetText(0), "");
+    testsupport::RemoveOddFile(path);
+  }
+  std::ofstream(path, std::ios::binary) << "1;Eins;0\r\n" << std::string((std::size_t{4} << 20) - 10, ' ');
+  CGruppenListe at_the_bound;
+  EXPECT_EQ(at_the_bound.GetText(0), "Eins");
+  std::filesystem::remove(path);
 }

@@ -15,6 +15,7 @@
 #include "data/settings_rechnung.h"
 #include "platform/ui/app.h"
 #include "platform/ui/modal_watch.h"
+#include "platform/ui/window_close.h"
 #include "shell_env.h"
 #include "test_views.h"
 #include "testsupport/recording_sink.h"
@@ -169,6 +170,26 @@ TEST_F(MainFrameTest, ForeignOrNoBackupIsRefusedBeforeAnyQuestion) {
   }
   pui::ProcessPendingEvents();
   EXPECT_FALSE(frame_->ExitRequested());
+}
+
+// The window manager's close ends the program as "&Beenden" does, whichever
+// view is shown, the article view among them: the view is dropped and the
+// program's exit is reached.
+TEST_F(MainFrameTest, TheWindowManagersCloseEndsTheProgramFromEveryView) {
+  for (int n = 1; n <= 11; ++n) {
+    SCOPED_TRACE(n);
+    ports_.quits = 0;
+    frame_->Show(true);
+    frame_->ShowModule(n);
+    pui::ProcessPendingEvents();
+    ASSERT_EQ(frame_->CurrentModule(), n);
+    EXPECT_TRUE(pui::CloseAsWindowManager(*frame_));
+    pui::ProcessPendingEvents();
+    EXPECT_EQ(ports_.quits, 1);
+    EXPECT_TRUE(frame_->ExitRequested());
+    EXPECT_EQ(frame_->CurrentModule(), 0);
+    EXPECT_EQ(frame_->ChildFrame()->View(), nullptr);
+  }
 }
 
 TEST_F(MainFrameTest, LockEndsTheProgramOnlyWhenThePromptIsCancelled) {

@@ -1,5 +1,6 @@
 // Start-up: the "/version" request, the password prompt, the start screen, the
-// one-time VAT reminder and the finishing of a stopped restore.
+// one-time VAT reminder, the data-version update and the finishing of a stopped
+// restore.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +15,14 @@
 #include "core/data_path.h"
 #include "core/restore_journal.h"
 #include "data/program_password.h"
+#include "data/rechnung.h"
+#include "data/tables.h"
 #include "data/settings_rechnung.h"
 #include "platform/ui/app.h"
 #include "shell_env.h"
 #include "testsupport/temp_dir.h"
 #include "ui/main_child_frame.h"
+#include "ui/progress_pane.h"
 #include "views/hauptmenue_dlg.h"
 
 namespace {
@@ -116,6 +120,28 @@ TEST_F(StartUpTest, TheVatReminderIsShownAtTheFirstStartOnly) {
   ASSERT_EQ(ports_.messages.size(), 1u);
   EXPECT_TRUE(shelltest::IsMessage(ports_.messages[0], 287));
   EXPECT_EQ(CRechnungSettings().GetInt("MwStUmstellung", 0), 1);
+}
+
+// An old folder's documents are updated while the start screen stands on the
+// screen; the progress bar is gone again when start-up is done.
+TEST_F(StartUpTest, AnOldFolderIsUpdatedAtStartUpAndLeavesNoProgressBar) {
+  shelltest::WriteSetting("MwStUmstellung", "1");
+  shelltest::WriteSetting("mwst1", "1900");
+  CRechnung alt;
+  alt.MwSt[1] = 1500;
+  ASSERT_TRUE(alt.Append());
+  {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_TRUE(app.MainFrame()->IsVisible());
+    EXPECT_EQ(app.MainFrame()->StatusPanes()->Pane()->Control(), nullptr);
+  }
+  CRechnung updated;
+  ASSERT_TRUE(updated.Load(0));
+  EXPECT_EQ(updated.MwSt[1], 1900);
+  EXPECT_EQ(CRechnungSettings().GetInt("v14", 0), 2);
+  g_RechnungDatei.Reset();
+  std::filesystem::remove(g_RechnungDatei.GetPath());
 }
 
 // A freshly installed program folder has no "daten/": the first start makes it

@@ -1,11 +1,11 @@
 // The working files beside the record files in daten/ (the count files, the
-// number cache "rechnung.dat.nummern", the document index "rechnung.dat.idx" and
-// the customer extract "adress.dat.idx") only ever spare a scan. Two copies of
+// document index "rechnung.dat.idx" and the customer extract "adress.dat.idx")
+// only ever spare a scan. Two copies of
 // the program work on one folder: one that runs since before (its caches
 // loaded), and one that appends or saves and is killed just before or just
 // after any of its writes, or that appends, saves, deletes or compacts while the
-// other copy saves between two of its writes. The clock is taken as coarse: a
-// record file that kept its length keeps its time too. After each, a new
+// other copy saves between two of its writes. The clock never ticks: a record
+// file that kept its length keeps its times too. After each, a new
 // program and the running copy answer the number check, list the documents of
 // customers and of a month, name the customers and give the next numbers as a
 // full scan of the record files does, and the running copy's new invoices and
@@ -42,6 +42,7 @@
 #include "platform/file.h"
 #include "platform/write_points.h"
 #include "testsupport/faults.h"
+#include "testsupport/file_clock.h"
 #include "testsupport/program_folder.h"
 #include "testsupport/recording_sink.h"
 
@@ -105,27 +106,6 @@ void Zuruecklegen(const std::vector<Datei>& dateien) {
     f.Write(d.bytes.data(), d.bytes.size());
     f.SetModifiedTime(d.mtime_ns);
   }
-}
-
-plat::FileStamp StampOf(const std::string& path) {
-  plat::File f;
-  f.Open(path, plat::File::Access::Read);
-  return f.Stamp();
-}
-
-// On a file system with a coarse clock, writes within one tick leave a file's
-// time as it was: each record file that kept its length gets its time back.
-void InEinemTick(const std::vector<plat::FileStamp>& vorher) {
-  const std::string paths[] = {g_RechnungDatei.GetPath(), g_AdressDatei.GetPath()};
-  for (std::size_t i = 0; i < vorher.size(); ++i) {
-    plat::File f;
-    f.Open(paths[i], plat::File::Access::ReadWrite);
-    if (f.Length() == vorher[i].length) f.SetModifiedTime(vorher[i].mtime_ns);
-  }
-}
-
-std::vector<plat::FileStamp> RecordStamps() {
-  return {StampOf(g_RechnungDatei.GetPath()), StampOf(g_AdressDatei.GetPath())};
 }
 
 // A slot as a full scan of the record file finds it.
@@ -472,12 +452,11 @@ class SideFilesTest : public ::testing::Test {
       CRechnung weg;
       weg.Load(kFreierSlot);
       weg.Delete(-1);
-      g_RechnungDatei.Reset();  // the number cache is taken by a scan, which writes its side file
       Laden();
       return WithMessages("", messages);
     });
     ASSERT_EQ(built, "");
-    for (const char* side : {"rechnung.dat.nummern", "rechnung.dat.idx", "adress.dat.idx", "rechnung.dat.zaehler"})
+    for (const char* side : {"rechnung.dat.idx", "adress.dat.idx", "rechnung.dat.zaehler"})
       ASSERT_TRUE(fs::exists(GetDataPath(side))) << side;
     g_folder = new std::vector<Datei>(Aufnehmen());
   }
@@ -562,6 +541,7 @@ const Operation kNeuerKundeOp{"a new customer",
 // leave what that stop leaves, and are not looked at.
 void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operation*>& ops,
                 const std::vector<Ende>& ends, const std::function<bool()>& rest = nullptr) {
+  const testsupport::StoppedFileClock stopped;  // every copy forked from here meets it
   for (const Operation* op : ops) {
     long total = -1;
     {
@@ -575,12 +555,10 @@ void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operat
         const std::string step =
             std::string(op->name) + ", " + Name(e) + std::to_string(k) + " of " + std::to_string(total);
         Zuruecklegen(folder);
-        const std::vector<plat::FileStamp> vorher = RecordStamps();
         RunningCopy andere(op->numbers);
         ASSERT_EQ(andere.Ask('l'), "") << step;
         EXPECT_TRUE(RunKilled(op->run, e, k, andere)) << step;
         const bool last = rest && rest();
-        InEinemTick(vorher);
         ExpectAsScanned(andere, *op, step);
         if (last) break;
       }

@@ -26,11 +26,13 @@ class ScreenHost : public plat::ui::CustomWindow {
   }
 
   // Creates the view from its dialog template and menu in the host, at the
-  // host's size with its events handled; null when it could not be created.
+  // host's size and activated as the child frame does, with its events
+  // handled; null when it could not be created.
   template <class View>
   View* Open(View* view, int dialog, int menu) {
     if (view->CreateView(dialog, menu, *this) != 1) return nullptr;
     view->Move(area_);
+    view->OnViewActivated();
     plat::ui::ProcessPendingEvents();
     return view;
   }

@@ -2,31 +2,34 @@
 // (Windows-1252) with a heading line. Each file is opened before anything is
 // deleted.
 #include <cmath>
-#include <fstream>
 #include <string>
 
+#include "core/refused_file.h"
 #include "core/split_string.h"
+#include "core/text_lines.h"
 #include "data/adresse.h"
 #include "data/artikel.h"
+#include "platform/bounded_read.h"
 #include "platform/codec.h"
 #include "views/admin/admin_model.h"
 
 namespace {
 
-// The lines after the heading line; false when the file cannot be opened.
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  bool heading = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (heading) {
-      heading = false;
-      continue;
-    }
-    lines.push_back(plat::FromCp1252(line));
+// A list of 16 MB holds some 100,000 articles or customers.
+constexpr std::size_t kFileLimit = std::size_t{16} << 20;
+
+// The lines after the heading line. When the file cannot be read, the text of
+// why (naming the file) and false.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string* why) {
+  std::string bytes;
+  const plat::ReadOutcome read = plat::ReadFileWithin(path, kFileLimit, &bytes);
+  if (!read.ok()) {
+    *why = IsRefusal(read.fault) ? RefusedFileText(path, read.fault, kFileLimit)
+                                 : "Die Datei \"" + path + "\" konnte nicht geöffnet werden.";
+    return false;
   }
+  const std::vector<std::string_view> all = TextLines(bytes);
+  for (std::size_t i = 1; i < all.size(); ++i) lines.push_back(plat::FromCp1252(all[i]));
   return true;
 }
 
@@ -100,17 +103,16 @@ void ImportKunden(const std::vector<std::string>& lines) {
 
 void CAdminModel::DeveloperImport(const std::string& folder) {
   std::vector<std::string> lines;
-  const std::string artikel = folder + "Artikel.txt";
-  if (!ReadLines(artikel, lines)) {
-    Inform("Die Datei \"" + artikel + "\" konnte nicht geöffnet werden. Es wurde nichts importiert.");
+  std::string why;
+  if (!ReadLines(folder + "Artikel.txt", lines, &why)) {
+    Inform(why + " Es wurde nichts importiert.");
     return;
   }
   ImportArtikel(lines);
   Inform("Artikel importiert");
   lines.clear();
-  const std::string kunden = folder + "kunden.txt";
-  if (!ReadLines(kunden, lines)) {
-    Inform("Die Datei \"" + kunden + "\" konnte nicht geöffnet werden. Die Kunden bleiben unverändert.");
+  if (!ReadLines(folder + "kunden.txt", lines, &why)) {
+    Inform(why + " Die Kunden bleiben unverändert.");
     return;
   }
   ImportKunden(lines);

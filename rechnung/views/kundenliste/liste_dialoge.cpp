@@ -1,4 +1,6 @@
 // The list options and the mass-mail dialog of the customer list.
+#include <initializer_list>
+
 #include "core/data_path.h"
 #include "data/text_liste.h"
 #include "dialogs/group_pictures.h"
@@ -59,8 +61,8 @@ void CListenOptionDlg::OnOK() {
   EndDialog(1);
 }
 
-CRundmailDlg::CRundmailDlg(::Rundmail mail, plat::ui::Window* parent)
-    : CBgDlg(IDD_RUNDMAIL, parent, RechnungModule()), mail_(std::move(mail)) {}
+CRundmailDlg::CRundmailDlg(::Rundmail mail, plat::ui::Window* parent, RundmailVersand versand)
+    : CBgDlg(IDD_RUNDMAIL, parent, RechnungModule()), mail_(std::move(mail)), versand_(std::move(versand)) {}
 
 bool CRundmailDlg::OnInitDialog() {
   CBgDlg::OnInitDialog();
@@ -84,13 +86,52 @@ void CRundmailDlg::InsertPlaceholder() {
   ui::PasteThroughClipboard(Child<plat::ui::Edit>(IDC_RM_TEXT), mail_.Placeholder());
 }
 
+void CRundmailDlg::Send() {
+  if (!UpdateData(true)) return;
+  if (!versand_.start) {
+    EndDialog(::Rundmail::kVersenden);
+    return;
+  }
+  sending_ = true;
+  EnableFields(false);
+  if (!versand_.start(mail_, [this] { plat::ui::PostMessageTo(*this, kMsgVersandEnde, 0, 0); })) {
+    sending_ = false;
+    EndDialog(::Rundmail::kNurSpeichern);  // the texts are stored, nothing was sent
+  }
+}
+
+void CRundmailDlg::EnableFields(bool on) {
+  for (int id : std::initializer_list<int>{IDC_RM_BETREFF, IDC_RM_TEXT, IDC_RM_ART, IDC_RM_ANREDE,
+                                          ::Rundmail::kNurSpeichern, ::Rundmail::kVersenden})
+    if (plat::ui::Window* w = FindChild(id)) w->Enable(on);
+}
+
 bool CRundmailDlg::OnCommand(int id) {
+  if (sending_ && id != ::Rundmail::kAbbrechen) return true;
   switch (id) {
     case IDC_RM_ANREDE: InsertPlaceholder(); return true;
-    case ::Rundmail::kVersenden:
+    case ::Rundmail::kVersenden: Send(); return true;
     case ::Rundmail::kNurSpeichern:
       if (UpdateData(true)) EndDialog(id);
       return true;
     default: return CBgDlg::OnCommand(id);
   }
+}
+
+// A stop is taken once; the dialog stays until the run has ended.
+void CRundmailDlg::OnCancel() {
+  if (!sending_) {
+    CBgDlg::OnCancel();
+    return;
+  }
+  versand_.stop();
+  if (plat::ui::Window* abbrechen = FindChild(::Rundmail::kAbbrechen)) abbrechen->Enable(false);
+}
+
+bool CRundmailDlg::OnMessage(unsigned msg, std::intptr_t wparam, std::intptr_t lparam, std::intptr_t& result) {
+  if (msg != kMsgVersandEnde) return CBgDlg::OnMessage(msg, wparam, lparam, result);
+  versand_.finish();
+  sending_ = false;
+  EndDialog(::Rundmail::kVersenden);
+  return true;
 }

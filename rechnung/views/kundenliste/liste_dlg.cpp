@@ -91,10 +91,17 @@ void CListeDlg::Optionen() {
   ShowRows();
 }
 
+// The dialog stays open while the mass mail is sent; the view's list and its
+// model stay as they are meanwhile (the dialog is modal).
 void CListeDlg::Rundmail() {
-  CRundmailDlg dlg(::Rundmail::Load(), this);
-  const int end = dlg.DoModal();
-  model_.FinishRundmail(end, dlg.Mail());
+  RundmailVersand versand;
+  versand.start = [this](const ::Rundmail& mail, std::function<void()> ended) {
+    return model_.StartRundmail(mail, std::move(ended));
+  };
+  versand.stop = [this] { model_.StopRundmail(); };
+  versand.finish = [this] { model_.EndRundmail(); };
+  CRundmailDlg dlg(::Rundmail::Load(), this, std::move(versand));
+  model_.FinishRundmail(dlg.DoModal(), dlg.Mail());
 }
 
 bool CListeDlg::HasViewCommand(int id) {

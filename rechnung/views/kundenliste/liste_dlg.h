@@ -3,6 +3,10 @@
 // (template 200) and the mass-mail dialog (216).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "platform/ui/app.h"
 #include "ui/bg_dialog.h"
 #include "views/bg_view_dlg.h"
 #include "views/kundenliste/liste_model.h"
@@ -70,19 +74,42 @@ class CListenOptionDlg : public CBgDlg {
   const CLaenderListe& laender_;
 };
 
+// What "Versenden" of the mass-mail dialog does: start stores the texts and
+// starts the run (false: nothing started), whose end (ended, called on the
+// run's thread) the dialog brings onto the UI thread, where finish ends it;
+// stop ends the run after the mail in work. Without start, "Versenden" only
+// ends the dialog.
+struct RundmailVersand {
+  std::function<bool(const ::Rundmail& mail, std::function<void()> ended)> start;
+  std::function<void()> stop;
+  std::function<void()> finish;
+};
+
+// While the mass mail is sent the dialog stays open with its fields disabled;
+// "Abbrechen" (Esc, the close box) then stops the run, and the dialog ends
+// with "Versenden" once the run has ended.
 class CRundmailDlg : public CBgDlg {
  public:
-  CRundmailDlg(::Rundmail mail, plat::ui::Window* parent);
+  CRundmailDlg(::Rundmail mail, plat::ui::Window* parent, RundmailVersand versand = {});
   const ::Rundmail& Mail() const { return mail_; }
+  bool Sending() const { return sending_; }
   bool OnCommand(int id) override;
+  bool OnMessage(unsigned msg, std::intptr_t wparam, std::intptr_t lparam, std::intptr_t& result) override;
 
  protected:
   bool OnInitDialog() override;
   void DoDataExchange(plat::ui::DataExchange& dx) override;
+  void OnCancel() override;
 
  private:
+  static constexpr unsigned kMsgVersandEnde = plat::ui::kMsgUser + 216;
+
   void InsertPlaceholder();
+  void Send();
+  void EnableFields(bool on);
   ::Rundmail mail_;
+  RundmailVersand versand_;
+  bool sending_ = false;
 };
 
 // The templates, menus and toolbar of the customer list and its dialogs.

@@ -50,7 +50,7 @@ std::string FeldText(const CAdresse& k, int field, const CLaenderListe& laender)
   }
 }
 
-void FillMailSalutation(std::string& text, const CAdresse& kunde) {
+MailAnrede MailAnredeOf(const CAdresse& kunde) {
   const bool kontakt = !kunde.Name2.empty();
   const int s = kontakt ? kunde.Anrede2 : kunde.Anrede;
   std::string name = kontakt ? kunde.Name2 : kunde.Name;
@@ -63,6 +63,12 @@ void FillMailSalutation(std::string& text, const CAdresse& kunde) {
   static const char* const kHallo[] = {"Hallo Herr %s", "Hallo Frau %s", "Hallo %s"};
   static const char* const kAnrede[] = {"Sehr geehrter Herr %s", "Sehr geehrte Frau %s"};
   const bool person = s == 0 || s == 1;
-  ReplaceAll(text, "<HALLO>", Format(kHallo[person ? s : 2], name));
-  ReplaceAll(text, "<ANREDE>", person ? Format(kAnrede[s], name) : "Sehr geehrte Damen und Herren");
+  return {Format(kHallo[person ? s : 2], name), person ? Format(kAnrede[s], name) : "Sehr geehrte Damen und Herren"};
 }
+
+void FillMailSalutation(std::string& text, const MailAnrede& anrede) {
+  ReplaceAll(text, "<HALLO>", anrede.hallo);
+  ReplaceAll(text, "<ANREDE>", anrede.anrede);
+}
+
+void FillMailSalutation(std::string& text, const CAdresse& kunde) { FillMailSalutation(text, MailAnredeOf(kunde)); }

@@ -13,6 +13,7 @@
 #include "ui/desktop_open.h"
 #include "ui/file_dialogs.h"
 #include "ui/list_ctrl_ex_sort.h"
+#include "views/kundenliste/rundmail_lauf.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void ListeOptionen::Save() const {
 }
 
 CListeModel::CListeModel() : optionen_(ListeOptionen::Load()) { laender_.Load(); }
+
+CListeModel::~CListeModel() = default;
 
 void CListeModel::ApplyOptionen(const ListeOptionen& optionen) {
   optionen_ = optionen;
@@ -178,8 +181,4 @@ bool CListeModel::ExportCsv() {
   Message("<strong>CSV-Datei erstellt</strong><br>Die Liste wurde in die CSV-Datei exportiert.<br>" + path,
           plat::kMbOk | plat::kMbIconInformation);
   return true;
-}
-
-bool CListeModel::Shown(std::int32_t nummer) const {
-  return std::any_of(rows_.begin(), rows_.end(), [nummer](const ListeRow& r) { return r.nummer == nummer; });
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@
 #include "ui/list_export.h"
 
 class CAdresse;
-class CMail;
+class CRundmailLauf;
+struct RundmailEmpfaenger;
 
 inline constexpr int kListeFelder = CRechnungSettings::kListeSpalten;
 inline constexpr int kListeGruppen = CRechnungSettings::kListeGruppen;
@@ -35,11 +37,17 @@ enum ListeCommand : int {
 
 // The title of field i (0 .. 17): "Kundennummer" ... "Bankverbindung".
 std::string ListeFeldTitel(int field);
-// Appends the text of field i of a customer to the cell being built; the
-// country from the list.
+// The text of field i of a customer; the country from the list.
 std::string FeldText(const CAdresse& kunde, int field, const CLaenderListe& laender);
 
+// A customer's salutations for the placeholders "<HALLO>" and "<ANREDE>".
+struct MailAnrede {
+  std::string hallo;
+  std::string anrede;
+};
+MailAnrede MailAnredeOf(const CAdresse& kunde);
 // Replaces "<HALLO>" and "<ANREDE>" (exactly so) by the customer's salutation.
+void FillMailSalutation(std::string& text, const MailAnrede& anrede);
 void FillMailSalutation(std::string& text, const CAdresse& kunde);
 
 // The filter and column choice, kept in the settings "ListeFilterGruppen",
@@ -73,6 +81,9 @@ struct ListePorts {
   // stored. Without it a mass mail without an account only tells that the
   // mail system cannot be reached.
   std::function<bool()> mail_konto;
+  // The blocking call onto the UI thread through which the mass mail's thread
+  // reaches the ports above; the default is the platform's.
+  std::function<void(const std::function<void()>&)> on_ui;
 };
 
 // The mass mail's subject and text ("RUNDMAILSUBJ", "RUNDMAILTEXT") and how
@@ -91,6 +102,7 @@ struct Rundmail {
 class CListeModel {
  public:
   CListeModel();
+  ~CListeModel();
   void SetPorts(ListePorts ports) { ports_ = std::move(ports); }
 
   const ListeOptionen& Optionen() const { return optionen_; }
@@ -124,17 +136,24 @@ class CListeModel {
   bool ExportCsv();
   ui::ListSnapshot Snapshot() const;
 
-  // Sends the text to every customer shown with an e-mail address; the number
-  // handed over, or -1 when the mail system could not be reached.
-  int SendRundmail(const std::string& subject, const std::string& text);
-  // After the mass-mail dialog: stores unless cancelled, sends after "Versenden";
-  // the number sent, 0 when nothing was sent, -1 without the mail system.
-  int FinishRundmail(int end, const Rundmail& mail);
+  // "Versenden": stores the texts and starts the mass mail to every customer
+  // shown with an e-mail address on a thread of its own (CRundmailLauf); ended
+  // is called on that thread when the run has ended (after its last message)
+  // and must bring EndRundmail onto the UI thread. False when it could not
+  // start (nothing is sent).
+  bool StartRundmail(const Rundmail& mail, std::function<void()> ended);
+  // Ends the run after the mail in work.
+  void StopRundmail();
+  // Waits for the run's end; the number handed over, -1 when the mail system
+  // could not be reached, 0 without a run.
+  int EndRundmail();
+  // "Nur Speichern" stores the texts; "Abbrechen" changes nothing.
+  void FinishRundmail(int end, const Rundmail& mail);
 
  private:
   ListeRow MakeRow(const CAdresse& kunde) const;
-  bool Shown(std::int32_t nummer) const;
-  bool OpenMail(CMail& mail) const;
+  // The customers shown with an e-mail address, in file order.
+  std::vector<RundmailEmpfaenger> Empfaenger() const;
   int Message(const std::string& html, unsigned flags) const;
   std::string SaveFile(const std::string& filter, const std::string& extension, const std::string& name) const;
 
@@ -144,4 +163,5 @@ class CListeModel {
   int sort_column_ = -1;
   std::vector<ListeRow> rows_;
   ListePorts ports_;
+  std::unique_ptr<CRundmailLauf> lauf_;
 };

@@ -1,24 +1,16 @@
-// The mass mail: one mail per customer shown with an e-mail address, through
-// the desktop's mail account, with the personal salutation filled in.
+// The mass mail: its stored texts, the customers it goes to (those shown with
+// an e-mail address) and its run, started and ended on the UI thread.
+#include <algorithm>
+
 #include "core/record_store.h"
 #include "data/adresse.h"
-#include "data/tables.h"
 #include "data/settings_keys.h"
 #include "data/settings_rechnung.h"
+#include "data/tables.h"
 #include "platform/msgbox_flags.h"
-#include "ui/mail.h"
+#include "platform/ui/app.h"
 #include "views/kundenliste/liste_model.h"
-
-namespace {
-
-constexpr const char* kSendFailed =
-    "<strong>Fehler beim Senden</strong><br>Beim Versenden einer E-Mail ist ein Fehler aufgetreten, wollen Sie "
-    "trotzdem mit dem Versenden der anderen E-Mails fortfahren?";
-constexpr const char* kKeinKonto =
-    "<strong>Kein E-Mail-Konto eingerichtet</strong><br>Für den Versand der Rundmail braucht das Programm ein "
-    "E-Mail-Konto (den Server für ausgehende E-Mails). Wollen Sie das E-Mail-Konto jetzt einrichten?";
-
-}  // namespace
+#include "views/kundenliste/rundmail_lauf.h"
 
 Rundmail Rundmail::Load() {
   const CRechnungSettings settings;
@@ -34,44 +26,47 @@ void Rundmail::Save() const {
   settings.SetRundmailText(text);
 }
 
-int CListeModel::FinishRundmail(int end, const Rundmail& mail) {
-  if (end == Rundmail::kAbbrechen) return 0;
-  mail.Save();
-  return end == Rundmail::kVersenden ? SendRundmail(mail.subject, mail.text) : 0;
+void CListeModel::FinishRundmail(int end, const Rundmail& mail) {
+  if (end == Rundmail::kNurSpeichern) mail.Save();
 }
 
-// Without an account for sending the user is offered to set one up, and the
-// mass mail goes on once it is stored; declining ends it without a word.
-bool CListeModel::OpenMail(CMail& mail) const {
-  if (mail.Open()) return true;
-  if (ports_.mail_konto) {
-    if (Message(kKeinKonto, plat::kMbYesNo | plat::kMbIconQuestion) != plat::kIdYes || !ports_.mail_konto())
-      return false;
-    if (mail.Open()) return true;
-  }
-  Message(kNoMailSystemMessage, plat::kMbOk | plat::kMbIconWarning);
+// The numbers of the rows, sorted, so that each customer of the file is
+// looked up at once.
+std::vector<RundmailEmpfaenger> CListeModel::Empfaenger() const {
+  std::vector<std::int32_t> shown;
+  shown.reserve(rows_.size());
+  for (const ListeRow& row : rows_) shown.push_back(row.nummer);
+  std::sort(shown.begin(), shown.end());
+  std::vector<RundmailEmpfaenger> empfaenger;
+  CAdresse kunde;
+  while (g_AdressDatei.ScanNext(kunde, nullptr, 0))
+    if (!kunde.GetKontakt(4).empty() && std::binary_search(shown.begin(), shown.end(), kunde.Nummer))
+      empfaenger.push_back({kunde.GetKontakt(4), MailAnredeOf(kunde)});
+  return empfaenger;
+}
+
+bool CListeModel::StartRundmail(const Rundmail& mail, std::function<void()> ended) {
+  mail.Save();
+  RundmailPorts ports;
+  ports.message = [this](const std::string& html, unsigned flags) { return Message(html, flags); };
+  ports.mail_konto = ports_.mail_konto;
+  ports.on_ui = ports_.on_ui ? ports_.on_ui : [](const std::function<void()>& fn) { plat::ui::RunOnUiThread(fn); };
+  ports.ended = std::move(ended);
+  lauf_ = std::make_unique<CRundmailLauf>(std::move(ports), mail.subject, mail.text, Empfaenger());
+  if (lauf_->Start()) return true;
+  lauf_.reset();
+  Message("<strong>Rundmail nicht gestartet</strong><br>Der Versand der Rundmail konnte nicht gestartet werden.",
+          plat::kMbOk | plat::kMbIconWarning);
   return false;
 }
 
-int CListeModel::SendRundmail(const std::string& subject, const std::string& text) {
-  CMail mail;
-  if (!OpenMail(mail)) return -1;
-  int count = 0;
-  CAdresse kunde;
-  while (g_AdressDatei.ScanNext(kunde, nullptr, 0)) {
-    if (kunde.GetKontakt(4).empty() || !Shown(kunde.Nummer)) continue;
-    std::string body = text;
-    FillMailSalutation(body, kunde);
-    if (mail.Send(kunde.GetKontakt(4), subject, body)) {
-      ++count;
-    } else if (Message(kSendFailed, plat::kMbOkCancel | plat::kMbIconQuestion) != plat::kIdOk) {
-      g_AdressDatei.StopScan();
-      break;
-    }
-  }
-  mail.Close();
-  Message("<strong>Rundmail versandt</strong><br>Es wurden " + std::to_string(count) +
-              " E-Mails an den Postausgang übergeben.",
-          plat::kMbOk | plat::kMbIconInformation);
+void CListeModel::StopRundmail() {
+  if (lauf_) lauf_->Stop();
+}
+
+int CListeModel::EndRundmail() {
+  if (!lauf_) return 0;
+  const int count = lauf_->Finish();
+  lauf_.reset();
   return count;
 }

@@ -30,9 +30,15 @@ bool CMahnungDlg::OnInitDialog() {
                        2);
     list_->SetContextMenu(IDR_MAHNUNGEN_KONTEXT, this);
   }
+  return true;
+}
+
+// Reading every open document takes a while in a large folder: the view
+// stands at its full size in the frame first and fills with the progress bar
+// running.
+void CMahnungDlg::OnViewActivated() {
   model_.Refresh();
   Show();
-  return true;
 }
 
 void CMahnungDlg::Show() {

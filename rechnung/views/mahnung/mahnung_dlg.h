@@ -12,6 +12,8 @@ class CMahnungDlg : public CListViewDlg<CMahnungModel> {
 
   // The model's rows and sums in the controls again.
   void Show();
+  // Fills the list once the frame has sized and shown the view.
+  void OnViewActivated() override;
 
  protected:
   bool OnInitDialog() override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/datum.h"
+#include "core/restore_journal.h"
 #include "platform/file.h"
 #include "platform/folders.h"
 
@@ -30,8 +31,9 @@ class CBackup {
   // Writes a backup of folder to backup_path; 1 on success, 0 on failure. The file
   // is written for its owner only (it holds the private account files) under a
   // temporary name and takes its name only when complete. Files are read and
-  // compressed a block at a time, so memory does not grow with their size. The
-  // side files and journals of core/restore_journal.h are never taken in.
+  // compressed a block at a time, so memory does not grow with their size. Every
+  // file of the folder and its subfolders is stored but the program's own
+  // working files (core/working_files.h).
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
   // Restores every entry into target_folder, creating missing subfolders; 1 when
@@ -39,14 +41,15 @@ class CBackup {
   // header, name and length are checked (a folder on its path below the target
   // that is a symbolic link, or a path named both as a file and as a folder, is
   // refused) while it is decoded a block at a time into a side file beside its
-  // target and synced; only when all are written, with the old files locked
-  // whole, are the renames listed in the restore journal and done, and the move
-  // journals of the replaced files removed (core/restore_journal.h). A failure
-  // or a cancelled question before the journal removes what was written and
-  // leaves the folder as it was; a crash after it is finished at the next start.
-  // While another copy restores into the folder the restore is refused. "konten.dat" and "umsatz.dat" come back readable by
-  // their owner only; every other file keeps the access bits of the file it
-  // replaces (a new one gets the umask's).
+  // target (listed before it is made) and synced; only when all are written,
+  // with the old files locked whole, are the renames listed in the restore
+  // journal and done, and the move journals of the replaced record files removed
+  // (core/restore_journal.h). A failure or a cancelled question before the
+  // journal removes what was written and leaves the folder as it was; a crash
+  // before it is cleaned up, and one after it finished, at the next start. While
+  // another copy restores into the folder the restore is refused. "konten.dat"
+  // and "umsatz.dat" come back readable by their owner only; every other file
+  // keeps the access bits of the file it replaces (a new one gets the umask's).
   int Restore(const std::string& backup_path, const std::string& target_folder, IStatusText* status);
 
   // Reads the header only: 1 with the caller's data version and the backup date.
@@ -85,6 +88,8 @@ class CBackup {
   bool ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
                  RestoreItem* item);
   bool LockTargetFolder(const std::string& root, plat::FolderLock* lock);
+  bool BeginSideList(const std::string& root);
+  bool ListSide(const std::string& side);
   bool RefuseFileAndFolder(const std::string& root, const std::string& relative);
   bool RefuseLinkOnPath(const std::string& root, const std::string& relative);
   std::string FreeSideName(const std::string& target) const;
@@ -110,6 +115,7 @@ class CBackup {
   std::set<std::string> targets_;          // of the entries restored so far
   std::set<std::string> entry_folders_;    // the folders on their paths
   std::set<std::string> sides_;            // the side files of staged_
+  CRestoreSideList side_list_;             // of the restore running
   std::string backup_path_;
   std::int64_t backup_length_ = 0;
   int lock_tries_ = 100;

@@ -8,6 +8,16 @@
 // change of the current folder has no effect.
 const std::string& GetProgramDir();
 
+// The folder that start-up makes the current folder, from the current folder and
+// the executable's (each without a trailing "/"): the executable's when the
+// current folder holds no "daten/" but the executable's does (the program was
+// started by its path from elsewhere, and its installation keeps the data),
+// else the current folder.
+std::string ChooseProgramFolder(const std::string& current, const std::string& executable);
+// Makes the chosen folder the current folder. Runs before anything names a
+// path, so that GetProgramDir is that folder.
+void EnterProgramFolder();
+
 // The program folder, then "daten/", then the name.
 std::string GetDataPath(const std::string& name);
 

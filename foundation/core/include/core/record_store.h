@@ -13,15 +13,18 @@
 // a crash is finished by the next Reorganize or the next open, and only while the
 // file still holds the move (see record_store_moves.cpp).
 //
-// Caches of a file's contents (the store's own number cache, the callers' indexes)
-// are trusted only while the file's state is unchanged (FileState). Its length and
-// modification time alone miss a write within one tick of the file system's clock,
-// so every store of this machine also counts each write of the file in a small
-// count file beside it, mapped shared ("<file>.zaehler", a working file of the
-// folder: record_store_state.cpp). A write is counted just before it is made,
-// under the lock it holds, so that one cut short by a kill shows as well. Where
-// the count file cannot be mapped (a network share, no access) the stamp alone
-// is used.
+// Caches of a file's contents (the store's own number cache, the callers' indexes
+// and their side files) answer only while the file's state proves them current
+// (FileState::Holds). Its length and times alone miss a write within one tick of
+// the file system's clock, so every store counts each write of the file in a
+// small count file beside it ("<file>.zaehler", a working file of the folder:
+// record_store_state.cpp). A write is counted just before it is made, under the
+// lock it holds, so that one cut short by a kill shows as well. Only a count read
+// from a whole count file on this machine's own disks proves anything; without
+// one (a network share, a FAT or NTFS drive, a count file missing, cut short or
+// replaced) every cache is built anew for each answer. A cache follows only this
+// store's own writes, and only from the state read under the write's lock just
+// before it (LastWrite).
 #pragma once
 
 #include <cstdint>
@@ -36,7 +39,6 @@
 #include "platform/shared_counters.h"
 
 class CNumberCache;
-class CNumberFile;
 class CNumberedRecord;
 class CRecord;
 class CRecordFilter;
@@ -72,7 +74,9 @@ class CDatenDatei {
   void SetKeepExtern(int on) { keep_extern_ = on != 0; }
   void EnableNumberIndex(int on);
   void SetScrambled(int on) { scrambled_ = on != 0; }
-  // A file the store creates gets access for its owner only (0600).
+  // A file the store creates gets access for its owner only (0600), except in
+  // a folder that a machine's users share (a machine installation's data
+  // folder): there it takes the folder's access, for every member of the group.
   void SetPrivate(int on);
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
@@ -87,25 +91,40 @@ class CDatenDatei {
   const std::string& GetFileName() const { return file_name_; }
   int GetRecordSize() const { return record_size_; }
 
-  // What tells a change of the file: its length and modification time; the
-  // changes that every store of this machine counts before each write of the
-  // file (counted: the count file is mapped); and the writes of this store
-  // object. A write by this store raises writes and changes by one each.
+  // What tells a change of the file: its stamp (length, times, which file) and
+  // the changes that every store counts before each write of the file, with the
+  // identity of the count file they were read from. counted: the count was read
+  // from a whole count file on this machine's own disks, so that the state can
+  // prove a cache current.
   struct FileState {
     plat::FileStamp stamp;
     bool counted = false;
+    std::uint64_t count_id = 0;
     std::uint64_t changes = 0;
-    std::uint64_t writes = 0;
     bool operator==(const FileState&) const = default;
+    // The one rule for every cache of a record file: one kept at `kept` holds
+    // the file as it is in this state only when this state is counted and equal.
+    bool Holds(const FileState& kept) const { return counted && kept == *this; }
   };
   // The file's state now, read while the file is open (it is opened when it is
   // not); false when it cannot be read.
   bool ReadState(FileState* state);
+  // This store's last write of a record: its slot, the file's state read under
+  // the slot's lock just before the write, and the state just after it, known
+  // only when the write was counted and nothing else was counted between the
+  // state before and the write's own count. A cache kept at `before` takes the
+  // write in and is then kept at `after`; any other cache is stale.
+  struct WriteNote {
+    int slot = -1;
+    FileState before;
+    std::optional<FileState> after;
+  };
+  const WriteNote& LastWrite() const { return last_write_; }
   // The count file beside the record file: its path with this ending.
   static constexpr char kChangeCountSuffix[] = ".zaehler";
   std::string ChangeCountPath() const;
-  // The number cache's side file beside the record file (record_number_file.h):
-  // its path with this ending.
+  // The number cache's side file that earlier versions kept beside the record
+  // file: a working file of the folder, which a backup leaves out.
   static constexpr char kNumberFileSuffix[] = ".nummern";
   // Counts a change of the record file at path, which a restore has replaced, so
   // that every running copy's caches of it are stale. Nothing without a count file.
@@ -191,6 +210,8 @@ class CDatenDatei {
   struct Scan;
 
   bool Usable() const { return record_size_ > 0 && record_size_ <= kWindowBytes; }
+  // How the store's files are made when missing (SetPrivate).
+  plat::File::Create CreateRule() const;
   bool StartScan(Scan& scan);
   // One scan step; 0 at the end of the scan (see Scan::failed).
   int ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filter, int include_unused);
@@ -217,19 +238,21 @@ class CDatenDatei {
   void UnlockGuard();
   void ShowError(const plat::FileException& e) const;
   // The state of the open file. Throws plat::FileException.
-  FileState StateNow() const;
+  FileState StateNow();
   bool KeptHandleFits(const std::string& path) const;
   void DropKeptHandle();
-  // At the outermost open of the record file at path: maps its count file
-  // (making it with the record file's access bits), unless it is mapped or was
+  // At the outermost open of the record file at path: opens its count file
+  // (making it with the record file's access bits), unless it is open or was
   // tried.
-  void MapChangeCount(const std::string& path);
+  void OpenChangeCount(const std::string& path);
   // Counts n changes of the file just before they are written, with the lock
-  // that the write holds: this store's writes, and the shared count when mapped,
-  // whose value before is returned. A reader that took the count before the
-  // change finds it raised, also when the write was never finished; one that
-  // takes it after reads the change, which it waits for at the lock.
-  std::optional<std::uint64_t> NoteChange(std::uint64_t n = 1);
+  // that the write holds; the count before, when it was counted. A reader that
+  // took the count before the change finds it raised, also when the write was
+  // never finished; one that takes it after reads the change, which it waits for
+  // at the lock.
+  std::optional<plat::SharedCounters::Reading> NoteChange(std::uint64_t n = 1);
+  // The state of the file from its stamp and a count read with it.
+  FileState StateOf(const plat::FileStamp& stamp, const std::optional<plat::SharedCounters::Reading>& count) const;
   // A compaction marks in the count file that a move journal may lie beside the file.
   void MarkJournal();
   void ClearJournalMark();
@@ -242,36 +265,23 @@ class CDatenDatei {
   // plat::FileException.
   CNumberedRecord::SlotMark PeekSlot(int slot, plat::FileStamp* stamp = nullptr);
   // Serializes the record (substituted when on) and writes it at its Dnr, whose
-  // lock is held, and counts the change; the written bytes give the record's
-  // slot mark, and *written when given (not known when fewer than the base bytes
-  // were written). With before (the file's stamp, read under the slot's lock or
-  // the guard before the write) the number cache follows the write. Throws
-  // plat::FileException; false when the record must not be written.
-  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr,
-                 const plat::FileStamp* before = nullptr);
+  // lock is held, counts the change and notes it (LastWrite); the written bytes
+  // give the record's slot mark, and *written when given (not known when fewer
+  // than the base bytes were written). The number cache follows the write.
+  // Throws plat::FileException; false when the record must not be written.
+  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr);
   // Write: a plain write when check is false (new and moved records), else the
-  // slot-mark check first; follow: the number cache may follow the write.
-  int WriteRecord(CRecord& record, bool check, bool follow = false);
-  int WriteChecked(CNumberedRecord& record, bool follow);
-  // Number assignment: trusts the cache while the file's state is unchanged, else
-  // fills it by a scan of every slot; false when the scan could not finish. now:
-  // the file's state when the caller has just read it.
+  // slot-mark check first.
+  int WriteRecord(CRecord& record, bool check);
+  int WriteChecked(CNumberedRecord& record);
+  // Number assignment: answers from the cache while the file's state holds it,
+  // else fills it by a scan of every slot; false when the scan could not finish.
+  // now: the file's state when the caller has just read it.
   bool NumbersKnown(const FileState* now = nullptr);
-  // Whether the number cache has a side file (kept for files of 1 MB and more).
-  bool UsesNumberFile() const;
-  // Before a save with the change count, a cache not filled yet, or stale since
-  // another copy's write, is taken from the side file when that fits the file,
-  // so that the save keeps both current.
-  void LoadNumbersForSave();
   int AppendNumbered(CRecord& record, const FileState& now);
-  // After this store wrote the slot: the cache takes the slot's new numbers and
-  // the file's new state when it was the file's state just before (before: the
-  // stamp then, changes: the shared count then, writes: this store's), so that
-  // it is current after the write only when no other change came between, and
-  // so is its side file. Else it is left as it was, and its state tells that it
-  // is stale.
-  void FollowWrite(const plat::FileStamp& before, std::optional<std::uint64_t> changes, std::uint64_t writes,
-                   int slot, const CNumberedRecord::SlotMark& mark);
+  // After this store wrote the slot: the number cache takes the slot's new
+  // numbers when the last write's note says it was kept at the state just before.
+  void FollowWrite(int slot, const CNumberedRecord::SlotMark& mark);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
   // The first slot the number index gives the Nummer; -1 when none.
@@ -316,7 +326,7 @@ class CDatenDatei {
   bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::unique_ptr<CNumberCache> numbers_;
-  std::unique_ptr<CNumberFile> number_file_;
+  WriteNote last_write_;
   std::vector<std::int32_t> index_;  // Nummer of each slot, 0 for one not in use
   // (Nummer, slot) in order: the index's entries, all of them while
   // index_in_order_, and entries it no longer holds.
@@ -329,10 +339,9 @@ class CDatenDatei {
   int guard_depth_ = 0;  // nested holds of the guard range
   int next_scan_first_ = 0;  // the caller's next scan: its first slot and its end
   int next_scan_end_ = -1;   // (-1: the whole file)
-  std::uint64_t write_count_ = 0;
-  // The count file: its counters, the record file's path they were mapped (or
+  // The count file: its counters, the record file's path they were opened (or
   // tried) for, and whether an open has looked for a move journal since.
-  enum Counter : int { kChanges = 0, kJournalMark = 1, kNumberFiles = 2, kCounters = 3 };
+  enum Counter : int { kChanges = 0, kJournalMark = 1, kCounters = 2 };
   plat::SharedCounters counters_;
   std::string counters_path_;
   bool journal_looked_ = false;

@@ -5,17 +5,22 @@
 // the restore is decided: its renames are finished by the restore itself or, when
 // it was stopped, by the next start of the program, before any data file is
 // opened. A start that finds no journal removes the side files left by a restore
-// stopped earlier. Side files, the record files' move journals "<file>.umzug",
-// count files "<file>.zaehler", number caches "<file>.nummern" and index side
-// files "<file>.idx", and the restore journal are working files of the folder:
-// a backup never takes them, and a restore removes the index side file of every
-// file it replaces.
+// stopped earlier: the restore lists each side file in "wiederherstellung.liste"
+// before it makes it, so that exactly those go, never a file of the user that is
+// only named like one. The side files, the journal, the list and the record
+// store's files beside each record file are the folder's working files
+// (core/working_files.h): a backup never takes them, and a restore removes the
+// move journal and the index side file of every record file it replaces.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/file.h"
+
 inline constexpr char kRestoreJournalName[] = "wiederherstellung.journal";
+inline constexpr char kRestoreListName[] = "wiederherstellung.liste";
+inline constexpr char kRestoreSideSuffix[] = ".wdh";
 
 // The index side file of a record file "<name>.dat" is "<name>.dat.idx", written
 // as "<name>.dat.idx.neu" and renamed. It only spares a scan while it fits the
@@ -28,10 +33,23 @@ inline constexpr char kIndexSideNewSuffix[] = ".idx.neu";
 // The side file of target: "<target>.wdh" for n 0, else "<target>.wdh<n>".
 std::string RestoreSideName(const std::string& target, int n);
 
-// Whether the "/"-separated path below the folder names a side file, a move
-// journal, a count file, a number cache, an index side file or (at the top) the
-// restore journal.
-bool IsRestoreWorkFile(const std::string& relative);
+// The list of the side files of a running restore, at the top of its target
+// folder: a heading line, then each side file ("/"-separated below the folder)
+// ended by a zero byte, added before the side file is made.
+class CRestoreSideList {
+ public:
+  // Starts an empty list in folder (with a trailing "/"). Throws plat::FileException.
+  void Begin(const std::string& folder);
+  // Adds the side file at path (below the folder) that is about to be made.
+  // Throws plat::FileException.
+  void Add(const std::string& path);
+  // Closes and removes the list (the restore's side files are gone or renamed).
+  void End();
+
+ private:
+  plat::File file_;
+  std::string folder_;
+};
 
 // One rename of a restore, both paths "/"-separated below the target folder.
 struct RestoreMove {
@@ -45,11 +63,12 @@ struct RestoreMove {
 void WriteRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
 // Finishes the journal's moves: removes the move journal "<target>.umzug" of each
-// target first (it belongs to the file being replaced), counts a change of each
-// target in its count file (CDatenDatei::NoteReplaced), renames each side file
-// still there over its target, removes the index side file of each target (one
-// that an older backup brought back too), counts a change of each target again,
-// syncs the folders and removes the journal. False when a step fails (the file error has been shown); the journal
+// record file among the targets first (it belongs to the file being replaced),
+// counts a change of each in its count file (CDatenDatei::NoteReplaced), renames
+// each side file still there over its target, removes the index side file of
+// each record file that has one (one that an older backup brought back too),
+// counts a change of each record file again, syncs the folders and removes the
+// journal. Files of the user beside a target are left alone, whatever their names. False when a step fails (the file error has been shown); the journal
 // then stays, so the next start tries again.
 bool FinishRestoreJournal(const std::string& folder, const std::vector<RestoreMove>& moves);
 
@@ -61,6 +80,7 @@ enum class RestoreRecovery {
 
 // At start-up, before any data file is opened: finishes a restore stopped after
 // its journal was written, then removes the side files that no journal names
-// and a journal cut short. While another running copy holds the folder (it is
+// (those in the list, and those of an older restore that IsRestoreSideFile
+// tells) with the list and a journal cut short. While another running copy holds the folder (it is
 // restoring into it) nothing is touched.
 RestoreRecovery RecoverRestore(const std::string& folder);

@@ -31,6 +31,8 @@ class CBarChartListBox : public plat::ui::ListBox {
   double Value(int index) const;
   double Fraction(int index) const;
   int ItemHeight() const { return item_height_; }
+  // The pixels between a bar and its value, and between the widest value and the row's end.
+  static constexpr int kValueGap = 5;
 
   void OnDrawItem(plat::ui::Canvas& canvas, const plat::ui::DrawItemInfo& info) override;
 

@@ -5,12 +5,20 @@
 // message naming them before they reach a command line or SMTP.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/mail.h"
 
 namespace ui {
+
+// An open connection for many mails without a window (see plat::MailSession).
+class IMailSession {
+ public:
+  virtual ~IMailSession() = default;
+  virtual plat::MailSendResult Send(const plat::MailMessage& message, std::string* error) = 0;
+};
 
 // Where mails go; the default is the platform's hand-off.
 class IMailHandOff {
@@ -19,6 +27,8 @@ class IMailHandOff {
   virtual bool Compose(const plat::MailMessage& message) = 0;  // compose window
   virtual bool Send(const plat::MailMessage& message) = 0;     // no window
   virtual bool Available() = 0;                                 // an account for sending exists
+  // Connects and logs on for many mails; nullptr with the German reason in *error.
+  virtual std::unique_ptr<IMailSession> Connect(std::string* error) = 0;
 };
 // For tests; nullptr restores the default.
 void SetMailHandOff(IMailHandOff* hand_off);
@@ -47,15 +57,24 @@ inline constexpr const char* kNoMailSystemMessage =
     "<strong>Keine Verbindung zum Mailsystem</strong><br>Es konnte keine Verbindung zum Mailsystem des Desktops "
     "(z.B. dem E-Mail-Programm) hergestellt werden.";
 
-// A mail session for mass mail: one mail per call, no window, no attachment.
+// A mail session for mass mail: one connection and one login for all its
+// mails, one mail per call, no window, no attachment. Open, Send and Close run
+// on one thread at a time (a mass mail sends from a thread of its own).
 class CMail {
  public:
-  // 1 when the mail system can send, else 0.
+  CMail();
+  ~CMail();
+  // 1 when logged on to the account for sending, else 0 with the German
+  // reason in Reason(), which stays empty when no account is set up.
   int Open();
-  // 1 when the mail was handed over, else 0 (also when not open).
+  // 1 when the mail was handed over, else 0 with the reason in Reason(). A
+  // connection that was lost and could not be made again closes the session.
   int Send(const std::string& address, const std::string& subject, const std::string& text);
-  void Close() { open_ = false; }
+  int IsOpen() const { return session_ ? 1 : 0; }
+  void Close();
+  const std::string& Reason() const { return reason_; }
 
  private:
-  bool open_ = false;
+  std::unique_ptr<ui::IMailSession> session_;
+  std::string reason_;
 };

@@ -2,6 +2,7 @@
 // image strips cut into equal images with a mask colour.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -13,6 +14,10 @@
 
 namespace plat::ui {
 
+// A picture file is read only when it is a regular file of at most this many
+// bytes: 64 MB hold an uncompressed page-sized logo at printer resolution.
+inline constexpr std::size_t kPictureFileLimit = std::size_t{64} << 20;
+
 class Image {
  public:
   Image();
@@ -23,7 +28,8 @@ class Image {
   Image(Image&&) noexcept;
   Image& operator=(Image&&) noexcept;
 
-  // Reads a file; false (and an empty image) when it is missing or unreadable.
+  // Reads a file; false (and an empty image) when it is missing or unreadable,
+  // no regular file or larger than kPictureFileLimit.
   bool Load(const std::string& path);
   bool LoadData(std::span<const unsigned char> bytes);
   bool SavePng(const std::string& path) const;

@@ -69,6 +69,10 @@ class MainWindow : public Window {
   // Shows the command's prompt in the message pane; 0 brings the idle text back.
   void ShowCommandPrompt(int id);
   void ShowMaximized();
+  // Puts the shown window's picture on the screen now, for work that follows
+  // at once and holds the event loop: waits until the window system shows the
+  // window (at most timeout_ms, taking no user input meanwhile) and paints it.
+  void PaintOnScreen(int timeout_ms);
   void SetIcon(const Image& icon);
   // The window the module views are created in, sized to the free area.
   Window& ViewHost() { return *host_; }
