@@ -1,7 +1,9 @@
 // BM_AsTheUserMeetsIt: every row of the speed table as the user meets it, each
 // program a fresh process pinned to cores 0 and 1 beside its reference in the
 // same run, interleaved run by run, on the screen of display.h; then the
-// table with the load average, every row judged against its target.
+// table with the load average, every row judged against its target, once for
+// the folder whose months lie together and once for the one whose months are
+// spread through the file (views_data.h), their runs interleaved as well.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,25 +31,36 @@ using namespace viewsbench;
 constexpr int kRuns = 5;
 constexpr int kStartsPerRun = 4;
 
-// The start-up folder under the build folder, written once. A process keeps the
-// program folder of its first data access, so the folder is written by a child
-// of its own and the views' folder stays this process's.
+// Runs the work in a child of its own: a process keeps the program folder of
+// its first data access, so each folder is written by a child and this process
+// takes none. False when the child failed.
+bool InChild(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The start-up folder under the build folder, written once.
 std::string UseStartupFolder() {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "startup-10k";
   if (fs::exists(dir / "complete")) return dir.string();
-  const pid_t child = fork();
-  if (child == 0) {
+  const bool written = InChild([&] {
     fs::remove_all(dir);
     benchdata::WriteStartupFolder(dir, STARTUP_ART_DIR "/bg0.jpg");
     g_AdressDatei.Reset();
     std::ofstream((dir / "complete").string()) << benchdata::kStartupCustomers << "\n";
-    _exit(0);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return std::string();
-  return dir.string();
+  });
+  return written ? dir.string() : std::string();
+}
+
+// The views' data folder of the layout, written once.
+std::string UseViewsFolder(Months months) {
+  return InChild([months] { UseDataFolder(months); }) ? DataFolderPath(months) : std::string();
 }
 
 std::string LoadAverage() {
@@ -135,34 +149,50 @@ void Append(std::vector<Row>& rows, const std::vector<Row>& more) { rows.insert(
 
 void BM_AsTheUserMeetsIt(benchmark::State& state) {
   const std::string start_load = LoadAverage();
-  Session s;
-  s.startup = UseStartupFolder();
-  if (s.startup.empty()) {
+  const std::string startup = UseStartupFolder();
+  if (startup.empty()) {
     state.SkipWithError("the start-up folder could not be written");
     return;
   }
-  s.folder = UseDataFolder();
+  Session together, spread;
+  together.folder = UseViewsFolder(Months::kTogether);
+  spread.folder = UseViewsFolder(Months::kSpread);
+  if (together.folder.empty() || spread.folder.empty()) {
+    state.SkipWithError("a data folder could not be written");
+    return;
+  }
   const Display display;
-  s.env = display.Environment();
-  // The data-version migration of both folders runs here, before any run.
-  s.Window("prime", {"prime"});
+  for (Session* s : {&together, &spread}) {
+    s->startup = startup;
+    s->env = display.Environment();
+    // The data-version migration of the folders runs here, before any run.
+    s->Window("prime", {"prime"});
+  }
   std::string out;
-  s.ok = RunText({{STARTUP_RECHNUNG_BIN}, s.startup}, s.env, out) && s.ok;
+  bool ok = RunText({{STARTUP_RECHNUNG_BIN}, startup}, together.env, out);
   std::string records, pdf;
   for (auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) s.Run();
-    s.ok = RunText({{RECORDS_BENCH_BIN, "--benchmark_filter=^BM_AppendThenSave/", "--benchmark_format=json"}, ""},
-                   s.env, records) && s.ok;
-    s.ok = RunText({{PDF_BENCH_BIN, "--benchmark_enable_random_interleaving=true"}, ""}, s.env, pdf) && s.ok;
+    for (int run = 0; run < kRuns; ++run) {
+      together.Run();
+      spread.Run();
+    }
+    ok = RunText({{RECORDS_BENCH_BIN, "--benchmark_filter=^BM_AppendThenSave/", "--benchmark_format=json"}, ""},
+                 together.env, records) && ok;
+    ok = RunText({{PDF_BENCH_BIN, "--benchmark_enable_random_interleaving=true"}, ""}, together.env, pdf) && ok;
   }
-  std::vector<Row> rows = WindowRows(s);
-  Append(rows, AppendSaveRows(records));
-  Append(rows, PdfRows(pdf));
-  PrintTable("Speed as the user meets it: " + std::to_string(kRuns) + " runs, every program pinned to cores " + BenchCores() + ", " +
-                 display.Name() + ", load average (1, 5, 15 min) " + start_load + " at start, " + LoadAverage() +
-                 " at end",
-             rows);
-  if (!s.ok) state.SkipWithError("a program of the table failed");
+  const std::string heading = std::to_string(kRuns) + " runs, every program pinned to cores " + BenchCores() + ", " +
+                              display.Name() + ", load average (1, 5, 15 min) " + start_load + " at start, " +
+                              LoadAverage() + " at end";
+  // The last rows read no data folder: the same figures stand in both tables.
+  for (Session* s : {&together, &spread}) {
+    std::vector<Row> rows = WindowRows(*s);
+    Append(rows, AppendSaveRows(records));
+    Append(rows, PdfRows(pdf));
+    const char* months = s == &together ? "each month's documents together" : "months spread through the file";
+    PrintTable("Speed as the user meets it, " + std::string(months) + ": " + heading, rows);
+    ok = s->ok && ok;
+  }
+  if (!ok) state.SkipWithError("a program of the table failed");
 }
 BENCHMARK(BM_AsTheUserMeetsIt)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 // The data folder of a business after some years, built through the record
 // classes: 100,000 customers and 200,000 documents of three lines over the 24
 // months up to December 2026 (8,333 or 8,334 a month, every twentieth a credit
-// note, no quotes, as in the tester's folder), two per customer. Kept under the build folder between runs; a folder without
-// its mark is built again. Also the timing helpers of the view benchmarks.
+// note, no quotes, as in the tester's folder), two per customer. The documents
+// of a month lie together, or spread through the file (every 24th slot a
+// month's, as after years of Reorganize and back-dated documents). Kept under
+// the build folder between runs; a folder without its mark is built again.
+// Also the timing helpers of the view benchmarks.
 #pragma once
 
 #include <algorithm>
@@ -46,7 +49,13 @@ inline void WriteCustomers() {
   }
 }
 
-inline void WriteDocuments() {
+// Where the documents of a month lie in "rechnung.dat".
+enum class Months { kTogether, kSpread };
+
+// The month of document i (0: January 2025).
+inline int MonthOf(int i, Months months) { return months == Months::kSpread ? i % 24 : i * 24 / kDocuments; }
+
+inline void WriteDocuments(Months months) {
   CRechnung r;
   for (int i = 0; i < kDocuments; ++i) {
     r.Clear();
@@ -56,8 +65,9 @@ inline void WriteDocuments() {
     r.Typ = i % 20 == 3 ? CRechnung::kGutschrift : CRechnung::kRechnung;
     r.Extern = i + 1;
     r.iKundennummer = i % kCustomers + 1;
-    const int month = i * 24 / kDocuments;  // 0: January 2025
-    r.Date = CDatum(1 + i % 28, 1 + month % 12, 2025 + month / 12);
+    const int month = MonthOf(i, months);
+    const int day = months == Months::kSpread ? i / 24 : i;
+    r.Date = CDatum(1 + day % 28, 1 + month % 12, 2025 + month / 12);
     r.Bruttopreise = 0;
     r.MwSt[0] = 700;
     r.MwSt[1] = 1900;
@@ -75,11 +85,30 @@ inline void WriteDocuments() {
   }
 }
 
+// The mark of a complete folder: "100000 200000", then " spread" for that layout.
+inline std::string MarkOf(Months months) {
+  return std::to_string(kCustomers) + " " + std::to_string(kDocuments) + (months == Months::kSpread ? " spread" : "");
+}
+
+// The layout of a folder's documents, as its mark says.
+inline Months MonthsOf(const std::string& folder) {
+  std::ifstream mark(folder + "/complete");
+  std::string line;
+  std::getline(mark, line);
+  return line.find("spread") != std::string::npos ? Months::kSpread : Months::kTogether;
+}
+
+inline std::string DataFolderPath(Months months) {
+  const char* name = months == Months::kSpread ? "views-100k-200k-spread" : "views-100k-200k-v2";
+  return (std::filesystem::path(VIEWS_BENCH_CACHE) / name).string();
+}
+
 // Fixes today at 15.12.2026 and makes the cached program folder current
-// (building it first when needed); returns its path.
-inline std::string UseDataFolder() {
+// (building it first when needed); returns its path. A process keeps the
+// program folder of its first data access, so it uses one folder only.
+inline std::string UseDataFolder(Months months = Months::kTogether) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(VIEWS_BENCH_CACHE) / "views-100k-200k-v2";
+  const fs::path dir = DataFolderPath(months);
   const fs::path mark = dir / "complete";
   FixToday();
   if (!fs::exists(mark)) {
@@ -90,20 +119,20 @@ inline std::string UseDataFolder() {
   if (!fs::exists(mark)) {
     CIniSettings().WriteInt("MwStUmstellung", 1);
     WriteCustomers();
-    WriteDocuments();
+    WriteDocuments(months);
     g_AdressDatei.Reset();
     g_RechnungDatei.Reset();
-    std::ofstream(mark.string()) << kCustomers << " " << kDocuments << "\n";
+    std::ofstream(mark.string()) << MarkOf(months) << "\n";
   }
   return dir.string();
 }
 
 // The documents the journal lists for the months first to last (0: January
 // 2025): all of them, the folder has no quotes.
-inline int ListedDocuments(int first, int last) {
+inline int ListedDocuments(int first, int last, Months months) {
   int n = 0;
   for (int i = 0; i < kDocuments; ++i) {
-    const int month = i * 24 / kDocuments;
+    const int month = MonthOf(i, months);
     if (month >= first && month <= last) ++n;
   }
   return n;

@@ -39,6 +39,7 @@
 namespace {
 
 using viewsbench::ListedDocuments;
+using viewsbench::Months;
 using viewsbench::Program;
 using Clock = std::chrono::steady_clock;
 namespace pui = plat::ui;
@@ -56,8 +57,8 @@ double PeakMb() {
 
 void Print(const char* name, double value) { std::printf("%s %.6f\n", name, value); }
 
-int Journal(Program& p) {
-  Print("open", p.OpenList(3, ListedDocuments(kThisMonth, kThisMonth)));
+int Journal(Program& p, Months months) {
+  Print("open", p.OpenList(3, ListedDocuments(kThisMonth, kThisMonth, months)));
   Print("rows", p.ListRows());
   pui::Notification step;
   step.code = pui::Notify::kDeltaPos;
@@ -65,7 +66,7 @@ int Journal(Program& p) {
   step.delta = 1;
   Print("step", p.Time([&] {
     p.View().OnNotify(step);
-    p.AwaitRows(ListedDocuments(kLastMonth, kLastMonth));
+    p.AwaitRows(ListedDocuments(kLastMonth, kLastMonth, months));
   }));
   Print("filter", p.Command(ID_J_OFFENE));
   Print("filter", p.Command(ID_J_ALLE));
@@ -74,7 +75,7 @@ int Journal(Program& p) {
 
 // The period command opens the real dialog; the user's part, typing the two
 // dates and pressing OK, is done here, and the time runs from that OK.
-int JournalYear(Program& p) {
+int JournalYear(Program& p, Months months) {
   p.Open(3);
   Clock::time_point ok;
   bool answered = false;
@@ -88,7 +89,7 @@ int JournalYear(Program& p) {
     return true;
   });
   pui::PostCommand(p.View(), ID_J_ZEITRAUM);
-  p.AwaitRows(ListedDocuments(kThisYear, kThisMonth));
+  p.AwaitRows(ListedDocuments(kThisYear, kThisMonth, months));
   p.Paint();
   if (!answered) return 1;
   Print("year", viewsbench::Seconds(ok));
@@ -175,8 +176,9 @@ int Raw(int argc, char** argv) {
 }
 
 int RunRow(const std::string& row, Program& p, const std::string& folder) {
-  if (row == "journal") return Journal(p);
-  if (row == "jahr") return JournalYear(p);
+  const Months months = viewsbench::MonthsOf(folder);
+  if (row == "journal") return Journal(p, months);
+  if (row == "jahr") return JournalYear(p, months);
   if (row == "adressen") return Adressen(p);
   if (row == "mahnung") return Mahnung(p);
   if (row == "kundenliste") return Kundenliste(p);

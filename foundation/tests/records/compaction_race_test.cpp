@@ -4,15 +4,14 @@
 // two copies (their range locks conflict as between processes).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <random>
 #include <set>
-#include <thread>
+#include <vector>
 
 #include "core/message_sink.h"
 #include "core/progress.h"
@@ -198,90 +197,114 @@ TEST(CompactionRace, AtEveryWritePointAnotherCopysSaveIsKeptOrRefusedAndItsScanS
   EXPECT_GT(scans_ended, 0);
 }
 
-// Three editors, each a copy of its own, load a record, wait up to 3 ms and save
-// it, again and again, while copy B appends, deletes and compacts and copy C scans: every save
+// The other copies of the test below, acting at write points of B's work: three
+// editors, each a store of its own keeping to its own records, load a record at
+// one write point and save it at a later one (so a load and its save may lie
+// around any number of moves and compactions); copy C scans at every write point.
+class OtherCopies {
+ public:
+  OtherCopies(const std::string& folder, unsigned seed) : random_(seed), scanner_(folder) {
+    scanner_.SetLockTiming(1, 2);
+    for (int e = 0; e < 3; ++e) {
+      editors_.push_back(std::make_unique<Editor>(folder));
+      editors_.back()->store.SetLockTiming(1, 2);
+    }
+  }
+  // A record B appended that the editors may change; its Betrag is 0.
+  void Editable(std::int32_t nummer) {
+    editable_.push_back(nummer);
+    stored_[nummer] = 0;
+  }
+  // Acts once at this write point and asks for the next one 1 to 6 points on.
+  void Act() {
+    Editor& e = *editors_[random_() % editors_.size()];
+    if (e.held) Save(e);
+    else Load(e);
+    bool ended = false;
+    doubled_scans_ += ScanSeesOneTwice(scanner_, &ended);
+    ++scans_;
+    Arm();
+  }
+  void Arm() { plat::CallAtWritePoint(1 + static_cast<long>(random_() % 6), &RunAct, this); }
+
+  const std::map<std::int32_t, std::int32_t>& Stored() const { return stored_; }
+  int saves = 0;
+  int DoubledScans() const { return doubled_scans_; }
+  int Scans() const { return scans_; }
+
+ private:
+  struct Editor {
+    explicit Editor(const std::string& folder) : store(folder), item(&store) {}
+    ItemStore store;
+    Item item;
+    bool held = false;
+  };
+  static void RunAct(void* self) { static_cast<OtherCopies*>(self)->Act(); }
+
+  // One of the records appended last, which B's next compaction moves.
+  void Load(Editor& e) {
+    if (editable_.empty()) return;
+    const std::size_t recent = std::min<std::size_t>(editable_.size(), 16);
+    e.held = e.item.LoadByNummer(editable_[editable_.size() - 1 - random_() % recent]) == 1;
+  }
+  // A save that said it was stored is the Betrag to find at the end.
+  void Save(Editor& e) {
+    e.held = false;
+    e.item.Betrag = ++value_;
+    if (e.item.Save() != 1) return;
+    ++saves;
+    stored_[e.item.Nummer] = value_;
+  }
+
+  std::mt19937 random_;
+  ItemStore scanner_;
+  std::vector<std::unique_ptr<Editor>> editors_;
+  std::vector<std::int32_t> editable_;
+  std::map<std::int32_t, std::int32_t> stored_;  // Nummer -> the Betrag of the last stored save
+  std::int32_t value_ = 0;
+  int doubled_scans_ = 0, scans_ = 0;
+};
+
+// Copy B appends records and deletes some, then compacts, round after round;
+// the other copies act at write points a seeded generator picks: every save
 // that said it was stored is found, and no scan met a record twice.
-TEST(CompactionRace, RandomSavesDuringRepeatedCompactionsAreNeverLost) {
+TEST(CompactionRace, SavesAtSeededWritePointsOfRepeatedCompactionsAreNeverLost) {
   QuietSink sink;
   TempDir dir;
-  std::mutex mutex;
-  std::vector<std::int32_t> editable;          // Nummer of the records A may edit
-  std::map<std::int32_t, std::int32_t> stored;  // Nummer -> the Betrag of A's last stored save
-  std::atomic<bool> done{false};
-  std::atomic<int> compactions{0}, saves{0}, scans{0}, doubled_scans{0};
-
-  std::thread compactor([&] {
-    ItemStore b(dir.path());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    for (int round = 0; round < 80 && std::chrono::steady_clock::now() < deadline; ++round) {
-      std::vector<int> spare;
-      for (int i = 0; i < 20; ++i) {
-        Item keep(&b), drop(&b);
-        drop.SetName("frei");
-        keep.SetName("fest");
-        if (drop.Append() == 1) spare.push_back(drop.Dnr);
-        if (keep.Append() != 1) continue;
-        std::lock_guard<std::mutex> lock(mutex);
-        editable.push_back(keep.Nummer);
-        stored[keep.Nummer] = 0;
-      }
-      for (int slot : spare) {
-        Item it(&b);
-        if (it.Load(slot) == 1) it.Delete(-1);
-      }
-      Item work(&b);
-      compactions += work.Reorganize();
+  ItemStore b(dir.path());
+  OtherCopies others(dir.path(), 62);
+  others.Arm();
+  int compactions = 0;
+  for (int round = 0; round < 12; ++round) {
+    std::vector<int> spare;
+    for (int i = 0; i < 16; ++i) {
+      Item keep(&b), drop(&b);
+      drop.SetName("frei");
+      keep.SetName("fest");
+      if (drop.Append() == 1) spare.push_back(drop.Dnr);
+      if (keep.Append() == 1) others.Editable(keep.Nummer);
     }
-    done = true;
-  });
-  // Each editor keeps to its own records, so that its last save is the one to find.
-  const auto edit = [&](int editor, int editors) {
-    ItemStore a(dir.path());
-    std::mt19937 random(static_cast<unsigned>(editor));
-    for (std::int32_t value = 1; !done; ++value) {
-      std::int32_t nummer = 0;
-      {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (editable.empty()) continue;
-        nummer = editable[random() % editable.size()];
-      }
-      if (nummer % editors != editor) continue;
-      Item it(&a);
-      if (it.LoadByNummer(nummer) != 1) continue;
-      std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-      it.Betrag = value;
-      if (it.Save() != 1) continue;
-      ++saves;
-      std::lock_guard<std::mutex> lock(mutex);
-      stored[nummer] = value;
+    for (int slot : spare) {
+      Item it(&b);
+      if (it.Load(slot) == 1) it.Delete(-1);
     }
-  };
-  std::vector<std::thread> editors;
-  for (int e = 0; e < 3; ++e) editors.emplace_back(edit, e, 3);
-  std::thread scanner([&] {
-    ItemStore c(dir.path());
-    while (!done) {
-      bool ended = false;
-      doubled_scans += ScanSeesOneTwice(c, &ended);
-      ++scans;
-    }
-  });
-  compactor.join();
-  for (std::thread& t : editors) t.join();
-  scanner.join();
+    Item work(&b);
+    compactions += work.Reorganize();
+  }
+  plat::CallAtWritePoint(0, nullptr, nullptr);
 
   const InUse now = ReadInUse(dir.path());
   EXPECT_FALSE(now.doubled);
   int lost = 0, missing = 0;
-  for (const auto& [nummer, betrag] : stored) {
+  for (const auto& [nummer, betrag] : others.Stored()) {
     auto it = now.records.find(nummer);
     if (it == now.records.end()) ++missing;
     else if (std::get<2>(it->second) != betrag) ++lost;
   }
-  EXPECT_EQ(lost, 0) << "of " << saves << " saves";
+  EXPECT_EQ(lost, 0) << "of " << others.saves << " saves";
   EXPECT_EQ(missing, 0);
-  EXPECT_EQ(now.records.size(), stored.size());
-  EXPECT_EQ(doubled_scans, 0) << "of " << scans << " scans";
-  EXPECT_GT(compactions, 0);
-  EXPECT_GT(saves, 0);
+  EXPECT_EQ(now.records.size(), others.Stored().size());
+  EXPECT_EQ(others.DoubledScans(), 0) << "of " << others.Scans() << " scans";
+  EXPECT_EQ(compactions, 12);
+  EXPECT_GT(others.saves, 50);
 }

@@ -3,18 +3,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <numeric>
 #include <string>
-#include <utility>
 
 #include "core/datum.h"
 #include "core/uhrzeit.h"
 #include "platform/codec.h"
-#include "platform/memory_block.h"
 
 namespace ui {
 namespace {
@@ -135,41 +131,6 @@ double SortNumber(std::string_view text, int sort_type) {
 
 bool Known(int sort_type) { return sort_type >= kSortText && sort_type <= kSortNumberDown; }
 
-// A row's key with the row.
-struct Keyed {
-  std::uint64_t bits;
-  std::size_t index;
-};
-using KeyedRows = std::vector<Keyed, plat::BlockAllocator<Keyed>>;
-
-// The bits of a number (never NaN) that compare as unsigned integers as the
-// numbers compare: negative ones with all bits turned, others with the sign
-// bit set; -0 counts as 0.
-std::uint64_t OrderedBits(double x) {
-  const auto bits = std::bit_cast<std::uint64_t>(x == 0 ? 0.0 : x);
-  constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
-  return (bits & kSign) ? ~bits : bits | kSign;
-}
-
-// A stable sort by the keys, a byte at a time from the lowest; a byte in which
-// all keys agree costs no pass (dates, and amounts of one size, agree in most).
-void RadixSort(KeyedRows& keyed) {
-  constexpr int kBytes = 8;
-  std::array<std::array<std::size_t, 256>, kBytes> counts{};
-  for (const Keyed& k : keyed)
-    for (int b = 0; b < kBytes; ++b) ++counts[static_cast<std::size_t>(b)][(k.bits >> (8 * b)) & 0xFF];
-  KeyedRows other;
-  for (int b = 0; b < kBytes; ++b) {
-    std::array<std::size_t, 256>& count = counts[static_cast<std::size_t>(b)];
-    if (keyed.empty() || count[(keyed.front().bits >> (8 * b)) & 0xFF] == keyed.size()) continue;
-    std::size_t place = 0;
-    for (std::size_t& c : count) place += std::exchange(c, place);
-    other.resize(keyed.size());
-    for (const Keyed& k : keyed) other[count[(k.bits >> (8 * b)) & 0xFF]++] = k;
-    keyed.swap(other);
-  }
-}
-
 }  // namespace
 
 // Only texts are upper-cased: no other type reads letters.
@@ -192,21 +153,20 @@ std::vector<std::size_t> SortedOrder(std::size_t count, const std::function<std:
   if (!Known(sort_type)) return order;
   if (sort_type == kSortText) {
     std::string keys;
-    std::vector<std::size_t, plat::BlockAllocator<std::size_t>> ends(count);
+    std::vector<std::size_t> ends(count);
     for (std::size_t i = 0; i < count; ++i) {
       AppendSortText(keys, text(i));
       ends[i] = keys.size();
     }
-    std::vector<std::string_view, plat::BlockAllocator<std::string_view>> key(count);
+    std::vector<std::string_view> key(count);
     for (std::size_t i = 0, start = 0; i < count; start = ends[i++]) key[i] = std::string_view(keys).substr(start, ends[i] - start);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
     return order;
   }
   const double sign = sort_type == kSortNumberDown ? -1 : 1;
-  KeyedRows keyed(count);
-  for (std::size_t i = 0; i < count; ++i) keyed[i] = {OrderedBits(sign * SortNumber(text(i), sort_type)), i};
-  RadixSort(keyed);
-  for (std::size_t k = 0; k < count; ++k) order[k] = keyed[k].index;
+  std::vector<double> key(count);
+  for (std::size_t i = 0; i < count; ++i) key[i] = sign * SortNumber(text(i), sort_type);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key[a] < key[b]; });
   return order;
 }
 

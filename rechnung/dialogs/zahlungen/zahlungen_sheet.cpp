@@ -50,17 +50,13 @@ void CZahlungListe::Add(const CKundenZahlung& z) {
   row.cells = {z.Date.Format(), z.GetName(), GetZahlartText(z.Zahlart), FormatCents(z.Betrag)};
   row.image = GetZahlartImage(z.Zahlart);
   row.data = z.Dnr;
+  row.amounts[0] = z.Betrag;
   const int at = list_.Find(z.Dnr);
   if (at >= 0) list_.rows[static_cast<std::size_t>(at)] = row;
   else list_.rows.push_back(row);
-  betraege_[z.Dnr] = z.Betrag;
 }
 
-std::int64_t CZahlungListe::Summe() const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data);
-  return sum;
-}
+std::int64_t CZahlungListe::Summe() const { return list_.Sum(0); }
 
 void CZahlungListe::SetFooter() { list_.footer = {"Gesamt:", "", "", views::FormatCents64(Summe())}; }
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -47,8 +46,7 @@ class CZahlungListe {
 
   std::int32_t nummer_, kunde_, rnr_;
   CDatum datum_;
-  views::ViewList list_;
-  std::map<std::intptr_t, std::int32_t> betraege_;  // by slot
+  views::ViewList list_;  // amounts[0]: the payment's amount
   bool changed_ = false;
 };
 

@@ -16,7 +16,7 @@ class ViewModelTest : public AddressTest {
  protected:
   static std::vector<std::int32_t> Ids(const CAdressViewModel& m) {
     std::vector<std::int32_t> ids;
-    for (const auto& row : m.Rows()) ids.push_back(row.nummer);
+    for (const auto& row : m.Rows()) ids.push_back(static_cast<std::int32_t>(row.data));
     return ids;
   }
 };
@@ -158,8 +158,8 @@ TEST_F(ViewModelTest, DocumentRowsOfEachKindAndTheSumRow) {
   EXPECT_EQ(m.SumTotal(), "70.00 EUR");
   EXPECT_EQ(m.SumOpen(), "75.00 EUR");
   // A delivery needs the customer only, not a document.
-  EXPECT_TRUE(m.IsEnabled(ID_LIEFERUNG, {r[0].nummer}));
-  EXPECT_TRUE(m.Run(ID_LIEFERUNG, {r[0].nummer}));
+  EXPECT_TRUE(m.IsEnabled(ID_LIEFERUNG, {static_cast<std::int32_t>(r[0].data)}));
+  EXPECT_TRUE(m.Run(ID_LIEFERUNG, {static_cast<std::int32_t>(r[0].data)}));
 }
 
 // Several copies share the data folder: what another copy appended, moved to

@@ -97,9 +97,9 @@ TEST(PdfFormat, EscapingAtEveryPlaceAndLength) {
   }
 }
 
-// Eight groups at a time where the processor can, one at a time elsewhere: a
-// zero group at every place of two blocks of eight, texts of every length
-// around the block, and the largest group must come out as group by group.
+// The encoder against one written from the definition, digit by digit: texts
+// of every length up to 70, a zero group at every place of sixteen groups, the
+// largest group and a long text.
 TEST(PdfFormat, Ascii85AtEveryPlaceAndLength) {
   auto reference = [](const std::string& bytes) {
     std::string out;

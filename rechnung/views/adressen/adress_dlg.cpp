@@ -3,6 +3,7 @@
 #include "views/adressen/adress_dlg.h"
 
 #include "data/settings_cache.h"
+#include "dialogs/liste/view_list_binding.h"
 #include "platform/ui/app.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/resources.h"
@@ -18,8 +19,6 @@
 #include "views/command_window.h"
 
 namespace {
-
-using plat::ui::ColumnAlign;
 
 constexpr plat::ui::Color kPanelFrame = 0x524841;  // RGB(65,72,82)
 constexpr plat::ui::Color kPanelFill = 0xF7DFD6;   // RGB(214,223,247)
@@ -94,14 +93,9 @@ void CAdressDlg::SetUpList() {
   if (!list_) return;
   list_->ApplyReportStyles();
   list_->SetFooterBar(footer_);
-  list_->SetColumnCount(CAdressViewModel::kColumns);
-  for (int c = 0; c < CAdressViewModel::kColumns; ++c) {
-    const bool right = c == 1 || c == 3 || c == 4 || c == 5;
-    list_->SetColumn(c, AdressString(2080 + c), right ? ColumnAlign::kRight : ColumnAlign::kLeft, 0);
-  }
-  const std::vector<std::string> samples{"00.00.00", "00000/00", "a", "000000.00 EUR", "+00.00 EUR",
-                                         "000000.00 EUR", "Zahlungserinnerung"};
-  list_->SetColumnWidthsFromTitles(2, &samples);
+  views::BindColumns(*list_, model_.List(),
+                     {"00.00.00", "00000/00", "a", "000000.00 EUR", "+00.00 EUR", "000000.00 EUR", "Zahlungserinnerung"},
+                     2);
   list_->SetContextMenu(IDR_ADRESSEN_KONTEXT, this);
 }
 
@@ -135,17 +129,7 @@ void CAdressDlg::Refresh() {
 }
 
 void CAdressDlg::FillList() {
-  if (!list_) return;
-  list_->DeleteAllItems();
-  for (const CAdressViewModel::DocumentRow& row : model_.Rows()) {
-    const int item = list_->InsertItem(row.cells[0], row.nummer);
-    for (int c = 1; c < CAdressViewModel::kColumns; ++c) list_->SetItemText(item, c, row.cells[static_cast<std::size_t>(c)]);
-  }
-  if (footer_) {
-    footer_->SetColumnText(0, AdressString(164), false);
-    footer_->SetColumnText(3, model_.SumTotal(), false);
-    footer_->SetColumnText(5, model_.SumOpen(), true);
-  }
+  if (list_) views::ShowRows(*list_, model_.List());
 }
 
 std::vector<std::int32_t> CAdressDlg::SelectedDocuments() const {

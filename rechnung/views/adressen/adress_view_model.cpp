@@ -6,13 +6,11 @@
 
 #include "core/money.h"
 #include "data/adresse.h"
-#include "data/beleg_index.h"
 #include "data/kunden_zahlung.h"
 #include "data/lieferung.h"
 #include "data/rechnung.h"
 #include "data/settings_cache.h"
 #include "data/settings_rechnung.h"
-#include "dialogs/liste/view_list.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/codec.h"
 #include "platform/msgbox_flags.h"
@@ -20,6 +18,7 @@
 #include "views/adressen/adress_ids.h"
 #include "views/adressen/adress_ports.h"
 #include "views/adressen/adress_strings.h"
+#include "views/liste/beleg_rows.h"
 
 namespace {
 
@@ -64,10 +63,23 @@ void DeletePaymentsOf(std::int32_t kunde) {
   for (CKundenZahlung& p : payments) p.Delete(-1);
 }
 
+// The document list's columns: 1 and 3 to 5 right-aligned, all sorted as text.
+std::vector<views::ViewColumn> DocumentColumns() {
+  std::vector<views::ViewColumn> columns;
+  for (int c = 0; c < 7; ++c) {
+    const bool right = c == 1 || c == 3 || c == 4 || c == 5;
+    columns.push_back({AdressString(2080 + c), right ? plat::ui::ColumnAlign::kRight : plat::ui::ColumnAlign::kLeft, 0});
+  }
+  return columns;
+}
+
 }  // namespace
 
 CAdressViewModel::CAdressViewModel(plat::ui::Window* parent)
-    : parent_(parent), current_(CRechnungSettings().Get(settings::kLastKnr)) {}
+    : parent_(parent), current_(CRechnungSettings().Get(settings::kLastKnr)) {
+  list_.columns = DocumentColumns();
+  SetFooter();
+}
 
 void CAdressViewModel::Start() {
   index_.Reload();
@@ -128,8 +140,8 @@ void CAdressViewModel::ShowCustomer(std::int32_t nummer) {
   memo_.clear();
   CAdresse a;
   if (nummer < 0) {
-    rows_.clear();
-    RecomputeSums();
+    list_.rows.clear();
+    SetFooter();
     return;
   }
   if (!a.LoadByNummer(nummer)) return;
@@ -144,54 +156,46 @@ void CAdressViewModel::ShowCustomer(std::int32_t nummer) {
   FillDocuments();
 }
 
-CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r) {
+views::ViewRow DocumentRowOf(CRechnung& r) {
   const bool angebot = r.Typ == CRechnung::kAngebot;
-  CAdressViewModel::DocumentRow row{{}, r.Nummer, angebot};
   const std::int32_t total = r.GetGesamtbetrag();
-  row.angebot = angebot;
-  row.gesamt = total;
-  row.bezahlt = r.Bezahlt;
   const std::int32_t offen = r.GetOffenGesamt();
   char nummer[32] = "";
   if (!angebot) std::snprintf(nummer, sizeof nummer, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
-  row.cells[0] = r.Date.Format();
-  row.cells[1] = nummer;
-  row.cells[2] = r.GetBeschreibung();
-  row.cells[3] = (total < 0 ? "<red>" : angebot ? "<green>" : "") + FormatCents(total);
-  row.cells[4] = r.Mahngeb >= 1 ? "+" + FormatCents(r.Mahngeb) : "";
-  row.cells[5] = offen >= 1 ? "<red>" + FormatCents(offen) : "";
-  row.cells[6] = r.Mahnstufe < 0 ? "" : RechnungString(2240 + r.Mahnstufe);
+  views::ViewRow row;
+  row.cells = {r.Date.Format(),
+               nummer,
+               r.GetBeschreibung(),
+               (total < 0 ? "<red>" : angebot ? "<green>" : "") + FormatCents(total),
+               r.Mahngeb >= 1 ? "+" + FormatCents(r.Mahngeb) : "",
+               offen >= 1 ? "<red>" + FormatCents(offen) : "",
+               r.Mahnstufe < 0 ? "" : RechnungString(2240 + r.Mahnstufe)};
+  row.data = r.Nummer;
+  if (angebot) row.amounts[CAdressViewModel::kAngebot] = 1;
+  else row.amounts = {total, std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - r.Bezahlt), 0};
   return row;
 }
 
 void CAdressViewModel::FillDocuments() {
-  rows_.clear();
-  GetBelegIndex().ForEachOfCustomer(
-      current_, [this](CRechnung& r) { rows_.push_back(DocumentRowOf(r)); }, [this] { rows_.clear(); });
-  RecomputeSums();
+  list_.rows = views::RowsOfCustomer(current_, [](CRechnung& r) -> std::optional<views::ViewRow> { return DocumentRowOf(r); });
+  SetFooter();
 }
 
 // The sum row over the documents listed that are not quotes: their gross totals
 // and what is open of them without fees, as their rows were made. Every command
-// that adds, rewrites or removes a row calls it, so the sums always match the rows.
-void CAdressViewModel::RecomputeSums() {
-  std::int64_t total = 0;
-  std::int64_t open = 0;
-  for (const DocumentRow& row : rows_) {
-    if (row.angebot) continue;
-    total += row.gesamt;
-    open += std::max<std::int64_t>(0, static_cast<std::int64_t>(row.gesamt) - row.bezahlt);
-  }
-  // Sums of many large documents pass the 32-bit range of a single amount.
-  sum_total_ = rows_.empty() && current_ < 0 ? std::string() : views::FormatCents64(total);
-  sum_open_ = rows_.empty() && current_ < 0 ? std::string() : views::FormatCents64(open);
+// that adds, rewrites or removes a row sets it again, so the sums always match
+// the rows. Sums of many large documents pass the 32-bit range of one amount.
+void CAdressViewModel::SetFooter() {
+  const bool none = list_.rows.empty() && current_ < 0;
+  list_.footer = {AdressString(164), "", "", none ? "" : views::FormatCents64(list_.Sum(kGesamt)), "",
+                  none ? "" : views::FormatCents64(list_.Sum(kOffen)), ""};
 }
 
 void CAdressViewModel::RewriteRow(const CRechnung& r) {
   CRechnung copy = r;
-  for (DocumentRow& row : rows_)
-    if (row.nummer == r.Nummer) row = DocumentRowOf(copy);
-  RecomputeSums();
+  for (views::ViewRow& row : list_.rows)
+    if (row.data == r.Nummer) row = DocumentRowOf(copy);
+  SetFooter();
 }
 
 void CAdressViewModel::ShowSaved(CRechnung& r, bool saved) {
@@ -201,11 +205,11 @@ void CAdressViewModel::ShowSaved(CRechnung& r, bool saved) {
     return;
   }
   RemoveRow(nummer);
-  RecomputeSums();
+  SetFooter();
 }
 
 void CAdressViewModel::RemoveRow(std::int32_t nummer) {
-  std::erase_if(rows_, [nummer](const DocumentRow& row) { return row.nummer == nummer; });
+  std::erase_if(list_.rows, [nummer](const views::ViewRow& row) { return row.data == nummer; });
 }
 
 bool CAdressViewModel::LoadCurrent(CAdresse& a) const { return current_ >= 0 && a.LoadByNummer(current_); }
@@ -232,8 +236,8 @@ bool CAdressViewModel::IsEnabled(int command, const std::vector<std::int32_t>& s
 }
 
 bool CAdressViewModel::IsQuote(std::int32_t nummer) const {
-  const auto row = std::find_if(rows_.begin(), rows_.end(), [nummer](const DocumentRow& d) { return d.nummer == nummer; });
-  return row != rows_.end() && row->angebot;
+  const int row = list_.Find(nummer);
+  return row >= 0 && list_.rows[static_cast<std::size_t>(row)].amounts[kAngebot] != 0;
 }
 
 bool CAdressViewModel::Run(int command, const std::vector<std::int32_t>& selected) {
@@ -339,8 +343,8 @@ void CAdressViewModel::NewDocument() {
   r.StampMwstSaetze();
   r.iKundennummer = a.Nummer;
   if (!GetAdressPorts().edit_document(r, nullptr) || !AppendNeueRechnung(r)) return;
-  rows_.push_back(DocumentRowOf(r));
-  RecomputeSums();
+  list_.rows.push_back(DocumentRowOf(r));
+  SetFooter();
 }
 
 void CAdressViewModel::EditDocument(std::int32_t nummer) {
@@ -374,7 +378,7 @@ void CAdressViewModel::DeleteDocuments(const std::vector<std::int32_t>& selected
     if (r.LoadByNummer(nummer)) r.Delete(-1);
     RemoveRow(nummer);
   }
-  RecomputeSums();
+  SetFooter();
 }
 
 void CAdressViewModel::WithDocument(std::int32_t nummer, int command) {

@@ -10,6 +10,7 @@
 
 #include "data/id_liste.h"
 #include "data/text_liste.h"
+#include "dialogs/liste/view_list.h"
 
 class CAdresse;
 class CRechnung;
@@ -20,15 +21,10 @@ class Window;
 class CAdressViewModel {
  public:
   static constexpr int kRows = 14;     // rows 0-6 "Kundendaten", 7-13 "Kontakt"
-  static constexpr int kColumns = 7;
-  struct DocumentRow {
-    std::array<std::string, kColumns> cells;
-    std::int32_t nummer;  // record number of the document
-    // A quote: nothing is paid or dunned on it, and the sum row takes nothing of it.
-    bool angebot = false;
-    std::int32_t gesamt = 0;   // gross total
-    std::int32_t bezahlt = 0;  // paid
-  };
+  // The amounts of a document row: gross total and open amount without fees,
+  // both 0 for a quote (the sum row takes nothing of it), and 1 for a quote,
+  // on which nothing is paid or dunned.
+  enum Betrag : std::size_t { kGesamt, kOffen, kAngebot };
   struct Gruppe {
     std::string name;
     int picture;
@@ -64,9 +60,11 @@ class CAdressViewModel {
   const CIdListe& Index() const { return index_; }
   const std::vector<Gruppe>& Gruppen() const { return gruppen_; }
   const std::string& MemoHtml() const { return memo_; }
-  const std::vector<DocumentRow>& Rows() const { return rows_; }
-  const std::string& SumTotal() const { return sum_total_; }
-  const std::string& SumOpen() const { return sum_open_; }
+  // The document rows (item data the record number) and the sum row.
+  const views::ViewList& List() const { return list_; }
+  const views::ViewRows& Rows() const { return list_.rows; }
+  const std::string& SumTotal() const { return list_.footer[3]; }
+  const std::string& SumOpen() const { return list_.footer[5]; }
   int StartPage() const { return start_page_; }
   void SetStartPage(int page) { start_page_ = page; }
 
@@ -87,7 +85,7 @@ class CAdressViewModel {
 
  private:
   void FillDocuments();
-  void RecomputeSums();
+  void SetFooter();
   void RewriteRow(const CRechnung& r);
   // The document's row after a save: what is stored, read again when the save
   // failed (gone when the document is).
@@ -116,14 +114,12 @@ class CAdressViewModel {
   std::array<int, kRows> images_{};
   std::vector<Gruppe> gruppen_;
   std::string memo_;
-  std::vector<DocumentRow> rows_;
-  std::string sum_total_;
-  std::string sum_open_;
+  views::ViewList list_;
 };
 
 // Whether the id is one of the commands the view model runs.
 bool IsAdressViewCommand(int id);
-// The cells of a document's row.
-CAdressViewModel::DocumentRow DocumentRowOf(CRechnung& r);
+// The row of a document.
+views::ViewRow DocumentRowOf(CRechnung& r);
 // "RN%04d%02d.pdf" of the document.
 std::string PdfFileName(const CRechnung& r);

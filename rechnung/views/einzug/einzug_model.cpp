@@ -16,6 +16,7 @@
 #include "ui/list_ctrl_ex_sort.h"
 #include "ui/rich_text_layout.h"
 #include "views/einzug/einzug_dtaus.h"
+#include "views/liste/beleg_rows.h"
 #include "views/liste/month_period.h"
 
 namespace {
@@ -73,61 +74,31 @@ void CEinzugModel::Refresh() {
   SetFooters();
 }
 
-views::ViewRow CEinzugModel::RechnungRowOf(CRechnung& r) {
-  views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, namen_, b, cells_);
-  betraege_[row.data] = b;
-  return row;
-}
-
 views::ViewRow CEinzugModel::LastschriftRowOf(const CLsEinzug& o) {
   views::ViewRow row;
   row.cells = {o.Konto.Inhaber, o.Verwendung1 + " " + o.Verwendung2, o.Konto.Kto, o.Konto.Blz,
                views::FormatCents64(o.Betrag)};
   row.data = o.Dnr;
-  lastschrift_betraege_[row.data] = o.Betrag;
+  row.amounts[kBetrag] = o.Betrag;
   return row;
 }
 
+// The documents of the period that are still open and have no pending order
+// (quotes never are: nothing is open of them).
 void CEinzugModel::FillRechnungen() {
-  rechnungen_.rows.clear();
-  betraege_.clear();
-  CRechnung r;
-  while (r.ReadNext(nullptr, 0))
-    if (!r.Date.IsBefore(von_) && !r.Date.IsAfter(bis_) && !r.Lastschrift && r.GetOffen() > 0)
-      rechnungen_.rows.push_back(RechnungRowOf(r));
+  rechnungen_.rows = views::RowsInPeriod(von_, bis_, [this](CRechnung& r) -> std::optional<views::ViewRow> {
+    if (r.Lastschrift || r.GetOffen() <= 0) return std::nullopt;
+    return RechnungRowOf(r);
+  });
 }
 
 void CEinzugModel::FillLastschriften() {
   lastschriften_.rows.clear();
-  lastschrift_betraege_.clear();
   for (const CLsEinzug& o : PendingLsEinzuege()) lastschriften_.rows.push_back(LastschriftRowOf(o));
 }
 
-std::int64_t CEinzugModel::Sum(std::int64_t views::RechnungBetraege::*field) const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : rechnungen_.rows) sum += betraege_.at(r.data).*field;
-  return sum;
-}
-
-std::int64_t CEinzugModel::SumMwst() const { return Sum(&views::RechnungBetraege::mwst); }
-std::int64_t CEinzugModel::SumBrutto() const { return Sum(&views::RechnungBetraege::brutto); }
-std::int64_t CEinzugModel::SumOffen() const { return Sum(&views::RechnungBetraege::offen); }
-
-std::int64_t CEinzugModel::SumLastschriften() const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : lastschriften_.rows) sum += lastschrift_betraege_.at(r.data);
-  return sum;
-}
-
 void CEinzugModel::SetFooters() {
-  rechnungen_.footer = {"Gesamt:",
-                        "",
-                        std::to_string(rechnungen_.rows.size()) + " Rechnung(en)",
-                        "",
-                        views::FormatCents64(SumMwst()),
-                        views::FormatCents64(SumBrutto()),
-                        views::FormatCents64(SumOffen())};
+  rechnungen_.footer = views::RechnungFooter(rechnungen_);
   lastschriften_.footer = {"Gesamt:", "", "", "", views::FormatCents64(SumLastschriften())};
 }
 

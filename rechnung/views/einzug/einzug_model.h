@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,10 +64,10 @@ class CEinzugModel {
   const CDatum& Von() const { return von_; }
   const CDatum& Bis() const { return bis_; }
   // The document sums in cents (VAT, gross, open) and the orders' sum.
-  std::int64_t SumMwst() const;
-  std::int64_t SumBrutto() const;
-  std::int64_t SumOffen() const;
-  std::int64_t SumLastschriften() const;
+  std::int64_t SumMwst() const { return rechnungen_.Sum(views::kMwst); }
+  std::int64_t SumBrutto() const { return rechnungen_.Sum(views::kBrutto); }
+  std::int64_t SumOffen() const { return rechnungen_.Sum(views::kOffen); }
+  std::int64_t SumLastschriften() const { return lastschriften_.Sum(kBetrag); }
 
   // Up-down: negative one month forward, positive back; the whole month.
   void Step(int delta);
@@ -90,14 +89,15 @@ class CEinzugModel {
   bool OnlineEinziehen(plat::ui::Window* parent);
 
  private:
+  // The amount of an order row.
+  static constexpr std::size_t kBetrag = 0;
   void FillRechnungen();
   void FillLastschriften();
   void SetFooters();
-  views::ViewRow RechnungRowOf(CRechnung& r);
+  views::ViewRow RechnungRowOf(CRechnung& r) { return views::RechnungRow(r, namen_); }
   views::ViewRow LastschriftRowOf(const CLsEinzug& o);
   bool LoadRechnung(int row, CRechnung& r) const;
   bool LoadLastschrift(int row, CLsEinzug& o) const;
-  std::int64_t Sum(std::int64_t views::RechnungBetraege::*field) const;
   // The document as collected: not in use any more, marked, paid or changed in
   // its open amount since the order was proposed makes it false.
   bool StillCollectable(std::int32_t nummer, std::int32_t offen_gesamt) const;
@@ -109,9 +109,6 @@ class CEinzugModel {
   CKundenNamenListe namen_;
   CDatum von_, bis_;
   views::ViewList rechnungen_, lastschriften_;
-  std::map<std::intptr_t, views::RechnungBetraege> betraege_;
-  std::map<std::intptr_t, std::int64_t> lastschrift_betraege_;
-  views::RowCellsBuilder cells_;
 };
 
 // The new order of a document for its customer: amount the open amount with

@@ -1,10 +1,8 @@
 // The invoice journal's list, sums and commands.
 #include "views/journal/journal_model.h"
 
-#include <algorithm>
-
 #include "data/rechnung.h"
-#include "data/tables.h"
+#include "views/liste/beleg_rows.h"
 
 namespace {
 
@@ -31,57 +29,11 @@ bool CJournalModel::Passes(CRechnung& r) {
   return true;
 }
 
-views::ViewRow CJournalModel::RowOf(CRechnung& r) {
-  views::RechnungBetraege b;
-  views::ViewRow row = views::RechnungRow(r, *namen_, b, cells_);
-  betraege_.Set(row.data, b);
-  return row;
-}
-
-// Room for a row per slot of the file: no copies as the rows grow, and what
-// stays unused of a large block is never touched.
 void CJournalModel::Fill() {
-  list_.rows.clear();
-  betraege_.Clear();
-  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
-  list_.rows.reserve(slots);
-  betraege_.Reserve(slots);
-  const auto restart = [this] {
-    list_.rows.clear();
-    betraege_.Clear();
-  };
-  GetBelegIndex().ForEachInPeriod(
-      von_, bis_, [this](CRechnung& r) {
-        if (Passes(r)) list_.rows.push_back(RowOf(r));
-      },
-      restart);
-}
-
-std::int64_t CJournalModel::Sum(std::int64_t views::RechnungBetraege::*field) const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.At(r.data).*field;
-  return sum;
-}
-
-std::int64_t CJournalModel::SumMwst() const { return Sum(&views::RechnungBetraege::mwst); }
-std::int64_t CJournalModel::SumBrutto() const { return Sum(&views::RechnungBetraege::brutto); }
-std::int64_t CJournalModel::SumOffen() const { return Sum(&views::RechnungBetraege::offen); }
-
-void CJournalModel::SetFooter() {
-  views::RechnungBetraege sum;
-  for (const views::ViewRow& r : list_.rows) {
-    const views::RechnungBetraege& b = betraege_.At(r.data);
-    sum.mwst += b.mwst;
-    sum.brutto += b.brutto;
-    sum.offen += b.offen;
-  }
-  list_.footer = {"Gesamt:",
-                  "",
-                  std::to_string(list_.rows.size()) + " Rechnung(en)",
-                  "",
-                  views::FormatCents64(sum.mwst),
-                  views::FormatCents64(sum.brutto),
-                  views::FormatCents64(sum.offen)};
+  list_.rows = views::RowsInPeriod(von_, bis_, [this](CRechnung& r) -> std::optional<views::ViewRow> {
+    if (!Passes(r)) return std::nullopt;
+    return RowOf(r);
+  });
 }
 
 bool CJournalModel::SetFilter(int filter) {

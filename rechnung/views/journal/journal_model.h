@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "core/datum.h"
-#include "data/beleg_index.h"
 #include "data/kunden_namen_liste.h"
-#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 #include "views/liste/month_period.h"
@@ -58,9 +56,9 @@ class CJournalModel {
   const CDatum& Von() const { return von_; }
   const CDatum& Bis() const { return bis_; }
   // The three sums in cents: VAT, gross, open.
-  std::int64_t SumMwst() const;
-  std::int64_t SumBrutto() const;
-  std::int64_t SumOffen() const;
+  std::int64_t SumMwst() const { return list_.Sum(views::kMwst); }
+  std::int64_t SumBrutto() const { return list_.Sum(views::kBrutto); }
+  std::int64_t SumOffen() const { return list_.Sum(views::kOffen); }
 
   // false when the filter was already set.
   bool SetFilter(int filter);
@@ -76,17 +74,14 @@ class CJournalModel {
 
  private:
   void Fill();
-  void SetFooter();
+  void SetFooter() { list_.footer = views::RechnungFooter(list_); }
   bool Passes(CRechnung& r);
-  views::ViewRow RowOf(CRechnung& r);
+  views::ViewRow RowOf(CRechnung& r) { return views::RechnungRow(r, *namen_); }
   bool Load(int row, CRechnung& r) const;
-  std::int64_t Sum(std::int64_t views::RechnungBetraege::*field) const;
 
   JournalViewPorts ports_;
   std::shared_ptr<CKundenNamenListe> namen_;  // as they were when the view was made
   CDatum von_, bis_;
   int filter_ = kAlle;
   views::ViewList list_;
-  views::RowValues<views::RechnungBetraege> betraege_;
-  views::RowCellsBuilder cells_;
 };

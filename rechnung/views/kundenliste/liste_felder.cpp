@@ -33,23 +33,20 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& b
 
 std::string ListeFeldTitel(int field) { return field >= 0 && field < kListeFelder ? kTitel[field] : ""; }
 
-void AppendFeldText(views::RowCellsBuilder& cell, const CAdresse& k, int field, const CLaenderListe& laender) {
+std::string FeldText(const CAdresse& k, int field, const CLaenderListe& laender) {
   switch (field) {
-    case 0: cell.Append(k.Kundennummer); break;
-    case 1: cell.Append(AnredeText(k.Anrede)); break;
-    case 2: cell.Append(k.Name); break;
-    case 3: cell.Append(AnredeText(k.Anrede2)); break;
-    case 4: cell.Append(k.Name2); break;
-    case 5: cell.Append(k.Strasse); break;
-    case 6: cell.Append(k.Stadt); break;
-    case 7: cell.Append(laender.GetText(k.Land)); break;
-    case 8: case 9: case 10: case 11: case 12: case 13: cell.Append(k.kontakt[field - 8]); break;
-    case 14: case 15: case 16: cell.Append(k.zusatz[field - 14]); break;
-    case 17:
-      cell.Append(k.Konto.Bank).Append(" (BLZ: ").Append(k.Konto.Blz).Append("), Kto: ").Append(k.Konto.Kto);
-      cell.Append(", Inh: ").Append(k.Konto.Inhaber);
-      break;
-    default: break;
+    case 0: return k.Kundennummer;
+    case 1: return std::string(AnredeText(k.Anrede));
+    case 2: return k.Name;
+    case 3: return std::string(AnredeText(k.Anrede2));
+    case 4: return k.Name2;
+    case 5: return k.Strasse;
+    case 6: return k.Stadt;
+    case 7: return laender.GetText(k.Land);
+    case 8: case 9: case 10: case 11: case 12: case 13: return k.kontakt[field - 8];
+    case 14: case 15: case 16: return k.zusatz[field - 14];
+    case 17: return k.Konto.Bank + " (BLZ: " + k.Konto.Blz + "), Kto: " + k.Konto.Kto + ", Inh: " + k.Konto.Inhaber;
+    default: return std::string();
   }
 }
 

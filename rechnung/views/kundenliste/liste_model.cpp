@@ -82,9 +82,10 @@ bool CListeModel::Passes(const CAdresse& kunde) const {
 }
 
 ListeRow CListeModel::MakeRow(const CAdresse& kunde) const {
-  for (int field : fields_) AppendFeldText(cells_.Cell(), kunde, field, laender_);
+  std::vector<std::string> texts;
+  for (int field : fields_) texts.push_back(FeldText(kunde, field, laender_));
   ListeRow row;
-  row.cells = cells_.Finish();
+  row.cells = views::RowCells(texts);
   row.nummer = kunde.Nummer;
   return row;
 }

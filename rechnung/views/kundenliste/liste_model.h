@@ -37,9 +37,8 @@ enum ListeCommand : int {
 
 // The title of field i (0 .. 17): "Kundennummer" ... "Bankverbindung".
 std::string ListeFeldTitel(int field);
-// Appends the text of field i of a customer to the cell being built; the
-// country from the list.
-void AppendFeldText(views::RowCellsBuilder& cell, const CAdresse& kunde, int field, const CLaenderListe& laender);
+// The text of field i of a customer; the country from the list.
+std::string FeldText(const CAdresse& kunde, int field, const CLaenderListe& laender);
 
 // A customer's salutations for the placeholders "<HALLO>" and "<ANREDE>".
 struct MailAnrede {
@@ -164,6 +163,5 @@ class CListeModel {
   int sort_column_ = -1;
   std::vector<ListeRow> rows_;
   ListePorts ports_;
-  mutable views::RowCellsBuilder cells_;  // MakeRow's
   std::unique_ptr<CRundmailLauf> lauf_;
 };

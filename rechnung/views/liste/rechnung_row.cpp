@@ -24,29 +24,39 @@ std::vector<std::string> RechnungColumnSamples() {
           "000000.00 EUR"};
 }
 
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& b, RowCellsBuilder& cells) {
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen) {
   std::int32_t netto = 0, rabatt = 0, mwst1 = 0, mwst2 = 0, brutto = 0;
   r.ComputeTotals(netto, rabatt, mwst1, mwst2, brutto);
-  b.mwst = static_cast<std::int64_t>(mwst1) + mwst2;
-  b.brutto = brutto;
-  b.offen = std::max<std::int64_t>(0, b.brutto - r.Bezahlt);
-  cells.Cell(r.Date.Format());
-  AppendBelegNummer(cells.Cell(), r);
-  cells.Cell(r.GetBeschreibung()).Cell(namen.GetName(r.iKundennummer));
-  AppendCents64(cells.Cell(), b.mwst);
-  AppendCents64(cells.Cell(), b.brutto);
-  AppendCents64(cells.Cell(b.offen > 0 ? "<red>" : ""), b.offen);
   ViewRow row;
-  row.cells = cells.Finish();
+  RowAmounts& b = row.amounts;
+  b[kMwst] = static_cast<std::int64_t>(mwst1) + mwst2;
+  b[kBrutto] = brutto;
+  b[kOffen] = std::max<std::int64_t>(0, b[kBrutto] - r.Bezahlt);
+  row.cells = {r.Date.Format(),
+               BelegNummer(r),
+               r.GetBeschreibung(),
+               namen.GetName(r.iKundennummer),
+               FormatCents64(b[kMwst]),
+               FormatCents64(b[kBrutto]),
+               (b[kOffen] > 0 ? "<red>" : "") + FormatCents64(b[kOffen])};
   row.data = r.Nummer;
   return row;
 }
 
-void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r) {
-  const int year = r.Date.GetYear() % 100;
-  cells.AppendNumber(r.Extern).Append('/');
-  if (year >= 0 && year < 10) cells.Append('0');
-  cells.AppendNumber(year);
+std::vector<std::string> RechnungFooter(const ViewList& list) {
+  return {"Gesamt:",
+          "",
+          std::to_string(list.rows.size()) + " Rechnung(en)",
+          "",
+          FormatCents64(list.Sum(kMwst)),
+          FormatCents64(list.Sum(kBrutto)),
+          FormatCents64(list.Sum(kOffen))};
+}
+
+std::string BelegNummer(const CRechnung& r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d/%02d", r.Extern, r.Date.GetYear() % 100);
+  return text;
 }
 
 bool LoadRechnungOfRow(const ViewList& list, int row, CRechnung& r) {

@@ -1,7 +1,7 @@
 // The document row that the journal and the direct-debit view share: date,
 // number, description, customer, VAT, gross and open amount, with the amounts
-// kept in 64 bits for the sum row; loading a row's document and deleting the
-// documents of rows, which the dunning view shares too.
+// kept in 64 bits for the sum row, and that sum row; loading a row's document
+// and deleting the documents of rows, which the dunning view shares too.
 #pragma once
 
 #include <cstdint>
@@ -16,21 +16,21 @@ class CRechnung;
 
 namespace views {
 
-struct RechnungBetraege {
-  std::int64_t mwst = 0, brutto = 0, offen = 0;  // offen: never below 0
-};
+// The amounts of a document row (ViewRow::amounts); offen is never below 0.
+enum RechnungBetrag : std::size_t { kMwst, kBrutto, kOffen };
 
 // "Datum", "Nummer", "Rechnung", "Kunde", "MwSt.", "Brutto", "Offen".
 std::vector<ViewColumn> RechnungColumns();
 // The sample texts of the column widths; column 2 takes the rest.
 std::vector<std::string> RechnungColumnSamples();
-// The row of the document (item data its Nummer) and its amounts: the open
-// amount is gross less paid, shown in red when above 0. The cells are built
-// in the builder given.
-ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen, RechnungBetraege& betraege, RowCellsBuilder& cells);
-// Appends the document's number as the lists show it: "%d/%02d" of the number
-// and the year modulo 100.
-void AppendBelegNummer(RowCellsBuilder& cells, const CRechnung& r);
+// The row of the document (item data its Nummer) with its amounts: the open
+// amount is gross less paid, shown in red when above 0.
+ViewRow RechnungRow(CRechnung& r, CKundenNamenListe& namen);
+// "Gesamt:", "%d Rechnung(en)" and the sums of VAT, gross and open amount.
+std::vector<std::string> RechnungFooter(const ViewList& list);
+// The document's number as the lists show it: "%d/%02d" of the number and the
+// year modulo 100.
+std::string BelegNummer(const CRechnung& r);
 
 // Loads the document of the row (its item data is the Nummer); false for a row
 // outside the list or a document no longer in use.

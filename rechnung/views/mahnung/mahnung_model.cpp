@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "data/adresse.h"
-#include "data/beleg_index.h"
 #include "data/kunden_auszug.h"
 #include "data/rechnung.h"
-#include "data/tables.h"
+#include "platform/codec.h"
 #include "platform/msgbox_flags.h"
 #include "ui/list_ctrl_ex_sort.h"
+#include "views/liste/beleg_rows.h"
 #include "views/liste/rechnung_row.h"
 
 namespace {
@@ -84,39 +84,28 @@ CMahnungModel::CMahnungModel(MahnungViewPorts ports) : ports_(std::move(ports)),
                    {"Fällig seit", ColumnAlign::kRight, ui::kSortNumber},  {"nächste Mahn.", ColumnAlign::kLeft, ui::kSortDate}};
 }
 
-void CMahnungModel::Summen::Add(const Betraege& b, int sign) {
-  offen += sign * static_cast<std::int64_t>(b.offen);
-  gebuehren += sign * static_cast<std::int64_t>(b.gebuehr);
-  due += b.due ? sign : 0;
-}
-
-// The name cell: empty for a customer no longer in use.
-void CMahnungModel::AppendName(std::int32_t kunde) {
+// Empty for a customer no longer in use.
+std::string CMahnungModel::Name(std::int32_t kunde) const {
   const int index = kunden_->IndexOf(kunde);
-  cells_.Cell().AppendFromCp1252(index >= 0 ? kunden_->Name1252(index) : std::string_view());
+  return index >= 0 ? plat::FromCp1252(kunden_->Name1252(index)) : std::string();
 }
 
 views::ViewRow CMahnungModel::RowOf(CRechnung& r, std::int32_t offen) {
   const MahnStand s = folge_.Of(r);
-  const Betraege b{offen, r.Mahngeb, s.Due(today_)};
-  const std::string_view colour = s.next < 0 ? "" : (b.due ? "<red>" : "<green>");
-  cells_.Cell(r.Date.Format());
-  views::AppendBelegNummer(cells_.Cell(), r);
-  AppendName(r.iKundennummer);
-  views::AppendCents64(cells_.Cell(), b.offen);
-  views::AppendCents64(cells_.Cell(), b.gebuehr);
-  cells_.Cell(StufenName(r.Mahnstufe))
-      .Cell(colour)
-      .AppendNumber(today_.DaysSince(r.Date))
-      .Append(" Tag(e)");
-  if (s.next < 0) cells_.Cell("-");
-  else cells_.Cell(colour).Append(s.due.Format());
+  const bool due = s.Due(today_);
+  const std::string_view colour = s.next < 0 ? "" : (due ? "<red>" : "<green>");
   views::ViewRow row;
-  row.cells = cells_.Finish();
+  row.cells = {r.Date.Format(),
+               views::BelegNummer(r),
+               Name(r.iKundennummer),
+               views::FormatCents64(offen),
+               views::FormatCents64(r.Mahngeb),
+               std::string(StufenName(r.Mahnstufe)),
+               std::string(colour) + std::to_string(today_.DaysSince(r.Date)) + " Tag(e)",
+               s.next < 0 ? "-" : std::string(colour) + s.due.Format()};
   row.image = r.Mahnstufe < 0 ? kBildOhneMahnung : kBildAngemahnt;
   row.data = r.Nummer;
-  betraege_.Set(row.data, b);
-  summen_.Add(b, 1);
+  row.amounts = {offen, r.Mahngeb, due ? 1 : 0};
   return row;
 }
 
@@ -128,41 +117,23 @@ void CMahnungModel::Refresh() {
 void CMahnungModel::Fill() {
   folge_ = MahnFolge(settings_);
   today_ = CDatum::Today();
-  list_.rows.clear();
-  betraege_.Clear();
-  summen_ = {};
-  Reserve();
-  GetBelegIndex().ForEachInvoice(
-      [this](CRechnung& r) {
-        if (r.Typ == CRechnung::kAngebot) return;
-        const std::int32_t offen = r.GetOffen();
-        if (offen > 0) list_.rows.push_back(RowOf(r, offen));
-      },
-      [this] {
-        list_.rows.clear();
-        betraege_.Clear();
-        summen_ = {};
-      });
+  list_.rows = views::RowsOfInvoices([this](CRechnung& r) -> std::optional<views::ViewRow> {
+    const std::int32_t offen = r.GetOffen();
+    if (offen <= 0) return std::nullopt;
+    return RowOf(r, offen);
+  });
   list_.Sort(0);
-}
-
-// Room for a row per slot of the file: no copies as the rows grow, and what
-// stays unused of a large block is never touched.
-void CMahnungModel::Reserve() {
-  const auto slots = static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0));
-  list_.rows.reserve(slots);
-  betraege_.Reserve(slots);
 }
 
 void CMahnungModel::SetFooter() {
   list_.footer = {"Gesamt:",
                   "",
                   std::to_string(list_.rows.size()) + " offene Rechnung(en)",
-                  views::FormatCents64(summen_.offen),
-                  views::FormatCents64(summen_.gebuehren),
+                  views::FormatCents64(SumOffen()),
+                  views::FormatCents64(SumGebuehren()),
                   "",
                   "",
-                  std::to_string(summen_.due) + " fällig"};
+                  std::to_string(DueCount()) + " fällig"};
 }
 
 bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnungOfRow(list_, row, r); }
@@ -170,9 +141,7 @@ bool CMahnungModel::Load(int row, CRechnung& r) const { return views::LoadRechnu
 void CMahnungModel::Rewrite(int row, CRechnung& r) {
   folge_ = MahnFolge(settings_);
   today_ = CDatum::Today();
-  views::ViewRow& kept = list_.rows[static_cast<std::size_t>(row)];
-  summen_.Add(betraege_.At(kept.data), -1);
-  kept = RowOf(r, r.GetOffen());
+  list_.rows[static_cast<std::size_t>(row)] = RowOf(r, r.GetOffen());
   SetFooter();
 }
 
@@ -243,7 +212,7 @@ bool CMahnungModel::NaechsteMahnung(int row) {
 // The new states are kept until the job has ended: a job that fails at its end
 // printed nothing, so no document may be a level higher or charged a fee.
 int CMahnungModel::AlleMahnungen() {
-  if (summen_.due == 0) {
+  if (DueCount() == 0) {
     Inform(k193);
     return 0;
   }

@@ -13,7 +13,6 @@
 
 #include "core/datum.h"
 #include "data/settings_rechnung.h"
-#include "dialogs/liste/row_values.h"
 #include "dialogs/liste/view_list.h"
 #include "views/liste/list_output.h"
 
@@ -79,9 +78,9 @@ class CMahnungModel {
   const views::ViewList& List() const { return list_; }
   // The rows take the order the list shows after a click on its heading.
   void FollowOrder(const std::vector<std::intptr_t>& order) { list_.FollowOrder(order); }
-  int DueCount() const { return summen_.due; }
-  std::int64_t SumOffen() const { return summen_.offen; }
-  std::int64_t SumGebuehren() const { return summen_.gebuehren; }
+  int DueCount() const { return static_cast<int>(list_.Sum(kFaellig)); }
+  std::int64_t SumOffen() const { return list_.Sum(kOffen); }
+  std::int64_t SumGebuehren() const { return list_.Sum(kGebuehr); }
 
   bool Bearbeiten(int row, plat::ui::Window* parent);
   bool Loeschen(const std::vector<int>& rows);
@@ -96,23 +95,13 @@ class CMahnungModel {
   int Ausgabe(views::ListOutput kind) const;
 
  private:
-  struct Betraege {
-    std::int32_t offen = 0, gebuehr = 0;
-    bool due = false;
-  };
-  // The sums of the rows, kept as rows are made and replaced.
-  struct Summen {
-    std::int64_t offen = 0, gebuehren = 0;
-    int due = 0;
-    void Add(const Betraege& b, int sign);
-  };
+  // The amounts of a row: open amount without fees, fee, 1 when due.
+  enum Betrag : std::size_t { kOffen, kGebuehr, kFaellig };
   void Fill();
-  void Reserve();
   void SetFooter();
-  // The row of a document with its open amount (without fees); its amounts go
-  // into the sums.
+  // The row of a document with its open amount (without fees).
   views::ViewRow RowOf(CRechnung& r, std::int32_t offen);
-  void AppendName(std::int32_t kunde);
+  std::string Name(std::int32_t kunde) const;
   bool Load(int row, CRechnung& r) const;
   void Rewrite(int row, CRechnung& r);
   // Raises the fee, prints the level (copies in a job) and stamps level and
@@ -128,7 +117,4 @@ class CMahnungModel {
   MahnFolge folge_{settings_};  // read again at each filling and rewrite
   CDatum today_;                 // taken at each filling and rewrite
   views::ViewList list_;
-  views::RowValues<Betraege> betraege_;
-  views::RowCellsBuilder cells_;
-  Summen summen_;
 };

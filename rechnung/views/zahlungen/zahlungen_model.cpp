@@ -82,13 +82,12 @@ views::ViewRow CZahlungenModel::RowOf(const CKundenZahlung& z) {
                z.GetName(), GetZahlartText(z.Zahlart), FormatCents(z.Betrag)};
   row.image = GetZahlartImage(z.Zahlart);
   row.data = z.Dnr;
-  betraege_[z.Dnr] = z.Betrag;
+  row.amounts[0] = z.Betrag;
   return row;
 }
 
 void CZahlungenModel::Fill() {
   list_.rows.clear();
-  betraege_.clear();
   CKundenZahlung z;
   while (z.ReadNext(nullptr, 0)) {
     if (z.Date.IsBefore(von_) || z.Date.IsAfter(bis_)) continue;
@@ -98,11 +97,7 @@ void CZahlungenModel::Fill() {
   list_.Sort(0);
 }
 
-std::int64_t CZahlungenModel::Summe() const {
-  std::int64_t sum = 0;
-  for (const views::ViewRow& r : list_.rows) sum += betraege_.at(r.data);
-  return sum;
-}
+std::int64_t CZahlungenModel::Summe() const { return list_.Sum(0); }
 
 void CZahlungenModel::SetFooter() {
   list_.footer = {"Gesamt:", "", "", std::to_string(list_.rows.size()) + " Zahlung(en)", "",

@@ -66,6 +66,5 @@ class CZahlungenModel {
   std::map<std::int32_t, std::string> rechnungen_;  // document record number -> "%d/%02d "
   CDatum von_, bis_;
   int filter_ = -1;
-  views::ViewList list_;
-  std::map<std::intptr_t, std::int32_t> betraege_;
+  views::ViewList list_;  // amounts[0]: the payment's amount
 };
