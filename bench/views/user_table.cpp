@@ -101,6 +101,7 @@ struct Session {
     Window("mahnung", {"mahnung"});
     Window("kundenliste", {"kundenliste"});
     Window("nummer", {"nummer"});
+    Window("ohne_zaehler", {"ohne_zaehler"});
     for (int i = 0; i < kStartsPerRun; ++i) {
       Start("minimal", STARTUP_MINIMAL_BIN);
       Start("startup", STARTUP_RECHNUNG_BIN);
@@ -135,6 +136,9 @@ std::vector<Row> WindowRows(Session& s) {
                "<= 0.5 s"),
       BoundRow("number check, first in a program", s.Of("nummer", "first"), 0.005, "<= 5 ms"),
       BoundRow("number check, after another copy appended", s.Of("nummer", "after_other_append"), 0.005, "<= 5 ms"),
+      RatioRow("number check, no count file usable (a scan)", s.Of("ohne_zaehler", "check_first"), documents, 1,
+               "<= 1x raw rechnung.dat"),
+      BoundRow("new invoice's editor open, no count file usable", s.Of("ohne_zaehler", "editor"), 0.5, "<= 0.5 s"),
       RatioRow("dunning view open, 200k documents", s.Of("mahnung", "open"), both, 3, "<= 3x " + raw_both),
   };
   const Figure memory = s.Of("mahnung", "memory_mb");

@@ -15,6 +15,8 @@
 //   views_window <folder> append         that other copy: appends one new invoice
 //   views_window <folder> editor         the editor of a new invoice for a customer, from
 //                                        the call until the dialog is shown, first and again
+//   views_window <folder> ohne_zaehler   where no count file can be used: the number
+//                                        check, first and again, and the editor's opening
 // A picture file named after the row gets what the screen shows of the main
 // window at the row's end.
 #include <sys/resource.h>
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,6 +172,31 @@ int Editor() {
   return 0;
 }
 
+// Where no count file can be used (a folder lies in its place, as where the
+// file system cannot share one), nothing proves the document index current: the
+// number check reads rechnung.dat. The count file is put back at the end.
+int OhneZaehler(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path count = fs::path(folder) / "daten" / "rechnung.dat.zaehler";
+  const fs::path aside = fs::path(folder) / "daten" / "rechnung.dat.zaehler.beiseite";
+  std::error_code ec;
+  fs::rename(count, aside, ec);
+  if (ec || !fs::create_directory(count, ec)) return 1;
+  CRechnung self;
+  self.Extern = 900000;
+  const auto check = [&] {
+    const auto start = Clock::now();
+    IsRechnungsnummerVergeben(self.Extern, self);
+    return viewsbench::Seconds(start);
+  };
+  Print("check_first", check());
+  Print("check_again", check());
+  Print("editor", OpenEditor());
+  fs::remove(count, ec);
+  fs::rename(aside, count, ec);
+  return ec ? 1 : 0;
+}
+
 int Raw(int argc, char** argv) {
   std::vector<std::string> files(argv + 3, argv + argc);
   Print("raw", viewsbench::RawRead(files));
@@ -185,6 +213,7 @@ int RunRow(const std::string& row, Program& p, const std::string& folder) {
   if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
   if (row == "append") return Append();
   if (row == "editor") return Editor();
+  if (row == "ohne_zaehler") return OhneZaehler(folder);
   return row == "prime" ? 0 : 2;
 }
 
