@@ -32,18 +32,29 @@ class CGesuchteRechnung : public CRechnung {
   int first_;
 };
 
+// A document that carries a number: the scan takes it by its base fields (kind,
+// number, slot), so that no other document is decoded.
+class CNummerTraeger : public CRechnungKopf {
+ public:
+  CNummerTraeger(std::int32_t nummer, int ausser) : nummer_(nummer), ausser_(ausser) {}
+  int MatchFilter(const CRecordFilter&) const override {
+    return Typ != CRechnung::kAngebot && Extern == nummer_ && Dnr != ausser_;
+  }
+
+ private:
+  std::int32_t nummer_;
+  int ausser_;
+};
+
 // Whether a document in use that is not a quote, outside slot ausser, carries
 // the number: a scan of the file as it is, up to the first that does.
 bool ImFile(std::int32_t nummer, int ausser) {
-  CRechnungKopf kopf;
-  while (kopf.ReadNext(nullptr, 0)) {
-    if (kopf.Typ != CRechnung::kAngebot && kopf.Extern == nummer && kopf.Dnr != ausser) {
-      kopf.StopScan();
-      kopf.ReadNext(nullptr, 0);  // ends the scan
-      return true;
-    }
-  }
-  return false;
+  CNummerTraeger traeger(nummer, ausser);
+  const CRecordFilter filter;
+  if (!traeger.ReadNext(&filter, 0)) return false;
+  traeger.StopScan();
+  traeger.ReadNext(&filter, 0);  // ends the scan
+  return true;
 }
 
 }  // namespace

@@ -204,6 +204,35 @@ TEST_F(BelegIndexTest, AnswersAsAScanAfterEveryChangeOfThisAndAnotherCopy) {
   }
 }
 
+// Where no count file can be used (a folder in its place), nothing proves the
+// index current: each number check reads "rechnung.dat", skipping a quote, a
+// deleted document and the document's own slot, and no side file is written.
+TEST_F(BelegIndexTest, WithoutAUsableCountFileEachNumberCheckReadsTheFile) {
+  const std::string count = g_RechnungDatei.ChangeCountPath(), side = g_RechnungDatei.GetPath() + ".idx";
+  fs::remove(count);
+  fs::remove(side);
+  fs::create_directory(count);
+  CRechnung weg = Stored(1);
+  ASSERT_EQ(weg.Delete(-1), 1);
+  const struct {
+    std::int32_t nummer;
+    int ausser;
+    bool taken;
+  } checks[] = {
+      {1, -1, true}, {1, 0, false}, {1, 4, true}, {5, 4, false}, {5, -1, true},
+      {2, -1, false},  // deleted
+      {0, -1, false},  // a quote's
+      {6, -1, false},
+  };
+  for (const auto& c : checks) {
+    ScanCounter counter;
+    EXPECT_EQ(GetBelegIndex().NummerVergeben(c.nummer, c.ausser), c.taken) << c.nummer << " outside " << c.ausser;
+    EXPECT_EQ(counter.scans, 1) << c.nummer << " outside " << c.ausser;
+  }
+  EXPECT_FALSE(fs::exists(side));
+  fs::remove(count);
+}
+
 // What this copy writes is taken into the index; only another copy's change
 // makes the next look-up scan the file again.
 TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce) {
