@@ -2,8 +2,8 @@
 // same invoice-like pages (heading, address, 40 item lines with rules, totals),
 // drawn with direct writer calls, each building a complete file of 1 or 10
 // pages in memory; invoice_bench.cpp adds the same for a real invoice through
-// the document renderer. Prints for each length the median, min and max of five
-// runs and the ratio of the medians.
+// the document renderer, in memory and saved to a file. Prints for each length
+// the median, min and max of five runs and the ratio of the medians.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -180,5 +180,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   reporter.PrintRatios("BM_OwnWriter/", "BM_QtWriter/", "pages");
   reporter.PrintRatios("BM_OwnInvoice/", "BM_QtInvoice/", "invoice pages");
+  reporter.PrintRatios("BM_OwnSavedInvoice/", "BM_QtSavedInvoice/", "saved invoice pages");
   return 0;
 }

@@ -62,16 +62,19 @@ std::vector<Row> PdfRows(const std::string& output) {
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
-    // "10 pages: ..." (direct writer calls) or "10 invoice pages: ..." (a real invoice).
+    // "10 pages: ..." (direct writer calls), "10 invoice pages: ..." (a real
+    // invoice) or "10 saved invoice pages: ..." (a real invoice saved to a file).
     int pages = 0, used = 0;
     const std::size_t colon = line.find(':');
     if (std::sscanf(line.c_str(), "%d %n", &pages, &used) != 1 || pages != 10 || colon == std::string::npos)
       continue;
     const std::string what = line.substr(static_cast<std::size_t>(used), colon - used);
+    const bool saved = what.rfind("saved ", 0) == 0;
+    const double limit = saved ? 20 : 100;
     const std::vector<Figure> writers = SecondsPerPage(line);
     const std::size_t ratio_at = line.rfind("ratio ");
-    Row row{"PDF per page, 10 " + what + " (bench_pdf)",
-            "", "", "", ">= 100x Qt's PDF writer (pages/s)"};
+    Row row{"PDF per page, 10 " + what + " (bench_pdf)", "", "", "",
+            saved ? ">= 20x Qt's PDF writer saving to a file" : ">= 100x Qt's PDF writer (pages/s)"};
     if (writers.size() == 2) {
       row.figure = Spread(writers[0], 1e6, "us");
       row.reference = Spread(writers[1], 1e6, "us");
@@ -79,7 +82,7 @@ std::vector<Row> PdfRows(const std::string& output) {
     if (ratio_at != std::string::npos) {
       const double ratio = std::strtod(line.c_str() + ratio_at + 6, nullptr);
       row.ratio = Times(ratio);
-      row.met = ratio >= 100;
+      row.met = ratio >= limit;
     }
     rows.push_back(row);
   }

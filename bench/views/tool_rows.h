@@ -14,8 +14,9 @@ namespace viewsbench {
 // from 1,000 to 10,000.
 std::vector<Row> AppendSaveRows(const std::string& json);
 
-// From bench_pdf's lines "10 pages<what>: <own writer> R pages/s (min-max),
-// <Qt's writer> R pages/s (min-max), ratio X", one row per line of 10 pages.
+// From bench_pdf's lines "10 <what>: <own writer> R pages/s (min-max), <Qt's
+// writer> R pages/s (min-max), ratio X", one row per line of 10 pages: met at
+// 20x for a file saved to disk ("saved ..."), at 100x for a file in memory.
 std::vector<Row> PdfRows(const std::string& output);
 
 }  // namespace viewsbench
