@@ -119,21 +119,23 @@ int Kundenliste(Program& p) {
   return 0;
 }
 
+// One number check of a new invoice's number, as the editor makes it at OK.
+double CheckNumber() {
+  CRechnung self;
+  self.Extern = 900000;
+  const auto start = Clock::now();
+  IsRechnungsnummerVergeben(self.Extern, self);
+  return viewsbench::Seconds(start);
+}
+
 // The other copy is a second program that appends a new invoice as the editor
 // does; its number is one no run used before.
 int Nummer(const std::string& self_path, const std::string& folder) {
-  CRechnung self;
-  self.Extern = 900000;
-  const auto check = [&] {
-    const auto start = Clock::now();
-    IsRechnungsnummerVergeben(self.Extern, self);
-    return viewsbench::Seconds(start);
-  };
-  Print("first", check());
-  Print("warm", check());
+  Print("first", CheckNumber());
+  Print("warm", CheckNumber());
   const std::string other = self_path + " " + folder + " append >/dev/null 2>&1";
   if (std::system(other.c_str()) != 0) return 1;
-  Print("after_other_append", check());
+  Print("after_other_append", CheckNumber());
   return 0;
 }
 
@@ -182,15 +184,8 @@ int OhneZaehler(const std::string& folder) {
   std::error_code ec;
   fs::rename(count, aside, ec);
   if (ec || !fs::create_directory(count, ec)) return 1;
-  CRechnung self;
-  self.Extern = 900000;
-  const auto check = [&] {
-    const auto start = Clock::now();
-    IsRechnungsnummerVergeben(self.Extern, self);
-    return viewsbench::Seconds(start);
-  };
-  Print("check_first", check());
-  Print("check_again", check());
+  Print("check_first", CheckNumber());
+  Print("check_again", CheckNumber());
   Print("editor", OpenEditor());
   fs::remove(count, ec);
   fs::rename(aside, count, ec);
