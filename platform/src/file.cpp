@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "stamp_clock.h"
 #include "write_point.h"
 
 namespace plat {
@@ -172,26 +173,13 @@ void File::SetLength(std::int64_t length) {
   if (r != 0) Fail(errno);
 }
 
-namespace {
-
-std::atomic<std::int64_t> g_stamp_grain_ns{0};
-
-std::int64_t Nanoseconds(const timespec& t) {
-  const std::int64_t ns = static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-  const std::int64_t grain = g_stamp_grain_ns.load(std::memory_order_relaxed);
-  return grain > 0 ? ns - ns % grain : ns;
-}
-
-}  // namespace
-
-void SetStampGrainForTests(std::int64_t grain_ns) { g_stamp_grain_ns.store(grain_ns); }
-
 FileStamp File::Stamp() const {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
   struct stat st {};
   if (::fstat(fd_, &st) != 0) Fail(errno);
-  return {st.st_size, Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim), static_cast<std::uint64_t>(st.st_dev),
-          static_cast<std::uint64_t>(st.st_ino)};
+  FileStamp stamp{st.st_size, 0, 0, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  StampTimes(st.st_mtim, st.st_ctim, &stamp.mtime_ns, &stamp.ctime_ns);
+  return stamp;
 }
 
 bool File::IsLinked() const {

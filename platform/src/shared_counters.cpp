@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/little_endian.h"
 #include "write_point.h"
 
 namespace plat {
@@ -57,16 +58,6 @@ bool OnLocalDisk(int fd) {
   }
 }
 
-std::uint64_t Get64(const unsigned char* p) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-  return v;
-}
-
-void Put64(unsigned char* p, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
 std::uint64_t NewIdentity() {
   std::uint64_t id = 0;
   if (::getrandom(&id, sizeof id, 0) != static_cast<ssize_t>(sizeof id)) {
@@ -108,10 +99,18 @@ bool ReadWhole(int fd, Bytes& bytes) {
 bool MakeWhole(int fd, Bytes& bytes) {
   std::fill(bytes.data, bytes.data + bytes.size, 0);
   std::memcpy(bytes.data, kMagic, sizeof kMagic);
-  Put64(bytes.data + 8, NewIdentity());
+  StoreLE<std::uint64_t>(bytes.data + 8, NewIdentity());
   WritePoint();
   const bool ok = ::ftruncate(fd, static_cast<off_t>(bytes.size)) == 0 &&
                   ::pwrite(fd, bytes.data, bytes.size, 0) == static_cast<ssize_t>(bytes.size);
+  WriteReturned();
+  return ok;
+}
+
+// One counter's 8 bytes written at pos: a write point like every writing call.
+bool Written(int fd, const unsigned char* at, off_t pos) {
+  WritePoint();
+  const bool ok = ::pwrite(fd, at, 8, pos) == 8;
   WriteReturned();
   return ok;
 }
@@ -176,7 +175,7 @@ std::optional<SharedCounters::Reading> SharedCounters::Locked(int i, bool exclus
   std::optional<Reading> reading;
   if (ReadWhole(fd_, bytes) || (exclusive && MakeWhole(fd_, bytes))) {
     unsigned char* at = bytes.data + kHead + 8 * static_cast<std::size_t>(i);
-    reading = Reading{Get64(bytes.data + 8), Get64(at)};
+    reading = Reading{LoadLE<std::uint64_t>(bytes.data + 8), LoadLE<std::uint64_t>(at)};
     if (!change(at)) reading.reset();
   }
   UnlockWhole(fd_);
@@ -190,16 +189,16 @@ std::optional<SharedCounters::Reading> SharedCounters::Load(int i) {
 std::optional<SharedCounters::Reading> SharedCounters::Add(int i, std::uint64_t n) {
   const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
   return Locked(i, true, [&](unsigned char* at) {
-    Put64(at, Get64(at) + n);
-    return ::pwrite(fd_, at, 8, pos) == 8;
+    StoreLE<std::uint64_t>(at, LoadLE<std::uint64_t>(at) + n);
+    return Written(fd_, at, pos);
   });
 }
 
 bool SharedCounters::Store(int i, std::uint64_t value) {
   const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
   return Locked(i, true, [&](unsigned char* at) {
-    Put64(at, value);
-    return ::pwrite(fd_, at, 8, pos) == 8;
+    StoreLE<std::uint64_t>(at, value);
+    return Written(fd_, at, pos);
   }).has_value();
 }
 

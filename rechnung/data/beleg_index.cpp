@@ -85,49 +85,6 @@ bool CBelegIndex::Trusted(const CRecordFileCheck& check) {
   return true;
 }
 
-void CBelegIndex::Sichern() {
-  const CRecordFileCheck check(g_RechnungDatei);
-  if (check.Holds(stand_)) Trusted(check);
-}
-
-void CBelegIndex::Remove(int slot) {
-  const auto it = std::lower_bound(entries_.begin(), entries_.end(), slot,
-                                   [](const Entry& e, int s) { return e.slot < s; });
-  if (it == entries_.end() || it->slot != slot) return;
-  if (it->typ != CRechnung::kAngebot) {
-    const auto n = std::find(nummern_.begin(), nummern_.end(), std::make_pair(it->ext, slot));
-    if (n != nummern_.end()) nummern_.erase(n);
-  }
-  entries_.erase(it);
-}
-
-void CBelegIndex::Put(const Entry& e) {
-  const auto it = std::lower_bound(entries_.begin(), entries_.end(), e.slot,
-                                   [](const Entry& x, int s) { return x.slot < s; });
-  entries_.insert(it, e);
-  if (e.typ == CRechnung::kAngebot) return;
-  const std::pair<std::int32_t, int> n{e.ext, e.slot};
-  nummern_.insert(std::upper_bound(nummern_.begin(), nummern_.end(), n), n);
-}
-
-// An index not loaded, whose side file was read for the state just before the
-// write (as the number check before a new document reads it), is loaded from
-// there first, so that the write reaches the side file at the next look-up.
-void CBelegIndex::Geschrieben(const CRechnung& r) {
-  const CDatenDatei::WriteNote& note = g_RechnungDatei.LastWrite();
-  const bool followed = note.slot == r.Dnr && note.after;
-  if (followed && !stand_ && side_ && note.before.Holds(*side_) &&
-      CBelegIndexDatei::Laden(note.before, &entries_, &nummern_))
-    stand_ = note.before;
-  if (!stand_ || !followed || !note.before.Holds(*stand_)) {
-    stand_.reset();
-    return;
-  }
-  Remove(r.Dnr);
-  if (r.Belegt == 1) Put({r.Dnr, r.iKundennummer, r.Date, r.Typ, r.Extern});
-  stand_ = note.after;
-}
-
 bool CBelegIndex::NummerVergeben(std::int32_t nummer, int ausser) {
   const CRecordFileCheck check(g_RechnungDatei);
   if (!check.Holds(stand_)) {

@@ -5,10 +5,9 @@
 // answers only while the file's state holds it (CDatenDatei::FileState::Holds,
 // checked under the file's guard): then from memory, or, in a new program or
 // after another copy's change, from the side file written for that state
-// (beleg_index_datei.h). A document this process saves, appends or deletes is
-// taken in when the state just before that write was the one the index holds
-// (CDatenDatei::LastWrite). Where no state proves anything (no shared count:
-// a network share, a FAT or NTFS drive), every answer reads the record file.
+// (beleg_index_datei.h). Where the state proves nothing (no shared count: a
+// network share, a FAT or NTFS drive; a file changed within the last seconds,
+// by this process too), the answer reads the record file.
 #pragma once
 
 #include <cstdint>
@@ -43,25 +42,17 @@ class CBelegIndex {
   // guard across the check and its write.
   bool NummerVergeben(std::int32_t nummer, int ausser);
 
-  // After this process wrote the document at its Dnr (saved, appended, deleted):
-  // the index takes it in when it, or the side file last read, held the file
-  // just before that write.
-  void Geschrieben(const CRechnung& r);
-  // Writes the side file while the index holds the file and the side file was
-  // written for another state.
-  void Sichern();
 
  private:
   using Entry = CBelegEintrag;
   using Wanted = std::function<bool(std::int32_t kunde, const CDatum& date, int typ)>;
 
-  // Whether the index holds the file: kept so, or taken from the side file.
+  // Whether the index holds the file: kept so (the side file is then written
+  // for its state when it was written for another), or taken from the side file.
   bool Trusted(const CRecordFileCheck& check);
   // The index from a scan of the file, kept (and written to the side file) when
   // the state proves it.
   void Build(const CRecordFileCheck& check);
-  void Put(const Entry& e);
-  void Remove(int slot);
   std::vector<int> WantedSlots(const Wanted& wanted) const;
   // Reads the wanted documents at the slots; a document that no longer is what
   // the index says is passed over, or ends the reading (false) when

@@ -11,25 +11,18 @@
 #include "core/side_file.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
+#include "platform/little_endian.h"
 
 namespace {
 
-constexpr char kKind[5] = "BIX3";
+// Earlier versions ("BIX3") also wrote the file for a state of the record file
+// that had changed within the last seconds; such a file is not read.
+constexpr char kKind[5] = "BIX4";
 constexpr std::size_t kEintragBytes = 20;
 constexpr std::size_t kNummerBytes = 8;
 enum Section : int { kEintraege = 0, kNummern = 1, kSections = 2 };
 
 std::string Pfad() { return g_RechnungDatei.GetPath() + ".idx"; }
-
-void Put32(unsigned char*& p, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) *p++ = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-std::int32_t Get32(const unsigned char*& p) {
-  const std::uint32_t v = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                          std::uint32_t{p[3]} << 24;
-  p += 4;
-  return static_cast<std::int32_t>(v);
-}
 
 std::int64_t Slots(const CDatenDatei::FileState& stand) {
   const std::int64_t size = g_RechnungDatei.GetRecordSize();
@@ -50,11 +43,11 @@ std::optional<CBelegEintraege> Eintraege(CSideFile& file, const CDatenDatei::Fil
   eintraege.reserve(bytes->size() / kEintragBytes);
   for (const unsigned char* p = bytes->data(); p < bytes->data() + bytes->size();) {
     CBelegEintrag e;
-    e.slot = Get32(p);
-    e.kunde = Get32(p);
-    e.date.Unpack(Get32(p));
-    e.typ = Get32(p);
-    e.ext = Get32(p);
+    e.slot = plat::TakeLE<std::int32_t>(p);
+    e.kunde = plat::TakeLE<std::int32_t>(p);
+    e.date.Unpack(plat::TakeLE<std::int32_t>(p));
+    e.typ = plat::TakeLE<std::int32_t>(p);
+    e.ext = plat::TakeLE<std::int32_t>(p);
     const bool steigt = eintraege.empty() || e.slot > eintraege.back().slot;
     if (e.slot < 0 || e.slot >= slots || !steigt || e.typ < 0) return std::nullopt;
     eintraege.push_back(e);
@@ -69,8 +62,8 @@ std::optional<CBelegNummern> Nummern(CSideFile& file, const CDatenDatei::FileSta
   CBelegNummern nummern;
   nummern.reserve(bytes->size() / kNummerBytes);
   for (const unsigned char* p = bytes->data(); p < bytes->data() + bytes->size();) {
-    const std::int32_t ext = Get32(p);
-    const std::int32_t slot = Get32(p);
+    const std::int32_t ext = plat::TakeLE<std::int32_t>(p);
+    const std::int32_t slot = plat::TakeLE<std::int32_t>(p);
     const std::pair<std::int32_t, int> n{ext, slot};
     if (slot < 0 || slot >= slots || (!nummern.empty() && n < nummern.back())) return std::nullopt;
     nummern.push_back(n);
@@ -84,16 +77,16 @@ bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegN
   std::vector<unsigned char> docs(eintraege.size() * kEintragBytes), nums(nummern.size() * kNummerBytes);
   unsigned char* p = docs.data();
   for (const CBelegEintrag& e : eintraege) {
-    Put32(p, e.slot);
-    Put32(p, e.kunde);
-    Put32(p, e.date.Pack());
-    Put32(p, e.typ);
-    Put32(p, e.ext);
+    plat::PutLE<std::int32_t>(p, e.slot);
+    plat::PutLE<std::int32_t>(p, e.kunde);
+    plat::PutLE<std::int32_t>(p, e.date.Pack());
+    plat::PutLE<std::int32_t>(p, e.typ);
+    plat::PutLE<std::int32_t>(p, e.ext);
   }
   p = nums.data();
   for (const auto& [ext, slot] : nummern) {
-    Put32(p, ext);
-    Put32(p, slot);
+    plat::PutLE<std::int32_t>(p, ext);
+    plat::PutLE<std::int32_t>(p, slot);
   }
   return CSideFile::Write(Pfad(), kKind, g_RechnungDatei, stand, {docs, nums});
 }

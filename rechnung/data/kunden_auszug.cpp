@@ -13,6 +13,7 @@
 #include "core/record_stream.h"
 #include "data/namen_folge.h"
 #include "data/tables.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ constexpr int kNameAt = 9;  // behind Belegt, Nummer and Extern
 }  // namespace
 
 std::int32_t CKundenAuszug::GetNummer(int i) const {
-  const unsigned char* p = teile_.data() + static_cast<std::size_t>(i) * kTeilBytes + 1;
-  std::uint32_t v = 0;
-  for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(p[b]) << (8 * b);
-  return static_cast<std::int32_t>(v);
+  return plat::LoadLE<std::int32_t>(teile_.data() + static_cast<std::size_t>(i) * kTeilBytes + 1);
 }
 
 std::string_view CKundenAuszug::Name1252(int i) const {

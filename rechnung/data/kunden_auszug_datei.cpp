@@ -17,39 +17,32 @@
 #include "data/kunden_auszug.h"
 #include "data/namen_folge.h"
 #include "data/tables.h"
+#include "platform/little_endian.h"
 
 namespace {
 
-constexpr char kKind[5] = "KAX3";
+// Earlier versions ("KAX3") also wrote the file for a state of the record file
+// that had changed within the last seconds; such a file is not read.
+constexpr char kKind[5] = "KAX4";
 enum Section : int { kTeile = 0, kSlots = 1, kNachName = 2, kSections = 3 };
-
-void Put32(unsigned char*& p, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) *p++ = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-std::int32_t Get32(const unsigned char* p) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
-int Get16(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
 
 std::vector<unsigned char> Ints(const std::vector<int>& values) {
   std::vector<unsigned char> bytes(values.size() * 4);
   unsigned char* p = bytes.data();
-  for (int v : values) Put32(p, v);
+  for (int v : values) plat::PutLE<std::int32_t>(p, v);
   return bytes;
 }
 
 // A named part as the scan stores it: in use, numbers and Typ and Symbol in
 // range, a name of at most 39 bytes followed by zeros only.
 bool TeilGueltig(const unsigned char* p) {
-  const std::int32_t nummer = Get32(p + 1), ext = Get32(p + 5);
+  const std::int32_t nummer = plat::LoadLE<std::int32_t>(p + 1), ext = plat::LoadLE<std::int32_t>(p + 5);
   const unsigned char* name = p + 9;
   const auto* ende = static_cast<const unsigned char*>(std::memchr(name, 0, CNamedRecord::kNameBytes));
   if (p[0] != 1 || nummer < 0 || ext < -1 || ext > 999999 || !ende) return false;
   static constexpr unsigned char kNullen[CNamedRecord::kNameBytes] = {};
   if (std::memcmp(ende, kNullen, static_cast<std::size_t>(name + CNamedRecord::kNameBytes - ende)) != 0) return false;
-  const int typ = Get16(p + 49), symbol = Get16(p + 51);
+  const int typ = plat::LoadLE<std::int16_t>(p + 49), symbol = plat::LoadLE<std::int16_t>(p + 51);
   return typ >= 0 && symbol >= -1 && symbol <= 999;
 }
 
@@ -78,11 +71,11 @@ std::optional<CKundenAuszug> CKundenAuszug::AusSeitendatei(const CDatenDatei::Fi
   auszug.teile_ = std::move(*teile);
   auszug.slots_.reserve(count);
   for (std::size_t i = 0; i < count; ++i)
-    if (!auszug.TakeSlot(Get32(slots->data() + 4 * i))) return std::nullopt;
+    if (!auszug.TakeSlot(plat::LoadLE<std::int32_t>(slots->data() + 4 * i))) return std::nullopt;
   std::vector<char> named(count, 0);
   auszug.nach_name_.reserve(count);
   for (std::size_t i = 0; i < count; ++i)
-    if (!auszug.TakeNext(Get32(order->data() + 4 * i), named)) return std::nullopt;
+    if (!auszug.TakeNext(plat::LoadLE<std::int32_t>(order->data() + 4 * i), named)) return std::nullopt;
   auszug.Nummern();
   return auszug;
 }

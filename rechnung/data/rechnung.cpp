@@ -6,7 +6,6 @@
 
 #include "core/field_list.h"
 #include "core/record_stream.h"
-#include "data/beleg_index.h"
 #include "data/record_fields.h"
 #include "data/tables.h"
 
@@ -81,26 +80,6 @@ void CRechnung::SerializeKopf(CRecordStream& stream) {
 }
 
 CDatenDatei* CRechnung::GetStore() const { return &g_RechnungDatei; }
-
-int CRechnung::Save() {
-  const int ok = CNamedRecord::Save();
-  GetBelegIndex().Geschrieben(*this);
-  return ok;
-}
-
-int CRechnung::Append() {
-  const int ok = CNamedRecord::Append();
-  GetBelegIndex().Geschrieben(*this);
-  return ok;
-}
-
-// Another document deleted by its Nummer is not this one: the index then finds
-// the file changed and is built anew.
-int CRechnung::Delete(std::int32_t nummer) {
-  const int ok = CNamedRecord::Delete(nummer);
-  if (nummer == -1) GetBelegIndex().Geschrieben(*this);
-  return ok;
-}
 
 void CRechnung::DescribeFields(CFieldList& list) {
   CNamedRecord::DescribeFields(list);

@@ -52,11 +52,6 @@ class CRechnung : public CNamedRecord {
   void SerializePosten(CRecordStream& stream);
   void SerializeKopf(CRecordStream& stream);
   CDatenDatei* GetStore() const override;
-  // The record operations, which also keep the document index of the run
-  // (beleg_index.h) in step with what this process writes.
-  int Save() override;
-  int Append() override;
-  int Delete(std::int32_t nummer) override;
   void DescribeFields(CFieldList& list) override;
   void DeleteSelf() override { delete this; }
 

@@ -21,8 +21,6 @@ int AppendNeueRechnung(CRechnung& rechnung) {
     if (replaced) CRechnungSettings().Set(settings::kRnr, rechnung.Extern);
   }
   const int ok = rechnung.Append();
-  // Another running copy then takes the index with this document from the side file.
-  if (ok) GetBelegIndex().Sichern();
   g_RechnungDatei.ReleaseGuard();
   if (replaced) EditorMessage(IDS_NUMMER_VERGEBEN, plat::kMbOk | plat::kMbIconInformation);
   return ok;

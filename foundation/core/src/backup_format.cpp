@@ -4,19 +4,9 @@
 #include <cstring>
 
 #include "platform/codec.h"
+#include "platform/little_endian.h"
 
 namespace {
-
-void PutInt(std::uint8_t* at, std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::int32_t GetInt(const std::uint8_t* at) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at[i]) << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
 
 bool IsDriveLetter(const std::string& part) {
   return part.size() >= 2 && part[1] == ':' &&
@@ -27,30 +17,30 @@ bool IsDriveLetter(const std::string& part) {
 
 BackupHeaderBytes PackBackupHeader(const CBackupHeader& header) {
   BackupHeaderBytes bytes{};
-  PutInt(&bytes[0], header.size);
-  PutInt(&bytes[4], header.version);
-  PutInt(&bytes[16], header.date);
-  PutInt(&bytes[20], 1);
-  PutInt(&bytes[24], 1);
-  PutInt(&bytes[68], header.data_version);
+  plat::StoreLE<std::int32_t>(&bytes[0], header.size);
+  plat::StoreLE<std::int32_t>(&bytes[4], header.version);
+  plat::StoreLE<std::int32_t>(&bytes[16], header.date);
+  plat::StoreLE<std::int32_t>(&bytes[20], 1);
+  plat::StoreLE<std::int32_t>(&bytes[24], 1);
+  plat::StoreLE<std::int32_t>(&bytes[68], header.data_version);
   return bytes;
 }
 
 CBackupHeader UnpackBackupHeader(const BackupHeaderBytes& bytes) {
   CBackupHeader header;
-  header.size = GetInt(&bytes[0]);
-  header.version = GetInt(&bytes[4]);
-  header.date = GetInt(&bytes[16]);
-  header.data_version = GetInt(&bytes[68]);
+  header.size = plat::LoadLE<std::int32_t>(&bytes[0]);
+  header.version = plat::LoadLE<std::int32_t>(&bytes[4]);
+  header.date = plat::LoadLE<std::int32_t>(&bytes[16]);
+  header.data_version = plat::LoadLE<std::int32_t>(&bytes[68]);
   return header;
 }
 
 BackupEntryBytes PackBackupEntry(const CBackupEntry& entry) {
   BackupEntryBytes bytes{};
-  PutInt(&bytes[0], entry.size);
+  plat::StoreLE<std::int32_t>(&bytes[0], entry.size);
   std::memcpy(&bytes[4], entry.name.data(), entry.name.size());
-  PutInt(&bytes[264], entry.version);
-  PutInt(&bytes[268], entry.length);
+  plat::StoreLE<std::int32_t>(&bytes[264], entry.version);
+  plat::StoreLE<std::int32_t>(&bytes[268], entry.length);
   bytes[272] = entry.sum;
   return bytes;
 }
@@ -59,10 +49,10 @@ bool UnpackBackupEntry(const BackupEntryBytes& bytes, CBackupEntry* entry) {
   const auto* name = reinterpret_cast<const char*>(&bytes[4]);
   const void* end = std::memchr(name, 0, kBackupNameField);
   if (end == nullptr) return false;
-  entry->size = GetInt(&bytes[0]);
+  entry->size = plat::LoadLE<std::int32_t>(&bytes[0]);
   entry->name.assign(name, static_cast<const char*>(end));
-  entry->version = GetInt(&bytes[264]);
-  entry->length = GetInt(&bytes[268]);
+  entry->version = plat::LoadLE<std::int32_t>(&bytes[264]);
+  entry->length = plat::LoadLE<std::int32_t>(&bytes[268]);
   entry->sum = bytes[272];
   return true;
 }

@@ -39,69 +39,6 @@ void CNumberCache::Finish() {
   valid_ = true;
 }
 
-void CNumberCache::Set(int slot, const Slot& value) {
-  if (slot == Slots()) {
-    if (value.belegt != 1) free_.insert(free_.end(), slot);
-    if (value.nummer < ceiling_ && value.nummer > largest_) largest_ = value.nummer;
-    slots_.push_back(value);
-    AddExtern(value.ext);
-    return;
-  }
-  Slot& old = slots_[static_cast<std::size_t>(slot)];
-  if (old.belegt != 1) free_.erase(slot);
-  if (value.belegt != 1) free_.insert(slot);
-  RemoveExtern(old.ext);
-  AddExtern(value.ext);
-  const bool was_largest = old.nummer == largest_;
-  old = value;
-  if (value.nummer < ceiling_ && value.nummer > largest_) largest_ = value.nummer;
-  else if (was_largest && value.nummer != largest_) FindLargest();
-}
-
-void CNumberCache::FindLargest() {
-  largest_ = -1;
-  for (const Slot& s : slots_)
-    if (s.nummer < ceiling_ && s.nummer > largest_) largest_ = s.nummer;
-}
-
-void CNumberCache::AddExtern(std::int32_t v) {
-  const auto at = std::upper_bound(externs_.begin(), externs_.end(), v);
-  const bool is_new = at == externs_.begin() || *std::prev(at) != v;
-  externs_.insert(at, v);
-  if (is_new) AddRun(v);
-}
-
-void CNumberCache::AddRun(std::int64_t v) {
-  std::int64_t lo = v, hi = v;
-  auto next = runs_.find(v + 1);
-  if (next != runs_.end()) {
-    hi = next->second;
-    runs_.erase(next);
-  }
-  auto after = runs_.upper_bound(v);
-  if (after != runs_.begin()) {
-    auto before = std::prev(after);
-    if (before->second == v - 1) {
-      lo = before->first;
-      runs_.erase(before);
-    }
-  }
-  runs_[lo] = hi;
-}
-
-void CNumberCache::RemoveExtern(std::int32_t v) {
-  const auto range = std::equal_range(externs_.begin(), externs_.end(), v);
-  if (range.first == range.second) return;
-  const bool last = std::next(range.first) == range.second;
-  externs_.erase(range.first);
-  if (!last) return;
-  auto run = std::prev(runs_.upper_bound(v));
-  const std::int64_t lo = run->first, hi = run->second;
-  runs_.erase(run);
-  if (lo < v) runs_[lo] = std::int64_t{v} - 1;
-  if (v < hi) runs_[std::int64_t{v} + 1] = hi;
-}
-
 int CNumberCache::FirstFree() const { return free_.empty() ? Slots() : *free_.begin(); }
 
 std::int32_t CNumberCache::NextNummer() const {

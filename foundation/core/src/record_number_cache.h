@@ -1,8 +1,9 @@
 // What number assignment knows of a record file between two appends: Belegt,
 // Nummer and Extern of every slot, the free slots, the largest Nummer and the
 // Extern values in use, so that a new record's slot and numbers cost a few
-// lookups instead of a scan of the whole file. The store trusts it only while the
-// file's state is the one it was filled for or followed the store's own write to.
+// lookups instead of a scan of the whole file. The store keeps it for later
+// appends only while the file's state is the one it was filled for and proves it
+// (CDatenDatei::FileState::Holds).
 #pragma once
 
 #include <cstdint>
@@ -34,9 +35,6 @@ class CNumberCache {
 
   int Slots() const { return static_cast<int>(slots_.size()); }
   const Slot& At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
-  // Replaces slot i, or adds it when i is the slot count.
-  void Set(int slot, const Slot& value);
-
   // The first slot not in use, or the slot count.
   int FirstFree() const;
   // max(slot count + 1, 1 + the largest Nummer below the ceiling).
@@ -45,11 +43,6 @@ class CNumberCache {
   std::int32_t FreeExtern(std::int32_t start) const;
 
  private:
-  void AddExtern(std::int32_t v);
-  void RemoveExtern(std::int32_t v);
-  void AddRun(std::int64_t v);
-  void FindLargest();
-
   bool valid_ = false;
   CDatenDatei::FileState state_;
   std::int32_t ceiling_ = 0;

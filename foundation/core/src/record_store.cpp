@@ -8,6 +8,7 @@
 #include "core/message_sink.h"
 #include "core/record.h"
 #include "core/record_stream.h"
+#include "platform/little_endian.h"
 #include "platform/msgbox_flags.h"
 #include "platform/shared_folder.h"
 #include "record_number_cache.h"
@@ -19,12 +20,6 @@ int g_default_retry_ms = 500;
 int g_default_limit_ms = 5000;
 
 constexpr int kBaseBytes = 9;  // Belegt, Nummer, Extern
-
-std::int32_t GetInt(const unsigned char* p) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
 
 }  // namespace
 
@@ -280,30 +275,20 @@ CNumberedRecord::SlotMark CDatenDatei::PeekSlot(int slot, plat::FileStamp* stamp
   // Past the end or torn: not in use, as Read delivers it.
   mark.belegt = pos + record_size_ > length ? 0 : static_cast<std::int8_t>(bytes[0]);
   if (width == kBaseBytes) {
-    mark.nummer = GetInt(bytes + 1);
-    mark.ext = GetInt(bytes + 5);
+    mark.nummer = plat::LoadLE<std::int32_t>(bytes + 1);
+    mark.ext = plat::LoadLE<std::int32_t>(bytes + 5);
   }
   return mark;
 }
 
-bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written) {
+bool CDatenDatei::PutRecord(CRecord& record) {
   CRecordStream stream(record_size_, CRecordStream::kStore);
   if (!stream.HasBuffer() || (!record.IsValid() && !record.Repair())) return false;
   record.Serialize(stream);
-  const unsigned char* bytes = stream.GetBuffer();
-  CNumberedRecord::SlotMark put;
-  put.known = stream.GetPosition() >= kBaseBytes;
-  if (put.known) put = {true, static_cast<std::int8_t>(bytes[0]), GetInt(bytes + 1), GetInt(bytes + 5)};
-  if (written) *written = put;
   if (scrambled_) stream.Scramble();
-  const plat::FileStamp before = file_.Stamp();
-  const std::optional<plat::SharedCounters::Reading> count = NoteChange();
-  last_write_ = {record.Dnr, StateOf(before, count), std::nullopt};
+  NoteChange();
   file_.Seek(static_cast<std::int64_t>(record.Dnr) * record_size_);
   file_.Write(stream.GetBuffer(), static_cast<std::size_t>(stream.GetPosition()));
-  if (count) last_write_.after = StateOf(file_.Stamp(), plat::SharedCounters::Reading{count->id, count->value + 1});
-  if (!put.known) put = PeekSlot(record.Dnr);
-  FollowWrite(record.Dnr, put);
   if (record.IsNumbered()) {
     auto& numbered = static_cast<CNumberedRecord&>(record);
     numbered.slot_mark = {true, numbered.Belegt, numbered.Nummer, numbered.Extern};
@@ -314,7 +299,6 @@ bool CDatenDatei::PutRecord(CRecord& record, CNumberedRecord::SlotMark* written)
 int CDatenDatei::Write(CRecord& record) { return WriteRecord(record, true); }
 
 int CDatenDatei::WriteRecord(CRecord& record, bool check) {
-  last_write_ = WriteNote();
   if (read_only_ || record.Dnr < 0 || !Open()) return 0;
   if (check && record.IsNumbered() && static_cast<CNumberedRecord&>(record).slot_mark.known) {
     const int ok = WriteChecked(static_cast<CNumberedRecord&>(record));

@@ -25,6 +25,7 @@
 #include "core/record_store.h"
 #include "core/file_error.h"
 #include "core/record_stream.h"
+#include "platform/little_endian.h"
 
 namespace {
 
@@ -35,26 +36,15 @@ constexpr std::size_t kHeaderBytes = 20;
 // The journal of earlier versions: source and target only.
 constexpr std::size_t kPairBytes = 8;
 
-void PutInt(unsigned char* p, std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-std::int32_t IntAt(const unsigned char* p) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
-
 std::vector<unsigned char> JournalEntry(int record_size, int source, int target, const unsigned char* held,
                                         const unsigned char* written, int written_bytes) {
   const std::size_t body = held ? static_cast<std::size_t>(record_size) + static_cast<std::size_t>(written_bytes) : 0;
   std::vector<unsigned char> entry(kHeaderBytes + body);
   std::memcpy(entry.data(), kMagic, sizeof kMagic);
-  PutInt(entry.data() + 4, record_size);
-  PutInt(entry.data() + 8, source);
-  PutInt(entry.data() + 12, target);
-  PutInt(entry.data() + 16, held ? written_bytes : 0);
+  plat::StoreLE<std::int32_t>(entry.data() + 4, record_size);
+  plat::StoreLE<std::int32_t>(entry.data() + 8, source);
+  plat::StoreLE<std::int32_t>(entry.data() + 12, target);
+  plat::StoreLE<std::int32_t>(entry.data() + 16, held ? written_bytes : 0);
   if (held) {
     std::memcpy(entry.data() + kHeaderBytes, held, static_cast<std::size_t>(record_size));
     std::memcpy(entry.data() + kHeaderBytes + record_size, written, static_cast<std::size_t>(written_bytes));
@@ -189,12 +179,12 @@ bool CDatenDatei::FinishLeftMove() {
 // Finishes the move the journal names when the file still holds it half done;
 // anything else is left as it is. Throws plat::FileException.
 bool CDatenDatei::ResolveJournal(const std::vector<unsigned char>& bytes) {
-  if (bytes.size() == kPairBytes) return ResolvePair(IntAt(bytes.data()), IntAt(bytes.data() + 4));
+  if (bytes.size() == kPairBytes) return ResolvePair(plat::LoadLE<std::int32_t>(bytes.data()), plat::LoadLE<std::int32_t>(bytes.data() + 4));
   if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return true;
-  const std::int32_t source = IntAt(bytes.data() + 8), target = IntAt(bytes.data() + 12);
-  const std::int32_t written = IntAt(bytes.data() + 16);
+  const std::int32_t source = plat::LoadLE<std::int32_t>(bytes.data() + 8), target = plat::LoadLE<std::int32_t>(bytes.data() + 12);
+  const std::int32_t written = plat::LoadLE<std::int32_t>(bytes.data() + 16);
   const auto size = static_cast<std::size_t>(record_size_);
-  if (IntAt(bytes.data() + 4) != record_size_ || target < 0 || source <= target || written < 1 ||
+  if (plat::LoadLE<std::int32_t>(bytes.data() + 4) != record_size_ || target < 0 || source <= target || written < 1 ||
       written > record_size_ || bytes.size() < kHeaderBytes + size + static_cast<std::size_t>(written))
     return true;
   const unsigned char* held = bytes.data() + kHeaderBytes;

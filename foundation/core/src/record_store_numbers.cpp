@@ -127,7 +127,6 @@ std::int32_t CDatenDatei::NextFreeExtern(std::int32_t start) {
 }
 
 int CDatenDatei::Append(CRecord& record) {
-  last_write_ = WriteNote();
   if (read_only_ || !Open()) return 0;
   if (!LockGuard()) {
     Close();

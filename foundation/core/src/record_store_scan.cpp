@@ -11,6 +11,7 @@
 #include "core/record.h"
 #include "core/record_filter.h"
 #include "core/record_store.h"
+#include "platform/little_endian.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -30,13 +31,6 @@ std::size_t BaseBytes(ScanBase kind) {
   return 0;
 }
 
-std::int32_t Int32At(const unsigned char* p) {
-  return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                                   std::uint32_t{p[3]} << 24);
-}
-
-int Int16At(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | p[1] << 8); }
-
 // The base class's part of the record, as the base class transfers it.
 void SerializeBase(CRecord& record, ScanBase kind, CRecordStream& stream) {
   if (kind == ScanBase::kNamed) static_cast<CNamedRecord&>(record).CNamedRecord::Serialize(stream);
@@ -52,13 +46,13 @@ bool ReadBase(const unsigned char* p, ScanBase kind, CRecord& record) {
   record.Belegt = static_cast<std::int8_t>(p[0]);
   if (kind == ScanBase::kPlain) return true;
   auto& numbered = static_cast<CNumberedRecord&>(record);
-  numbered.Nummer = Int32At(p + 1);
-  numbered.Extern = Int32At(p + 5);
+  numbered.Nummer = plat::LoadLE<std::int32_t>(p + 1);
+  numbered.Extern = plat::LoadLE<std::int32_t>(p + 5);
   if (kind == ScanBase::kNumbered) return true;
   auto& named = static_cast<CNamedRecord&>(record);
   named.Name.clear();
-  named.Typ = Int16At(p + 9 + CNamedRecord::kNameBytes);
-  named.Symbol = Int16At(p + 11 + CNamedRecord::kNameBytes);
+  named.Typ = plat::LoadLE<std::int16_t>(p + 9 + CNamedRecord::kNameBytes);
+  named.Symbol = plat::LoadLE<std::int16_t>(p + 11 + CNamedRecord::kNameBytes);
   const unsigned char* name = p + 9;
   return name[CNamedRecord::kNameBytes - 1] == 0 || std::memchr(name, 0, CNamedRecord::kNameBytes) != nullptr;
 }

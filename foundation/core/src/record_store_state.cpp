@@ -6,17 +6,21 @@
 // first store that opens the record file, with the record file's access bits, so
 // that whoever may write the one may write the other. Every store counts where it
 // can; a state proves a cache current only where the count file is whole and
-// lies on this machine's own disks (plat::SharedCounters::IsLocal).
+// lies on this machine's own disks (plat::SharedCounters::IsLocal), and only
+// once the file's last change lies kSettleNs behind the stamp clock.
 #include "core/record_store.h"
 
-#include "record_number_cache.h"
 
 std::string CDatenDatei::ChangeCountPath() const { return GetPath() + kChangeCountSuffix; }
 
 void CDatenDatei::OpenChangeCount(const std::string& path) {
-  if (path == counters_path_) return;
-  counters_path_ = path;
-  journal_looked_ = false;
+  if (path != counters_path_) {
+    counters_.Close();
+    counters_path_ = path;
+    journal_looked_ = false;
+  } else if (counters_.IsOpen()) {
+    return;
+  }
   int mode = 0600;
   try {
     mode = file_.Mode();
@@ -26,27 +30,24 @@ void CDatenDatei::OpenChangeCount(const std::string& path) {
   counters_.Open(path + kChangeCountSuffix, kCounters, !read_only_, mode);
 }
 
-std::optional<plat::SharedCounters::Reading> CDatenDatei::NoteChange(std::uint64_t n) {
-  return counters_.Add(kChanges, n);
-}
+void CDatenDatei::NoteChange(std::uint64_t n) { counters_.Add(kChanges, n); }
 
-CDatenDatei::FileState CDatenDatei::StateOf(const plat::FileStamp& stamp,
-                                             const std::optional<plat::SharedCounters::Reading>& count) const {
+// The count first: every write that it does not count yet is counted before it
+// is made, so a cache filled by reading the file after this sees it or is stale.
+// The clock before the stamp: a write after the stamp was read then falls at
+// least kSettleNs behind the file's change time as the state has it.
+CDatenDatei::FileState CDatenDatei::StateNow() {
+  const std::int64_t clock = plat::StampClockNs();
+  const std::optional<plat::SharedCounters::Reading> count = counters_.Load(kChanges);
   FileState state;
-  state.stamp = stamp;
+  state.stamp = file_.Stamp();
   state.counted = count.has_value() && counters_.IsLocal();
+  state.settled = clock - state.stamp.ctime_ns >= kSettleNs;
   if (count) {
     state.count_id = count->id;
     state.changes = count->value;
   }
   return state;
-}
-
-// The count first: every write that it does not count yet is counted before it
-// is made, so a cache filled by reading the file after this sees it or is stale.
-CDatenDatei::FileState CDatenDatei::StateNow() {
-  const std::optional<plat::SharedCounters::Reading> count = counters_.Load(kChanges);
-  return StateOf(file_.Stamp(), count);
 }
 
 bool CDatenDatei::ReadState(FileState* state) {
@@ -69,15 +70,3 @@ void CDatenDatei::NoteReplaced(const std::string& path) {
 void CDatenDatei::MarkJournal() { counters_.Store(kJournalMark, 1); }
 
 void CDatenDatei::ClearJournalMark() { counters_.Store(kJournalMark, 0); }
-
-void CDatenDatei::FollowWrite(int slot, const CNumberedRecord::SlotMark& mark) {
-  const WriteNote& note = last_write_;
-  if (!numbers_->Valid() || !note.after || !note.before.Holds(numbers_->State())) return;
-  // A write past the end leaves slots between that the cache does not know.
-  if (slot > numbers_->Slots()) {
-    numbers_->Clear();
-    return;
-  }
-  numbers_->Set(slot, {mark.belegt, mark.nummer, mark.ext});
-  numbers_->SetState(*note.after);
-}

@@ -119,8 +119,8 @@ void CRecordStream::ExchangeDouble(double& value) {
   if (!Fits(8)) return;
   unsigned char* p = data_ + position_;
   position_ += 8;
-  if (IsStoring()) StoreLe(p, std::bit_cast<std::uint64_t>(value));
-  else value = std::bit_cast<double>(LoadLe<std::uint64_t>(p));
+  if (IsStoring()) plat::StoreLE(p, std::bit_cast<std::uint64_t>(value));
+  else value = std::bit_cast<double>(plat::LoadLE<std::uint64_t>(p));
 }
 
 void CRecordStream::ExchangeCents(double& amount) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr std::size_t kFixedBytes = 4 + 4 + 7 * 8 + 4;  // kind .. section count
@@ -13,32 +15,20 @@ constexpr int kMaxSections = 8;
 
 std::size_t HeaderBytes(std::size_t sections) { return kFixedBytes + sections * kSectionBytes + kSumBytes; }
 
-void Put32(unsigned char*& p, std::int32_t v) {
-  for (int i = 0; i < 4; ++i) *p++ = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-void Put64(unsigned char*& p, std::uint64_t v) {
-  for (int i = 0; i < 8; ++i) *p++ = static_cast<unsigned char>(v >> (8 * i));
-}
-std::uint64_t Get64(const unsigned char*& p) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(*p++) << (8 * i);
-  return v;
-}
-
 // The header up to the section count: kind, record size and the state.
 void PutFixed(unsigned char*& p, const char (&kind)[5], int record_size, const CDatenDatei::FileState& state,
               std::size_t sections) {
   std::memcpy(p, kind, 4);
   p += 4;
-  Put32(p, record_size);
-  Put64(p, static_cast<std::uint64_t>(state.stamp.length));
-  Put64(p, static_cast<std::uint64_t>(state.stamp.mtime_ns));
-  Put64(p, static_cast<std::uint64_t>(state.stamp.ctime_ns));
-  Put64(p, state.stamp.device);
-  Put64(p, state.stamp.inode);
-  Put64(p, state.count_id);
-  Put64(p, state.changes);
-  Put32(p, static_cast<std::int32_t>(sections));
+  plat::PutLE<std::int32_t>(p, record_size);
+  plat::PutLE<std::uint64_t>(p, static_cast<std::uint64_t>(state.stamp.length));
+  plat::PutLE<std::uint64_t>(p, static_cast<std::uint64_t>(state.stamp.mtime_ns));
+  plat::PutLE<std::uint64_t>(p, static_cast<std::uint64_t>(state.stamp.ctime_ns));
+  plat::PutLE<std::uint64_t>(p, state.stamp.device);
+  plat::PutLE<std::uint64_t>(p, state.stamp.inode);
+  plat::PutLE<std::uint64_t>(p, state.count_id);
+  plat::PutLE<std::uint64_t>(p, state.changes);
+  plat::PutLE<std::int32_t>(p, static_cast<std::int32_t>(sections));
 }
 
 }  // namespace
@@ -65,15 +55,15 @@ std::uint64_t CSideFile::Sum(const unsigned char* bytes, std::size_t n) {
 
 bool CSideFile::Write(const std::string& path, const char (&kind)[5], const CDatenDatei& store,
                       const CDatenDatei::FileState& state, std::initializer_list<Section> sections) {
-  if (!state.counted || sections.size() > kMaxSections) return false;
+  if (!state.Proves() || sections.size() > kMaxSections) return false;
   std::vector<unsigned char> header(HeaderBytes(sections.size()));
   unsigned char* p = header.data();
   PutFixed(p, kind, store.GetRecordSize(), state, sections.size());
   for (const Section& s : sections) {
-    Put64(p, s.size());
-    Put64(p, Sum(s.data(), s.size()));
+    plat::PutLE<std::uint64_t>(p, s.size());
+    plat::PutLE<std::uint64_t>(p, Sum(s.data(), s.size()));
   }
-  Put64(p, Sum(header.data(), header.size() - kSumBytes));
+  plat::PutLE<std::uint64_t>(p, Sum(header.data(), header.size() - kSumBytes));
   // A new file, never one that lies there already: a link left in its place is
   // not written through.
   const std::string neu = path + ".neu";
@@ -96,7 +86,7 @@ bool CSideFile::Open(const std::string& path, const char (&kind)[5], const CDate
                      const CDatenDatei::FileState& state, int sections, std::int64_t max_bytes) {
   sections_.clear();
   file_.Close();
-  if (!state.counted || sections < 0 || sections > kMaxSections) return false;
+  if (!state.Proves() || sections < 0 || sections > kMaxSections) return false;
   const std::size_t header_bytes = HeaderBytes(static_cast<std::size_t>(sections));
   std::vector<unsigned char> header(header_bytes), expected(kFixedBytes);
   unsigned char* e = expected.data();
@@ -113,13 +103,13 @@ bool CSideFile::Open(const std::string& path, const char (&kind)[5], const CDate
     for (int i = 0; i < sections; ++i) {
       Part part;
       part.start = start;
-      part.length = static_cast<std::int64_t>(Get64(p));
-      part.sum = Get64(p);
+      part.length = static_cast<std::int64_t>(plat::TakeLE<std::uint64_t>(p));
+      part.sum = plat::TakeLE<std::uint64_t>(p);
       if (part.length < 0 || part.length > length - start) return Fail();
       start += part.length;
       sections_.push_back(part);
     }
-    if (start != length || Get64(p) != Sum(header.data(), header_bytes - kSumBytes)) return Fail();
+    if (start != length || plat::TakeLE<std::uint64_t>(p) != Sum(header.data(), header_bytes - kSumBytes)) return Fail();
   } catch (const plat::FileException&) {
     return Fail();
   }

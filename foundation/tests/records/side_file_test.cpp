@@ -1,6 +1,7 @@
 // Side files of a record file: read back whole only for exactly the state they
 // were written for; any byte changed, a length that does not fit, a bound
-// exceeded, a state that proves nothing or a file that is not a regular one
+// exceeded, a state that proves nothing (no count read, or read within the last
+// seconds of the file's change) or a file that is not a regular one
 // makes them unusable, without blocking; a link in the place of the new file is
 // never written through.
 #include "core/side_file.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "test_store.h"
+#include "testsupport/file_clock.h"
 
 namespace fs = std::filesystem;
 
@@ -27,8 +29,9 @@ class SideFileTest : public ::testing::Test {
     Item it(&store);
     it.SetName("eins");
     ASSERT_EQ(it.Append(), 1);
+    clock.LetTimePass();
     ASSERT_TRUE(store.ReadState(&state));
-    ASSERT_TRUE(state.counted);
+    ASSERT_TRUE(state.Proves());
   }
   bool Write() const {
     return CSideFile::Write(path, kKind, store, state, {CSideFile::Section(first), CSideFile::Section(second)});
@@ -54,6 +57,7 @@ class SideFileTest : public ::testing::Test {
     f.Write(bytes.data(), bytes.size());
   }
 
+  testsupport::FileClock clock;
   TempDir dir;
   ItemStore store{dir.path()};
   CDatenDatei::FileState state;
@@ -91,6 +95,7 @@ TEST_F(SideFileTest, ReadBackWholeOnlyForItsStateAndWithEveryByteAsWritten) {
       {"another count file", [](CDatenDatei::FileState& s) { s.count_id ^= 1; }},
       {"one change more", [](CDatenDatei::FileState& s) { s.changes += 1; }},
       {"no count read", [](CDatenDatei::FileState& s) { s.counted = false; }},
+      {"read within the last seconds of a change", [](CDatenDatei::FileState& s) { s.settled = false; }},
   };
   for (const auto& s : states) {
     CDatenDatei::FileState other = state;
@@ -117,10 +122,21 @@ TEST_F(SideFileTest, ReadBackWholeOnlyForItsStateAndWithEveryByteAsWritten) {
 }
 
 TEST_F(SideFileTest, NothingIsWrittenOrReadForAStateThatProvesNothing) {
-  CDatenDatei::FileState unproven = state;
-  unproven.counted = false;
-  EXPECT_FALSE(CSideFile::Write(path, kKind, store, unproven, {CSideFile::Section(first)}));
-  EXPECT_FALSE(fs::exists(path));
+  CDatenDatei::FileState uncounted = state, young = state;
+  uncounted.counted = false;
+  young.settled = false;
+  for (const CDatenDatei::FileState& unproven : {uncounted, young}) {
+    EXPECT_FALSE(CSideFile::Write(path, kKind, store, unproven, {CSideFile::Section(first)}));
+    EXPECT_FALSE(fs::exists(path));
+  }
+  // A change of the record file just now: its state proves nothing yet.
+  Item it(&store);
+  it.SetName("zwei");
+  ASSERT_EQ(it.Append(), 1);
+  CDatenDatei::FileState now;
+  ASSERT_TRUE(store.ReadState(&now));
+  EXPECT_FALSE(now.settled);
+  EXPECT_FALSE(CSideFile::Write(path, kKind, store, now, {CSideFile::Section(first)}));
 }
 
 TEST_F(SideFileTest, AFifoIsNotReadAndALinkIsNotWrittenThrough) {

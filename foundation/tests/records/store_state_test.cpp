@@ -1,7 +1,8 @@
 // The record file's state: the numbering answers as a scan after every writer's
-// change (within one tick of the clock too, the count file shows a counting
-// writer's change); a count file that cannot be used makes every answer a scan
-// and never fails a write; a compaction stopped
+// change (within one grain of the clock too: a state proves nothing until the
+// file's last change lies far enough behind); a count file that cannot be used
+// makes every answer a scan, never fails a write, and is tried again at the
+// next open; a compaction stopped
 // anywhere is finished by a store that opened the file long before; a handle
 // kept between operations follows a file replaced meanwhile; a restore makes the
 // caches of every replaced file stale.
@@ -70,11 +71,13 @@ class StoreStateTest : public ::testing::Test {
 };
 
 // Every writer of the file, each change, then this store's own save: the next
-// numbers are those of a scan. Writers that count are met on a clock that never
-// ticks (their writes leave the file's times as they were); the others on a
-// file dated long ago, which their write dates anew. The count file cut short
-// or replaced under a running store is made whole again (or followed) by the
-// next write, never taken for the count before.
+// numbers are those of a scan. On a clock of whole seconds, each row twice: with
+// the other writer's change within the grain of the writes the store's cache was
+// filled after, and with the change made after time has passed, when the state
+// proves the cache (the cache answers from memory) until the change shows in the
+// stamp or the count. The count file cut short or replaced under a running store
+// is made whole again (or followed) by the next write, never taken for the
+// count before.
 TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
   // A copy that reaches the file under another name has a count file of its
   // own there, or none where that name's count file cannot be made.
@@ -128,22 +131,26 @@ TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
          Add(o, 30);
        }},
   };
-  for (const auto& w : writers) {
-    for (const auto& c : changes) {
-      SCOPED_TRACE(std::string(w.name) + ", " + c.step);
-      ASSERT_EQ(store.DeleteAll(), 1);
-      for (int i = 0; i < 4; ++i) Add(store, i + 1);
-      if (!w.counts) testsupport::DateBack(store.GetPath());
-      Next(store);  // the cache holds the file
-      const std::unique_ptr<ItemStore> other = w.make();
-      {
-        std::optional<testsupport::StoppedFileClock> stopped;
-        if (w.counts) stopped.emplace();
+  for (const bool settled : {false, true}) {
+    for (const auto& w : writers) {
+      for (const auto& c : changes) {
+        SCOPED_TRACE(std::string(w.name) + ", " + c.step + (settled ? ", after time passed" : ", within the grain"));
+        const testsupport::FileClock clock(testsupport::FileClock::kSecond);
+        ASSERT_EQ(store.DeleteAll(), 1);
+        for (int i = 0; i < 4; ++i) Add(store, i + 1);
+        if (settled) clock.LetTimePass();
+        Next(store);  // the cache is filled; it holds the file while the state proves it
+        EXPECT_EQ(State(store).Proves(), settled);
+        const std::unique_ptr<ItemStore> other = w.make();
         c.write(*other);
         Change(store, 2, [](Item& it) { it.Betrag += 1; });
         ItemStore fresh(dir.path());
         EXPECT_EQ(Next(store), Next(fresh));
         Add(store, 50);
+        EXPECT_EQ(Next(store), Next(fresh));
+        clock.LetTimePass();
+        EXPECT_TRUE(State(store).Proves());
+        EXPECT_EQ(Next(store), Next(fresh));
         EXPECT_EQ(Next(store), Next(fresh));
       }
     }
@@ -181,6 +188,10 @@ TEST_F(StoreStateTest, WithoutAUsableCountFileNoStateProvesAnything) {
     EXPECT_EQ(Next(fresh), Next(store));
   }
   EXPECT_FALSE(fs::exists(dir / "fremd"));
+  // Once it can be used, the next open counts again.
+  fs::remove_all(store.ChangeCountPath());
+  Add(store, 4);
+  EXPECT_TRUE(State(store).counted);
   // One this user may not write (made by another member of a shared folder).
   fs::remove_all(store.ChangeCountPath());
   ItemStore maker(dir.path());

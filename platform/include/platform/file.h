@@ -60,9 +60,21 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// Tests: stamps from now on give their times in whole multiples of grain_ns, as
-// a file system with a coarse clock does (0: as the file system gives them).
-void SetStampGrainForTests(std::int64_t grain_ns);
+// The real-time clock as the stamps read it (through the same grain), in
+// nanoseconds since 1970: what a stamp's times are measured against to tell how
+// long ago the file last changed. Not the program's settable date.
+std::int64_t StampClockNs();
+
+// Tests: stamps from now on give their times in whole multiples of grain_ns
+// counted from origin_ns, as a file system with a coarse clock does (0: as the
+// file system gives them); the stamp clock reads the same way.
+void SetStampGrainForTests(std::int64_t grain_ns, std::int64_t origin_ns = 0);
+// Tests: lets ns pass for the stamps and the stamp clock, now: every time after
+// this moment reads ns later, so that what was written before lies ns further
+// behind the stamp clock, and what is written after lies as near as it does.
+void PassStampTimeForTests(std::int64_t ns);
+// Tests: stamps and the stamp clock as the file system and the clock give them.
+void ResetStampClockForTests();
 
 class File {
  public:

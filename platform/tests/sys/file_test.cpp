@@ -149,6 +149,33 @@ TEST_F(FileTest, AHandleTellsWhenItsFileWasReplacedAndTheStampAChangeWithItsTime
   EXPECT_FALSE(g.IsLinked());
 }
 
+// The stamp clock against the files' times: on a clock of whole seconds two
+// writes within one second look alike; time let pass puts what was written
+// before that far behind the clock, and what is written after as near as ever,
+// and in a later second.
+TEST_F(FileTest, TheStampClockMeasuresHowLongAgoAFileChangedThroughTheGrainAndTimeLetPass) {
+  constexpr std::int64_t kSecond = 1000000000;
+  plat::SetStampGrainForTests(kSecond, plat::StampClockNs() - kSecond / 20);
+  plat::File f = OpenRw();
+  f.Write("alt", 3);
+  const plat::FileStamp first = f.Stamp();
+  f.Seek(0);
+  f.Write("neu", 3);
+  EXPECT_EQ(f.Stamp(), first);
+  EXPECT_EQ(first.ctime_ns % kSecond, plat::StampClockNs() % kSecond);
+  EXPECT_LT(plat::StampClockNs() - first.ctime_ns, 2 * kSecond);
+  plat::PassStampTimeForTests(3 * kSecond);
+  EXPECT_EQ(f.Stamp(), first);
+  EXPECT_GE(plat::StampClockNs() - first.ctime_ns, 3 * kSecond);
+  f.Seek(0);
+  f.Write("neu", 3);
+  const plat::FileStamp after = f.Stamp();
+  EXPECT_GE(after.ctime_ns - first.ctime_ns, 3 * kSecond);
+  EXPECT_LT(plat::StampClockNs() - after.ctime_ns, 2 * kSecond);
+  plat::ResetStampClockForTests();
+  EXPECT_LT(plat::StampClockNs() - f.Stamp().ctime_ns, kSecond);
+}
+
 TEST_F(FileTest, TwoHandlesOfOneProcessConflictOnLockedRanges) {
   plat::File a = OpenRw();
   plat::File b = OpenRw();

@@ -1,7 +1,8 @@
 // The document index of the run answers as a scan of "rechnung.dat" would after
-// every change of this copy (within one tick of the clock too) and of another
-// running copy, and this copy's own writes extend it without a new scan; a new
-// program takes it from the side file while that fits the record file.
+// every change of this copy and of another running copy (within one grain of
+// the clock too); after any change the look-ups read the file until the change
+// lies far enough behind, then the index answers from memory, and a new program
+// takes it from the side file while that fits the record file.
 #include "data/beleg_index.h"
 
 #include <sys/stat.h>
@@ -233,22 +234,21 @@ TEST_F(BelegIndexTest, WithoutAUsableCountFileEachNumberCheckReadsTheFile) {
   fs::remove(count);
 }
 
-// What this copy writes is taken into the index; only another copy's change
-// makes the next look-up scan the file again.
-TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce) {
-  ASSERT_FALSE(GetBelegIndex().NummerVergeben(6, -1));
-  ScanCounter counter;
+// Every change, this copy's own as much as another copy's, makes each look-up
+// read the file until the change lies far enough behind; then one more scan,
+// and the index answers from memory.
+TEST_F(BelegIndexTest, AfterEveryChangeLookUpsReadTheFileUntilTheChangeLiesBehind) {
+  const testsupport::FileClock clock;
   const struct {
     const char* step;
     std::function<void()> change;
     std::int32_t nummer;
     bool vergeben;
-    int scans;
   } steps[] = {
-      {"appended", [] { AddDokument(2, 6, CDatum(20, 12, 2026), 600); }, 6, true, 0},
-      {"saved", [] { CRechnung r = Stored(5); r.Extern = 7; ASSERT_EQ(r.Save(), 1); }, 7, true, 0},
-      {"deleted", [] { CRechnung r = Stored(5); ASSERT_EQ(r.Delete(-1), 1); }, 7, false, 0},
-      {"appended into the free slot", [] { AddDokument(2, 8, CDatum(20, 12, 2026), 600); }, 8, true, 0},
+      {"appended", [] { AddDokument(2, 6, CDatum(20, 12, 2026), 600); }, 6, true},
+      {"saved", [] { CRechnung r = Stored(5); r.Extern = 7; ASSERT_EQ(r.Save(), 1); }, 7, true},
+      {"deleted", [] { CRechnung r = Stored(5); ASSERT_EQ(r.Delete(-1), 1); }, 7, false},
+      {"appended into the free slot", [] { AddDokument(2, 8, CDatum(20, 12, 2026), 600); }, 8, true},
       {"appended by another copy",
        [] {
          testenv::OtherCopy<CRechnung> other("rechnung.dat");
@@ -257,14 +257,19 @@ TEST_F(BelegIndexTest, OwnWritesExtendTheIndexAndAnotherCopysChangeIsScannedOnce
          ASSERT_EQ(other.Append(r), 1);
          other.Later();
        },
-       9, true, 1},
-      {"nothing changed since", [] {}, 9, true, 0},
+       9, true},
   };
   for (const auto& s : steps) {
     s.change();
-    counter.scans = 0;
-    EXPECT_EQ(GetBelegIndex().NummerVergeben(s.nummer, -1), s.vergeben) << s.step;
-    EXPECT_EQ(counter.scans, s.scans) << s.step;
+    for (const int scans : {1, 1, -1, 1, 0, 0}) {
+      if (scans < 0) {
+        clock.LetTimePass();
+        continue;
+      }
+      ScanCounter counter;
+      EXPECT_EQ(GetBelegIndex().NummerVergeben(s.nummer, -1), s.vergeben) << s.step;
+      EXPECT_EQ(counter.scans, scans) << s.step;
+    }
   }
 }
 
@@ -298,6 +303,8 @@ void Spoil(const std::string& path, std::int64_t from_end) {
 }
 
 TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
+  const testsupport::FileClock clock;
+  clock.LetTimePass();
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   const std::string side = g_RechnungDatei.GetPath() + ".idx";
   const struct {
@@ -320,7 +327,8 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
          CRechnung r = testenv::NetDokument(2, 22, CDatum(20, 12, 2026), 600, 2);
          ASSERT_EQ(AppendNeueRechnung(r), 1);
        },
-       22, 0},
+       22, 1},
+      {"written again by that scan", [] {}, 22, 0},
       {"a side file cut short",
        [&] {
          plat::File f;
@@ -348,6 +356,7 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
   };
   for (const auto& s : steps) {
     s.change();
+    clock.LetTimePass();
     CBelegIndex program;
     ScanCounter counter;
     EXPECT_TRUE(program.NummerVergeben(s.nummer, -1)) << s.step;
@@ -359,12 +368,11 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
   }
 }
 
-// Another copy's writes within one tick of the clock keep the stamp of
-// "rechnung.dat" as it was (a clock that never ticks); the change count shows
-// them, so a new program (which would take the side file) and this program's
-// index answer as a scan after each.
-TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneTickAreSeen) {
-  ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
+// On a clock of whole seconds, another copy's writes within the grain of the
+// index's fill keep the stamp of "rechnung.dat" as it was; so do writes after
+// time has passed, as the change count shows them. A new program (which would
+// take the side file) and this program's index answer as a scan after each.
+TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneGrainOrAfterTimePassedAreSeen) {
   using Other = testenv::OtherCopy<CRechnung>;
   const struct {
     const char* step;
@@ -380,22 +388,28 @@ TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneTickAreSeen) {
          ASSERT_EQ(o.Append(r), 1);
        }},
   };
-  const testsupport::StoppedFileClock stopped;
+  const testsupport::FileClock clock(testsupport::FileClock::kSecond);
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
-  for (const auto& s : steps) {
-    Other other("rechnung.dat");
-    other.SetKeepExtern(1);
-    s.write(other);
-    CBelegIndex program;
-    ExpectProgramAsScanned(program, std::string(s.step) + ", a new program");
-    ExpectAsScanned(s.step);
+  for (const bool passed : {false, true}) {
+    for (const auto& s : steps) {
+      const std::string step = std::string(s.step) + (passed ? ", after time passed" : ", within the grain");
+      if (passed) {
+        clock.LetTimePass();
+        ASSERT_TRUE(GetBelegIndex().NummerVergeben(1, -1));
+      }
+      Other other("rechnung.dat");
+      other.SetKeepExtern(1);
+      s.write(other);
+      CBelegIndex program;
+      ExpectProgramAsScanned(program, step + ", a new program");
+      ExpectAsScanned(step.c_str());
+    }
   }
 }
 
 // A new invoice appended by another program that stops before any of its
 // writes: the next program's index, from the side file or from a scan, is that
-// of the file as it was left. Once the append ran to its end, the side file
-// holds it and spares the next program the scan.
+// of the file as it was left.
 TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTaken) {
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   const std::string path = g_RechnungDatei.GetPath();
@@ -423,21 +437,17 @@ TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTak
         AppendNeueRechnung(r);
       },
       [&](long k, long n) {
-        ScanCounter counter;
         CBelegIndex program;
-        program.NummerVergeben(14, -1);
-        if (k > n) {
-          EXPECT_EQ(counter.scans, 0);
-        }
         ExpectProgramAsScanned(program, "stop before write point " + std::to_string(k) + " of " + std::to_string(n));
       });
-  EXPECT_GT(total, 2);
+  EXPECT_GE(total, 2);  // the count and the record
 }
 
-// This program's writes are taken into its index without a scan; the next
-// look-up of documents writes the side file for the file as it is then, which a
-// new program takes without a scan.
-TEST_F(BelegIndexTest, OwnWritesReachTheSideFileAtTheNextLookUp) {
+// This program's writes are read from the file by each look-up until they lie
+// far enough behind; the next look-up of documents then writes the side file
+// for the file as it is, which a new program takes without a scan.
+TEST_F(BelegIndexTest, OwnWritesReachTheSideFileOnceTheyLieBehind) {
+  const testsupport::FileClock clock;
   CBelegIndex& index = GetBelegIndex();
   index.ForEachInvoice([](CRechnung&) {}, [] {});
   CRechnung r = Stored(4);
@@ -449,8 +459,9 @@ TEST_F(BelegIndexTest, OwnWritesReachTheSideFileAtTheNextLookUp) {
     }
     EXPECT_TRUE(index.NummerVergeben(109, -1));
     EXPECT_FALSE(index.NummerVergeben(108, -1));
-    EXPECT_EQ(counter.scans, 0);
+    EXPECT_EQ(counter.scans, 2);
   }
+  clock.LetTimePass();
   index.ForEachOfCustomer(9, [](CRechnung&) {}, [] {});
   CBelegIndex program;
   {
@@ -477,6 +488,8 @@ TEST_F(BelegIndexTest, ASideFileOfManyBlocksIsTakenWhole) {
     r.Nummer = 100 + i;
     ASSERT_EQ(g_RechnungDatei.Write(r), 1);
   }
+  const testsupport::FileClock clock;
+  clock.LetTimePass();
   {
     CBelegIndex builder;
     ASSERT_TRUE(builder.NummerVergeben(5, -1));

@@ -12,6 +12,7 @@
 #include "fresh_data.h"
 #include "listen_env.h"
 #include "other_copy.h"
+#include "testsupport/file_clock.h"
 #include "views/adressen/adress_view_model.h"
 #include "views/einzug/einzug_model.h"
 #include "views/journal/journal_model.h"
@@ -71,8 +72,10 @@ class IndexRestart : public ListenTest {
       const CRechnung r = AddRechnung(i + 1, CDatum(1 + i % 28, 12, 2026), artikel, 10000, CRechnung::kRechnung, kunde);
       if (i != kChanged) expected.insert(r.Nummer);
     }
+    clock.LetTimePass();
     GetBelegIndex().ForEachInvoice([](CRechnung&) {}, [] {});  // the index is current
   }
+  testsupport::FileClock clock;
   std::int32_t kunde = 0;
   std::multiset<std::intptr_t> expected;
 };

@@ -7,6 +7,7 @@
 #include "data/kunden_namen_liste.h"
 #include "other_copy.h"
 #include "platform/codec.h"
+#include "testsupport/file_clock.h"
 
 namespace {
 
@@ -168,11 +169,16 @@ TEST_F(AccessorTest, KundenNamenListeResolvesCustomersInUse) {
   EXPECT_EQ(namen.GetCount(), 2);
 }
 
-// Views made while "adress.dat" is unchanged share one list; a change by this
-// copy (within one tick too) or by another one gives the next view a new list,
-// while the earlier view keeps the names it was made with.
+// Views made while "adress.dat" is unchanged share one list once its last
+// change lies far enough behind; until then each view reads the file. A change
+// by this copy or by another one gives the next view a new list, while the
+// earlier view keeps the names it was made with.
 TEST_F(AccessorTest, CurrentCustomerNamesAreKeptWhileTheFileIsUnchanged) {
+  const testsupport::FileClock clock;
   const std::int32_t kunde = AddCustomer("Adler");
+  const auto jung = AktuelleKundenNamen();
+  EXPECT_NE(AktuelleKundenNamen(), jung);
+  clock.LetTimePass();
   const auto erste = AktuelleKundenNamen();
   EXPECT_EQ(AktuelleKundenNamen(), erste);
   CAdresse a;
@@ -190,6 +196,7 @@ TEST_F(AccessorTest, CurrentCustomerNamesAreKeptWhileTheFileIsUnchanged) {
     ASSERT_EQ(other.Append(neu), 1);
     other.Later();
   }
+  clock.LetTimePass();
   const auto dritte = AktuelleKundenNamen();
   EXPECT_EQ(dritte->GetCount(), 2);
   EXPECT_EQ(zweite->GetCount(), 1);

@@ -1,6 +1,6 @@
 // The customer extract and its side file beside "adress.dat": a new program
 // takes the customer lists from the side file only while it fits the record
-// file and is whole, a save of this program within one tick of the clock is
+// file and is whole, a save of this program within one grain of the clock is
 // never hidden behind it, and a restored "adress.dat" is never read through it.
 #include "data/kunden_auszug.h"
 
@@ -60,7 +60,8 @@ std::int32_t Get32(const std::string& bytes, std::size_t at) {
 
 class KundenAuszugTest : public AccessorTest {
  protected:
-  // Five customers, the third deleted again; a first program wrote the side file.
+  // Five customers, the third deleted again; once they lay behind, a first
+  // program wrote the side file.
   void SetUp() override {
     AccessorTest::SetUp();
     std::error_code ec;
@@ -74,6 +75,7 @@ class KundenAuszugTest : public AccessorTest {
     CAdresse weg;
     ASSERT_TRUE(weg.LoadByNummer(nummern_[2]));
     ASSERT_TRUE(weg.Delete(-1));
+    clock_.LetTimePass();
     CKundenAuszuege first;
     first.Aktuell();
     ASSERT_TRUE(fs::exists(CKundenAuszug::SeitendateiPfad()));
@@ -90,6 +92,7 @@ class KundenAuszugTest : public AccessorTest {
     ASSERT_TRUE(a.Save());
   }
 
+  testsupport::FileClock clock_;
   std::vector<std::int32_t> nummern_;
 };
 
@@ -177,11 +180,12 @@ TEST_F(KundenAuszugTest, CustomersAreLoadedWithoutAScanWhenTheListsCameFromTheSi
   EXPECT_EQ(counter.scans, 1);  // only the deleted customer's number is looked for
 }
 
-// This program's save leaves the file's length, and within one tick of the clock
-// its times, as they were: the side file written before it is not taken, and the
-// scan that follows writes it anew for the next program.
-TEST_F(KundenAuszugTest, ASaveOfThisProgramWithinOneTickIsNeverHiddenBehindTheSideFile) {
-  const testsupport::StoppedFileClock stopped;
+// On a clock of whole seconds, this program's save within one grain leaves the
+// file's length and times as they were: neither the extract made before nor a
+// side file is taken for it, until the save lies behind; then the scan that
+// follows writes the side file for the next program.
+TEST_F(KundenAuszugTest, ASaveOfThisProgramWithinOneGrainIsNeverHiddenBehindTheSideFile) {
+  const testsupport::FileClock clock(testsupport::FileClock::kSecond);
   CKundenAuszuege program;
   const auto erste = program.Aktuell();
   Rename(nummern_[1], "ADLER");
@@ -192,7 +196,13 @@ TEST_F(KundenAuszugTest, ASaveOfThisProgramWithinOneTickIsNeverHiddenBehindTheSi
   EXPECT_EQ(NameIn(zweite, nummern_[1]), "ADLER");
   CKundenAuszuege next;
   EXPECT_EQ(NameIn(next.Aktuell(), nummern_[1]), "ADLER");
-  EXPECT_EQ(counter.scans, 1);
+  EXPECT_EQ(counter.scans, 2);
+  clock.LetTimePass();
+  for (const int scans : {3, 3}) {
+    CKundenAuszuege later;
+    EXPECT_EQ(NameIn(later.Aktuell(), nummern_[1]), "ADLER");
+    EXPECT_EQ(counter.scans, scans);
+  }
 }
 
 // A restore writes "adress.dat" anew: its length is the backed-up file's and its
@@ -204,6 +214,7 @@ TEST_F(KundenAuszugTest, ARestoredAdressDatIsNeverReadThroughTheSideFileOfTheRep
   const std::string backup = GetProgramDir() + "kunden.bkp";
   ASSERT_EQ(CBackup().Create(GetDataPath(""), backup, 8), 1);
   Rename(nummern_[1], "Adlex");
+  clock_.LetTimePass();
   {
     CKundenAuszuege program;
     ASSERT_EQ(NameIn(program.Aktuell(), nummern_[1]), "Adlex");
@@ -211,6 +222,7 @@ TEST_F(KundenAuszugTest, ARestoredAdressDatIsNeverReadThroughTheSideFileOfTheRep
   const auto changed = fs::last_write_time(adress);
   ASSERT_EQ(CBackup().Restore(backup, GetDataPath(""), nullptr), 1);
   fs::last_write_time(adress, changed);
+  clock_.LetTimePass();
   CKundenAuszuege next;
   EXPECT_EQ(NameIn(next.Aktuell(), nummern_[1]), "adler");
 }
@@ -228,6 +240,7 @@ TEST_F(KundenAuszugTest, ASideFileOfManyBlocksIsTakenWhole) {
     ASSERT_EQ(g_AdressDatei.Write(a), 1);
   }
   const Inhalt scanned = Of(CKundenAuszug::AusDatei());
+  clock_.LetTimePass();
   CKundenAuszuege first;
   first.Aktuell();
   ScanCounter counter;

@@ -4,8 +4,10 @@
 // the program work on one folder: one that runs since before (its caches
 // loaded), and one that appends or saves and is killed just before or just
 // after any of its writes, or that appends, saves, deletes or compacts while the
-// other copy saves between two of its writes. The clock never ticks: a record
-// file that kept its length keeps its times too. After each, a new
+// other copy saves between two of its writes. The file system's clock moves in
+// whole seconds, and the folder's last change lies far enough behind when the
+// copies load it, so that their caches and side files prove themselves until
+// the operation's first write. After each, a new
 // program and the running copy answer the number check, list the documents of
 // customers and of a month, name the customers and give the next numbers as a
 // full scan of the record files does, and the running copy's new invoices and
@@ -404,6 +406,8 @@ class SideFilesTest : public ::testing::Test {
       CRechnung weg;
       weg.Load(kFreierSlot);
       weg.Delete(-1);
+      const testsupport::FileClock clock;
+      clock.LetTimePass();
       Laden();
       return WithMessages("", messages);
     });
@@ -493,11 +497,12 @@ const Operation kNeuerKundeOp{"a new customer",
 // leave what that stop leaves, and are not looked at.
 void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operation*>& ops,
                 const std::vector<Ende>& ends, const std::function<bool()>& rest = nullptr) {
-  const testsupport::StoppedFileClock stopped;  // every copy forked from here meets it
+  const testsupport::FileClock clock(testsupport::FileClock::kSecond);  // every copy forked from here meets it
   for (const Operation* op : ops) {
     long total = -1;
     {
       Zuruecklegen(folder);
+      clock.LetTimePass();
       RunningCopy andere(StartOfProgram, RunningCopyDoes(op->numbers));
       ASSERT_TRUE(RunKilled(op->run, Ende::kVorher, 0, andere, &total)) << op->name;
     }
@@ -507,6 +512,7 @@ void ForEachEnd(const std::vector<Datei>& folder, const std::vector<const Operat
         const std::string step =
             std::string(op->name) + ", " + Name(e) + std::to_string(k) + " of " + std::to_string(total);
         Zuruecklegen(folder);
+        clock.LetTimePass();
         RunningCopy andere(StartOfProgram, RunningCopyDoes(op->numbers));
         ASSERT_EQ(andere.Ask('l'), "") << step;
         EXPECT_TRUE(RunKilled(op->run, e, k, andere)) << step;
@@ -528,7 +534,7 @@ TEST_F(SideFilesTest, AnotherCopysWriteBetweenAnyTwoWritesMisleadsNoCopy) {
 }
 
 // A backup, then this program's changes that keep the record files' lengths
-// (its side files follow them), then a restore of the backup over the folder,
+// (once they lie behind, its side files are written for them), then a restore of the backup over the folder,
 // killed just after any of its writes (a kill just before one leaves what a
 // kill after the one before leaves, the counts raised between aside, which only
 // ever make a copy look again) back to the last write of the files beside their
@@ -539,8 +545,11 @@ TEST_F(SideFilesTest, ARestoreOverSideFilesThatStayIsReadAsRestored) {
   const std::string backup = GetProgramDir() + "sicherung.bkp";
   const std::string changed = NewProgram([&] {
     if (CBackup().Create(GetDataPath(""), backup, 8) != 1) return std::string("no backup");
+    const testsupport::FileClock clock;
+    clock.LetTimePass();
     Laden();
     for (const Operation* op : {&kNeueRechnung, &kUmnummerieren, &kLoeschen, &kUmbenennen}) op->run();
+    clock.LetTimePass();
     Laden();
     return std::string();
   });

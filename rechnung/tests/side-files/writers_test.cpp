@@ -1,14 +1,19 @@
 // Every kind of writer of "rechnung.dat" against a running copy of the program
-// whose caches hold the file: another copy counting in the same count file, one
+// that has loaded its caches: another copy counting in the same count file, one
 // without a count file, one whose count file is its own (as a copy on another
-// PC has), another copy after the count file was replaced or cut short, and
-// another copy on a clock that never ticks. Each makes one change (a document
-// renumbered, re-dated into December, deleted, a new invoice in a free slot, a
-// document given to another customer); then the running copy saves a document
-// of its own. After it, the running copy and a new program answer as a program
-// that finds no side file and so builds every answer from the record files: the
-// number check, the next numbers, December's journal with its sums, each
-// customer's documents and the dunning view with its sums.
+// PC has), another copy after the count file was replaced or cut short, one
+// after which an older count file is copied back, and copies where no count
+// file can be made. The file system's clock moves in whole seconds. Each writer
+// makes one change (a document renumbered, re-dated into December, deleted, a
+// new invoice in a free slot, a document given to another customer) within the
+// grain of the running copy's load, or after time has passed since the folder
+// was written; then the running copy saves a document of its own. After it, and
+// again once time has passed, the running copy and a new program answer as a
+// program that finds no side file and so builds every answer from the record
+// files: the number check, the next numbers, December's journal with its sums,
+// each customer's documents and the dunning view with its sums. A writer that
+// does not count, timed between the writing calls of the running copy's save or
+// right after it, is never taken for the copy's own write.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <functional>
@@ -20,12 +25,14 @@
 #include "core/data_path.h"
 #include "core/record_store.h"
 #include "data/beleg_index.h"
+#include "data/beleg_index_datei.h"
 #include "data/rechnung.h"
 #include "data/tables.h"
 #include "other_copy.h"
 #include "running_copy.h"
 #include "platform/clock.h"
 #include "platform/shared_counters.h"
+#include "platform/write_points.h"
 #include "testsupport/faults.h"
 #include "testsupport/file_clock.h"
 #include "testsupport/recording_sink.h"
@@ -108,18 +115,26 @@ std::string NewProgram(bool reads) {
   });
 }
 
-// The running copy answers once (its caches are loaded), then saves its own
-// document ('s') or answers again ('a') when told.
+// The running copy answers once (its caches are loaded), then, when told,
+// saves its own document ('s'), answers again ('a'), lets time pass ('t'), or
+// saves its own document with another writer's change timed into the save ('h',
+// see g_timed).
 void LoadedProgram() {
   StartOfProgram();
   Answers();
 }
-std::string RunningCopyDoes(char what) {
-  if (what == 'a') return Answers();
+std::string SaveOwn() {
   CRechnung r;
   if (r.Load(kEigenes) != 1) return "load failed";
   r.Bezahlt += 500;
   return r.Save() == 1 ? "" : "save failed";
+}
+std::string SaveWithTimedWrite();
+std::string RunningCopyDoes(char what) {
+  if (what == 'a') return Answers();
+  if (what == 't') testsupport::LetTimePass();
+  if (what == 'h') return SaveWithTimedWrite();
+  return what == 's' ? SaveOwn() : "";
 }
 
 using Store = testenv::OtherCopy<CRechnung>;
@@ -137,7 +152,43 @@ struct Writer {
   // Prepares the folder; the name under which the writer reaches "rechnung.dat".
   std::function<std::string()> before;
   bool no_copy_counts = false;  // as on a stick or share: no count file can be made for any copy
+  std::function<void()> after = nullptr;  // after the writer's change
 };
+
+// The other writer's renumbering of a document, in place, as plain code (it
+// also runs inside the running copy's save); false when it failed.
+bool Renumbers(const std::string& file) {
+  Store other(file.c_str());
+  other.SetKeepExtern(1);
+  CRechnung r;
+  if (other.Read(kUmnummeriert, r) != 1) return false;
+  r.Extern = kNeueNummer;
+  return other.Write(r) == 1;
+}
+
+// The writer timed into the running copy's save: the name under which it
+// reaches "rechnung.dat", and the write point of the save before which it
+// renumbers (0: right after the save). Set before the running copy starts.
+struct Timed {
+  std::string file;
+  long point = 0;
+};
+Timed g_timed;
+
+void RenumberAtWritePoint(void*) {
+  if (!Renumbers(g_timed.file)) ::_exit(3);
+}
+
+// "ran" when the writer ran at its write point, "" when the save has fewer.
+std::string SaveWithTimedWrite() {
+  if (g_timed.point > 0) plat::CallAtWritePoint(g_timed.point, &RenumberAtWritePoint, nullptr);
+  const std::string saved = SaveOwn();
+  const bool reached = g_timed.point == 0 || plat::WritePointsPassed() >= g_timed.point;
+  plat::CallAtWritePoint(0, nullptr, nullptr);
+  if (!saved.empty()) return saved;
+  if (g_timed.point == 0 && !Renumbers(g_timed.file)) return "renumbering failed";
+  return reached ? "ran" : "";
+}
 
 // "rechnung.dat" under another name, whose count file is of its own, or can
 // not be made (a folder lies in its place).
@@ -206,8 +257,16 @@ class WritersTest : public ::testing::Test {
 
 std::vector<std::pair<std::string, std::string>>* WritersTest::folder_ = nullptr;
 
+// Whether a side file of the document index was written for the file as it is
+// now, so that a new program takes its answers from there.
+bool IndexSideFileHolds() {
+  CDatenDatei::FileState now;
+  return g_RechnungDatei.ReadState(&now) && CBelegIndexDatei::NummerVergeben(now, kNeueNummer, -1).has_value();
+}
+
 TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheFile) {
   const std::string count = g_RechnungDatei.ChangeCountPath();
+  std::string older_count;
   const Writer writers[] = {
       {"another copy", true, [] { return std::string("rechnung.dat"); }},
       {"another copy without a count file", false, [] { return Linked(false); }},
@@ -225,6 +284,17 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
          fs::resize_file(count, 0);
          return std::string("rechnung.dat");
        }},
+      {"another copy, then the count file as it was before copied back", true,
+       [&] {
+         older_count = Bytes(count);
+         return std::string("rechnung.dat");
+       },
+       false,
+       [&] {
+         plat::File f;
+         f.Open(count, plat::File::Access::ReadWrite);
+         f.Write(older_count.data(), older_count.size());
+       }},
   };
   const Change changes[] = {
       {"renumbered", [](Store& o) { Saves(o, kUmnummeriert, [](CRechnung& r) { r.Extern = kNeueNummer; }); }},
@@ -238,17 +308,17 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
        }},
       {"given to another customer", [](Store& o) { Saves(o, kAndererKunde, [](CRechnung& r) { r.iKundennummer = kKundeNeu; }); }},
   };
-  const auto run = [&](const Writer& w, const Change& c, bool stopped_clock) {
-    const std::string step = std::string(w.name) + (stopped_clock ? " on a clock that never ticks" : "") + ", " + c.name;
+  // settled: time passes between the folder's writing and the running copy's
+  // load, so that the copy's caches prove themselves until the change.
+  const auto run = [&](const Writer& w, const Change& c, bool settled) {
+    const std::string step = std::string(w.name) + ", " + c.name + (settled ? ", loaded after time passed" : ", within the grain");
+    const testsupport::FileClock clock(testsupport::FileClock::kSecond);  // the copies forked from here meet it
     Restore();
-    std::optional<testsupport::StoppedFileClock> stopped;
-    if (stopped_clock) stopped.emplace();  // the copies forked from here meet it too
-    // A writer that does not count dates the file anew with its write.
-    if (!w.counts) testsupport::DateBack(g_RechnungDatei.GetPath());
     if (w.no_copy_counts) {
       fs::remove(count);
       fs::create_directory(count);
     }
+    if (settled) clock.LetTimePass();
     const testenv::RunningCopy copy(LoadedProgram, RunningCopyDoes);
     ASSERT_TRUE(copy.Started()) << step;
     {
@@ -256,17 +326,49 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
       other.SetKeepExtern(1);
       c.write(other);
     }
+    if (w.after) w.after();
     EXPECT_EQ(copy.Ask('s'), "") << step;
-    const std::string running = copy.Ask('a');
-    const std::string program = NewProgram(false);
     const std::string file = NewProgram(true);
-    EXPECT_EQ(running, file) << step << ": the running copy";
-    EXPECT_EQ(program, file) << step << ": a new program";
+    EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy";
+    EXPECT_EQ(NewProgram(false), file) << step << ": a new program";
+    clock.LetTimePass();
+    EXPECT_EQ(copy.Ask('t'), "") << step;
+    EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy, after time passed";
+    EXPECT_EQ(IndexSideFileHolds(), !w.no_copy_counts) << step;
+    EXPECT_EQ(NewProgram(false), file) << step << ": a new program, after time passed";
+    EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy, again";
   };
-  for (const Writer& w : writers)
-    for (const Change& c : changes) run(w, c, false);
-  for (const Writer* w : {&writers[0], &writers[4]})
-    for (const Change& c : changes) run(*w, c, true);
+  for (const bool settled : {false, true})
+    for (const Writer& w : writers)
+      for (const Change& c : changes) run(w, c, settled);
+}
+
+// A writer that does not count renumbers a document just before each writing
+// call of the running copy's save, or right after the save, within one grain of
+// the clock: the running copy and a new program answer as the file does.
+TEST_F(WritersTest, AWriteTimedIntoThisCopysSaveIsNeverTakenForItsOwn) {
+  const struct {
+    const char* name;
+    bool with_count;
+  } writers[] = {{"a copy without a count file", false}, {"a copy whose count file is its own", true}};
+  for (const auto& w : writers) {
+    for (long point = 0;; ++point) {
+      const std::string step = std::string(w.name) + (point == 0 ? ", right after the save"
+                                                                  : ", before write point " + std::to_string(point));
+      const testsupport::FileClock clock(testsupport::FileClock::kSecond);
+      Restore();
+      g_timed = {Linked(w.with_count), point};
+      const testenv::RunningCopy copy(LoadedProgram, RunningCopyDoes);
+      ASSERT_TRUE(copy.Started()) << step;
+      const std::string ran = copy.Ask('h');
+      if (ran.empty()) break;  // the save has no more writing calls
+      ASSERT_EQ(ran, "ran") << step;
+      const std::string file = NewProgram(true);
+      EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy";
+      EXPECT_EQ(NewProgram(false), file) << step << ": a new program";
+      ASSERT_LT(point, 10) << step;
+    }
+  }
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ class CRecordFileCheck {
   // The state read when the guard was taken; none when the guard or the state
   // could not be had.
   const std::optional<CDatenDatei::FileState>& Now() const { return now_; }
-  // Whether the state proves anything (see CDatenDatei::FileState::Holds).
-  bool Proves() const { return now_ && now_->counted; }
+  // Whether the state proves anything (see CDatenDatei::FileState::Proves).
+  bool Proves() const { return now_ && now_->Proves(); }
   // Whether a cache kept at `kept` holds the file as it is.
   bool Holds(const std::optional<CDatenDatei::FileState>& kept) const { return now_ && kept && now_->Holds(*kept); }
   // The state to keep for a cache built under this guard just now: the state
-  // read at the start when it proves itself and is still the file's; none else,
-  // so that the next check builds again.
+  // read at the start when it proves itself and is still the file's; none else
+  // (a file changed within the last seconds among them), so that the next check
+  // builds again.
   std::optional<CDatenDatei::FileState> AfterBuild() const;
 
  private:

@@ -15,16 +15,18 @@
 //
 // Caches of a file's contents (the store's own number cache, the callers' indexes
 // and their side files) answer only while the file's state proves them current
-// (FileState::Holds). Its length and times alone miss a write within one tick of
-// the file system's clock, so every store counts each write of the file in a
+// (FileState::Holds). Its length and times alone miss a write within one grain
+// of the file system's clock, so every store counts each write of the file in a
 // small count file beside it ("<file>.zaehler", a working file of the folder:
 // record_store_state.cpp). A write is counted just before it is made, under the
-// lock it holds, so that one cut short by a kill shows as well. Only a count read
-// from a whole count file on this machine's own disks proves anything; without
-// one (a network share, a FAT or NTFS drive, a count file missing, cut short or
-// replaced) every cache is built anew for each answer. A cache follows only this
-// store's own writes, and only from the state read under the write's lock just
-// before it (LastWrite).
+// lock it holds, so that one cut short by a kill shows as well. A writer that
+// does not count (an older release, another program, a copy whose count file is
+// another) shows only in the file's stamp, which cannot tell two writes apart
+// within one grain of the clock; so a state proves a cache only when it was read
+// at least kSettleNs after the file's last change, and only when its count was
+// read from a whole count file on this machine's own disks. A cache filled from
+// any other state answers for that fill only: the next look-up reads the file
+// again. This store's own writes are no exception.
 #pragma once
 
 #include <cstdint>
@@ -94,32 +96,32 @@ class CDatenDatei {
   // What tells a change of the file: its stamp (length, times, which file) and
   // the changes that every store counts before each write of the file, with the
   // identity of the count file they were read from. counted: the count was read
-  // from a whole count file on this machine's own disks, so that the state can
-  // prove a cache current.
+  // from a whole count file on this machine's own disks. settled: the file's
+  // last change (its change time, which no writer can set back) lay at least
+  // kSettleNs behind the stamp clock when the state was read, so that any later
+  // write, counted or not, gives the file another stamp.
   struct FileState {
     plat::FileStamp stamp;
     bool counted = false;
+    bool settled = false;
     std::uint64_t count_id = 0;
     std::uint64_t changes = 0;
     bool operator==(const FileState&) const = default;
+    // Whether a cache filled from the file in this state may be kept for later
+    // look-ups.
+    bool Proves() const { return counted && settled; }
     // The one rule for every cache of a record file: one kept at `kept` holds
-    // the file as it is in this state only when this state is counted and equal.
-    bool Holds(const FileState& kept) const { return counted && kept == *this; }
+    // the file as it is in this state only when this state proves itself and is
+    // equal.
+    bool Holds(const FileState& kept) const { return Proves() && kept == *this; }
   };
+  // The age of the last change that a state needs to prove a cache: above the
+  // coarsest clock of the file systems that a data folder may lie on (FAT's two
+  // seconds).
+  static constexpr std::int64_t kSettleNs = 2000000000;
   // The file's state now, read while the file is open (it is opened when it is
   // not); false when it cannot be read.
   bool ReadState(FileState* state);
-  // This store's last write of a record: its slot, the file's state read under
-  // the slot's lock just before the write, and the state just after it, known
-  // only when the write was counted and nothing else was counted between the
-  // state before and the write's own count. A cache kept at `before` takes the
-  // write in and is then kept at `after`; any other cache is stale.
-  struct WriteNote {
-    int slot = -1;
-    FileState before;
-    std::optional<FileState> after;
-  };
-  const WriteNote& LastWrite() const { return last_write_; }
   // The count file beside the record file: its path with this ending.
   static constexpr char kChangeCountSuffix[] = ".zaehler";
   std::string ChangeCountPath() const;
@@ -242,17 +244,14 @@ class CDatenDatei {
   bool KeptHandleFits(const std::string& path) const;
   void DropKeptHandle();
   // At the outermost open of the record file at path: opens its count file
-  // (making it with the record file's access bits), unless it is open or was
-  // tried.
+  // (making it with the record file's access bits) unless it is open, so that
+  // one that could not be opened before is tried again.
   void OpenChangeCount(const std::string& path);
   // Counts n changes of the file just before they are written, with the lock
-  // that the write holds; the count before, when it was counted. A reader that
-  // took the count before the change finds it raised, also when the write was
-  // never finished; one that takes it after reads the change, which it waits for
-  // at the lock.
-  std::optional<plat::SharedCounters::Reading> NoteChange(std::uint64_t n = 1);
-  // The state of the file from its stamp and a count read with it.
-  FileState StateOf(const plat::FileStamp& stamp, const std::optional<plat::SharedCounters::Reading>& count) const;
+  // that the write holds. A reader that took the count before the change finds
+  // it raised, also when the write was never finished; one that takes it after
+  // reads the change, which it waits for at the lock.
+  void NoteChange(std::uint64_t n = 1);
   // A compaction marks in the count file that a move journal may lie beside the file.
   void MarkJournal();
   void ClearJournalMark();
@@ -265,11 +264,9 @@ class CDatenDatei {
   // plat::FileException.
   CNumberedRecord::SlotMark PeekSlot(int slot, plat::FileStamp* stamp = nullptr);
   // Serializes the record (substituted when on) and writes it at its Dnr, whose
-  // lock is held, counts the change and notes it (LastWrite); the written bytes
-  // give the record's slot mark, and *written when given (not known when fewer
-  // than the base bytes were written). The number cache follows the write.
-  // Throws plat::FileException; false when the record must not be written.
-  bool PutRecord(CRecord& record, CNumberedRecord::SlotMark* written = nullptr);
+  // lock is held, and counts the change; the record's slot mark is then what it
+  // wrote. Throws plat::FileException; false when the record must not be written.
+  bool PutRecord(CRecord& record);
   // Write: a plain write when check is false (new and moved records), else the
   // slot-mark check first.
   int WriteRecord(CRecord& record, bool check);
@@ -279,9 +276,6 @@ class CDatenDatei {
   // now: the file's state when the caller has just read it.
   bool NumbersKnown(const FileState* now = nullptr);
   int AppendNumbered(CRecord& record, const FileState& now);
-  // After this store wrote the slot: the number cache takes the slot's new
-  // numbers when the last write's note says it was kept at the state just before.
-  void FollowWrite(int slot, const CNumberedRecord::SlotMark& mark);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
   // The first slot the number index gives the Nummer; -1 when none.
@@ -326,7 +320,6 @@ class CDatenDatei {
   bool private_ = false;
   std::unique_ptr<Scan> scan_;  // the caller's scan
   std::unique_ptr<CNumberCache> numbers_;
-  WriteNote last_write_;
   std::vector<std::int32_t> index_;  // Nummer of each slot, 0 for one not in use
   // (Nummer, slot) in order: the index's entries, all of them while
   // index_in_order_, and entries it no longer holds.

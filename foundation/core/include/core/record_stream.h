@@ -4,12 +4,13 @@
 // texts in Windows-1252.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include "platform/little_endian.h"
 
 class CDatum;
 
@@ -51,15 +52,15 @@ class CRecordStream {
     if (!Fits(2)) return;
     unsigned char* p = data_ + position_;
     position_ += 2;
-    if (IsStoring()) StoreLe(p, static_cast<std::uint16_t>(value));
-    else value = static_cast<std::int16_t>(LoadLe<std::uint16_t>(p));
+    if (IsStoring()) plat::StoreLE(p, static_cast<std::uint16_t>(value));
+    else value = static_cast<std::int16_t>(plat::LoadLE<std::uint16_t>(p));
   }
   void ExchangeInt(std::int32_t& value) {
     if (!Fits(4)) return;
     unsigned char* p = data_ + position_;
     position_ += 4;
-    if (IsStoring()) StoreLe(p, static_cast<std::uint32_t>(value));
-    else value = static_cast<std::int32_t>(LoadLe<std::uint32_t>(p));
+    if (IsStoring()) plat::StoreLE(p, static_cast<std::uint32_t>(value));
+    else value = static_cast<std::int32_t>(plat::LoadLE<std::uint32_t>(p));
   }
   void ExchangeDouble(double& value);
   void ExchangeCents(double& amount);   // int32 hundredths; the amount keeps two decimals
@@ -123,27 +124,6 @@ class CRecordStream {
   // Without a buffer the capacity is 0, so nothing fits (widths are at least 1).
   bool Fits(int width) const { return width <= capacity_ - position_; }
   void TransferText(std::string& text, int n);
-  // Unsigned integers in little-endian bytes, whatever the machine's order.
-  template <class T>
-  static T LoadLe(const unsigned char* p) {
-    T v;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(&v, p, sizeof v);
-    } else {
-      v = 0;
-      for (std::size_t i = 0; i < sizeof v; ++i) v = static_cast<T>(v | static_cast<T>(p[i]) << (8 * i));
-    }
-    return v;
-  }
-  template <class T>
-  static void StoreLe(unsigned char* p, T v) {
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(p, &v, sizeof v);
-    } else {
-      for (std::size_t i = 0; i < sizeof v; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-    }
-  }
-
   std::unique_ptr<unsigned char[]> buffer_;
   int own_capacity_ = 0;
   unsigned char* data_ = nullptr;  // the own buffer or the viewed memory

@@ -2,7 +2,8 @@
 // state of it, so that a new program, or another running copy, takes the cache
 // from there instead of scanning the record file. It is never the source of
 // truth. It is written only for a state that proves itself (the shared count of
-// this machine was read: CDatenDatei::FileState), to a new file beside it that
+// this machine was read, and the file's last change lay far enough behind:
+// CDatenDatei::FileState::Proves), to a new file beside it that
 // then replaces it; it is read only while the record file is in exactly the
 // state its header names, only as a regular file of at most a bound, and only
 // whole: every byte lies under a check sum, the header's or its section's.
