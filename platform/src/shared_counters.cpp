@@ -107,14 +107,6 @@ bool MakeWhole(int fd, Bytes& bytes) {
   return ok;
 }
 
-// One counter's 8 bytes written at pos: a write point like every writing call.
-bool Written(int fd, const unsigned char* at, off_t pos) {
-  WritePoint();
-  const bool ok = ::pwrite(fd, at, 8, pos) == 8;
-  WriteReturned();
-  return ok;
-}
-
 }  // namespace
 
 SharedCounters::~SharedCounters() { Close(); }
@@ -186,20 +178,29 @@ std::optional<SharedCounters::Reading> SharedCounters::Load(int i) {
   return Locked(i, false, [](unsigned char*) { return true; });
 }
 
+// A write of a counter is a write point like every writing call. It is passed
+// before the lock is taken, so that a test that acts there as another process
+// does not wait for the lock.
 std::optional<SharedCounters::Reading> SharedCounters::Add(int i, std::uint64_t n) {
   const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
-  return Locked(i, true, [&](unsigned char* at) {
+  WritePoint();
+  const std::optional<Reading> reading = Locked(i, true, [&](unsigned char* at) {
     StoreLE<std::uint64_t>(at, LoadLE<std::uint64_t>(at) + n);
-    return Written(fd_, at, pos);
+    return ::pwrite(fd_, at, 8, pos) == 8;
   });
+  WriteReturned();
+  return reading;
 }
 
 bool SharedCounters::Store(int i, std::uint64_t value) {
   const off_t pos = static_cast<off_t>(kHead + 8 * static_cast<std::size_t>(i));
-  return Locked(i, true, [&](unsigned char* at) {
+  WritePoint();
+  const bool ok = Locked(i, true, [&](unsigned char* at) {
     StoreLE<std::uint64_t>(at, value);
-    return Written(fd_, at, pos);
+    return ::pwrite(fd_, at, 8, pos) == 8;
   }).has_value();
+  WriteReturned();
+  return ok;
 }
 
 }  // namespace plat
