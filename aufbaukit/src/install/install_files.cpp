@@ -1,6 +1,7 @@
 // The copy step of the installation.
 #include "install/install_files.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "core/message_sink.h"
@@ -128,6 +129,11 @@ bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir
   if (info.GetName().empty()) return false;
   std::string package = package_dir;
   if (package.empty() || package.back() != '/') package += '/';
+  // The builder writes "info.dat" whole; a file of any other length is cut or
+  // grown on its way, and a cut one would read as a smaller product.
+  std::error_code ec;
+  const std::uintmax_t length = std::filesystem::file_size(package + "info.dat", ec);
+  if (ec || length != static_cast<std::uintmax_t>(CSetupInfo::kSize)) return false;
   // Entry 0 is the program the launchers start, in the installation folder;
   // without it there the installation would end "erfolgreich" with entries
   // that start nothing.

@@ -26,12 +26,12 @@ class IInstallProgress {
 // that data folder 0700 when it is missing.
 int InstallFiles(const CSetupInfo& info, const std::string& package_dir, IInstallProgress* progress);
 
-// Whether the unpacked package holds an installable product: it has a name,
-// the program that its launchers start (entry 0) is a file in the package
-// folder that goes into the installation folder (Ziel -1), and every library
-// beside it in the package folder ("*.so", "*.so.*") is named by an entry. A
-// short or empty "info.dat" reads as zeros behind its end and fails here; other
-// missing entries are skipped by the copy.
+// Whether the unpacked package holds an installable product: its "info.dat"
+// has the record's whole length (CSetupInfo::kSize bytes, neither cut nor
+// grown), the product has a name, the program that its launchers start (entry
+// 0) is a file in the package folder that goes into the installation folder
+// (Ziel -1), and every library beside it in the package folder ("*.so",
+// "*.so.*") is named by an entry. Other missing entries are skipped by the copy.
 bool PackageIsInstallable(const CSetupInfo& info, const std::string& package_dir);
 
 // Where the uninstaller lies once the installation copied it.

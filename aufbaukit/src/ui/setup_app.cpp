@@ -20,8 +20,9 @@ int RunInstaller(const std::string& package_dir, InstallMode mode) {
   std::string folder = package_dir;
   if (folder.empty() || folder.back() != '/') folder += '/';
   CSetupInfo info;
-  // A product without a name or without any of its files would install as a
-  // broken launcher and registry entry: refused like a missing "info.dat".
+  // An "info.dat" cut or grown, or a product without a name or without any of
+  // its files, would install as a broken launcher and registry entry: refused
+  // like a missing "info.dat".
   if (!info.LoadFile(folder + "info.dat") || !PackageIsInstallable(info, folder)) {
     ShowStandardMessage(setup_text::kInfoMissing, plat::kMbOk | plat::kMbIconError);
     return 1;

@@ -16,7 +16,7 @@ class CSetupMessageSink : public IMessageSink {
 };
 
 // Runs the installation from the package folder; 0 when it ran, 1 when
-// "info.dat" could not be read (message 108).
+// "info.dat" could not be read or the package is not installable (message 108).
 int RunInstaller(const std::string& package_dir, InstallMode mode);
 
 // The application object: the whole start-up for the arguments behind the

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "creator/package_builder.h"
 #include "fake_suite.h"
@@ -70,7 +71,7 @@ class SuiteInstall : public ::testing::Test {
 
 TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   const std::string package = BuildAndUnpack();
-  ASSERT_TRUE(fs::exists(package + "/info.dat"));
+  ASSERT_EQ(fs::file_size(package + "/info.dat"), 22300u);
   Pages first;
   DriveWizard(first, "");
   ASSERT_EQ(RunInstaller(package, InstallMode::kUser), 0);
@@ -151,10 +152,23 @@ TEST_F(SuiteInstall, InstallsFromItsOwnPackageAndUpdatesKeepingTheData) {
   plat::RegDeleteKey(plat::RegHive::LocalMachine, "Software\\Microsoft");
 }
 
-// An "info.dat" cut short or without a product name, one that would put the
-// program elsewhere than the launchers look or leave out a library beside it,
-// or a package without the program, installs nothing: message 108, no folder,
-// no desktop entry, no registry value.
+// Cancels a wizard that the installer opens all the same, so that a package
+// that should have been refused fails the test instead of waiting for a
+// driver. Once the case is over (*live false) it lets every window be.
+void CancelAnyWizard(const std::shared_ptr<bool>& live) {
+  pui::WhenModal([live](const pui::ModalWindow& m) {
+    if (!*live) return true;
+    auto* wizard = dynamic_cast<CSetupWizard*>(m.window);
+    if (!wizard) return false;
+    pui::PostCommand(*wizard, plat::kIdCancel);
+    return true;
+  });
+}
+
+// An "info.dat" of any length but its own, cut short or grown, or one without
+// a product name, one that would put the program elsewhere than the launchers
+// look or leave out a library beside it, or a package without the program,
+// installs nothing: message 108, no folder, no desktop entry, no registry value.
 TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
   const std::string package = BuildAndUnpack();
   const std::string whole = ReadFile(package + "/info.dat");
@@ -178,6 +192,16 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
       {"im Ziel des Programms abgeschnitten", whole.substr(0, 1257), nullptr},
       // Only the program, none of the libraries beside it.
       {"hinter dem Ziel des Programms abgeschnitten", whole.substr(0, 1258), nullptr},
+      {"nach 1 Byte abgeschnitten", whole.substr(0, 1), nullptr},
+      // Cut among the entries: the program and the libraries before the cut
+      // would install, those behind it not.
+      {"nach 2400 Bytes abgeschnitten", whole.substr(0, 2400), nullptr},
+      // A library's target reads as 0: it would land in "handbuch/".
+      {"nach 2469 Bytes abgeschnitten", whole.substr(0, 2469), nullptr},
+      {"nach 4287 Bytes abgeschnitten", whole.substr(0, 4287), nullptr},
+      // Only the reserved zeros at the end are missing.
+      {"um das letzte Byte gekürzt", whole.substr(0, 22299), nullptr},
+      {"um ein Byte verlängert", whole + std::string(1, '\0'), nullptr},
       {"ohne Programmnamen", changed("ohne-namen.dat", [](CSetupInfo& i) { i.SetName(""); }), nullptr},
       {"ohne eine Bibliothek", changed("ohne-bibliothek.dat", [](CSetupInfo& i) { i.Datei[1].Pfad.clear(); }), nullptr},
       {"ohne das Programm", whole, "rechnung"},
@@ -186,13 +210,17 @@ TEST_F(SuiteInstall, ABrokenInfoFileIsRefusedWithMessage108) {
     setup_test::WriteFile(package + "/info.dat", c.bytes);
     if (c.removed) fs::remove(package + "/" + c.removed);
     sink_.texts.clear();
-    // Refused before the wizard opens (an opened wizard would wait for a driver).
+    // Refused before the wizard opens.
+    const auto live = std::make_shared<bool>(true);
+    CancelAnyWizard(live);
     EXPECT_EQ(RunInstaller(package, InstallMode::kUser), 1) << c.what;
+    *live = false;
     ASSERT_EQ(sink_.texts.size(), 1u) << c.what;
     EXPECT_EQ(sink_.texts[0].rfind("Die SetupInfo-Datei wurde nicht gefunden oder ist fehlerhaft.", 0), 0u) << c.what;
     const std::string home = setup_test::DesktopHome::Home();
     EXPECT_FALSE(fs::exists(home + "/.local/opt")) << c.what;
     EXPECT_FALSE(fs::exists(home + "/.local/share/applications")) << c.what;
+    EXPECT_FALSE(fs::exists(DesktopLinkPath(info_))) << c.what;
     plat::RegKey profile;
     EXPECT_FALSE(profile.Open(plat::RegHive::CurrentUser, "Software\\Veltrano")) << c.what;
   }
