@@ -47,7 +47,9 @@ bool RunRestoreCommand(IStatusText* status) {
   std::int32_t version = 0;
   CDatum date;
   if (!backup.ReadInfo(path, &version, &date)) {
-    ShellMessage(kMsgNoBackup, 0);
+    // A file that could not be opened or read has been named with its error;
+    // only one that opened without a backup's header is no backup.
+    if (!backup.FailedOnFile()) ShellMessage(kMsgNoBackup, 0);
     return false;
   }
   if (version != BackupVersion()) {

@@ -1,6 +1,7 @@
 // Writing a backup: a counting walk for the progress total, then a second walk
 // that stores every file as an entry header and its compressed bytes. The file
-// is written for its owner only under a temporary name and renamed when
+// is written as a private file (for its owner only, or with the access of a
+// folder the machine's users share) under a temporary name and renamed when
 // complete.
 #include "core/backup.h"
 
@@ -16,6 +17,7 @@
 #include "core/file_error.h"
 #include "core/lzss.h"
 #include "core/message_sink.h"
+#include "core/private_file.h"
 #include "core/progress.h"
 #include "core/working_files.h"
 
@@ -49,14 +51,18 @@ class SummingSource : public CByteSource {
   plat::File& file_;
 };
 
-// The temporary backup file, new and for its owner only: a file left by an
-// earlier run is removed first, so no one holds it open from before.
+// The temporary backup file, new and private: a file left by an earlier run is
+// removed first, so no one holds it open from before. For its owner only it is
+// 0600 even when the old file stayed; in a folder the machine's users share it
+// keeps the access the folder gives it, for every member.
 bool OpenPrivate(const std::string& path, plat::File* out, plat::FileCause* cause) {
   plat::RemoveFile(path);  // a missing file is fine
-  if (!out->TryOpen(path, plat::File::Access::ReadWrite, plat::File::Create::KeepPrivate, cause)) return false;
+  const bool owner_only = IsForItsOwnerOnly(path);
+  const auto create = owner_only ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
+  if (!out->TryOpen(path, plat::File::Access::ReadWrite, create, cause)) return false;
   try {
     out->SetLength(0);
-    out->SetMode(0600);
+    if (owner_only) out->SetMode(0600);
   } catch (const plat::FileException& e) {
     *cause = e.cause();
     return false;

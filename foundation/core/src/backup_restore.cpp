@@ -15,11 +15,11 @@
 #include "core/file_error.h"
 #include "core/lzss.h"
 #include "core/message_sink.h"
+#include "core/private_file.h"
 #include "core/progress.h"
 #include "core/restore_journal.h"
 #include "platform/codec.h"
 #include "platform/folders.h"
-#include "platform/shared_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +34,8 @@ constexpr std::int64_t kWholeFile = std::numeric_limits<std::int64_t>::max();
 // folder that a machine's users share (a machine installation's data folder),
 // where they take the folder's access.
 bool IsPrivateFile(const std::string& path) {
-  const fs::path file(path);
-  const std::string name = file.filename().string();
-  return (name == "konten.dat" || name == "umsatz.dat") && !plat::IsSharedWithUsers(file.parent_path().string());
+  const std::string name = fs::path(path).filename().string();
+  return (name == "konten.dat" || name == "umsatz.dat") && IsForItsOwnerOnly(path);
 }
 
 // Writes to a file and keeps the 8-bit sum of what went through.
@@ -56,8 +55,10 @@ class SummingSink : public CByteSink {
 }  // namespace
 
 // Opens the backup for reading, locked against writers, and checks its header.
+// A file that cannot be opened, locked or read is told apart (FailedOnFile).
 bool CBackup::OpenBackup(const std::string& path, plat::File* file, std::int32_t* date, std::int32_t* data_version) {
   plat::FileCause cause = plat::FileCause::None;
+  failed_on_file_ = true;
   if (!file->TryOpen(path, plat::File::Access::Read, plat::File::Create::No, &cause)) {
     ShowFileError(path, cause);
     return false;
@@ -70,6 +71,7 @@ bool CBackup::OpenBackup(const std::string& path, plat::File* file, std::int32_t
     ShowFileError(path, e);
     return false;
   }
+  failed_on_file_ = false;
   const CBackupHeader header = UnpackBackupHeader(bytes);
   if (header.size != kBackupHeaderSize) {
     ShowStandardMessage("Backup-Head falsch", plat::kMbOk);

@@ -6,11 +6,11 @@
 #include "core/data_path.h"
 #include "core/file_error.h"
 #include "core/message_sink.h"
+#include "core/private_file.h"
 #include "core/record.h"
 #include "core/record_stream.h"
 #include "platform/little_endian.h"
 #include "platform/msgbox_flags.h"
-#include "platform/shared_folder.h"
 #include "record_number_cache.h"
 #include "record_store_scan.h"
 
@@ -144,10 +144,7 @@ void CDatenDatei::SetPrivate(int on) {
 }
 
 plat::File::Create CDatenDatei::CreateRule() const {
-  if (!private_) return plat::File::Create::Keep;
-  const std::string path = GetPath();
-  const bool shared = plat::IsSharedWithUsers(path.substr(0, path.rfind('/')));
-  return shared ? plat::File::Create::Keep : plat::File::Create::KeepPrivate;
+  return private_ && IsForItsOwnerOnly(GetPath()) ? plat::File::Create::KeepPrivate : plat::File::Create::Keep;
 }
 
 int CDatenDatei::LockRange(std::int64_t pos, std::int64_t count) {

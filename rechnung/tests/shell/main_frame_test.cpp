@@ -18,6 +18,7 @@
 #include "platform/ui/window_close.h"
 #include "shell_env.h"
 #include "test_views.h"
+#include "testsupport/faults.h"
 #include "testsupport/recording_sink.h"
 #include "testsupport/temp_dir.h"
 #include "ui/file_dialogs.h"
@@ -168,6 +169,26 @@ TEST_F(MainFrameTest, ForeignOrNoBackupIsRefusedBeforeAnyQuestion) {
     ASSERT_EQ(ports_.messages.size(), 1u) << c.path;
     EXPECT_TRUE(shelltest::IsMessage(ports_.messages[0], c.message)) << c.path;
   }
+  pui::ProcessPendingEvents();
+  EXPECT_FALSE(frame_->ExitRequested());
+}
+
+// A backup this user may not open (another member's, saved for him alone) is
+// named with its file error and not called a file that is no backup.
+TEST_F(MainFrameTest, ABackupThatCannotBeOpenedShowsItsFileErrorAndNoOther) {
+  testsupport::TempDir dir("gesperrt-");
+  const std::string bkp = dir.path() + "/rechnung.bkp";
+  ASSERT_EQ(CBackup().Create(GetDataPath(""), bkp, 8), 1);
+  fs::permissions(bkp, fs::perms::none);
+  plain_->texts.clear();
+  FixedChooser chooser(bkp);
+  {
+    testsupport::FilePermissionsHeld held;
+    ASSERT_TRUE(held.held());
+    frame_->RouteCommand(ID_DATEN_WIEDERHERSTELLEN);
+  }
+  EXPECT_EQ(ports_.messages, std::vector<std::string>{});
+  EXPECT_EQ(plain_->texts, std::vector<std::string>{"Der folgende Fehler ist aufgetreten:\nZugriff verweigert\n" + bkp});
   pui::ProcessPendingEvents();
   EXPECT_FALSE(frame_->ExitRequested());
 }

@@ -1,7 +1,7 @@
 // Test support for fault injection: runs a piece of a test in a forked child
 // whose faults (a full disk, a failing system call, no right to read, a crash at
 // a write point) cannot reach the test process, and hands back what the child
-// reports.
+// reports; no right to read also for a while in the test process itself.
 #pragma once
 
 #include <linux/capability.h>
@@ -66,16 +66,35 @@ inline bool FailSyscall(int nr, int err) {
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// Lets file permissions hold for this thread even when it runs as root: drops the
-// capabilities that override them.
-inline bool ObeyFilePermissions() {
+// Whether this thread may override file permissions, as root may: sets the
+// capabilities that do so (on only as far as the thread is permitted them).
+inline bool OverrideFilePermissions(bool on) {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[2]{};
   if (::syscall(SYS_capget, &header, data) != 0) return false;
-  const unsigned drop = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-  data[0].effective &= ~drop;
+  const unsigned caps = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+  data[0].effective = on ? data[0].effective | (data[0].permitted & caps) : data[0].effective & ~caps;
   return ::syscall(SYS_capset, &header, data) == 0;
 }
+
+// Lets file permissions hold for this thread even when it runs as root: drops the
+// capabilities that override them.
+inline bool ObeyFilePermissions() { return OverrideFilePermissions(false); }
+
+// While it lives, file permissions hold for this thread; at its end the thread
+// has its capabilities back. For a test in the test process itself, where a
+// forked child cannot run the code (a window of the program).
+class FilePermissionsHeld {
+ public:
+  FilePermissionsHeld() : held_(ObeyFilePermissions()) {}
+  ~FilePermissionsHeld() { OverrideFilePermissions(true); }
+  FilePermissionsHeld(const FilePermissionsHeld&) = delete;
+  FilePermissionsHeld& operator=(const FilePermissionsHeld&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  bool held_;
+};
 
 // The exit code of a child ended at a write point.
 inline constexpr int kStoppedAtWritePoint = 86;

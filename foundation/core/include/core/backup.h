@@ -29,8 +29,10 @@ class CBackup {
   ~CBackup();
 
   // Writes a backup of folder to backup_path; 1 on success, 0 on failure. The file
-  // is written for its owner only (it holds the private account files) under a
-  // temporary name and takes its name only when complete. Files are read and
+  // holds the private account files and is made as one (core/private_file.h): for
+  // its owner only, but with the folder's access in a folder that the machine's
+  // users share, its temporary file too. It is written under that temporary name
+  // and takes its name only when complete. Files are read and
   // compressed a block at a time, so memory does not grow with their size. Every
   // file of the folder and its subfolders is stored but the program's own
   // working files (core/working_files.h).
@@ -54,6 +56,10 @@ class CBackup {
 
   // Reads the header only: 1 with the caller's data version and the backup date.
   int ReadInfo(const std::string& backup_path, std::int32_t* data_version, CDatum* date);
+  // Whether the last ReadInfo or Restore failed on the backup file itself: it
+  // could not be opened, locked or read (its file error has been shown), as
+  // against a file whose header is not a backup's.
+  bool FailedOnFile() const { return failed_on_file_; }
 
   // How often and how far apart a source file's lock is tried before the backup
   // gives up on it (another running copy may be writing the file).
@@ -107,6 +113,7 @@ class CBackup {
   std::uint64_t total_ = 0;  // running byte total of the walk
   int last_length_ = 0;
   int count_only_ = 0;
+  bool failed_on_file_ = false;  // see FailedOnFile
 
   std::unique_ptr<CLzss> lzss_;
   std::vector<std::string> skip_;  // the backup file and its temporary name, canonical
