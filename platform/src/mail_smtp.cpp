@@ -53,8 +53,9 @@ MailSession::MailSession() : impl_(std::make_unique<Impl>()) {}
 
 MailSession::~MailSession() { Close(); }
 
-bool MailSession::Open(std::string* error) {
+bool MailSession::Open(std::string* error, bool* login_refused) {
   Close();
+  if (login_refused) *login_refused = false;
   const std::optional<MailAccount> account = LoadMailAccount();
   if (!account) return Fail(error, "Es ist kein Konto für den Mailversand eingerichtet.");
   if (!IsSafeMailServer(account->server)) return Fail(error, "Der Mailserver \"" + account->server + "\" ist ungültig.");
@@ -68,7 +69,7 @@ bool MailSession::Open(std::string* error) {
     server.test_ca_file = g_test_ca_file;
   }
 #endif
-  impl_->connection = net->ConnectSmtp(server, error);
+  impl_->connection = net->ConnectSmtp(server, error, login_refused);
   SecureWipe(server.password);
   return impl_->connection != nullptr;
 }

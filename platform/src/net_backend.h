@@ -52,14 +52,16 @@ class NetBackend {
   // nullptr for a text that is not a host name (or when curl cannot start).
   virtual std::unique_ptr<HttpsConnection> ConnectHttps(const HttpsServer& server) = 0;
   // Connects to the account's server and logs in; nullptr with the German
-  // reason (and the server's answer, where it gave one) in *error.
-  virtual std::unique_ptr<SmtpConnection> ConnectSmtp(const SmtpServer& server, std::string* error) = 0;
+  // reason (and the server's answer, where it gave one) in *error, and
+  // *login_refused set when the connection stood but the login failed.
+  virtual std::unique_ptr<SmtpConnection> ConnectSmtp(const SmtpServer& server, std::string* error,
+                                                      bool* login_refused) = 0;
 
  protected:
   ~NetBackend() = default;
 };
 
-inline constexpr int kNetBackendVersion = 2;
+inline constexpr int kNetBackendVersion = 3;
 inline constexpr char kNetBackendFile[] = "libplatform_net.so";
 inline constexpr char kNetBackendEntry[] = "PlatNetBackend";
 

@@ -75,7 +75,7 @@ TEST_F(DesktopOpenTest, LinksOfRichTextGoThroughTheDesktopServices) {
     bool Compose(const plat::MailMessage& m) override { to = m.to; return true; }
     bool Send(const plat::MailMessage&) override { return false; }
     bool Available() override { return false; }
-    std::unique_ptr<ui::IMailSession> Connect(std::string*) override { return nullptr; }
+    std::unique_ptr<ui::IMailSession> Connect(std::string*, bool*) override { return nullptr; }
     std::vector<plat::MailRecipient> to;
   } composer;
   ui::SetMailHandOff(&composer);

@@ -81,28 +81,34 @@ TEST_F(MailSessionTls, AConnectionTheServerClosesIsMadeAgainWithANewLogin) {
 }
 
 // A wrong password, a server gone: the session does not open, with the
-// reason; a wrong password costs one login and no mail.
+// reason; a refused login is told apart from a connection that failed, and
+// costs one login and no mail.
 TEST_F(MailSessionTls, OpeningFailsWithTheServersReason) {
   struct Case {
     const char* password;
     bool stopped;
-    const char* reason;
+    const char* error;  // "@" stands for the server's "host:port"
+    bool login_refused;
   } cases[] = {
       {"falsch", false,
-       "Der Server hat die Anmeldung abgelehnt (Antwort des Servers: \"535 5.7.8 Authentication credentials "
-       "invalid\")."},
-      {"geheim", true, "Der Server nimmt keine Verbindung an."},
+       "Die Anmeldung als \"buero\" am Mailserver @ ist fehlgeschlagen: Der Server hat die Anmeldung abgelehnt "
+       "(Antwort des Servers: \"535 5.7.8 Authentication credentials invalid\").",
+       true},
+      {"geheim", true, "Keine Verbindung zum Mailserver @: Der Server nimmt keine Verbindung an.", false},
   };
   for (const Case& c : cases) {
     const auto sink = Start({}, c.password);
     ASSERT_NE(sink->port(), 0);
-    const std::string where = Where(*sink);
+    std::string expected = c.error;
+    expected.replace(expected.find('@'), 1, Where(*sink));
     if (c.stopped) sink->Stop();
     plat::MailSession session;
     std::string error;
-    EXPECT_FALSE(session.Open(&error));
+    bool login_refused = !c.login_refused;
+    EXPECT_FALSE(session.Open(&error, &login_refused));
     EXPECT_FALSE(session.IsOpen());
-    EXPECT_EQ(error, "Keine Verbindung zum Mailserver " + where + ": " + c.reason);
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(login_refused, c.login_refused) << c.password;
     if (c.stopped) continue;
     EXPECT_EQ(sink->Stat("refused_logins"), 1);
     EXPECT_EQ(sink->Stat("mails"), 0);

@@ -21,9 +21,10 @@ class RecordingHandOff : public ui::IMailHandOff {
   bool Compose(const plat::MailMessage& m) override { composed.push_back(m); return result; }
   bool Send(const plat::MailMessage& m) override { sent.push_back(m); return result; }
   bool Available() override { return available; }
-  std::unique_ptr<ui::IMailSession> Connect(std::string* error) override {
+  std::unique_ptr<ui::IMailSession> Connect(std::string* error, bool* refused) override {
     if (!connect_error.empty()) {
       *error = connect_error;
+      *refused = login_refused;
       return nullptr;
     }
     return std::make_unique<Session>(*this);
@@ -32,6 +33,7 @@ class RecordingHandOff : public ui::IMailHandOff {
   bool result = true;
   bool available = true;
   std::string connect_error;
+  bool login_refused = false;
 
  private:
   struct Session : ui::IMailSession {
@@ -115,8 +117,14 @@ TEST(MailHandOff, SessionOpensOnlyWithAMailSystem) {
   hand_off.connect_error = "Keine Verbindung zum Mailserver smtp.example.org:587: Der Server antwortet nicht.";
   EXPECT_EQ(mail.Open(), 0);
   EXPECT_EQ(mail.Reason(), hand_off.connect_error);
+  EXPECT_FALSE(mail.LoginRefused());
+  // A refused login is told apart from a server out of reach, until the next Open.
+  hand_off.login_refused = true;
+  EXPECT_EQ(mail.Open(), 0);
+  EXPECT_TRUE(mail.LoginRefused());
   hand_off.connect_error.clear();
   EXPECT_EQ(mail.Open(), 1);
+  EXPECT_FALSE(mail.LoginRefused());
   EXPECT_EQ(mail.Send("a@example.org", "Betreff", "Hallo"), 1);
   // An address no mail can go to is refused with its reason; the session stays.
   EXPECT_EQ(mail.Send("a@example.org\nb@example.org", "Betreff", "Hallo"), 0);

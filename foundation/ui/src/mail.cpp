@@ -8,7 +8,7 @@ namespace {
 
 class PlatformSession : public IMailSession {
  public:
-  bool Open(std::string* error) { return session_.Open(error); }
+  bool Open(std::string* error, bool* login_refused) { return session_.Open(error, login_refused); }
   plat::MailSendResult Send(const plat::MailMessage& message, std::string* error) override {
     return session_.Send(message, error);
   }
@@ -22,9 +22,9 @@ class PlatformHandOff : public IMailHandOff {
   bool Compose(const plat::MailMessage& message) override { return plat::ComposeMail(message); }
   bool Send(const plat::MailMessage& message) override { return plat::SendMail(message); }
   bool Available() override { return plat::IsMailAvailable(); }
-  std::unique_ptr<IMailSession> Connect(std::string* error) override {
+  std::unique_ptr<IMailSession> Connect(std::string* error, bool* login_refused) override {
     auto session = std::make_unique<PlatformSession>();
-    if (!session->Open(error)) return nullptr;
+    if (!session->Open(error, login_refused)) return nullptr;
     return session;
   }
 };
@@ -101,8 +101,9 @@ CMail::~CMail() = default;
 int CMail::Open() {
   Close();
   reason_.clear();
+  login_refused_ = false;
   if (!ui::HandOff().Available()) return 0;
-  session_ = ui::HandOff().Connect(&reason_);
+  session_ = ui::HandOff().Connect(&reason_, &login_refused_);
   return session_ ? 1 : 0;
 }
 

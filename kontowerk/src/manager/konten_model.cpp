@@ -8,6 +8,7 @@
 #include "platform/msgbox_flags.h"
 #include "platform/ui/ui_wait.h"
 #include "res/kontowerk_module.h"
+#include "ui/rich_text_layout.h"
 
 CKontenModel::CKontenModel(Ports ports) : ports_(std::move(ports)) {}
 
@@ -126,11 +127,12 @@ void CKontenModel::StartOrCancel() {
   }
   if (worker_.joinable()) return;  // the last refresh's end has not been handled yet
   AbbruchAngefordert = 0;
-  std::vector<std::int32_t> nummern;
-  for (const KontoRow& row : rows) nummern.push_back(row.nummer);
+  std::vector<Pending> konten;
+  for (const KontoRow& row : rows) konten.push_back({row.nummer, row.cells[0]});
+  not_fetched_.clear();
   Laeuft = 1;
   try {
-    worker_ = std::thread(&CKontenModel::Work, this, std::move(nummern));
+    worker_ = std::thread(&CKontenModel::Work, this, std::move(konten));
   } catch (const std::system_error&) {
     Laeuft = 0;
     return;
@@ -160,26 +162,44 @@ KontoPorts CKontenModel::WorkerPorts() const {
   return OnUiThread(ui);
 }
 
-void CKontenModel::Work(std::vector<std::int32_t> nummern) {
+bool CKontenModel::RefreshRow(int row, std::int32_t nummer, const KontoPorts& ports) {
+  SetRowState(row, kTransfer, KontowerkString(2098));
+  CKonto konto;
+  if (!konto.LoadByNummer(nummer) || !konto.Online) {
+    const bool offline = konto.Belegt == 1 && !konto.Online;
+    SetRowState(row, kFailed, offline ? "" : KontowerkString(2100));
+    return offline;
+  }
+  int new_count = 0;
+  if (!konto.Refresh(new_count, ports) || !konto.Save()) {
+    SetRowState(row, kFailed, KontowerkString(2100));
+    return false;
+  }
+  NeueUmsaetze += new_count;
+  SetRowState(row, kDone, KontowerkString(2099));
+  return true;
+}
+
+// After a cancel the rows left untouched count as not fetched unless their
+// account is known to be offline.
+void CKontenModel::Work(std::vector<Pending> konten) {
   const KontoPorts ports = WorkerPorts();
-  for (std::size_t i = 0; i < nummern.size() && AbbruchAngefordert.load() == 0; ++i) {
-    const int row = static_cast<int>(i);
-    SetRowState(row, kTransfer, KontowerkString(2098));
+  std::size_t i = 0;
+  for (; i < konten.size() && AbbruchAngefordert.load() == 0; ++i)
+    if (!RefreshRow(static_cast<int>(i), konten[i].nummer, ports)) not_fetched_.push_back(konten[i].label);
+  for (; i < konten.size(); ++i) {
     CKonto konto;
-    if (!konto.LoadByNummer(nummern[i]) || !konto.Online) {
-      SetRowState(row, kFailed, konto.Belegt == 1 && !konto.Online ? "" : KontowerkString(2100));
-      continue;
-    }
-    int new_count = 0;
-    if (konto.Refresh(new_count, ports) && konto.Save()) {
-      NeueUmsaetze += new_count;
-      SetRowState(row, kDone, KontowerkString(2099));
-    } else {
-      SetRowState(row, kFailed, KontowerkString(2100));
-    }
+    if (!konto.LoadByNummer(konten[i].nummer) || konto.Online) not_fetched_.push_back(konten[i].label);
   }
   Laeuft = 0;
   ports_.post_end();
+}
+
+std::string CKontenModel::EndMessage() const {
+  if (not_fetched_.empty()) return KontowerkString(143);
+  std::string names;
+  for (const std::string& label : not_fetched_) names += (names.empty() ? "" : "<br>") + ui::EscapeRichText(label);
+  return KontowerkString(140, names);
 }
 
 void CKontenModel::OnRefreshEnd() {
@@ -187,7 +207,8 @@ void CKontenModel::OnRefreshEnd() {
   AbbruchAngefordert = 0;
   Laeuft = 0;
   Changed();
-  ports_.konto.ask(KontowerkString(143), plat::kMbOk | plat::kMbIconInformation);
+  const unsigned icon = not_fetched_.empty() ? plat::kMbIconInformation : plat::kMbIconWarning;
+  ports_.konto.ask(EndMessage(), plat::kMbOk | icon);
   Fill();
   if (AutoAktualisieren && ports_.close) ports_.close();
 }

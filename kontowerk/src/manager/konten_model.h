@@ -6,8 +6,9 @@
 // and messages only through the on_ui port (the platform's blocking call onto
 // the UI thread, the manager owning the dialogs) and ends by calling post_end,
 // which must bring OnRefreshEnd onto the UI thread; that joins the worker
-// before it reads NeueUmsaetze. The destructor, also on the UI thread, serves
-// the worker's waiting calls until it ends, so closing never hangs.
+// before it reads NeueUmsaetze and the accounts it did not fetch. The
+// destructor, also on the UI thread, serves the worker's waiting calls until
+// it ends, so closing never hangs.
 #pragma once
 
 #include <atomic>
@@ -74,13 +75,26 @@ class CKontenModel {
   void Change(plat::ui::Window* parent);
   void Delete();
   void StartOrCancel();
+  // An account of the refresh: its number and the row's "Konto" text.
+  struct Pending {
+    std::int32_t nummer;
+    std::string label;
+  };
   // The operations' ports for the worker: on the UI thread, silent once closing.
   KontoPorts WorkerPorts() const;
-  void Work(std::vector<std::int32_t> nummern);
+  void Work(std::vector<Pending> konten);
+  // Refreshes the row's account; false when it takes part in the refresh
+  // (cannot be read, or is online) and was not fetched.
+  bool RefreshRow(int row, std::int32_t nummer, const KontoPorts& ports);
+  // Message 143 when every account taking part was fetched, else message 140
+  // naming those that were not.
+  std::string EndMessage() const;
   void SetRowState(int row, int image, const std::string& text);
   void Changed() const;
 
   Ports ports_;
   std::thread worker_;
+  // Written by the worker while it runs, read after it has been joined.
+  std::vector<std::string> not_fetched_;
   bool closing_ = false;  // set and read on the UI thread only
 };

@@ -169,3 +169,10 @@ const plat::ui::Module& KontowerkModule() {
 }
 
 std::string KontowerkString(int id) { return KontowerkModule().LoadString(id); }
+
+std::string KontowerkString(int id, const std::string& value) {
+  std::string text = KontowerkString(id);
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}

@@ -46,3 +46,5 @@ enum SmallDialogControlId : int {
 const plat::ui::Module& KontowerkModule();
 // A string of the library's table; empty when it has none of that id.
 std::string KontowerkString(int id);
+// The string with its first "%s" replaced by value.
+std::string KontowerkString(int id, const std::string& value);

@@ -34,6 +34,9 @@ constexpr StringEntry kStrings[] = {
     {139, "<strong>Fehler beim Holen des Saldos</strong>Beim Abfragen des aktuellen Saldos ist ein Fehler "
           "aufgetreten. Bitte prüfen Sie, ob eine Verbindung zum Internet möglich ist und öffnen Sie das Protokoll, "
           "um die Ursache festzustellen."},
+    {140, "<strong>Konten nicht aktualisiert</strong><br>Die Salden und Kontoumsätze der folgenden Konten wurden "
+          "nicht von der Bank abgefragt, weil die Aktualisierung abgebrochen wurde oder ein Fehler aufgetreten "
+          "ist:<br>%s<br>Starten Sie \"Alle aktualisieren\" erneut, um diese Konten abzufragen."},
     {141, "Alle aktualisieren"},
     {142, "Abbrechen"},
     {143, "<strong>Konten aktualisiert</strong><br>Alle Salden und Kontoumsätze wurde online von der Bank "

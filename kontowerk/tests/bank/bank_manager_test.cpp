@@ -59,7 +59,7 @@ class ManagerTest : public BankTest {
     bank_.answer = [this](const SentMessage& m) { return Answer(m); };
     ports_.konto.ask = [this](const std::string& text, unsigned flags) {
       asked.push_back(text);
-      (void)flags;
+      ask_flags.push_back(flags);
       return ask_answer;
     };
     ports_.konto.meldung = [this](const std::string& text) { meldungen.push_back(text); };
@@ -131,6 +131,7 @@ class ManagerTest : public BankTest {
   std::unique_ptr<CKontenModel> model_;
   std::function<void(const SentMessage&)> on_balance;
   std::vector<std::string> asked, meldungen;
+  std::vector<unsigned> ask_flags;
   std::map<int, int> images;
   std::map<int, std::string> states;
   std::atomic<bool> ended{false};
@@ -206,9 +207,51 @@ TEST_F(ManagerTest, CancelDuringTheThirdAccountFinishesItAndLeavesTheRest) {
   EXPECT_EQ(images, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}}));
   EXPECT_EQ(Count("HKSAL"), 3);
   EXPECT_EQ(Model().NeueUmsaetze.load(), 6);
-  EXPECT_EQ(asked, std::vector<std::string>{KontowerkString(143)});
+  EXPECT_EQ(asked, std::vector<std::string>{KontowerkString(140, "Giro 1000004<br>Giro 1000005")});
   EXPECT_EQ(Model().AbbruchAngefordert.load(), 0);
   EXPECT_TRUE(Model().IsEnabled(IDC_KONTO_NEU));
+}
+
+// The end of a refresh says "all fetched" only when every account taking part
+// was fetched; else it names those that were not: failed ones and, after a
+// cancel, the ones not reached. Offline accounts are named in neither case.
+TEST_F(ManagerTest, TheEndMessageNamesTheAccountsNotFetched) {
+  struct Case {
+    const char* what;
+    const char* no_statements;  // the account whose statement answer lacks the statements
+    const char* cancel_at;      // the account during whose balance request the user cancels
+    const char* named;          // empty: message 143
+  } cases[] = {
+      {"all fetched", "", "", ""},
+      {"answer without statements", "1000002", "", "Giro 1000002"},
+      {"cancel", "", "1000002", "Tages<lt>geld 1000004"},
+      {"failure and cancel", "1000001", "1000002", "Giro 1000001<br>Tages<lt>geld 1000004"},
+  };
+  AddKonto("1000001");
+  AddKonto("1000002");
+  AddKonto("1000003", 0);
+  CKonto tagesgeld = AddKonto("1000004");
+  tagesgeld.SetName("Tages<geld");
+  ASSERT_EQ(tagesgeld.Save(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model_.reset();
+    asked.clear();
+    ask_flags.clear();
+    bank_.answer = [this, &c](const SentMessage& m) {
+      if (m.Has("HKKAZ") && KazAccount(m) == c.no_statements) return kOk + "HIRMS:3:2:5+0020::ok'";
+      return Answer(m);
+    };
+    on_balance = [this, &c](const SentMessage& m) {
+      if (*c.cancel_at && m.Segment("HKSAL").find(c.cancel_at) != std::string::npos)
+        plat::ui::RunOnUiThread([this] { Model().Command(IDC_ALLE_AKTUALISIEREN, nullptr); });
+    };
+    Model().Fill();
+    RefreshAll();
+    const bool all = *c.named == 0;
+    EXPECT_EQ(asked, std::vector<std::string>{all ? KontowerkString(143) : KontowerkString(140, c.named)});
+    EXPECT_EQ(ask_flags, std::vector<unsigned>{plat::kMbOk | (all ? plat::kMbIconInformation : plat::kMbIconWarning)});
+  }
 }
 
 TEST_F(ManagerTest, DownloadStartNeverReachesBeyondTheFirstOfTheMonthTwoMonthsBack) {

@@ -98,8 +98,9 @@ class MailSession {
 
   // Connects to the configured account and logs in. False with the German
   // reason in *error (with the server's answer where it gave one) when no
-  // account is configured, the server cannot be reached or refuses the login.
-  bool Open(std::string* error = nullptr);
+  // account is configured, the server cannot be reached or refuses the login;
+  // *login_refused tells the last from the others.
+  bool Open(std::string* error = nullptr, bool* login_refused = nullptr);
   bool IsOpen() const;
   // Sends one message; the German reason of a refusal or a lost connection in *error.
   MailSendResult Send(const MailMessage& message, std::string* error = nullptr);

@@ -13,6 +13,6 @@ void InitCurlOnce();
 
 std::unique_ptr<HttpsConnection> ConnectCurlHttps(const HttpsServer& server);
 
-std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error);
+std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error, bool* login_refused);
 
 }  // namespace plat

@@ -20,8 +20,9 @@ class CurlNetBackend final : public NetBackend {
   std::unique_ptr<HttpsConnection> ConnectHttps(const HttpsServer& server) override {
     return ConnectCurlHttps(server);
   }
-  std::unique_ptr<SmtpConnection> ConnectSmtp(const SmtpServer& server, std::string* error) override {
-    return ConnectCurlSmtp(server, error);
+  std::unique_ptr<SmtpConnection> ConnectSmtp(const SmtpServer& server, std::string* error,
+                                              bool* login_refused) override {
+    return ConnectCurlSmtp(server, error, login_refused);
   }
 };
 

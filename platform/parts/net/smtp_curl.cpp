@@ -67,6 +67,9 @@ bool IsConnectFailure(CURLcode rc) {
   }
 }
 
+// The connection stood, but the server refused the login or none could be made.
+bool IsLoginFailure(CURLcode rc) { return rc == CURLE_LOGIN_DENIED || rc == CURLE_AUTH_ERROR; }
+
 bool IsTransportFailure(CURLcode rc) {
   return rc == CURLE_SEND_ERROR || rc == CURLE_RECV_ERROR || rc == CURLE_GOT_NOTHING ||
          rc == CURLE_OPERATION_TIMEDOUT;
@@ -84,15 +87,18 @@ class CurlSmtpConnection final : public SmtpConnection {
     if (easy_) curl_easy_cleanup(easy_);
   }
 
-  bool Start(const SmtpServer& server, std::string* error) {
+  bool Start(const SmtpServer& server, std::string* error, bool* login_refused) {
     account_ = server.account;
     where_ = account_.server + ":" + std::to_string(account_.port);
     easy_ = curl_easy_init();
     if (!easy_) return Fail(error, "Der Mailversand konnte nicht gestartet werden.");
     ApplyOptions(server);
     const CURLcode rc = Login();
-    if (rc != CURLE_OK) return Fail(error, "Keine Verbindung zum Mailserver " + where_ + ": " + Reason(rc) + ".");
-    return true;
+    if (rc == CURLE_OK) return true;
+    if (!IsLoginFailure(rc)) return Fail(error, "Keine Verbindung zum Mailserver " + where_ + ": " + Reason(rc) + ".");
+    if (login_refused) *login_refused = true;
+    return Fail(error, "Die Anmeldung als \"" + account_.user + "\" am Mailserver " + where_ +
+                           " ist fehlgeschlagen: " + Reason(rc) + ".");
   }
 
   MailSendResult Send(const MailMessage& message, std::string* error) override {
@@ -192,10 +198,10 @@ class CurlSmtpConnection final : public SmtpConnection {
 
 }  // namespace
 
-std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error) {
+std::unique_ptr<SmtpConnection> ConnectCurlSmtp(const SmtpServer& server, std::string* error, bool* login_refused) {
   InitCurlOnce();
   auto connection = std::make_unique<CurlSmtpConnection>();
-  if (!connection->Start(server, error)) return nullptr;
+  if (!connection->Start(server, error, login_refused)) return nullptr;
   return connection;
 }
 

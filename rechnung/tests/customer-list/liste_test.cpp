@@ -248,7 +248,7 @@ struct ScriptedHandOff : ui::IMailHandOff {
   bool Compose(const plat::MailMessage&) override { return false; }
   bool Send(const plat::MailMessage&) override { return false; }
   bool Available() override { return true; }
-  std::unique_ptr<ui::IMailSession> Connect(std::string*) override { return std::make_unique<Session>(*this); }
+  std::unique_ptr<ui::IMailSession> Connect(std::string*, bool*) override { return std::make_unique<Session>(*this); }
   struct Session : ui::IMailSession {
     explicit Session(ScriptedHandOff& h) : hand_off(h) {}
     plat::MailSendResult Send(const plat::MailMessage& m, std::string* error) override {

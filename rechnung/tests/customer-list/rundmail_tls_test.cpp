@@ -116,19 +116,39 @@ TEST_F(RundmailTls, AStopHalfWayEndsTheRunAfterTheMailInWork) {
                           "<strong>Rundmail versandt</strong><br>Es wurden 250 E-Mails an den Postausgang übergeben."}));
 }
 
+// A wrong password is reported as the refused login it is, a server gone as
+// no connection; either gives one message and no further attempt.
 TEST_F(RundmailTls, AWrongPasswordGivesOneMessageAndNoFurtherAttempt) {
-  const auto sink = Start("falsch");
-  ASSERT_NE(sink->port(), 0);
-  Prepare();
-  EXPECT_EQ(SendAndWait(), -1);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], std::string(kNoMailSystemMessage) + "<br><br>Keine Verbindung zum Mailserver 127.0.0.1:" +
-                             std::to_string(sink->port()) +
-                             ": Der Server hat die Anmeldung abgelehnt (Antwort des Servers: \"535 5.7.8 "
-                             "Authentication credentials invalid\").");
-  EXPECT_EQ(sink->Stat("connections"), 1);
-  EXPECT_EQ(sink->Stat("refused_logins"), 1);
-  EXPECT_EQ(sink->Stat("mails"), 0);
+  struct Case {
+    const char* password;
+    bool stopped;
+    std::string message;  // "@" stands for the server's "host:port"
+  } cases[] = {
+      {"falsch", false,
+       "<strong>Anmeldung am Mailserver abgelehnt</strong><br>Der Mailserver hat die Anmeldung abgelehnt. Bitte "
+       "prüfen Sie den Benutzernamen und das Kennwort des E-Mail-Kontos.<br><br>Die Anmeldung als \"buero\" am "
+       "Mailserver @ ist fehlgeschlagen: Der Server hat die Anmeldung abgelehnt (Antwort des Servers: \"535 5.7.8 "
+       "Authentication credentials invalid\")."},
+      {"geheim", true,
+       std::string(kNoMailSystemMessage) +
+           "<br><br>Keine Verbindung zum Mailserver @: Der Server nimmt keine Verbindung an."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.password);
+    messages.clear();
+    const auto sink = Start(c.password);
+    ASSERT_NE(sink->port(), 0);
+    std::string expected = c.message;
+    expected.replace(expected.find('@'), 1, "127.0.0.1:" + std::to_string(sink->port()));
+    if (c.stopped) sink->Stop();
+    Prepare();
+    EXPECT_EQ(SendAndWait(), -1);
+    EXPECT_EQ(messages, std::vector<std::string>{expected});
+    if (c.stopped) continue;
+    EXPECT_EQ(sink->Stat("connections"), 1);
+    EXPECT_EQ(sink->Stat("refused_logins"), 1);
+    EXPECT_EQ(sink->Stat("mails"), 0);
+  }
 }
 
 }  // namespace

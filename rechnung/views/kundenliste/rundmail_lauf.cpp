@@ -21,6 +21,9 @@ constexpr const char* kKeinKonto =
 constexpr const char* kVerbindungWeg =
     "<strong>Verbindung zum Mailserver verloren</strong><br>Die Verbindung zum Mailserver ist abgebrochen und "
     "konnte nicht wieder hergestellt werden. Die übrigen E-Mails wurden nicht versandt.";
+constexpr const char* kAnmeldungAbgelehnt =
+    "<strong>Anmeldung am Mailserver abgelehnt</strong><br>Der Mailserver hat die Anmeldung abgelehnt. Bitte "
+    "prüfen Sie den Benutzernamen und das Kennwort des E-Mail-Kontos.";
 
 // The message with the reason below it, shown as it stands.
 std::string WithReason(const std::string& html, const std::string& reason) {
@@ -93,7 +96,8 @@ int CRundmailLauf::Send(CMail& mail) {
 
 // Without an account the user is offered to set one up, and the mass mail
 // goes on once it is stored; declining ends it without a word. A server that
-// cannot be reached or refuses the login gets one message with its reason.
+// cannot be reached, or one that refuses the login, gets one message of its
+// own with the reason.
 bool CRundmailLauf::OpenMail(CMail& mail) {
   if (mail.Open()) return true;
   if (mail.Reason().empty() && ports_.mail_konto) {
@@ -103,7 +107,8 @@ bool CRundmailLauf::OpenMail(CMail& mail) {
     if (!stored) return false;
     if (mail.Open()) return true;
   }
-  Message(WithReason(kNoMailSystemMessage, mail.Reason()), plat::kMbOk | plat::kMbIconWarning);
+  Message(WithReason(mail.LoginRefused() ? kAnmeldungAbgelehnt : kNoMailSystemMessage, mail.Reason()),
+          plat::kMbOk | plat::kMbIconWarning);
   return false;
 }
 

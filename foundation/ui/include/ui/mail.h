@@ -27,8 +27,9 @@ class IMailHandOff {
   virtual bool Compose(const plat::MailMessage& message) = 0;  // compose window
   virtual bool Send(const plat::MailMessage& message) = 0;     // no window
   virtual bool Available() = 0;                                 // an account for sending exists
-  // Connects and logs on for many mails; nullptr with the German reason in *error.
-  virtual std::unique_ptr<IMailSession> Connect(std::string* error) = 0;
+  // Connects and logs on for many mails; nullptr with the German reason in
+  // *error, and *login_refused set when the server refused the login.
+  virtual std::unique_ptr<IMailSession> Connect(std::string* error, bool* login_refused) = 0;
 };
 // For tests; nullptr restores the default.
 void SetMailHandOff(IMailHandOff* hand_off);
@@ -67,6 +68,8 @@ class CMail {
   // 1 when logged on to the account for sending, else 0 with the German
   // reason in Reason(), which stays empty when no account is set up.
   int Open();
+  // Whether the last Open failed because the server refused the login.
+  bool LoginRefused() const { return login_refused_; }
   // 1 when the mail was handed over, else 0 with the reason in Reason(). A
   // connection that was lost and could not be made again closes the session.
   int Send(const std::string& address, const std::string& subject, const std::string& text);
@@ -77,4 +80,5 @@ class CMail {
  private:
   std::unique_ptr<ui::IMailSession> session_;
   std::string reason_;
+  bool login_refused_ = false;
 };
