@@ -48,6 +48,7 @@ const Case kCases[] = {
     {"elf-millionen", 300, 369999999, 2, 0, {{"11099999.97 EUR", 2}, {"12875999.97 EUR", 1}}},
     // postage without VAT, and the gross total
     {"porto", 100, 100, 0, kMax - 100, {{"21474835.47 EUR", 1}, {"21474836.47 EUR", 1}}},
+    // the quantity, with the two blanks after it
     {"grosse-menge", 123456789, 1, 0, 0, {{"1234567.89  ", 1}}},
 };
 
