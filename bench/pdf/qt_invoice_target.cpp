@@ -1,6 +1,7 @@
 // The document layout on Qt's PDF writer.
 #include "qt_invoice_target.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "data/rechnung.h"
@@ -71,6 +72,20 @@ void QtInvoiceTarget::Cell(int x0, int y0, int x1, int y1, const std::string& te
     flags |= Qt::TextSingleLine;
   }
   p_.drawText(ToQ(cell), flags | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
+}
+
+int QtInvoiceTarget::CellRoom(int x0, int x1) const { return GridCellRect(r_, x0, 0, x1, 1).Width(); }
+
+int QtInvoiceTarget::TextWidth(const std::string& text) {
+  return QFontMetrics(p_.font(), &writer_).horizontalAdvance(QString::fromStdString(text));
+}
+
+int QtInvoiceTarget::FontPoints() const { return p_.font().pointSize(); }
+
+void QtInvoiceTarget::SetFontPoints(int points) {
+  QFont font = p_.font();
+  font.setPointSize(points);
+  p_.setFont(font);
 }
 
 QRect QtInvoiceTarget::PageArea() const { return ToQ(r_.SeitenRect); }

@@ -33,6 +33,12 @@ class QtInvoiceTarget : public CDocumentTarget {
 
   int Pages() const { return pages_; }
 
+ protected:
+  int CellRoom(int x0, int x1) const override;
+  int TextWidth(const std::string& text) override;
+  int FontPoints() const override;
+  void SetFontPoints(int points) override;
+
  private:
   QRect PageArea() const;
 

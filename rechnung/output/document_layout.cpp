@@ -146,7 +146,7 @@ void Layout::Line(const CRechnungPosten& p, int row) {
   const int q = t_.Profile().quantity_cols;
   if (p.Typ == CRechnungPosten::kArtikel) {
     const std::string qty = whole_ ? std::to_string(p.Anzahl / 100) + "  " : p.GetAnzahlText() + "  ";
-    t_.Cell(0, row, q, row + 1, qty, kRight);
+    t_.FigureCell(0, row, q, row + 1, qty, kRight);
   }
   int x = q;
   const int e = q + text_w_ - 1;
@@ -156,13 +156,13 @@ void Layout::Line(const CRechnungPosten& p, int row) {
   }
   t_.Cell(x, row, e, row + 1, p.Name, kLeft);
   if (p.Typ != CRechnungPosten::kArtikel || ls_) return;
-  t_.Cell(e, row, e + 15, row + 1, FormatCents(p.Preis), kRight);
+  t_.FigureCell(e, row, e + 15, row + 1, FormatCents(p.Preis), kRight);
   if (mwst_ != 2) {
     const std::int32_t rate = p.Mwst == 0 ? 0 : r_.GetMwstSatz(p.Mwst);
     t_.Cell(e + 15, row, e + 15 + vat_w_, row + 1, FormatCentsWith(rate, "%"), kRight);
   }
   const int tx = e + 15 + vat_w_;
-  t_.Cell(tx, row, tx + 15, row + 1, FormatCents(static_cast<std::int32_t>(p.GetBetrag())), kRight);
+  t_.FigureCell(tx, row, tx + 15, row + 1, FormatCents(static_cast<std::int32_t>(p.GetBetrag())), kRight);
 }
 
 void Layout::Totals() {
@@ -175,14 +175,14 @@ void Layout::Totals() {
   if (!rabatt && !porto && mwst_ == 2) {
     t_.SelectFont(DocFont::kBold);
     t_.Cell(0, size_ + 2, cols_ / 2, size_ + 3, Label(16) + ":", kLeft);
-    t_.Cell(cols_ / 2, size_ + 2, cols_ - 1, size_ + 3, FormatCents(sums.brutto), kRight);
+    t_.FigureCell(cols_ / 2, size_ + 2, cols_ - 1, size_ + 3, FormatCents(sums.brutto), kRight);
   } else {
     const int w = cols_ / 6;
     auto block = [&](int k, const std::string& label, std::int32_t value, bool bold) {
       t_.SelectFont(DocFont::kNormal);
       t_.Cell(k * w, size_ + 2, (k + 1) * w, size_ + 3, label, kCenter);
       if (bold) t_.SelectFont(DocFont::kBold);
-      t_.Cell(k * w, size_ + 4, (k + 1) * w, size_ + 5, FormatCents(value), kCenter);
+      t_.FigureCell(k * w, size_ + 4, (k + 1) * w, size_ + 5, FormatCents(value), kCenter);
     };
     block(0, Label(11), sums.netto, false);
     if (rabatt) block(1, Label(12) + " " + FormatCentsWith(r_.Rabatt, "%"), sums.rabatt, false);

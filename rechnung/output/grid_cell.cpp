@@ -42,7 +42,11 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
     pdf.Line(line.left, line.top, line.right, line.bottom, 1);
     return 1;
   }
-  const plat::ui::Rect cell = GridCellRect(*this, x0, y0, x1, y1);
+  DrawPdfCellText(pdf, GridCellRect(*this, x0, y0, x1, y1), text, format);
+  return 1;
+}
+
+void DrawPdfCellText(CPdfDocument& pdf, const plat::ui::Rect& cell, const std::string& text, int format) {
   const int flags = (format & ~CPdfDocument::kWordBreak) | CPdfDocument::kNoPrefix | CPdfDocument::kSingleLine |
                     CPdfDocument::kVCenter;
   // Word-wrapped line by line as the writer's wrapped text is drawn, each line
@@ -52,5 +56,4 @@ int CRechnung::DrawCellPdf(CPdfDocument& pdf, int x0, int y0, int x1, int y1, co
   } else {
     pdf.TextCell(text, cell, flags);
   }
-  return 1;
 }

@@ -37,11 +37,16 @@ void DrawTable(CPrinterTarget& t, CRechnung& r, int top, int cols) {
   t.Cell(0, top + 1, cols, top + 1, "<line>", 0);
   t.Cell(0, top + 3, cols, top + 3, "<line>", 0);
   const std::int32_t offen = r.GetOffen();
+  // Document number and date, then the amounts, which are drawn whole.
+  constexpr int kFirstAmount = 2;
   const std::string values[] = {DocumentNumberText(r), r.Date.Format(), FormatCents(offen), FormatCents(r.Mahngeb),
                                 FormatCents(r.Mahngeb + offen)};
   for (int k = 0; k < 5; ++k) {
     t.Cell(k * w, top, (k + 1) * w, top + 1, RechnungString(IDS_MAHNUNG_TABELLE + k), kCenter);
-    t.Cell(k * w, top + 2, (k + 1) * w, top + 3, values[k], kCenter);
+    if (k < kFirstAmount)
+      t.Cell(k * w, top + 2, (k + 1) * w, top + 3, values[k], kCenter);
+    else
+      t.FigureCell(k * w, top + 2, (k + 1) * w, top + 3, values[k], kCenter);
   }
 }
 

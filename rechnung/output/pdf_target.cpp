@@ -5,6 +5,7 @@
 
 #include "data/rechnung.h"
 #include "data/settings_rechnung.h"
+#include "output/grid_cell.h"
 #include "output/pdf_document.h"
 
 CPdfTarget::CPdfTarget(CRechnung& r, CPdfDocument& pdf) : r_(r), pdf_(pdf) {
@@ -37,6 +38,21 @@ void CPdfTarget::SelectFont(DocFont font) {
 
 void CPdfTarget::Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) {
   r_.DrawCellPdf(pdf_, x0, y0, x1, y1, text, format);
+}
+
+int CPdfTarget::CellRoom(int x0, int x1) const { return GridCellRect(r_, x0, 0, x1, 1).Width(); }
+
+int CPdfTarget::TextWidth(const std::string& text) { return pdf_.TextWidth(text); }
+
+int CPdfTarget::FontPoints() const { return pdf_.FontSize(); }
+
+void CPdfTarget::SetFontPoints(int points) { pdf_.SetFont(pdf_.Font(), points); }
+
+void CPdfTarget::SmallerCell(int x0, int y0, int x1, int y1, const std::string& text, int format, int smaller) {
+  plat::ui::Rect cell = GridCellRect(r_, x0, y0, x1, y1);
+  cell.top += smaller;
+  cell.bottom += smaller;
+  DrawPdfCellText(pdf_, cell, text, format);
 }
 
 void CPdfTarget::Letterhead(int n) {

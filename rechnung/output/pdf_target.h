@@ -34,6 +34,13 @@ class CPdfTarget : public CDocumentTarget {
   // Millimetres to points as the page area is computed (x 2.834, truncated).
   static int MarginPoints(int mm) { return mm * 2834 / 1000; }
 
+ protected:
+  int CellRoom(int x0, int x1) const override;
+  int TextWidth(const std::string& text) override;
+  int FontPoints() const override;
+  void SetFontPoints(int points) override;
+  void SmallerCell(int x0, int y0, int x1, int y1, const std::string& text, int format, int smaller) override;
+
  private:
   CRechnung& r_;
   CPdfDocument& pdf_;

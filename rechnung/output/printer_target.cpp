@@ -5,6 +5,7 @@
 
 #include "data/rechnung.h"
 #include "data/settings_rechnung.h"
+#include "output/grid_cell.h"
 #include "ui/print_job.h"
 
 namespace {
@@ -53,6 +54,18 @@ void CPrinterTarget::SelectFont(DocFont font) {
 
 void CPrinterTarget::Cell(int x0, int y0, int x1, int y1, const std::string& text, int format) {
   r_.DrawCell(Dc(), x0, y0, x1, y1, text, format);
+}
+
+int CPrinterTarget::CellRoom(int x0, int x1) const { return GridCellRect(r_, x0, 0, x1, 1).Width(); }
+
+int CPrinterTarget::TextWidth(const std::string& text) { return Dc().TextExtent(text).cx; }
+
+int CPrinterTarget::FontPoints() const { return printer_.Canvas().CurrentFont().points; }
+
+void CPrinterTarget::SetFontPoints(int points) {
+  plat::ui::Font font = Dc().CurrentFont();
+  font.points = points;
+  Dc().SetFont(font);
 }
 
 void CPrinterTarget::Letterhead(int n) {

@@ -27,6 +27,12 @@ class CPrinterTarget : public CDocumentTarget {
   int AddressColumn();
   CDocCanvas& Dc() { return printer_.Canvas(); }
 
+ protected:
+  int CellRoom(int x0, int x1) const override;
+  int TextWidth(const std::string& text) override;
+  int FontPoints() const override;
+  void SetFontPoints(int points) override;
+
  private:
   CRechnung& r_;
   CDocPrinter& printer_;
