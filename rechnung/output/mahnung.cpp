@@ -40,7 +40,7 @@ void DrawTable(CPrinterTarget& t, CRechnung& r, int top, int cols) {
   // Document number and date, then the amounts, which are drawn whole.
   constexpr int kFirstAmount = 2;
   const std::string values[] = {DocumentNumberText(r), r.Date.Format(), FormatCents(offen), FormatCents(r.Mahngeb),
-                                FormatCents(r.Mahngeb + offen)};
+                                FormatCents(std::int64_t{r.Mahngeb} + offen)};
   for (int k = 0; k < 5; ++k) {
     t.Cell(k * w, top, (k + 1) * w, top + 1, RechnungString(IDS_MAHNUNG_TABELLE + k), kCenter);
     if (k < kFirstAmount)

@@ -51,7 +51,7 @@ int CRechnung::ReplaceTextVariables(std::string& text, const CAdresse& kunde, co
       DateText(frist),
       DocumentNumberText(*this),
       FormatCents(Mahngeb),
-      FormatCents(Mahngeb + offen),
+      FormatCents(std::int64_t{Mahngeb} + offen),
       Salutation(kunde),
       kunde.Kundennummer,
   };

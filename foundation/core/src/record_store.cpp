@@ -324,9 +324,12 @@ int CDatenDatei::WriteRecord(CRecord& record, bool check) {
 
 // Writes a record the store read or wrote before only where its slot still
 // holds it as it was then. A record that another copy moved while compacting the
-// file is found again by its numbers.
+// file is found again by its numbers. One that another copy gave another
+// Extern (renumbered) stays in its slot with its Nummer: it is not written, and
+// the message says it was changed, not deleted.
 int CDatenDatei::WriteChecked(CNumberedRecord& record) {
   const CNumberedRecord::SlotMark mark = record.slot_mark;
+  bool changed = false;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::int64_t pos = static_cast<std::int64_t>(record.Dnr) * record_size_;
     if (!LockRange(pos, record_size_)) return 0;
@@ -334,6 +337,7 @@ int CDatenDatei::WriteChecked(CNumberedRecord& record) {
     try {
       const CNumberedRecord::SlotMark now = PeekSlot(record.Dnr);
       same = now.belegt == mark.belegt && now.nummer == mark.nummer && now.ext == mark.ext;
+      changed = !same && mark.belegt == 1 && now.belegt == 1 && now.nummer == mark.nummer;
       if (same && !PutRecord(record)) {
         UnlockRange(pos, record_size_);
         return 0;
@@ -348,14 +352,18 @@ int CDatenDatei::WriteChecked(CNumberedRecord& record) {
       NoteWrite(record);
       return 1;
     }
+    if (changed) break;
     const int moved = mark.belegt == 1 ? ScanForMark(mark.nummer, mark.ext) : -1;
     if (moved == kScanFailed) return 0;
     if (moved < 0) break;
     record.Dnr = moved;
   }
   ShowStandardMessage("Der Datensatz Nr. " + std::to_string(mark.nummer) +
-                          " wurde inzwischen von einem anderen Programm gelöscht und kann nicht gespeichert "
-                          "werden.\n" + GetPath(),
+                          (changed ? " wurde inzwischen von einem anderen Benutzer geändert und kann nicht gespeichert "
+                                     "werden. Bitte öffnen Sie ihn erneut.\n"
+                                   : " wurde inzwischen von einem anderen Programm gelöscht und kann nicht gespeichert "
+                                     "werden.\n") +
+                          GetPath(),
                       plat::kMbOk);
   return 0;
 }

@@ -582,6 +582,20 @@ TEST_F(StoreTest, SaveFollowsARecordThatAnotherCopyMovedAndRefusesOneItDeleted) 
   ASSERT_EQ(sink.texts.size(), 1u);
   EXPECT_EQ(sink.texts[0], "Der Datensatz Nr. 3 wurde inzwischen von einem anderen Programm gelöscht und kann nicht "
                            "gespeichert werden.\n" + store.GetPath());
+
+  // Given another Extern by the other copy, in its slot: changed, not deleted.
+  Item renumbered = Slot(0);
+  ASSERT_EQ(o.Load(0), 1);
+  o.Extern = 55;
+  ASSERT_EQ(o.Save(), 1);
+  const auto kept = Bytes();
+  renumbered.Betrag = 6;
+  EXPECT_EQ(renumbered.Save(), 0);
+  EXPECT_EQ(Bytes(), kept);
+  ASSERT_EQ(sink.texts.size(), 2u);
+  EXPECT_EQ(sink.texts[1], "Der Datensatz Nr. " + std::to_string(renumbered.Nummer) +
+                               " wurde inzwischen von einem anderen Benutzer geändert und kann nicht gespeichert werden. "
+                               "Bitte öffnen Sie ihn erneut.\n" + store.GetPath());
 }
 
 TEST_F(StoreTest, TornLastSlotIsNeverInUse) {

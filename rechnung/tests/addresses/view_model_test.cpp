@@ -244,9 +244,9 @@ TEST_F(ViewModelTest, PaymentCommandsSaveTheDocumentAndRewriteItsRow) {
   }
 }
 
-// A save the store refuses (another copy changed the document's numbers since
-// it was read, which the store reports as deleted) leaves the row with what is
-// stored, read again: the other copy's document, not the edit.
+// A save the store refuses (another copy renumbered the document since it was
+// read, which the store reports as changed by another user) leaves the row with
+// what is stored, read again: the other copy's document, not the edit.
 TEST_F(ViewModelTest, AFailedSaveShowsTheDocumentAsStored) {
   const int commands[] = {ID_RECHNUNG_AENDERN, ID_BEZAHLEN};
   for (int command : commands) {
@@ -269,7 +269,7 @@ TEST_F(ViewModelTest, AFailedSaveShowsTheDocumentAsStored) {
     on_payment = [&](CRechnung& r, int) { return edit(r); };
     EXPECT_TRUE(m.Run(command, {d}));
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_NE(sink.texts[0].find("von einem anderen Programm gelöscht"), std::string::npos);
+    EXPECT_NE(sink.texts[0].find("von einem anderen Benutzer geändert"), std::string::npos);
     ASSERT_EQ(m.Rows().size(), 1u);
     EXPECT_EQ(m.Rows()[0].cells[1], "7/26");
     EXPECT_EQ(m.Rows()[0].cells[3], "100.00 EUR");

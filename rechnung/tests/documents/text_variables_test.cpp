@@ -55,4 +55,15 @@ TEST_F(TextVariablesTest, EmptyValuesLeaveTheNameAndOverpaidShowsTheFees) {
   EXPECT_EQ(text, "<RECHNUNGSDATUM>|<KUNDENNUMMER>|5.00 EUR|11.02.2026");
 }
 
+// The largest amount open with fees on top: the total is their sum, beyond the
+// range of one amount.
+TEST_F(TextVariablesTest, TheTotalOfTheLargestAmountOpenAndItsFeesIsTheirSum) {
+  CRechnung r = Invoice();
+  AddLine(r, "Ware", 100, 1851279000);  // 18,512,790.00 net: 21,474,836.40 gross
+  r.Mahngeb = 1000;
+  std::string text = "<OFFEN> + <MAHNGEBUEHREN> = <OFFEN GESAMT>";
+  r.ReplaceTextVariables(text, Customer(), CDatum(25, 12, 2005));
+  EXPECT_EQ(text, "21474836.40 EUR + 10.00 EUR = 21474846.40 EUR");
+}
+
 }  // namespace

@@ -357,9 +357,10 @@ TEST_F(WritersTest, AWriteTimedIntoThisCopysSaveIsNeverTakenForItsOwn) {
                                                                   : ", before write point " + std::to_string(point));
       const testsupport::FileClock clock(testsupport::FileClock::kSecond);
       Restore();
-      g_timed = {Linked(w.with_count), point};
+      g_timed = {"rechnung-b.dat", point};
       const testenv::RunningCopy copy(LoadedProgram, RunningCopyDoes);
       ASSERT_TRUE(copy.Started()) << step;
+      Linked(w.with_count);
       const std::string ran = copy.Ask('h');
       if (ran.empty()) break;  // the save has no more writing calls
       ASSERT_EQ(ran, "ran") << step;
