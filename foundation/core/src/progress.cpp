@@ -10,9 +10,15 @@ int g_last = -1;
 
 }  // namespace
 
+IProgressTarget::~IProgressTarget() { ReleaseProgressTarget(this); }
+
 void SetProgressTarget(IProgressTarget* target) {
   if (!target && g_target && g_running) g_running = false;
   g_target = target;
+}
+
+void ReleaseProgressTarget(const IProgressTarget* target) {
+  if (target && g_target == target) SetProgressTarget(nullptr);
 }
 
 int BeginProgress(int total, int smooth) {

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/shared_folder.h"
 #include "testsupport/odd_files.h"
+#include "testsupport/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -108,9 +109,11 @@ Bytes MakeBackup(const std::vector<RawEntry>& entries, int header_size = kBackup
 class BackupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("backup_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
+    // A folder of this run's own: a run of the program beside this one
+    // (another build's, or the same test's in another process) never shares it.
+    root_ = testsupport::MakeTempFolder(
+        "backup_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-");
+    ASSERT_FALSE(root_.empty());
     fs::create_directories(root_ / "daten");
     fs::create_directories(root_ / "ziel");
     SetMessageSink(&sink_);

@@ -80,4 +80,42 @@ TEST_F(ProgressPaneTest, ResizeKeepsThePaneAndDestroyingItClearsTheTarget) {
   EXPECT_EQ(BeginProgress(10, 0), 0);
 }
 
+// A status bar with its progress pane in a window of its own.
+std::unique_ptr<plat::ui::CustomWindow> HostWithPane() {
+  auto host = std::make_unique<plat::ui::CustomWindow>();
+  host->Move({0, 0, 600, 40});
+  auto* bar = host->Add(std::make_unique<CProgressStatusBar>(), {0, 0, 600, 24});
+  bar->SetPaneEdges({200, 250, -1});
+  bar->CreateProgressPane(1);
+  return host;
+}
+
+// The pane goes by its window's destructor alone (as when the main frame is
+// deleted) or by being destroyed in its window; either way a later progress
+// reaches no deleted pane, and a pane that took over as the target keeps it.
+TEST_F(ProgressPaneTest, APaneThatGoesByAnyPathLeavesNoTargetBehind) {
+  using Host = std::unique_ptr<plat::ui::CustomWindow>;
+  const struct {
+    const char* path;
+    void (*destroy)(Host& host);
+  } paths[] = {
+      {"destructor", [](Host& host) { host.reset(); }},
+      {"destroyed", [](Host& host) { host->DestroyChild(host->Children().front()); }},
+  };
+  for (const auto& p : paths) {
+    Host first = HostWithPane();
+    p.destroy(first);
+    EXPECT_EQ(BeginProgress(10, 0), 0) << p.path;
+
+    first = HostWithPane();
+    Host second = HostWithPane();
+    p.destroy(first);
+    auto* taken = static_cast<CProgressStatusBar*>(second->Children().front());
+    ASSERT_EQ(BeginProgress(10, 0), 1) << p.path;
+    EXPECT_NE(taken->Pane()->Control(), nullptr) << p.path;
+    EndProgress();
+    second.reset();
+  }
+}
+
 }  // namespace

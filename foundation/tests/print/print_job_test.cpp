@@ -10,6 +10,7 @@
 #include "platform/ui/modal_watch.h"
 #include "platform/ui/printing.h"
 #include "print_output.h"
+#include "testsupport/temp_dir.h"
 #include "ui/print_job.h"
 
 namespace ui {
@@ -20,9 +21,10 @@ namespace fs = std::filesystem;
 class PrintJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("print_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    // A folder of this run's own, never shared with a run beside this one.
+    folder_ = testsupport::MakeTempFolder(
+        "print_job_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-");
+    ASSERT_FALSE(folder_.empty());
   }
   void TearDown() override {
     SetPrintJobBinding({});

@@ -54,8 +54,9 @@ void CProgressPane::DestroyControl() {
 }
 
 void CProgressPane::OnDestroy() {
-  // The bar's owner goes; a running progress ends with it.
-  SetProgressTarget(nullptr);
+  // The bar's owner goes; a running progress ends with it. A pane of another
+  // status bar that took over as the target keeps it.
+  ReleaseProgressTarget(this);
   control_ = nullptr;
   plat::ui::Button::OnDestroy();
 }

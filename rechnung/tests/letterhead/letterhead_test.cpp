@@ -30,10 +30,11 @@ class LetterheadTest : public ::testing::Test {
     doc.SpaltenBreite = 50;
     doc.ZeilenHoehe = 60;
   }
-  // A 600 x 300 pixel picture file.
+  // A 600 x 300 pixel picture file, written afresh: another test may have
+  // left a picture of its own under the name.
   static std::string Logo() {
     const std::string path = GetDataPath("logo.png");
-    if (!std::filesystem::exists(path)) plat::ui::Image(600, 300, plat::ui::Rgb(200, 30, 30)).SavePng(path);
+    plat::ui::Image(600, 300, plat::ui::Rgb(200, 30, 30)).SavePng(path);
     return path;
   }
   CRechnung doc;

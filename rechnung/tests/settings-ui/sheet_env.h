@@ -9,7 +9,9 @@
 #include <string>
 
 #include "core/data_path.h"
+#include "core/money.h"
 #include "data/settings_cache.h"
+#include "data/settings_rechnung.h"
 #include "data/tables.h"
 #include "testsupport/program_folder.h"
 
@@ -26,7 +28,10 @@ class SheetTest : public ::testing::Test {
     Reload();
   }
  public:
+  // Reads the process-wide values the program takes from the settings again;
+  // a sheet's OK sets the currency of its values.
   static void Reload() {
+    CurrencySuffix(CRechnungSettings().Get(settings::kWaehrung).c_str());
     GetMwstSatz(1, 1);
     GetPortoMwst(1);
     IsBruttopreise(1);

@@ -13,6 +13,7 @@
 #include "app/vat_reminder.h"
 #include "app/version_switch.h"
 #include "core/data_path.h"
+#include "core/progress.h"
 #include "core/restore_journal.h"
 #include "data/program_password.h"
 #include "data/rechnung.h"
@@ -140,6 +141,25 @@ TEST_F(StartUpTest, AnOldFolderIsUpdatedAtStartUpAndLeavesNoProgressBar) {
   ASSERT_TRUE(updated.Load(0));
   EXPECT_EQ(updated.MwSt[1], 1900);
   EXPECT_EQ(CRechnungSettings().GetInt("v14", 0), 2);
+  g_RechnungDatei.Reset();
+  std::filesystem::remove(g_RechnungDatei.GetPath());
+}
+
+// The program's end deletes the main window with its status bar; a scan after
+// it reaches no deleted progress pane and shows no bar.
+TEST_F(StartUpTest, AScanAfterTheEndReachesNoDeletedProgressPane) {
+  shelltest::WriteSetting("MwStUmstellung", "1");
+  CRechnung document;
+  ASSERT_TRUE(document.Append());
+  {
+    CRechnungApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    app.ExitInstance();
+  }
+  int read = 0;
+  for (CRechnung r; r.ReadNext(nullptr, 0);) ++read;
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(BeginProgress(1, 0), 0);
   g_RechnungDatei.Reset();
   std::filesystem::remove(g_RechnungDatei.GetPath());
 }

@@ -5,7 +5,9 @@
 
 class IProgressTarget {
  public:
-  virtual ~IProgressTarget() = default;
+  // A target that goes stops being the process-wide one, whichever path
+  // destroys it, so no later progress reaches a deleted target.
+  virtual ~IProgressTarget();
   // Creates the control with the range 0..20 at position 0.
   virtual void CreateControl(bool smooth) = 0;
   virtual void SetPosition(int position) = 0;
@@ -13,7 +15,11 @@ class IProgressTarget {
 };
 
 // The process-wide target; nullptr when the main window has no status bar.
+// Clearing it ends a running progress without a call to the old target.
 void SetProgressTarget(IProgressTarget* target);
+// Clears the process-wide target only when it is this one, so a target that
+// goes leaves one that replaced it in place.
+void ReleaseProgressTarget(const IProgressTarget* target);
 
 // 0 when there is no target or a progress is already running; else 1. Only the
 // caller that got 1 calls EndProgress, so nested operations keep the outer bar.
