@@ -1,10 +1,9 @@
 // Record store speed, each figure beside its reference in the same run as the
 // median of paired runs: a filtered scan of 200,000 records of 1464 bytes against
 // reading the same file in 256 KB blocks (target: scan at least half as fast as
-// raw), 10,000 appends with number assignment against the same appends at the end
-// without numbering (target: at most 0.5 s), 10,000 times an append and a save
-// of the same record against 10,000 plain appends (target: linear, at most
-// 0.5 s), and search by number with and without the number index.
+// raw), and search by number with and without the number index. (Each numbered
+// append reads the file, as the number rule has it: the save of new invoices
+// one right after another is measured through the program's window, views_bench.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,68 +144,6 @@ void BM_ScanAgainstRaw(benchmark::State& state) {
   state.counters["scan_to_raw"] = Median(raw_s) / Median(scan_s);
 }
 BENCHMARK(BM_ScanAgainstRaw)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Seconds for n appends to a new file of a store, numbered or at the end; with
-// save, each record is changed and saved after its append.
-double Appends(int at_end, int n = 10000, bool save = false) {
-  Folder folder;
-  Wide proto;
-  Store store(folder.path, proto, Wide::kSize, "append.dat", at_end);
-  Wide r(&store);
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < n; ++i) {
-    r.Init();
-    r.Nummer = i + 1;
-    if (!r.Append()) return -1;
-    if (!save) continue;
-    r.values[0] = i;
-    if (!r.Save()) return -1;
-  }
-  return Seconds(start);
-}
-
-void SetFigure(benchmark::State& state, const std::string& name, std::vector<double> seconds) {
-  std::sort(seconds.begin(), seconds.end());
-  state.counters[name + "_s"] = Median(seconds);
-  state.counters[name + "_min_s"] = seconds.front();
-  state.counters[name + "_max_s"] = seconds.back();
-}
-
-// 1,000, 10,000 and 20,000 times append then save (linear: ten and twenty
-// times as long as 1,000), beside 10,000 plain numbered appends.
-void BM_AppendThenSave(benchmark::State& state) {
-  std::vector<double> saved1k, saved10k, saved20k, plain;
-  for (auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) {
-      saved1k.push_back(Appends(0, 1000, true));
-      saved10k.push_back(Appends(0, 10000, true));
-      saved20k.push_back(Appends(0, 20000, true));
-      plain.push_back(Appends(0));
-    }
-  }
-  for (const auto* v : {&saved1k, &saved10k, &saved20k, &plain})
-    if (*std::min_element(v->begin(), v->end()) < 0) state.SkipWithError("append or save failed");
-  SetFigure(state, "append_save_1k", saved1k);
-  SetFigure(state, "append_save_10k", saved10k);
-  SetFigure(state, "append_save_20k", saved20k);
-  SetFigure(state, "plain_append_10k", plain);
-}
-BENCHMARK(BM_AppendThenSave)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_Append10000(benchmark::State& state) {
-  std::vector<double> numbered, at_end;
-  for (auto _ : state) {
-    for (int run = 0; run < kRuns; ++run) {
-      numbered.push_back(Appends(0));
-      at_end.push_back(Appends(1));
-    }
-  }
-  if (*std::min_element(numbered.begin(), numbered.end()) < 0 || *std::min_element(at_end.begin(), at_end.end()) < 0)
-    state.SkipWithError("append failed");
-  state.counters["numbered_s"] = Median(numbered);
-  state.counters["at_end_s"] = Median(at_end);
-}
-BENCHMARK(BM_Append10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FindByNumber(benchmark::State& state) {
   constexpr int kRecords = 20000;

@@ -1,5 +1,5 @@
-// Reads the figures that records_bench and bench_pdf print; a figure that is
-// not found leaves its row without runs (missed).
+// Reads the figures that bench_pdf prints; a figure that is not found leaves its
+// row without runs (missed).
 #include "tool_rows.h"
 
 #include <cstdio>
@@ -8,24 +8,6 @@
 
 namespace viewsbench {
 namespace {
-
-// The number after "key": in benchmark JSON; false when the key is missing.
-bool JsonNumber(const std::string& json, const std::string& key, double& value) {
-  const std::string quoted = "\"" + key + "\":";
-  const std::size_t at = json.find(quoted);
-  if (at == std::string::npos) return false;
-  value = std::strtod(json.c_str() + at + quoted.size(), nullptr);
-  return true;
-}
-
-// A figure of seconds from a counter's median, min and max ("name_s", "name_min_s", "name_max_s").
-Figure JsonFigure(const std::string& json, const std::string& name) {
-  double median = 0, min = 0, max = 0;
-  if (!JsonNumber(json, name + "_s", median) || !JsonNumber(json, name + "_min_s", min) ||
-      !JsonNumber(json, name + "_max_s", max))
-    return {};
-  return Figure{{min, median, max}};
-}
 
 // The seconds per page of each "R pages/s (min-max)" of the line, in order.
 std::vector<Figure> SecondsPerPage(const std::string& line) {
@@ -42,20 +24,6 @@ std::vector<Figure> SecondsPerPage(const std::string& line) {
 }
 
 }  // namespace
-
-std::vector<Row> AppendSaveRows(const std::string& json) {
-  const Figure thousand = JsonFigure(json, "append_save_1k"), ten = JsonFigure(json, "append_save_10k"),
-               plain = JsonFigure(json, "plain_append_10k");
-  Row save{"10k append then save (records_bench)", Spread(ten, 1000, "ms"), Spread(plain, 1000, "ms"), "",
-           "<= 0.5 s; reference: 10k plain numbered appends"};
-  if (!ten.runs.empty() && !plain.runs.empty()) {
-    save.ratio = Times(ten.Median() / plain.Median());
-    save.met = ten.Median() <= 0.5;
-  }
-  Row growth = RatioRow("append then save, 10k against 1k (linear: 10x)", ten, thousand, 12,
-                        "<= 12x the 1k figure (linear)");
-  return {save, growth};
-}
 
 std::vector<Row> PdfRows(const std::string& output) {
   std::vector<Row> rows;

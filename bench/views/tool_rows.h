@@ -1,5 +1,5 @@
-// The table's rows from other benchmarks' output: append then save from
-// records_bench's JSON, the PDF writer's pages from bench_pdf's summary lines.
+// The table's rows from another benchmark's output: the PDF writer's pages from
+// bench_pdf's summary lines.
 #pragma once
 
 #include <string>
@@ -8,11 +8,6 @@
 #include "table.h"
 
 namespace viewsbench {
-
-// From the JSON of records_bench's BM_AppendThenSave: 10,000 appends each with a
-// save against 10,000 plain numbered appends (its reference), and the growth
-// from 1,000 to 10,000.
-std::vector<Row> AppendSaveRows(const std::string& json);
 
 // From bench_pdf's lines "10 <what>: <own writer> R pages/s (min-max), <Qt's
 // writer> R pages/s (min-max), ratio X", one row per line of 10 pages: met at

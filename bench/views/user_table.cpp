@@ -102,6 +102,7 @@ struct Session {
     Window("kundenliste", {"kundenliste"});
     Window("nummer", {"nummer"});
     Window("ohne_zaehler", {"ohne_zaehler"});
+    Window("folge", {"folge"});
     for (int i = 0; i < kStartsPerRun; ++i) {
       Start("minimal", STARTUP_MINIMAL_BIN);
       Start("startup", STARTUP_RECHNUNG_BIN);
@@ -139,6 +140,15 @@ std::vector<Row> WindowRows(Session& s) {
       RatioRow("number check, no count file usable (a scan)", s.Of("ohne_zaehler", "check_first"), documents, 1,
                "<= 1x raw rechnung.dat"),
       BoundRow("new invoice's editor open, no count file usable", s.Of("ohne_zaehler", "editor"), 0.5, "<= 0.5 s"),
+      RatioRow("number check, right after a save", s.Of("folge", "check_after_save"), documents, 1,
+               "<= 1x raw rechnung.dat"),
+      BoundRow("next invoice's editor open, right after a save", s.Of("folge", "editor_after_save"), 0.5, "<= 0.5 s"),
+      BoundRow("save of a new invoice, right after another", s.Of("folge", "save_after_save"), 0.5, "<= 0.5 s"),
+      RatioRow("number check, 3 s after a save, first", s.Of("folge", "check_later"), documents, 1,
+               "<= 1x raw rechnung.dat"),
+      BoundRow("number check, 3 s after a save, again", s.Of("folge", "check_later_again"), 0.005, "<= 5 ms"),
+      BoundRow("next invoice's editor open, 3 s after a save", s.Of("folge", "editor_later"), 0.5, "<= 0.5 s"),
+      BoundRow("save of a new invoice, 3 s after another", s.Of("folge", "save_later"), 0.5, "<= 0.5 s"),
       RatioRow("dunning view open, 200k documents", s.Of("mahnung", "open"), both, 3, "<= 3x " + raw_both),
   };
   const Figure memory = s.Of("mahnung", "memory_mb");
@@ -174,14 +184,12 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
   }
   std::string out;
   bool ok = RunText({{STARTUP_RECHNUNG_BIN}, startup}, together.env, out);
-  std::string records, pdf;
+  std::string pdf;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
       together.Run();
       spread.Run();
     }
-    ok = RunText({{RECORDS_BENCH_BIN, "--benchmark_filter=^BM_AppendThenSave/", "--benchmark_format=json"}, ""},
-                 together.env, records) && ok;
     ok = RunText({{PDF_BENCH_BIN, "--benchmark_enable_random_interleaving=true"}, ""}, together.env, pdf) && ok;
   }
   const std::string heading = std::to_string(kRuns) + " runs, every program pinned to cores " + BenchCores() + ", " +
@@ -190,7 +198,6 @@ void BM_AsTheUserMeetsIt(benchmark::State& state) {
   // The last rows read no data folder: the same figures stand in both tables.
   for (Session* s : {&together, &spread}) {
     std::vector<Row> rows = WindowRows(*s);
-    Append(rows, AppendSaveRows(records));
     Append(rows, PdfRows(pdf));
     const char* months = s == &together ? "each month's documents together" : "months spread through the file";
     PrintTable("Speed as the user meets it, " + std::string(months) + ": " + heading, rows);

@@ -17,6 +17,10 @@
 //                                        the call until the dialog is shown, first and again
 //   views_window <folder> ohne_zaehler   where no count file can be used: the number
 //                                        check, first and again, and the editor's opening
+//   views_window <folder> folge          a new invoice saved right after another: the
+//                                        save, then the number check, the next invoice's
+//                                        editor and its save right after it; the same
+//                                        once 3 seconds have passed since the last save
 // A picture file named after the row gets what the screen shows of the main
 // window at the row's end.
 #include <sys/resource.h>
@@ -139,12 +143,23 @@ int Nummer(const std::string& self_path, const std::string& folder) {
   return 0;
 }
 
-int Append() {
+// A new invoice stored as the editor's OK stores it: its number checked and the
+// document appended under the guard. The number is one no run used before.
+bool AppendNew(std::int32_t kunde) {
+  static std::int32_t next = 0;
   CRechnung neu;
-  neu.Extern = 910000 + static_cast<std::int32_t>(getpid() % 80000);
-  neu.iKundennummer = 1;
+  neu.Extern = 910000 + static_cast<std::int32_t>(getpid() % 8000) * 10 + next++;
+  neu.iKundennummer = kunde;
   neu.Date = CDatum(2, 1, 2025);
-  return AppendNeueRechnung(neu) ? 0 : 1;
+  return AppendNeueRechnung(neu) != 0;
+}
+
+int Append() { return AppendNew(1) ? 0 : 1; }
+
+// Seconds for the save of a new invoice for customer 5000; -1 when it failed.
+double SaveNew() {
+  const auto start = Clock::now();
+  return AppendNew(5000) ? viewsbench::Seconds(start) : -1;
 }
 
 // A new invoice for customer 5000 as the address view starts it; the editor is
@@ -192,6 +207,21 @@ int OhneZaehler(const std::string& folder) {
   return ec ? 1 : 0;
 }
 
+int Folge() {
+  const double first = SaveNew();
+  Print("check_after_save", CheckNumber());
+  Print("editor_after_save", OpenEditor());
+  const double second = SaveNew();
+  Print("save_after_save", second);
+  sleep(3);
+  Print("check_later", CheckNumber());
+  Print("check_later_again", CheckNumber());
+  Print("editor_later", OpenEditor());
+  const double later = SaveNew();
+  Print("save_later", later);
+  return first < 0 || second < 0 || later < 0 ? 1 : 0;
+}
+
 int Raw(int argc, char** argv) {
   std::vector<std::string> files(argv + 3, argv + argc);
   Print("raw", viewsbench::RawRead(files));
@@ -209,6 +239,7 @@ int RunRow(const std::string& row, Program& p, const std::string& folder) {
   if (row == "append") return Append();
   if (row == "editor") return Editor();
   if (row == "ohne_zaehler") return OhneZaehler(folder);
+  if (row == "folge") return Folge();
   return row == "prime" ? 0 : 2;
 }
 

@@ -411,6 +411,8 @@ TEST_F(BelegIndexTest, AnotherCopysWritesWithinOneGrainOrAfterTimePassedAreSeen)
 // writes: the next program's index, from the side file or from a scan, is that
 // of the file as it was left.
 TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTaken) {
+  const testsupport::FileClock clock;
+  clock.LetTimePass();
   ASSERT_TRUE(GetBelegIndex().NummerVergeben(5, -1));
   const std::string path = g_RechnungDatei.GetPath();
   const std::vector<std::string> files{path, path + ".idx", g_RechnungDatei.ChangeCountPath()};
