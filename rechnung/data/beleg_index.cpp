@@ -47,14 +47,13 @@ class CNummerTraeger : public CRechnungKopf {
 };
 
 // Whether a document in use that is not a quote, outside slot ausser, carries
-// the number: a scan of the file as it is, up to the first that does.
+// the number: a scan of the whole file as it is, which also tells the number
+// assignment what the file holds, so that a new document appended right after
+// under the same hold of the guard needs no second read of the file.
 bool ImFile(std::int32_t nummer, int ausser) {
   CNummerTraeger traeger(nummer, ausser);
   const CRecordFilter filter;
-  if (!traeger.ReadNext(&filter, 0)) return false;
-  traeger.StopScan();
-  traeger.ReadNext(&filter, 0);  // ends the scan
-  return true;
+  return g_RechnungDatei.ScanForMatch(traeger, &filter) == 1;
 }
 
 }  // namespace

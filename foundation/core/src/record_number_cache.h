@@ -3,7 +3,8 @@
 // Extern values in use, so that a new record's slot and numbers cost a few
 // lookups instead of a scan of the whole file. The store keeps it for later
 // appends only while the file's state is the one it was filled for and proves it
-// (CDatenDatei::FileState::Holds).
+// (CDatenDatei::FileState::Holds), or, within the hold of the guard it was
+// filled under, while the state is the one it was filled for.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ class CNumberCache {
   bool Valid() const { return valid_; }
   const CDatenDatei::FileState& State() const { return state_; }
   void SetState(const CDatenDatei::FileState& state) { state_ = state; }
+  // The store's hold of the guard that the cache was filled under (0: none).
+  std::uint64_t Hold() const { return hold_; }
+  void SetHold(std::uint64_t hold) { hold_ = hold; }
 
   int Slots() const { return static_cast<int>(slots_.size()); }
   const Slot& At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
@@ -45,6 +49,7 @@ class CNumberCache {
  private:
   bool valid_ = false;
   CDatenDatei::FileState state_;
+  std::uint64_t hold_ = 0;
   std::int32_t ceiling_ = 0;
   std::vector<Slot> slots_;
   std::set<int> free_;

@@ -149,7 +149,7 @@ void CDatenDatei::FinishMoveAtOpen() {
   } catch (const plat::FileException&) {
     return;
   }
-  guard_depth_ = 1;
+  TookGuard();
   if (FinishLeftMove()) ClearJournalMark();
   UnlockGuard();
 }

@@ -20,11 +20,18 @@ constexpr int kNumberScans = 3;
 
 // Only the outermost hold locks and unlocks: the range lock itself does not nest.
 int CDatenDatei::LockGuard() {
-  if (guard_depth_ > 0 || LockRange(kGuardPos, 1)) {
+  if (guard_depth_ > 0) {
     ++guard_depth_;
     return 1;
   }
-  return 0;
+  if (!LockRange(kGuardPos, 1)) return 0;
+  TookGuard();
+  return 1;
+}
+
+void CDatenDatei::TookGuard() {
+  guard_depth_ = 1;
+  ++guard_holds_;
 }
 
 void CDatenDatei::UnlockGuard() {
@@ -46,7 +53,7 @@ int CDatenDatei::TryHoldGuard() {
   }
   try {
     if (file_.TryLock(kGuardPos, 1)) {
-      guard_depth_ = 1;
+      TookGuard();
       return 1;
     }
   } catch (const plat::FileException&) {
@@ -61,8 +68,8 @@ void CDatenDatei::ReleaseGuard() {
 }
 
 // A scan during which the file changed (another copy saved: a save needs no
-// guard) is repeated; the cache is kept for the next append only when the state
-// after the scan is the one before and proves it.
+// guard) is repeated; the cache is kept when the state after the scan is the one
+// before (see KeepNumbers).
 bool CDatenDatei::NumbersKnown(const FileState* now) {
   FileState before;
   try {
@@ -72,7 +79,7 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
     ShowError(e);
     return false;
   }
-  if (numbers_->Valid() && before.Holds(numbers_->State())) return true;
+  if (NumbersHold(before)) return true;
   for (int attempt = 1;; ++attempt) {
     numbers_->Fill(before, kNumberCeiling);
     Scan scan;
@@ -83,20 +90,64 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
       return false;
     }
     numbers_->Finish();
-    FileState after;
+    if (KeepNumbers(before) || attempt == kNumberScans) return true;
     try {
-      after = StateNow();
+      before = StateNow();
     } catch (const plat::FileException&) {
-      numbers_->SetState(FileState());
       return true;
     }
-    if (after == before) return true;
-    if (attempt == kNumberScans) {
-      numbers_->SetState(FileState());
-      return true;
-    }
-    before = after;
   }
+}
+
+// A cache filled under the guard answers the rest of that hold as long as the
+// file stays in the state it was filled from: the guard keeps every other
+// copy's append out, and the slot that an append takes is checked under its
+// lock before it is written.
+bool CDatenDatei::NumbersHold(const FileState& now) const {
+  if (!numbers_->Valid()) return false;
+  if (now.Holds(numbers_->State())) return true;
+  return guard_depth_ > 0 && numbers_->Hold() == guard_holds_ && numbers_->State() == now;
+}
+
+// A cache whose file changed during its fill is not kept for another answer
+// (its state is none); one whose file stayed is kept with the guard's hold.
+bool CDatenDatei::KeepNumbers(const FileState& before) {
+  FileState after;
+  bool same = false;
+  try {
+    after = StateNow();
+    same = after == before;
+  } catch (const plat::FileException&) {
+  }
+  numbers_->SetHold(same && guard_depth_ > 0 ? guard_holds_ : 0);
+  if (!same) numbers_->SetState(FileState());
+  return same;
+}
+
+int CDatenDatei::ScanForMatch(CRecord& probe, const CRecordFilter* filter) {
+  if (!probe.IsNumbered() || !Open()) return -1;
+  FileState before;
+  try {
+    before = StateNow();
+  } catch (const plat::FileException& e) {
+    ShowError(e);
+    Close();
+    return -1;
+  }
+  numbers_->Fill(before, kNumberCeiling);
+  Scan scan;
+  scan.numbers = numbers_.get();
+  int found = 0;
+  while (ScanStep(scan, probe, filter, 0)) found = 1;
+  if (scan.failed) {
+    numbers_->Clear();
+    Close();
+    return -1;
+  }
+  numbers_->Finish();
+  KeepNumbers(before);
+  Close();
+  return found;
 }
 
 int CDatenDatei::GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot) {

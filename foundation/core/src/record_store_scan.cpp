@@ -12,6 +12,7 @@
 #include "core/record_filter.h"
 #include "core/record_store.h"
 #include "platform/little_endian.h"
+#include "record_number_cache.h"
 #include "record_store_scan.h"
 
 namespace {
@@ -66,7 +67,9 @@ bool BaseIsValid(const CRecord& record, ScanBase kind) {
 }  // namespace
 
 bool CDatenDatei::StartScan(Scan& scan) {
+  CNumberCache* const numbers = scan.numbers;
   scan = Scan();
+  scan.numbers = numbers;
   const bool limited = &scan == scan_.get() && next_scan_end_ >= 0;
   const int first = next_scan_first_, end = next_scan_end_;
   if (&scan == scan_.get()) LimitNextScan(0, -1);
@@ -186,6 +189,7 @@ int CDatenDatei::ScanStep(Scan& scan, CRecord& record, const CRecordFilter* filt
     // written back before the filter sees it; one that is delivered, before it goes.
     const bool check_first = record.Belegt == 1 && (!base_valid || record.NeedsRewrite());
     if (check_first) DecodeAndRepair(scan, record);
+    if (scan.numbers && numbered) scan.numbers->Add({numbered->Belegt, numbered->Nummer, numbered->Extern});
     bool deliver = include_unused || record.Belegt == 1;
     if (deliver && filter && !record.MatchFilter(*filter)) deliver = false;
     if (deliver && !check_first) DecodeAndRepair(scan, record);

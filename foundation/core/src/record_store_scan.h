@@ -26,4 +26,5 @@ struct CDatenDatei::Scan {
   bool progress = false;  // this scan runs the progress bar
   std::unique_ptr<unsigned char[]> window;  // read into again for every window
   std::unique_ptr<CRecordStream> stream;    // over the current slot's bytes
+  CNumberCache* numbers = nullptr;  // takes every slot's numbers on the way, when set
 };

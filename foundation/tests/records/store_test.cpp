@@ -513,6 +513,50 @@ TEST_F(StoreTest, ScanDrivesTheProgressBar) {
   EndProgress();
 }
 
+// A scan for a match under the guard tells the append that follows what the
+// file holds: on a file changed just now (no state proves anything yet) one read
+// of the file serves both, and the new item gets the free slot, the next Nummer
+// and the next free Extern; a save of another copy in between (a save needs no
+// guard) makes the append read the file again.
+TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
+  class Probe : public Item {
+   public:
+    Probe(CDatenDatei* store, std::int32_t ext) : Item(store), ext_(ext) {}
+    int MatchFilter(const CRecordFilter&) const override { return Extern == ext_; }
+
+   private:
+    std::int32_t ext_;
+  };
+  const CRecordFilter filter;
+  for (const bool saved_between : {false, true}) {
+    SCOPED_TRACE(saved_between ? "another copy saved in between" : "nothing in between");
+    ASSERT_EQ(store.DeleteAll(), 1);
+    for (int i = 1; i <= 4; ++i) Add(i);
+    Erase(2);  // slot 2 is free again; its Extern stays taken
+    ASSERT_EQ(store.HoldGuard(), 1);
+    RecordingProgress progress;
+    Probe taken(&store, 4), absent(&store, 9);
+    EXPECT_EQ(store.ScanForMatch(taken, &filter), 1);
+    if (saved_between) {
+      ItemStore other(dir.path());
+      Item it(&other);
+      ASSERT_EQ(it.Load(0), 1);
+      it.Nummer = 40;
+      ASSERT_EQ(it.Save(), 1);
+    }
+    Item neu(&store);
+    neu.Extern = 1;
+    ASSERT_EQ(neu.Append(), 1);
+    EXPECT_EQ(progress.created, saved_between ? 2 : 1);
+    EXPECT_EQ(store.ScanForMatch(absent, &filter), 0);
+    store.ReleaseGuard();
+    EXPECT_EQ(neu.Dnr, 2);
+    EXPECT_EQ(neu.Nummer, saved_between ? 41 : 5);
+    EXPECT_EQ(neu.Extern, 5);
+  }
+  EXPECT_TRUE(sink.texts.empty());
+}
+
 // The index follows this store's writes: a number given out of order, one that
 // leaves its slot and one that two slots carry are found at the first slot in
 // use that holds them, without a scan.

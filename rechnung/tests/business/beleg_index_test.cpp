@@ -445,6 +445,35 @@ TEST_F(BelegIndexTest, AnAppendStoppedAnywhereNeverLeavesAHalfWrittenSideFileTak
   EXPECT_GE(total, 2);  // the count and the record
 }
 
+// A new document appended right after a change, while no state proves the
+// index, costs one read of "rechnung.dat": the number check's scan tells the
+// append the free slot and the numbers, also when the number is taken and the
+// next free one replaces it.
+TEST_F(BelegIndexTest, ANewDocumentRightAfterAChangeCostsOneReadOfTheFile) {
+  const testsupport::FileClock clock(testsupport::FileClock::kSecond);
+  CRechnung weg = Stored(1);
+  ASSERT_EQ(weg.Delete(-1), 1);
+  const struct {
+    std::int32_t nummer, stored_as;
+    int slot;
+    std::int32_t laufend;  // Nummer
+  } appends[] = {
+      {3, 4, 1, 6},  // taken by slot 2: the next number no document carries
+      {40, 40, 5, 7},
+  };
+  for (const auto& a : appends) {
+    CRechnung r = testenv::NetDokument(2, a.nummer, CDatum(20, 12, 2026), 600, 2);
+    ScanCounter counter;
+    ASSERT_EQ(AppendNeueRechnung(r), 1);
+    EXPECT_EQ(counter.scans, 1) << a.nummer;
+    EXPECT_EQ(r.Extern, a.stored_as);
+    const CRechnung stored = Stored(a.slot);
+    EXPECT_EQ(stored.Extern, a.stored_as);
+    EXPECT_EQ(stored.Nummer, a.laufend);
+  }
+  ExpectAsScanned("after both appends");
+}
+
 // This program's writes are read from the file by each look-up until they lie
 // far enough behind; the next look-up of documents then writes the side file
 // for the file as it is, which a new program takes without a scan.

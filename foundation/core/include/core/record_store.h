@@ -176,6 +176,14 @@ class CDatenDatei {
   int TryHoldGuard();
   void ReleaseGuard();
 
+  // Whether a record in use that the probe's MatchFilter takes lies in the file:
+  // 1 or 0, -1 when the file could not be scanned to its end. The scan reads
+  // every slot and fills the number assignment's knowledge of the file on the
+  // way, so that an Append under the guard held across both takes its numbers
+  // from this one read of the file while the file's state stays as the scan
+  // found it. The probe must be a numbered record.
+  int ScanForMatch(CRecord& probe, const CRecordFilter* filter);
+
   // The first record in use whose Nummer (or Extern) equals the value, read into
   // the record when one is given.
   int FindByNumber(std::int32_t value, int mode, CRecord* record);
@@ -273,9 +281,18 @@ class CDatenDatei {
   int WriteRecord(CRecord& record, bool check);
   int WriteChecked(CNumberedRecord& record);
   // Number assignment: answers from the cache while the file's state holds it,
-  // else fills it by a scan of every slot; false when the scan could not finish.
-  // now: the file's state when the caller has just read it.
+  // or while the guard is held since the cache was filled and the file is in the
+  // state it was filled from; else fills it by a scan of every slot; false when
+  // the scan could not finish. now: the file's state when the caller has just
+  // read it.
   bool NumbersKnown(const FileState* now = nullptr);
+  bool NumbersHold(const FileState& now) const;
+  // A cache just filled from the file in the state before: kept (for the rest of
+  // the guard's hold, or while the state proves it) when the file is still in
+  // that state, else forgotten; whether it was kept.
+  bool KeepNumbers(const FileState& before);
+  // The guard taken by this store now, as its outermost hold.
+  void TookGuard();
   int AppendNumbered(CRecord& record, const FileState& now);
   void NoteWrite(const CRecord& record);
   void ClearIndex();
@@ -331,6 +348,7 @@ class CDatenDatei {
   int retry_ms_;
   int limit_ms_;
   int guard_depth_ = 0;  // nested holds of the guard range
+  std::uint64_t guard_holds_ = 0;  // outermost holds of the guard so far
   int next_scan_first_ = 0;  // the caller's next scan: its first slot and its end
   int next_scan_end_ = -1;   // (-1: the whole file)
   // The count file: its counters, the record file's path they were opened (or
