@@ -20,7 +20,9 @@
 //   views_window <folder> folge          a new invoice saved right after another: the
 //                                        save, then the number check, the next invoice's
 //                                        editor and its save right after it; the same
-//                                        once 3 seconds have passed since the last save
+//                                        once 3 seconds have passed since the last save;
+//                                        3 seconds later one more check, as a program
+//                                        that goes on working leaves the folder
 // A picture file named after the row gets what the screen shows of the main
 // window at the row's end.
 #include <sys/resource.h>
@@ -219,6 +221,10 @@ int Folge() {
   Print("editor_later", OpenEditor());
   const double later = SaveNew();
   Print("save_later", later);
+  // As a program that goes on working leaves the folder: once the saves lie
+  // behind, a look-up writes the side file the next run's first opening takes.
+  sleep(3);
+  CheckNumber();
   return first < 0 || second < 0 || later < 0 ? 1 : 0;
 }
 
