@@ -100,23 +100,26 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
 }
 
 // A cache filled under the guard answers the rest of that hold as long as the
-// file stays in the state it was filled from: the guard keeps every other
-// copy's append out, and the slot that an append takes is checked under its
-// lock before it is written.
+// file stays as it was when the cache was filled (its last change may have
+// turned old meanwhile): the guard keeps every other copy's append out, and
+// the slot that an append takes is checked under its lock before it is
+// written.
 bool CDatenDatei::NumbersHold(const FileState& now) const {
   if (!numbers_->Valid()) return false;
   if (now.Holds(numbers_->State())) return true;
-  return guard_depth_ > 0 && numbers_->Hold() == guard_holds_ && numbers_->State() == now;
+  return guard_depth_ > 0 && numbers_->Hold() == guard_holds_ && numbers_->State().SameFile(now);
 }
 
 // A cache whose file changed during its fill is not kept for another answer
-// (its state is none); one whose file stayed is kept with the guard's hold.
+// (its state is none); one whose file stayed is kept with the guard's hold, at
+// the state it was filled from, so that a last change that turned old during
+// the fill proves nothing for it after the hold.
 bool CDatenDatei::KeepNumbers(const FileState& before) {
   FileState after;
   bool same = false;
   try {
     after = StateNow();
-    same = after == before;
+    same = after.SameFile(before);
   } catch (const plat::FileException&) {
   }
   numbers_->SetHold(same && guard_depth_ > 0 ? guard_holds_ : 0);

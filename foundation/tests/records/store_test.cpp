@@ -13,6 +13,7 @@
 #include "core/progress.h"
 #include "core/record_filter.h"
 #include "core/record_store.h"
+#include "testsupport/file_clock.h"
 #include "testsupport/recording_sink.h"
 #include "test_store.h"
 
@@ -515,9 +516,10 @@ TEST_F(StoreTest, ScanDrivesTheProgressBar) {
 
 // A scan for a match under the guard tells the append that follows what the
 // file holds: on a file changed just now (no state proves anything yet) one read
-// of the file serves both, and the new item gets the free slot, the next Nummer
-// and the next free Extern; a save of another copy in between (a save needs no
-// guard) makes the append read the file again.
+// of the file serves both, also when that change has turned old in between, and
+// the new item gets the free slot, the next Nummer and the next free Extern; a
+// save of another copy in between (a save needs no guard) makes the append read
+// the file again.
 TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
   class Probe : public Item {
    public:
@@ -528,8 +530,12 @@ TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
     std::int32_t ext_;
   };
   const CRecordFilter filter;
-  for (const bool saved_between : {false, true}) {
-    SCOPED_TRACE(saved_between ? "another copy saved in between" : "nothing in between");
+  enum class Between { kNothing, kTimePassed, kOtherSaved };
+  for (const Between between : {Between::kNothing, Between::kTimePassed, Between::kOtherSaved}) {
+    const bool saved_between = between == Between::kOtherSaved;
+    SCOPED_TRACE(saved_between ? "another copy saved in between"
+                 : between == Between::kTimePassed ? "time passed in between" : "nothing in between");
+    testsupport::FileClock clock;
     ASSERT_EQ(store.DeleteAll(), 1);
     for (int i = 1; i <= 4; ++i) Add(i);
     Erase(2);  // slot 2 is free again; its Extern stays taken
@@ -537,6 +543,7 @@ TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
     RecordingProgress progress;
     Probe taken(&store, 4), absent(&store, 9);
     EXPECT_EQ(store.ScanForMatch(taken, &filter), 1);
+    if (between == Between::kTimePassed) clock.LetTimePass();
     if (saved_between) {
       ItemStore other(dir.path());
       Item it(&other);

@@ -115,6 +115,13 @@ class CDatenDatei {
     // the file as it is in this state only when this state proves itself and is
     // equal.
     bool Holds(const FileState& kept) const { return Proves() && kept == *this; }
+    // Whether the file is as it was in state `other`, whatever the age of its
+    // last change: a state read a moment later may have turned settled with
+    // the file unchanged.
+    bool SameFile(const FileState& other) const {
+      return stamp == other.stamp && counted == other.counted && count_id == other.count_id &&
+             changes == other.changes;
+    }
   };
   // The age of the last change that a state needs to prove a cache: above the
   // coarsest clock of the file systems that a data folder may lie on (FAT's two
