@@ -63,13 +63,15 @@ void CBelegIndex::Build(const CRecordFileCheck& check) {
   nummern_.clear();
   stand_.reset();
   entries_.reserve(static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0)));
+  // The same read tells the number assignment what the file holds, so that the
+  // next new document's number needs no second read.
   CRechnungKopf kopf;
-  while (kopf.ReadNext(nullptr, 0)) {
+  const int scanned = g_RechnungDatei.ScanAll(kopf, [&] {
     entries_.push_back({kopf.Dnr, kopf.iKundennummer, kopf.Date, kopf.Typ, kopf.Extern});
     if (kopf.Typ != CRechnung::kAngebot) nummern_.emplace_back(kopf.Extern, kopf.Dnr);
-  }
+  });
   std::sort(nummern_.begin(), nummern_.end());
-  if (!g_RechnungDatei.ScanFailed()) stand_ = check.AfterBuild();
+  if (scanned) stand_ = check.AfterBuild();
   if (stand_ && CBelegIndexDatei::Schreiben(entries_, nummern_, *stand_)) side_ = stand_;
 }
 

@@ -128,7 +128,16 @@ bool CDatenDatei::KeepNumbers(const FileState& before) {
 }
 
 int CDatenDatei::ScanForMatch(CRecord& probe, const CRecordFilter* filter) {
-  if (!probe.IsNumbered() || !Open()) return -1;
+  const int found = ScanWhole(probe, filter, nullptr);
+  return found < 0 ? -1 : found > 0 ? 1 : 0;
+}
+
+int CDatenDatei::ScanAll(CRecord& record, const std::function<void()>& visit) {
+  return ScanWhole(record, nullptr, &visit) < 0 ? 0 : 1;
+}
+
+int CDatenDatei::ScanWhole(CRecord& record, const CRecordFilter* filter, const std::function<void()>* visit) {
+  if (!record.IsNumbered() || !Open()) return -1;
   FileState before;
   try {
     before = StateNow();
@@ -141,7 +150,10 @@ int CDatenDatei::ScanForMatch(CRecord& probe, const CRecordFilter* filter) {
   Scan scan;
   scan.numbers = numbers_.get();
   int found = 0;
-  while (ScanStep(scan, probe, filter, 0)) found = 1;
+  while (ScanStep(scan, record, filter, 0)) {
+    ++found;
+    if (visit) (*visit)();
+  }
   if (scan.failed) {
     numbers_->Clear();
     Close();

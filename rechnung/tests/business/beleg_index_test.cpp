@@ -474,6 +474,27 @@ TEST_F(BelegIndexTest, ANewDocumentRightAfterAChangeCostsOneReadOfTheFile) {
   ExpectAsScanned("after both appends");
 }
 
+// Once the last change lies behind, the read that brings the index up to date
+// also tells the number assignment what the file holds: the customer's
+// documents shown, then a new document's number proposed, checked and appended
+// cost one read of "rechnung.dat", and the document takes a number that none
+// carried.
+TEST_F(BelegIndexTest, TheIndexBuildAlsoGivesTheNextNewDocumentsNumbers) {
+  const testsupport::FileClock clock;
+  clock.LetTimePass();
+  const std::vector<int> of_customer = Scanned([](const CRechnung& r) { return r.iKundennummer == 2; });
+  std::set<std::int32_t> carried;
+  for (CRechnung r; r.ReadNext(nullptr, 0);) carried.insert(r.Extern);
+  ScanCounter counter;
+  EXPECT_EQ(OfCustomer(2), of_customer);
+  CRechnung r = testenv::NetDokument(2, 1, CDatum(20, 12, 2026), 600, 2);
+  ASSERT_EQ(r.AssignExtern(), 1);
+  ASSERT_EQ(AppendNeueRechnung(r), 1);
+  EXPECT_EQ(counter.scans, 1);
+  EXPECT_EQ(carried.count(r.Extern), 0u) << r.Extern;
+  ExpectAsScanned("after the append");
+}
+
 // This program's writes are read from the file by each look-up until they lie
 // far enough behind; the next look-up of documents then writes the side file
 // for the file as it is, which a new program takes without a scan.

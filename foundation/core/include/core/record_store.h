@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -190,6 +191,11 @@ class CDatenDatei {
   // from this one read of the file while the file's state stays as the scan
   // found it. The probe must be a numbered record.
   int ScanForMatch(CRecord& probe, const CRecordFilter* filter);
+  // The same read of every slot for a cache built from all records in use:
+  // each is decoded into `record` and `visit` is called. 1 when the scan came
+  // to the end of the file, 0 when it could not. The record must be a numbered
+  // one.
+  int ScanAll(CRecord& record, const std::function<void()>& visit);
 
   // The first record in use whose Nummer (or Extern) equals the value, read into
   // the record when one is given.
@@ -247,6 +253,8 @@ class CDatenDatei {
   // The whole record; one in use that is out of range is repaired and written.
   void DecodeAndRepair(Scan& scan, CRecord& record);
   int ScanForNumber(std::int32_t value, int mode);
+  // ScanForMatch and ScanAll: the records found, -1 when the scan failed.
+  int ScanWhole(CRecord& record, const CRecordFilter* filter, const std::function<void()>* visit);
   // Slot of the record in use with that Nummer and Extern; -1 when there is none,
   // kScanFailed when the file could not be scanned to its end (a window stayed
   // locked: that time-out has been shown).
