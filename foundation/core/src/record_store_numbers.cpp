@@ -83,8 +83,10 @@ bool CDatenDatei::NumbersKnown(const FileState* now) {
   for (int attempt = 1;; ++attempt) {
     numbers_->Fill(before, kNumberCeiling);
     Scan scan;
+    scan.numbers = numbers_.get();
     CNumberedRecord work;
-    while (ScanStep(scan, work, nullptr, 1)) numbers_->Add({work.Belegt, work.Nummer, work.Extern});
+    while (ScanStep(scan, work, nullptr, 1)) {
+    }
     if (scan.failed) {
       numbers_->Clear();
       return false;
