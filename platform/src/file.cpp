@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "shared_file_access.h"
 #include "stamp_clock.h"
 #include "write_point.h"
 
@@ -91,6 +92,7 @@ bool File::TryOpen(const std::string& path, Access access, Create create, FileCa
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (create != Create::No) TakeSharedFolderAccess(fd, path);
   fd_ = fd;
   writable_ = access == Access::ReadWrite;
   pos_ = 0;
@@ -205,6 +207,7 @@ int File::Mode() const {
 
 void File::SetMode(int mode) {
   if (fd_ < 0) throw FileException(FileCause::InvalidFile, path_);
+  if (TakeSharedFolderAccess(fd_, path_)) return;
   if (::fchmod(fd_, static_cast<mode_t>(mode)) != 0) Fail(errno);
 }
 

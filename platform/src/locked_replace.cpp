@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shared_file_access.h"
 #include "write_point.h"
 
 namespace plat {
@@ -72,14 +73,15 @@ bool WriteFd(int fd, const std::string& bytes) {
   return true;
 }
 
-// Writes the bytes to "<path>.tmp" with the given mode and renames it over path.
+// Writes the bytes to "<path>.tmp" with the given mode (in a folder that the
+// machine's users share, with the folder's rule) and renames it over path.
 bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mode) {
   const std::string tmp = path + ".tmp";
   WritePoint();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   WriteReturned();
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteFd(fd, bytes);
+  bool ok = (TakeSharedFolderAccess(fd, tmp) || ::fchmod(fd, mode) == 0) && WriteFd(fd, bytes);
   if (ok) {
     WritePoint();
     ok = ::fsync(fd) == 0;
@@ -99,9 +101,9 @@ bool WriteAndRename(const std::string& path, const std::string& bytes, mode_t mo
 }
 
 // Opens and locks the file that path names now; -1 when it cannot be opened or
-// is no small regular file. A missing file is made with what the creation mask,
-// or the folder's default access list, leaves of 0666: in the data folder that
-// a machine's users share, the group may write it too.
+// is no small regular file. A missing file is made with what the creation mask
+// leaves of 0666; in the data folder that a machine's users share, it takes the
+// folder's rule, whatever the mask.
 int LockCurrent(const std::string& path, struct stat* st, ProfileFault* fault) {
   for (;;) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -112,6 +114,7 @@ int LockCurrent(const std::string& path, struct stat* st, ProfileFault* fault) {
       ::close(fd);
       return -1;
     }
+    TakeSharedFolderAccess(fd, path);
     int r;
     while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }

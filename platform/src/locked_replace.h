@@ -10,8 +10,9 @@
 namespace plat {
 
 // Locks the file (creating it empty when missing, with the access the creation
-// mask or the folder's default access list gives), reads its bytes, lets edit change
-// them and replaces the file with the result through "<path>.tmp" and a rename. The
+// mask gives, or in a folder the machine's users share the folder's rule), reads
+// its bytes, lets edit change them and replaces the file with the result through
+// "<path>.tmp" and a rename, with the file's access bits or that rule. The
 // lock is held on the file's inode; a writer that waited for a file that has since
 // been replaced starts over on the new one. False when edit returns false or a step
 // fails; the file is then unchanged. Only a regular file of at most

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "shared_file_access.h"
 #include "write_point.h"
 
 namespace plat {
@@ -30,17 +31,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   return ok;
 }
 
-// Opens the file for appending. A new private file is its owner's alone (0600);
-// a new shared one gets what the folder's default access list (or the creation
-// mask) leaves of 0666. An existing private file with wider access is narrowed
-// to its owner. A link in place of the file would lead the writes elsewhere: it
-// is not followed.
+// Opens the file for appending. In a folder that the machine's users share the
+// file, new or not, takes the folder's rule. Elsewhere a new private file is
+// its owner's alone (0600) and an existing one with wider access is narrowed to
+// its owner; a new shared one gets what the creation mask leaves of 0666. A
+// link in place of the file would lead the writes elsewhere: it is not followed.
 int OpenForAppend(const std::string& path, bool private_file) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, private_file ? 0600 : 0666);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-      (private_file && (st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)) {
+      (!TakeSharedFolderAccess(fd, path) && private_file && (st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0)) {
     ::close(fd);
     return -1;
   }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/little_endian.h"
+#include "shared_file_access.h"
 #include "write_point.h"
 
 namespace plat {
@@ -135,7 +136,9 @@ bool SharedCounters::Open(const std::string& path, int count, bool make, int mod
     ::close(fd);
     return false;
   }
-  if (made) ::fchmod(fd, static_cast<mode_t>(mode & 0666));
+  // In a folder the machine's users share, the folder's rule, also for a file
+  // an earlier release made with the record file's access bits.
+  if (make && !TakeSharedFolderAccess(fd, path) && made) ::fchmod(fd, static_cast<mode_t>(mode & 0666));
   Bytes bytes(count);
   bool whole = false;
   if (LockWhole(fd, make ? F_WRLCK : F_RDLCK)) {

@@ -1,5 +1,6 @@
-// Creation mask and the users' shared folder on POSIX, with the default access
-// list written as the kernel's extended attribute (no library needed).
+// Creation mask and the users' shared folder on POSIX: the folder's group and
+// mode, the rule for the files inside, and the default access list written as
+// the kernel's extended attribute (no library needed).
 #include "platform/shared_folder.h"
 
 #include <grp.h>
@@ -9,7 +10,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "shared_file_access.h"
 
 namespace plat {
 namespace {
@@ -26,6 +30,8 @@ constexpr std::uint16_t kUserObj = 0x01, kGroupObj = 0x04, kOther = 0x20;
 constexpr std::uint32_t kNoId = 0xFFFFFFFFu;
 
 // Owner and group read and write what is made inside; others get nothing.
+// Where the file system keeps no access lists this fails, and nothing of the
+// suite depends on it.
 bool SetDefaultAcl(const std::string& path) {
   const AclEntry entries[] = {{kUserObj, 7, kNoId}, {kGroupObj, 7, kNoId}, {kOther, 0, kNoId}};
   unsigned char bytes[sizeof kAclVersion + sizeof entries];
@@ -34,7 +40,33 @@ bool SetDefaultAcl(const std::string& path) {
   return ::setxattr(path.c_str(), "system.posix_acl_default", bytes, sizeof bytes, 0) == 0;
 }
 
+// The group of a folder that ShareFolderWithUsers made; none for any other.
+std::optional<gid_t> SharedGroup(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  if (!(st.st_mode & S_ISGID) || !(st.st_mode & S_IWGRP)) return std::nullopt;
+  const struct group* users = ::getgrnam("users");
+  if (!users || st.st_gid != users->gr_gid) return std::nullopt;
+  return st.st_gid;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
+
+bool TakeSharedFolderAccess(int fd, const std::string& path) {
+  const std::optional<gid_t> group = SharedGroup(FolderOf(path));
+  if (!group) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return true;
+  if (st.st_gid != *group && ::fchown(fd, static_cast<uid_t>(-1), *group) != 0) return true;
+  if ((st.st_mode & 07777) != kSharedFileMode) ::fchmod(fd, kSharedFileMode);  // another member's file stays
+  return true;
+}
 
 void SetCreationMask(unsigned mask) { ::umask(static_cast<mode_t>(mask & 0777)); }
 
@@ -43,16 +75,11 @@ bool ShareFolderWithUsers(const std::string& path) {
   if (!users) return false;
   if (::chown(path.c_str(), static_cast<uid_t>(-1), users->gr_gid) != 0) return false;
   if (::chmod(path.c_str(), 02770) != 0) return false;
-  SetDefaultAcl(path);  // a file system without access lists keeps the group and mode alone
+  SetDefaultAcl(path);  // a help for other programs' files only: the suite's take kSharedFileMode
   return true;
 }
 
-bool IsSharedWithUsers(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  const struct group* users = ::getgrnam("users");
-  return users && st.st_gid == users->gr_gid && (st.st_mode & S_ISGID) && (st.st_mode & S_IWGRP);
-}
+bool IsSharedWithUsers(const std::string& path) { return SharedGroup(path).has_value(); }
 
 bool CanWriteFolder(const std::string& path) { return ::access(path.c_str(), W_OK | X_OK) == 0; }
 

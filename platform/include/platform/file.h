@@ -86,8 +86,12 @@ class File {
     Truncate,  // create or empty
     New,       // create; fails when anything (a link too) lies at the path
   };
-  // A new file made with Keep or Truncate gets read and write access for all
-  // (0666) less what the user's umask takes away.
+  // A new file made with Keep, Truncate or New gets read and write access for
+  // all (0666) less what the user's umask takes away. In a folder that the
+  // machine's users share (IsSharedWithUsers) every open but one with No gives
+  // the file, new or not, the folder's group and kSharedFileMode instead
+  // (platform/shared_folder.h), whatever the mask; a file this process may not
+  // change (another member's) is opened as it is.
   enum class Origin { Begin, Current, End };
 
   File() = default;
@@ -122,7 +126,9 @@ class File {
   // Sets the modification time that Stamp reports. Tests use it to make a write
   // look as if it fell into the tick of the file system's clock of the one before.
   void SetModifiedTime(std::int64_t mtime_ns);
-  // The file's access bits (such as 0640) and a change of them.
+  // The file's access bits (such as 0640) and a change of them; in a folder
+  // that the machine's users share, SetMode gives the folder's rule (see
+  // Create) instead of mode.
   int Mode() const;
   void SetMode(int mode);
   // Writes the file's data through to the disk.

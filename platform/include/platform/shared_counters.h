@@ -31,7 +31,9 @@ class SharedCounters {
   SharedCounters& operator=(const SharedCounters&) = delete;
 
   // Opens the count counters of the file at path. With make, a missing file is
-  // made with the access bits mode (the creation mask does not apply), and a
+  // made with the access bits mode (the creation mask does not apply; in a
+  // folder the machine's users share, the folder's rule of
+  // platform/shared_folder.h instead, for a file found there too), and a
   // file that is not whole (empty, cut short, foreign bytes) is made whole. False
   // when the file is missing (without make), is no regular file, cannot be
   // opened for reading and writing, or is not whole and not to be made so.

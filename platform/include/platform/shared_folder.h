@@ -11,13 +11,22 @@ namespace plat {
 // reduced by (022: others may read, only the owner writes).
 void SetCreationMask(unsigned mask);
 
+// The access of every file that the suite makes or rewrites in a folder that
+// the machine's users share (IsSharedWithUsers of the folder the file lies in):
+// read and write for its owner and the folder's group, nothing for others, with
+// the folder's group. The layer's creating calls give it to the open file
+// (plat::File at every open that may create, and SetMode; the count files; the
+// INI engine; the append files), whatever the creating mask and whether or not
+// the file system keeps access lists. Outside such a folder none of this holds.
+inline constexpr int kSharedFileMode = 0660;
+
 // Makes a folder the workplace of the machine's ordinary users, the members of
 // the group "users", and closed to everyone else: the folder gets that group and
-// mode 2770 (what is made inside takes the group), and a default access list
-// gives the group read and write access to every file made inside, whatever the
-// creating user's mask, and others none. false when the group does not exist or
-// the folder's group or mode cannot be set; where the file system keeps no
-// access lists the folder stays at 2770.
+// mode 2770 (what is made inside takes the group). false when the group does not
+// exist or the folder's group or mode cannot be set. The suite's files take
+// their access from kSharedFileMode and need nothing more; a default access
+// list that gives the group read and write access is written as well, for what
+// other programs put into the folder, where the file system keeps such lists.
 bool ShareFolderWithUsers(const std::string& path);
 
 // Whether the folder is one that ShareFolderWithUsers made: group "users",
