@@ -75,8 +75,8 @@ class SideFile : public CDatenDatei {
   SideFile(const SideFile&) = delete;
   SideFile& operator=(const SideFile&) = delete;
 
-  // Gives the file the access bits of the table's file (a shared data folder
-  // keeps its group's access) and writes it through to the disk; false (shown)
+  // Gives the file the access bits of the table's file (in a shared data
+  // folder, the folder's rule) and writes it through to the disk; false (shown)
   // when that fails.
   bool Sync() {
     Reset();

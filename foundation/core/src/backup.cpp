@@ -53,8 +53,8 @@ class SummingSource : public CByteSource {
 
 // The temporary backup file, new and private: a file left by an earlier run is
 // removed first, so no one holds it open from before. For its owner only it is
-// 0600 even when the old file stayed; in a folder the machine's users share it
-// keeps the access the folder gives it, for every member.
+// 0600 even when the old file stayed; in a folder the machine's users share
+// plat::File gives it the folder's rule, for every member.
 bool OpenPrivate(const std::string& path, plat::File* out, plat::FileCause* cause) {
   plat::RemoveFile(path);  // a missing file is fine
   const bool owner_only = IsForItsOwnerOnly(path);

@@ -293,7 +293,8 @@ bool CBackup::MoveSideFileFrom(const std::string& target) {
 // Writes one entry into a new file beside its target and moves *pos behind its
 // compressed data. The file is made for its owner only and gets the target's
 // access bits once complete; a private file keeps 0600, a file without a
-// target to replace is made with the umask's bits.
+// target to replace is made with the umask's bits. In a folder the machine's
+// users share, plat::File gives each the folder's rule instead.
 bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos) {
   targets_.insert(item.path);
   if (!MoveSideFilesFrom(root, item.relative)) return false;

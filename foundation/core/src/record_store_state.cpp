@@ -3,8 +3,9 @@
 // the record file (raised just before each write of a record, a move, a cut or
 // an emptying, so that a write that a kill cut short is counted too) and the
 // mark of a compaction that may have left a move journal. It is made by the
-// first store that opens the record file, with the record file's access bits, so
-// that whoever may write the one may write the other. Every store counts where it
+// first store that opens the record file, with the record file's access bits (in
+// a folder the machine's users share, with the folder's rule, as the record
+// file), so that whoever may write the one may write the other. Every store counts where it
 // can; a state proves a cache current only where the count file is whole and
 // lies on this machine's own disks (plat::SharedCounters::IsLocal), and only
 // once the file's last change lies kSettleNs behind the stamp clock.

@@ -5,7 +5,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,8 +61,6 @@ class SharedBackupTest : public ::testing::Test {
     ASSERT_TRUE(fs::create_directory(data_));
     std::ofstream(data_ + "/kunden.dat", std::ios::binary) << std::string(40000, 'k');
     if (!plat::ShareFolderWithUsers(data_)) GTEST_SKIP() << "die Gruppe \"users\" ist hier nicht zu vergeben";
-    if (::getxattr(data_.c_str(), "system.posix_acl_default", nullptr, 0) <= 0)
-      GTEST_SKIP() << "das Dateisystem führt hier keine Zugriffslisten";
     mask_ = ::umask(077);
   }
   void TearDown() override {

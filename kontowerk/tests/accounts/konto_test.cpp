@@ -81,8 +81,8 @@ TEST_F(KontoTest, SizesAndSubstitutedRoundTrip) {
 }
 
 // In a user's installation the two files are the user's alone; in a machine
-// installation, whose data folder the group "users" shares, the group's as the
-// folder's default access gives (else a second member could not bank).
+// installation, whose data folder the group "users" shares, the group's by the
+// folder's rule (else a second member could not bank).
 TEST_F(KontoTest, AccountAndStatementFilesAreTheirOwnersOrInAMachineInstallationTheGroups) {
   namespace fs = std::filesystem;
   const fs::path data = fs::path(GetProgramDir()) / "daten", kept = fs::path(GetProgramDir()) / "daten-privat";

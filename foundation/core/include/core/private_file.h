@@ -1,8 +1,9 @@
 // The one rule for files that hold private data (the account files, a backup
 // of the data folder, which holds them too): a new one is its owner's alone,
 // except in a folder that the machine's users share (a machine installation's
-// data folder), where it takes that folder's access, for every member of the
-// folder's group, so that no member locks the others out.
+// data folder), where it takes that folder's rule for every file the suite
+// makes there (plat::kSharedFileMode with the folder's group, which plat::File
+// gives), so that no member locks the others out.
 #pragma once
 
 #include <string>

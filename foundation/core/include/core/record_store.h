@@ -79,8 +79,9 @@ class CDatenDatei {
   void SetScrambled(int on) { scrambled_ = on != 0; }
   // A file the store creates gets access for its owner only (0600), except in
   // a folder that a machine's users share (a machine installation's data
-  // folder): there it takes the folder's access, for every member of the group
-  // (the rule of core/private_file.h).
+  // folder): there it takes the folder's rule, for every member of the group,
+  // as every file the store makes or writes there does (core/private_file.h,
+  // platform/shared_folder.h).
   void SetPrivate(int on);
   int IsScrambled() const { return scrambled_; }
   // Read-only: never creates the file and never writes (repaired records are
