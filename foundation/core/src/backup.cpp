@@ -1,5 +1,5 @@
-// Writing a backup: a counting walk for the progress total, then a second walk
-// that stores every file as an entry header and its compressed bytes. The file
+// Writing a backup: a counting walk that chooses the files and adds up their
+// sizes, then one storing each as an entry header and compressed bytes. The file
 // is written as a private file (for its owner only, or with the access of a
 // folder the machine's users share) under a temporary name and renamed when
 // complete.
@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "backup_head.h"
 #include "backup_paths.h"
 #include "core/backup_format.h"
 #include "core/file_error.h"
@@ -82,8 +83,9 @@ void CBackup::SetLockWait(int tries, int interval_ms) {
 
 int CBackup::Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version) {
   const std::string root = WithSlash(folder);
-  const std::string temp = backup_path + ".tmp";
+  const std::string temp = backup_path + backup_head::kTemporarySuffix;
   skip_ = {Canonical(backup_path), Canonical(temp)};
+  stores_.clear();
 
   CBackupHeader header;
   header.date = CDatum::Today().Pack();
@@ -155,10 +157,9 @@ bool ListFolder(const std::string& folder, std::vector<WalkEntry>* entries, plat
 }  // namespace
 
 // Walks folder (with a trailing "/"); prefix is the relative path of folder.
-// Counts only while count_only_ is set; else stores each file into out, except
-// the program's working files (core/working_files.h). Links are not followed (a
-// link to a folder outside would come back as a real folder); an unreadable
-// folder fails the backup.
+// Counts only while count_only_ is set; else stores each file that Stores
+// chooses into out. Links are not followed (a link to a folder outside would
+// come back as a real folder); an unreadable folder fails the backup.
 bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out) {
   const std::string root = folder.substr(0, folder.size() - (prefix.empty() ? 0 : prefix.size() + 1));
   std::vector<WalkEntry> entries;
@@ -178,7 +179,7 @@ bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix,
       if (!AddDirectory(path + "/", relative, out)) return false;
       continue;
     }
-    if (entry.kind != WalkEntry::kFile || IsBackupFile(path) || IsWorkingFile(root, relative)) continue;
+    if (entry.kind != WalkEntry::kFile || !Stores(root, path, relative)) continue;
     if (count_only_) {
       total_ += SizeOf(path);
       continue;
@@ -192,7 +193,22 @@ bool CBackup::AddDirectory(const std::string& folder, const std::string& prefix,
   return true;
 }
 
-bool CBackup::IsBackupFile(const std::string& path) const {
+// Whether the walk stores the file. Left out are the backup being written and
+// its temporary file, the program's working files (core/working_files.h), and
+// every other backup and backup's temporary file in the folder, told by its
+// first bytes (brought back by a restore, an older copy would replace the newer
+// one). Each file is judged once, by the first walk that meets it: its head is
+// read in the counting pass, not again while storing.
+bool CBackup::Stores(const std::string& root, const std::string& path, const std::string& relative) {
+  const auto known = stores_.find(path);
+  if (known != stores_.end()) return known->second;
+  const bool stores = !IsOwnBackupFile(path) && !IsWorkingFile(root, relative) &&
+                      !backup_head::IsBackupOrItsTemporaryFileAt(path);
+  stores_.emplace(path, stores);
+  return stores;
+}
+
+bool CBackup::IsOwnBackupFile(const std::string& path) const {
   const std::string canonical = Canonical(path);
   for (const std::string& s : skip_) {
     if (canonical == s) return true;

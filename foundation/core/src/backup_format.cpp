@@ -1,6 +1,7 @@
 // Packing and unpacking of the backup file's headers and entry names.
 #include "core/backup_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/codec.h"
@@ -33,6 +34,22 @@ CBackupHeader UnpackBackupHeader(const BackupHeaderBytes& bytes) {
   header.date = plat::LoadLE<std::int32_t>(&bytes[16]);
   header.data_version = plat::LoadLE<std::int32_t>(&bytes[68]);
   return header;
+}
+
+bool BeginsLikeBackupHeader(const std::uint8_t* bytes, std::size_t n) {
+  n = std::min(n, static_cast<std::size_t>(kBackupHeaderSize));
+  BackupHeaderBytes given{};
+  std::copy(bytes, bytes + n, given.begin());
+  // The header that carries the given date and data version, all else fixed.
+  CBackupHeader header = UnpackBackupHeader(given);
+  header.size = kBackupHeaderSize;
+  header.version = kBackupFormatVersion;
+  const BackupHeaderBytes fixed = PackBackupHeader(header);
+  return std::equal(given.begin(), given.begin() + n, fixed.begin());
+}
+
+bool IsBackupHeader(const std::uint8_t* bytes, std::size_t n) {
+  return n >= static_cast<std::size_t>(kBackupHeaderSize) && BeginsLikeBackupHeader(bytes, n);
 }
 
 BackupEntryBytes PackBackupEntry(const CBackupEntry& entry) {

@@ -2,7 +2,8 @@
 // entry is checked and decoded a block at a time into a new file beside its
 // target in one pass over the backup; only when all are written are they listed
 // in the restore journal and renamed over their targets, and a failure before
-// takes them all away.
+// takes them all away. Entries that would put a backup in the folder, or an
+// older copy over one there, are passed over.
 #include "core/backup.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <set>
 #include <system_error>
 
+#include "backup_head.h"
 #include "backup_paths.h"
 #include "core/backup_format.h"
 #include "core/file_error.h"
@@ -168,8 +170,9 @@ bool CBackup::WriteSideFiles(plat::File& in, const std::string& root) {
   try {
     while (pos < backup_length_) {
       RestoreItem item;
-      if (!ReadEntry(in, root, backup, pos, &item)) return false;
-      if (!WriteSideFile(in, root, item, &pos)) return false;
+      if (!ReadEntry(in, root, pos, &item)) return false;
+      const bool written = LeavesOut(in, backup, item) ? PassOver(in, item, &pos) : WriteSideFile(in, root, item, &pos);
+      if (!written) return false;
       StepProgress(static_cast<int>(pos / 1024));
     }
   } catch (const plat::FileException& e) {
@@ -181,8 +184,7 @@ bool CBackup::WriteSideFiles(plat::File& in, const std::string& root) {
 
 // Reads and checks the entry header at pos: its version, its name, and the
 // way to its target.
-bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
-                        RestoreItem* item) {
+bool CBackup::ReadEntry(plat::File& in, const std::string& root, std::int64_t pos, RestoreItem* item) {
   BackupEntryBytes bytes{};
   in.Seek(pos);
   if (in.Read(bytes.data(), bytes.size()) < bytes.size()) {
@@ -200,10 +202,6 @@ bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::stri
     return false;
   }
   item->path = root + item->relative;
-  if (Canonical(item->path) == backup) {
-    ShowFileError(item->path, plat::FileCause::SharingViolation);
-    return false;
-  }
   if (item->relative == kRestoreJournalName || item->relative == kRestoreListName) {
     ShowStandardMessage("Die Sicherung enthält einen unzulässigen Dateinamen:\n" + plat::FromCp1252(entry.name),
                         plat::kMbOk);
@@ -213,6 +211,30 @@ bool CBackup::ReadEntry(plat::File& in, const std::string& root, const std::stri
   item->offset = pos + kBackupEntrySize;
   item->length = entry.length;
   item->sum = entry.sum;
+  return true;
+}
+
+// Whether the restore leaves the entry out, decided before anything of it is
+// written: an entry that names the backup being read (backup, canonical), one
+// whose target in the folder is a backup (a copy newer than the entry, which
+// an earlier version stored with the folder's other files), and one whose data
+// is a backup. The rest of the backup is restored.
+bool CBackup::LeavesOut(plat::File& in, const std::string& backup, const RestoreItem& item) {
+  if (Canonical(item.path) == backup || backup_head::IsBackupAt(item.path)) return true;
+  in.Seek(item.offset);
+  CFileSource source(in);
+  CMemorySink head;
+  lzss_->Decode(source, head, kBackupHeaderSize);  // a damaged entry shows when it is read whole
+  return IsBackupHeader(head.bytes.data(), head.bytes.size());
+}
+
+// Reads over an entry that is left out, checking its length as for one that is
+// restored, and moves *pos behind its compressed data.
+bool CBackup::PassOver(plat::File& in, const RestoreItem& item, std::int64_t* pos) {
+  CSumSink sink;
+  LzssResult result;
+  if (!DecodeEntry(in, item, sink, &result)) return false;
+  *pos = item.offset + result.consumed;
   return true;
 }
 
@@ -322,21 +344,30 @@ bool CBackup::WriteSideFile(plat::File& in, const std::string& root, const Resto
   return DecodeInto(in, item, out, mode, &sum, pos) && SumAccepted(item, sum);
 }
 
+// Decodes the entry's data into sink and checks its length: false when it
+// does not match (shown). A backup cut short throws plat::FileException, as
+// does a file error of either side.
+bool CBackup::DecodeEntry(plat::File& in, const RestoreItem& item, CByteSink& sink, LzssResult* result) {
+  in.Seek(item.offset);
+  CFileSource source(in);
+  *result = lzss_->Decode(source, sink, item.length);
+  if (result->status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
+  if (result->status == LzssStatus::TooLong || result->produced != item.length) {
+    ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + item.path,
+                        plat::kMbOk);
+    return false;
+  }
+  return true;
+}
+
 // Decodes the entry into out, checking its length on the way, and syncs it.
 bool CBackup::DecodeInto(plat::File& in, const RestoreItem& item, plat::File& out, int mode, std::uint8_t* sum,
                          std::int64_t* pos) {
   SummingSink sink(out);
+  LzssResult result;
   try {
     out.SetLength(0);
-    in.Seek(item.offset);
-    CFileSource source(in);
-    const LzssResult result = lzss_->Decode(source, sink, item.length);
-    if (result.status == LzssStatus::Truncated) throw plat::FileException(plat::FileCause::EndOfFile, backup_path_);
-    if (result.status == LzssStatus::TooLong || result.produced != item.length) {
-      ShowStandardMessage("Fehler: Die Sicherung ist beschädigt, die Länge der Datei stimmt nicht.\n" + item.path,
-                          plat::kMbOk);
-      return false;
-    }
+    if (!DecodeEntry(in, item, sink, &result)) return false;
     out.Flush();
     if (mode >= 0) out.SetMode(mode);
     *pos = item.offset + result.consumed;
@@ -373,7 +404,9 @@ bool CBackup::MakeFolders(const std::string& root, const std::string& relative) 
 }
 
 // Locks every old file whole, so no running copy writes while the files are
-// swapped, then lists the renames in the restore journal and finishes them.
+// swapped, then lists the renames in the restore journal and finishes them. A
+// target that has become a backup since its entry was written (another running
+// copy may save one over any file) stays: that entry's side file is dropped.
 // Once the journal is written the restore is decided: a step that fails after
 // it leaves the journal and the side files for the next start to finish.
 bool CBackup::ReplaceTargets(const std::string& root) {
@@ -383,13 +416,18 @@ bool CBackup::ReplaceTargets(const std::string& root) {
   try {
     for (std::size_t i = 0; i < staged_.size(); ++i) {
       const std::string& target = staged_[i].target;
-      moves.push_back({staged_[i].side.substr(root.size()), target.substr(root.size())});
-      if (!plat::FileExists(target)) continue;
-      if (!old[i].TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
-        ShowFileError(target, cause);
-        return false;
+      if (plat::FileExists(target)) {
+        if (!old[i].TryOpen(target, plat::File::Access::ReadWrite, plat::File::Create::No, &cause)) {
+          ShowFileError(target, cause);
+          return false;
+        }
+        if (!LockWhole(old[i])) throw plat::FileException(plat::FileCause::SharingViolation, target);
       }
-      if (!LockWhole(old[i])) throw plat::FileException(plat::FileCause::SharingViolation, target);
+      if (backup_head::IsBackupAt(target)) {
+        plat::RemoveFile(staged_[i].side);
+        continue;
+      }
+      moves.push_back({staged_[i].side.substr(root.size()), target.substr(root.size())});
     }
   } catch (const plat::FileException& e) {
     ShowFileError(e.path(), e);

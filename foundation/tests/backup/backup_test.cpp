@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,50 @@ Bytes MakeBackup(const std::vector<RawEntry>& entries, int header_size = kBackup
   }
   return out;
 }
+
+// The entry names of a backup, in order.
+std::vector<std::string> EntryNames(const Bytes& backup) {
+  std::vector<std::string> names;
+  std::size_t pos = kBackupHeaderSize;
+  while (pos + kBackupEntrySize <= backup.size()) {
+    BackupEntryBytes bytes{};
+    std::copy_n(backup.begin() + static_cast<std::ptrdiff_t>(pos), kBackupEntrySize, bytes.begin());
+    CBackupEntry entry;
+    UnpackBackupEntry(bytes, &entry);
+    names.push_back(entry.name);
+    pos += kBackupEntrySize;
+    Bytes data;
+    const LzssResult result = CLzss().Decode(backup.data() + pos, backup.size() - pos, data, entry.length);
+    pos += static_cast<std::size_t>(result.consumed);
+  }
+  return names;
+}
+
+// Another running copy that saves a backup at path while this one works: when
+// the progress bar appears (a backup has counted its files and not yet stored
+// any) or, with at_step, when it first moves (a restore has written an entry).
+class AnotherCopySaves : public IProgressTarget {
+ public:
+  AnotherCopySaves(fs::path path, bool at_step) : path_(std::move(path)), at_step_(at_step) {
+    SetProgressTarget(this);
+  }
+  ~AnotherCopySaves() override { SetProgressTarget(nullptr); }
+  void CreateControl(bool) override {
+    if (!at_step_) Save();
+  }
+  void SetPosition(int) override {
+    if (at_step_) Save();
+  }
+  void DestroyControl() override {}
+  const Bytes backup = MakeBackup({{"b.dat", Bytes(3000, 'b')}});
+
+ private:
+  void Save() {
+    if (!fs::exists(path_)) WriteFile(path_, backup);
+  }
+  fs::path path_;
+  bool at_step_;
+};
 
 class BackupTest : public ::testing::Test {
  protected:
@@ -213,6 +258,51 @@ TEST_F(BackupTest, NeverStoresTheBackupFileInItself) {
   EXPECT_EQ(ReadFile(inside).size(), 72u + 276u + 6u);
 }
 
+// A backup holds none of the backups in the folder, whatever they are called
+// and wherever they lie, nor a backup's temporary file: one left behind, one
+// another copy has only begun, or one it begins while this backup runs. A
+// file of the user that differs from a backup's header in one field, or is
+// named like a temporary file, is stored.
+TEST_F(BackupTest, ABackupHoldsNoneOfTheBackupsBesideIt) {
+  WriteFile(root_ / "daten" / "a.dat", Text("abc"));
+  fs::create_directories(root_ / "daten" / "sub");
+  ASSERT_EQ(CBackup().Create(Data(), Data() + "/alt.bkp", 8), 1);
+  ASSERT_EQ(CBackup().Create(Data(), Data() + "/sub/kopie.txt", 8), 1);
+  const Bytes backup = ReadFile(Data() + "/alt.bkp");
+  WriteFile(root_ / "daten" / "halb.bkp.tmp", Bytes(backup.begin(), backup.begin() + 30));
+  WriteFile(root_ / "daten" / "neu.bkp.tmp", {});
+  WriteFile(root_ / "daten" / "sub" / "liegen.bkp.tmp", backup);
+  Bytes first_field = backup;
+  first_field[4] = 3;  // another format version
+  WriteFile(root_ / "daten" / "zahl.dat", first_field);
+  WriteFile(root_ / "daten" / "notiz.tmp", Text("eigene Notiz"));
+
+  AnotherCopySaves other(root_ / "daten" / "zweite.bkp.tmp", false);
+  ASSERT_EQ(CBackup().Create(Data(), BackupPath(), 8), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(EntryNames(ReadFile(BackupPath())), (std::vector<std::string>{"a.dat", "notiz.tmp", "zahl.dat"}));
+}
+
+// Two backups saved into the data folder: restoring the older one brings back
+// the data it holds and leaves the newer backup as it was, byte for byte.
+TEST_F(BackupTest, RestoringAnOlderBackupKeepsTheNewerOneInTheDataFolder) {
+  const std::string older = Data() + "/a022.bkp";
+  const std::string newer = Data() + "/rechnung.bkp";
+  WriteFile(root_ / "daten" / "kunden.dat", Text("Stand 1"));
+  ASSERT_EQ(CBackup().Create(Data(), newer, 8), 1);
+  ASSERT_EQ(CBackup().Create(Data(), older, 8), 1);
+  WriteFile(root_ / "daten" / "kunden.dat", Text("Stand 2, mit mehr Kunden"));
+  ASSERT_EQ(CBackup().Create(Data(), newer, 8), 1);
+  const Bytes newer_bytes = ReadFile(newer);
+  const Bytes older_bytes = ReadFile(older);
+
+  ASSERT_EQ(CBackup().Restore(older, Data(), nullptr), 1);
+  EXPECT_TRUE(sink_.texts.empty());
+  EXPECT_EQ(Snapshot(root_ / "daten"), (std::map<std::string, Bytes>{{"a022.bkp", older_bytes},
+                                                                     {"kunden.dat", Text("Stand 1")},
+                                                                     {"rechnung.bkp", newer_bytes}}));
+}
+
 TEST_F(BackupTest, AFileLockedByAnotherCopyFailsAndKeepsTheOldBackup) {
   WriteFile(root_ / "daten" / "a.dat", Text("abc"));
   WriteFile(BackupPath(), Text("alte Sicherung"));
@@ -285,6 +375,89 @@ TEST_F(BackupTest, RefusesDamagedOrUnsafeBackupsBeforeWriting) {
     EXPECT_EQ(sink_.texts[0].substr(0, c.message.size()), c.message);
     EXPECT_EQ(CountFiles(Target()), 0u);
     EXPECT_EQ(CountFiles(root_), 1u);  // only the backup itself
+  }
+}
+
+// A restore puts no backup into the folder and no older copy over one there,
+// and restores the rest without a word: an entry whose data is a backup (under
+// any name, in a folder it would have to make), one whose target is a backup
+// (also one another copy saves there once the entry is written), and one that
+// names the backup being read are passed over. A file that differs from a
+// backup's header in one byte is none, as entry and as target.
+TEST_F(BackupTest, ARestorePassesOverEntriesThatAreOrReplaceABackup) {
+  const Bytes older = MakeBackup({{"kunden.dat", Text("alt")}});
+  const Bytes newer = MakeBackup({{"kunden.dat", Text("neu")}});
+  Bytes almost_older = older;
+  almost_older[8] = 1;  // a byte the header leaves 0
+  Bytes almost_newer = newer;
+  almost_newer[8] = 1;
+  Bytes noise(30000);  // enough to move the progress bar
+  std::uint32_t seed = 1;
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  const struct {
+    const char* name;
+    std::map<std::string, Bytes> before;    // in the target
+    std::vector<RawEntry> entries;          // besides a.dat and eigen.dat
+    std::map<std::string, Bytes> restored;  // of those entries
+    std::string read_from;                  // the backup's name in the target, else it lies beside
+    bool saved_meanwhile;                   // another copy saves rechnung.bkp into the target
+  } cases[] = {
+      {"entry is a backup",
+       {{"notiz.txt", Text("eigene")}},
+       {{"rechnung.bkp", older}, {"notiz.txt", older}, {"sub\\kopie.txt", older}},
+       {},
+       "",
+       false},
+      {"target is a backup",
+       {{"rechnung.bkp", newer}, {"sub/kopie.txt", newer}},
+       {{"rechnung.bkp", Text("alte Datei"), kBackupEntryVersion, 0, 1},  // nothing is asked about its sum
+        {"sub\\kopie.txt", Text("alte Notiz")}},
+       {},
+       "",
+       false},
+      {"target becomes a backup once the entry is written",
+       {},
+       {{"rechnung.bkp", Text("alte Datei")}, {"gross.dat", noise}},
+       {{"gross.dat", noise}},
+       "",
+       true},
+      {"entry names the backup being read",  // its header is not whole: only its name tells it
+       {},
+       {{"sicherung.bkp", Text("alte Datei")}},
+       {},
+       "sicherung.bkp",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "ziel");
+    fs::create_directories(root_ / "ziel");
+    for (const auto& [name, bytes] : c.before) WriteFile(root_ / "ziel" / name, bytes);
+    WriteFile(root_ / "ziel" / "eigen.dat", almost_older);
+    std::map<std::string, Bytes> after = Snapshot(root_ / "ziel");
+    std::vector<RawEntry> entries = {{"a.dat", Text("neu a")}};
+    entries.insert(entries.end(), c.entries.begin(), c.entries.end());
+    entries.push_back({"eigen.dat", almost_newer});
+    after["a.dat"] = Text("neu a");
+    after["eigen.dat"] = almost_newer;
+    after.insert(c.restored.begin(), c.restored.end());
+    Bytes backup = MakeBackup(entries);
+    std::string path = BackupPath();
+    if (!c.read_from.empty()) {
+      backup[8] = 1;
+      path = Target() + "/" + c.read_from;
+      after[c.read_from] = backup;
+    }
+    WriteFile(path, backup);
+    std::optional<AnotherCopySaves> other;
+    if (c.saved_meanwhile) {
+      other.emplace(root_ / "ziel" / "rechnung.bkp", true);
+      after["rechnung.bkp"] = other->backup;
+    }
+    sink_.texts.clear();
+    EXPECT_EQ(CBackup().Restore(path, Target(), nullptr), 1);
+    EXPECT_EQ(sink_.texts, std::vector<std::string>{});
+    EXPECT_EQ(Snapshot(root_ / "ziel"), after);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +15,9 @@
 #include "platform/file.h"
 #include "platform/folders.h"
 
+class CByteSink;
 class CLzss;
+struct LzssResult;
 
 // The text control beside the progress bar; a restore clears it when it ends.
 class IStatusText {
@@ -35,11 +38,17 @@ class CBackup {
   // and takes its name only when complete. Files are read and
   // compressed a block at a time, so memory does not grow with their size. Every
   // file of the folder and its subfolders is stored but the program's own
-  // working files (core/working_files.h).
+  // working files (core/working_files.h) and the backups and backups' temporary
+  // files there, whatever their names, told by their first bytes: a backup holds
+  // no other backup, so a restore never brings back an older copy of one.
   int Create(const std::string& folder, const std::string& backup_path, std::int32_t data_version);
 
-  // Restores every entry into target_folder, creating missing subfolders; 1 when
-  // all entries were restored. All or nothing, also across a crash: each entry's
+  // Restores the entries into target_folder, creating missing subfolders; 1 when
+  // all were restored. No backup is put into the folder, nor an older copy over
+  // one there: an entry that names the backup being read, whose data is a
+  // backup, or whose target is one (looked at again once the old files are
+  // locked, as another running copy may save a backup over any file) is passed
+  // over, decided before the journal below. All or nothing, also across a crash: each entry's
   // header, name and length are checked (a folder on its path below the target
   // that is a symbolic link, or a path named both as a file and as a folder, is
   // refused) while it is decoded a block at a time into a side file beside its
@@ -86,13 +95,15 @@ class CBackup {
   bool AddDirectory(const std::string& folder, const std::string& prefix, plat::File* out);
   bool AddFile(const std::string& path, const std::string& relative, plat::File* out);
   bool StoreLocked(plat::File& file, const std::string& relative, plat::File* out);
-  bool IsBackupFile(const std::string& path) const;
+  bool Stores(const std::string& root, const std::string& path, const std::string& relative);
+  bool IsOwnBackupFile(const std::string& path) const;
   bool LockWhole(plat::File& file);
 
   bool OpenBackup(const std::string& path, plat::File* file, std::int32_t* date, std::int32_t* data_version);
   bool WriteSideFiles(plat::File& in, const std::string& root);
-  bool ReadEntry(plat::File& in, const std::string& root, const std::string& backup, std::int64_t pos,
-                 RestoreItem* item);
+  bool ReadEntry(plat::File& in, const std::string& root, std::int64_t pos, RestoreItem* item);
+  bool LeavesOut(plat::File& in, const std::string& backup, const RestoreItem& item);
+  bool PassOver(plat::File& in, const RestoreItem& item, std::int64_t* pos);
   bool LockTargetFolder(const std::string& root, plat::FolderLock* lock);
   bool BeginSideList(const std::string& root);
   bool ListSide(const std::string& side);
@@ -102,6 +113,7 @@ class CBackup {
   bool MoveSideFilesFrom(const std::string& root, const std::string& relative);
   bool MoveSideFileFrom(const std::string& target);
   bool WriteSideFile(plat::File& in, const std::string& root, const RestoreItem& item, std::int64_t* pos);
+  bool DecodeEntry(plat::File& in, const RestoreItem& item, CByteSink& sink, LzssResult* result);
   bool DecodeInto(plat::File& in, const RestoreItem& item, plat::File& out, int mode, std::uint8_t* sum,
                   std::int64_t* pos);
   bool SumAccepted(const RestoreItem& item, std::uint8_t sum);
@@ -117,6 +129,7 @@ class CBackup {
 
   std::unique_ptr<CLzss> lzss_;
   std::vector<std::string> skip_;  // the backup file and its temporary name, canonical
+  std::map<std::string, bool> stores_;  // by path: whether the backup running stores the file
   std::vector<Staged> staged_;           // of the restore running
   std::vector<std::string> made_folders_;  // by the restore running, outermost first
   std::set<std::string> targets_;          // of the entries restored so far

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,15 @@ struct CBackupEntry {
 
 BackupHeaderBytes PackBackupHeader(const CBackupHeader& header);
 CBackupHeader UnpackBackupHeader(const BackupHeaderBytes& bytes);
+
+// Whether the n bytes agree, as far as they go, with the start of a backup's
+// file header in every field it fixes: its size, the format version, the two
+// 1s and the zeros (the date and the caller's data version may be anything).
+// True for n 0; bytes past the header's 72 are not looked at.
+bool BeginsLikeBackupHeader(const std::uint8_t* bytes, std::size_t n);
+// Whether the n bytes begin with a backup's whole file header (the first field
+// alone, 72, is no sign: a file of the user may begin with it).
+bool IsBackupHeader(const std::uint8_t* bytes, std::size_t n);
 
 // Precondition: entry.name has at most 259 bytes.
 BackupEntryBytes PackBackupEntry(const CBackupEntry& entry);
