@@ -123,7 +123,20 @@ struct Session {
 
 std::vector<Row> WindowRows(Session& s) {
   const Figure both = s.Of("raw_both", "raw"), documents = s.Of("raw_documents", "raw");
+  const Figure both_mb = s.Of("raw_both", "raw_mb"), documents_mb = s.Of("raw_documents", "raw_mb");
   const std::string raw_both = "raw adress.dat+rechnung.dat";
+  // A step of a new invoice: its time against a bound, and its read against
+  // `files` reads of rechnung.dat.
+  const auto step = [&](const std::string& work, const std::string& row, const std::string& name, double limit,
+                        const std::string& target, double files) {
+    return WithRead(BoundRow(work, s.Of(row, name), limit, target), s.Of(row, name + "_mb"), documents_mb, files,
+                    "rechnung.dat");
+  };
+  // The editor 3 s after a save and its OK read rechnung.dat once together.
+  Figure later_both = s.Of("folge", "later_editor_mb");
+  const Figure later_ok = s.Of("folge", "later_ok_mb");
+  for (std::size_t i = 0; i < later_both.runs.size() && i < later_ok.runs.size(); ++i)
+    later_both.runs[i] += later_ok.runs[i];
   std::vector<Row> rows = {
       RatioRow("journal open, one month" + s.Count("journal", "rows"), s.Of("journal", "open"), both, 3,
                "<= 3x " + raw_both),
@@ -135,22 +148,25 @@ std::vector<Row> WindowRows(Session& s) {
                "<= 20 ms every step (judged on max)", true),
       BoundRow("customer list, first opening" + s.Count("kundenliste", "rows"), s.Of("kundenliste", "open"), 0.5,
                "<= 0.5 s"),
-      BoundRow("number check, first in a program", s.Of("nummer", "first"), 0.005, "<= 5 ms"),
-      RatioRow("number check, right after another copy appended", s.Of("nummer", "after_other_append"), documents, 1,
-               "<= 1x raw rechnung.dat"),
-      RatioRow("number check, no count file usable (a scan)", s.Of("ohne_zaehler", "check_first"), documents, 1,
-               "<= 1x raw rechnung.dat"),
-      BoundRow("new invoice's editor open, no count file usable", s.Of("ohne_zaehler", "editor"), 0.5, "<= 0.5 s"),
-      RatioRow("number check, right after a save", s.Of("folge", "check_after_save"), documents, 1,
-               "<= 1x raw rechnung.dat"),
-      BoundRow("next invoice's editor open, right after a save", s.Of("folge", "editor_after_save"), 0.5, "<= 0.5 s"),
-      BoundRow("save of a new invoice, right after another", s.Of("folge", "save_after_save"), 0.5, "<= 0.5 s"),
-      RatioRow("number check, 3 s after a save, first", s.Of("folge", "check_later"), documents, 1,
-               "<= 1x raw rechnung.dat"),
-      BoundRow("number check, 3 s after a save, again", s.Of("folge", "check_later_again"), 0.005, "<= 5 ms"),
-      BoundRow("next invoice's editor open, 3 s after a save", s.Of("folge", "editor_later"), 0.5, "<= 0.5 s"),
-      BoundRow("save of a new invoice, 3 s after another", s.Of("folge", "save_later"), 0.5, "<= 0.5 s"),
-      RatioRow("dunning view open, 200k documents", s.Of("mahnung", "open"), both, 3, "<= 3x " + raw_both),
+      step("new invoice: editor, first in a program", "nummer", "first_editor", 0.5, "<= 0.5 s, no read", 0),
+      step("new invoice: OK, first in a program", "nummer", "first_ok", 0.05, "<= 50 ms, no read", 0),
+      step("new invoice: editor, right after another copy appended", "nummer", "after_other_append_editor", 0.5,
+           "<= 0.5 s, one read", 1),
+      step("new invoice: OK, right after another copy appended", "nummer", "after_other_append_ok", 0.5,
+           "<= 0.5 s, one read", 1),
+      step("new invoice: editor, no count file usable", "ohne_zaehler", "new_editor", 0.5, "<= 0.5 s, one read", 1),
+      step("new invoice: OK, no count file usable", "ohne_zaehler", "new_ok", 0.5, "<= 0.5 s, one read", 1),
+      step("next invoice: editor, right after a save", "folge", "after_save_editor", 0.5, "<= 0.5 s, one read", 1),
+      step("next invoice: OK, right after a save", "folge", "after_save_ok", 0.5, "<= 0.5 s, one read", 1),
+      step("next invoice: editor, 3 s after a save", "folge", "later_editor", 0.5, "<= 0.5 s", 1),
+      step("next invoice: OK, 3 s after the editor opened", "folge", "later_ok", 0.05, "<= 50 ms, no read", 0),
+      WithRead({"next invoice, 3 s after a save: editor and OK together", "", "", "", "one read together", true},
+               later_both, documents_mb, 1, "rechnung.dat"),
+      WithRead(RatioRow("dunning view open, 200k documents", s.Of("mahnung", "open"), both, 3, "<= 3x " + raw_both),
+               s.Of("mahnung", "open_mb"), both_mb, 1, "both files"),
+      WithRead(RatioRow("dunning view open, right after a save", s.Of("folge", "mahnung_after_save"), both, 3,
+                        "<= 3x " + raw_both + ", each once"),
+               s.Of("folge", "mahnung_after_save_mb"), both_mb, 1, "both files"),
   };
   const Figure memory = s.Of("mahnung", "memory_mb");
   rows.push_back({"dunning view memory above start-up", Spread(memory, 1, "MB"), "", "", "<= 100 MB",

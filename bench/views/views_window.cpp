@@ -1,7 +1,9 @@
 // One row of the view benchmarks as the user meets it, in a process of its own:
 // the program starts on the cached data folder (views_data.h) with its main
 // window, opens the view through the main window's module switch and paints it;
-// the figures are printed as "name value" lines (seconds, MB or rows).
+// the figures are printed as "name value" lines (seconds, MB or rows). A step's
+// "<name>_mb" is what the process read from files meanwhile (/proc/self/io,
+// rchar: what the kernel copied out, page cache or disk).
 //   views_window <folder> prime          start and end once (the data-version migration)
 //   views_window <folder> raw <file>...  the reference: the files read as they are
 //   views_window <folder> journal        opening on this month, month step, filter change
@@ -10,19 +12,20 @@
 //   views_window <folder> adressen       opening, and each of 20 steps to the next customer
 //   views_window <folder> mahnung        opening, and the memory it took above start-up
 //   views_window <folder> kundenliste    the customer list's first opening
-//   views_window <folder> nummer         a new invoice's number check, first in the
-//                                        program and after another copy appended
+//   views_window <folder> nummer         a new invoice made in the address view (below),
+//                                        first in the program and right after another copy
+//                                        appended one
 //   views_window <folder> append         that other copy: appends one new invoice
-//   views_window <folder> editor         the editor of a new invoice for a customer, from
-//                                        the call until the dialog is shown, first and again
-//   views_window <folder> ohne_zaehler   where no count file can be used: the number
-//                                        check, first and again, and the editor's opening
-//   views_window <folder> folge          a new invoice saved right after another: the
-//                                        save, then the number check, the next invoice's
-//                                        editor and its save right after it; the same
-//                                        once 3 seconds have passed since the last save;
-//                                        3 seconds later one more check, as a program
-//                                        that goes on working leaves the folder
+//   views_window <folder> ohne_zaehler   where no count file can be used: a new invoice
+//   views_window <folder> folge          a new invoice right after another; the next one
+//                                        3 seconds later, with 3 seconds before its OK; the
+//                                        dunning view right after that save; 3 seconds
+//                                        later one more look-up, as a program that goes on
+//                                        working leaves the folder
+// A new invoice is made as the user makes it: the address view shows customer
+// 5000, "Neue Rechn." opens the editor with its number proposal ("editor": from
+// the command to the editor painted), OK stores it ("ok": from the press to the
+// address view painted with the new row).
 // A picture file named after the row gets what the screen shows of the main
 // window at the row's end.
 #include <sys/resource.h>
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,17 @@ double PeakMb() {
 }
 
 void Print(const char* name, double value) { std::printf("%s %.6f\n", name, value); }
+
+// What this process has read from files so far, in MB.
+double ReadMb() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  double bytes = 0;
+  while (io >> key >> bytes)
+    if (key == "rchar:") return bytes / 1e6;
+  return -1;
+}
+
 
 int Journal(Program& p, Months months) {
   Print("open", p.OpenList(3, ListedDocuments(kThisMonth, kThisMonth, months)));
@@ -113,8 +128,9 @@ int Adressen(Program& p) {
 }
 
 int Mahnung(Program& p) {
-  const double before = PeakMb();
+  const double before = PeakMb(), read = ReadMb();
   Print("open", p.Open(6));
+  Print("open_mb", ReadMb() - read);
   Print("memory_mb", PeakMb() - before);
   return 0;
 }
@@ -125,112 +141,123 @@ int Kundenliste(Program& p) {
   return 0;
 }
 
-// One number check of a new invoice's number, as the editor makes it at OK.
-double CheckNumber() {
-  CRechnung self;
-  self.Extern = 900000;
+// The seconds of a step and what it read.
+struct Step {
+  double seconds = -1, mb = -1;
+  void Print(const std::string& name) const {
+    ::Print(name.c_str(), seconds);
+    ::Print((name + "_mb").c_str(), mb);
+  }
+};
+
+struct NewInvoice {
+  Step editor, ok;
+  void Print(const std::string& name) const {
+    editor.Print(name + "_editor");
+    ok.Print(name + "_ok");
+  }
+};
+
+constexpr std::int32_t kKunde = 5000;
+
+// A new invoice for the customer the address view shows, the editor's OK
+// pressed `pause` seconds after it was painted.
+NewInvoice MakeNewInvoice(Program& p, unsigned pause) {
+  NewInvoice n;
+  const int rows = p.ListRows();
   const auto start = Clock::now();
-  IsRechnungsnummerVergeben(self.Extern, self);
-  return viewsbench::Seconds(start);
-}
-
-// The other copy is a second program that appends a new invoice as the editor
-// does; its number is one no run used before.
-int Nummer(const std::string& self_path, const std::string& folder) {
-  Print("first", CheckNumber());
-  Print("warm", CheckNumber());
-  const std::string other = self_path + " " + folder + " append >/dev/null 2>&1";
-  if (std::system(other.c_str()) != 0) return 1;
-  Print("after_other_append", CheckNumber());
-  return 0;
-}
-
-// A new invoice stored as the editor's OK stores it: its number checked and the
-// document appended under the guard. The number is one no run used before.
-bool AppendNew(std::int32_t kunde) {
-  static std::int32_t next = 0;
-  CRechnung neu;
-  neu.Extern = 910000 + static_cast<std::int32_t>(getpid() % 8000) * 10 + next++;
-  neu.iKundennummer = kunde;
-  neu.Date = CDatum(2, 1, 2025);
-  return AppendNeueRechnung(neu) != 0;
-}
-
-int Append() { return AppendNew(1) ? 0 : 1; }
-
-// Seconds for the save of a new invoice for customer 5000; -1 when it failed.
-double SaveNew() {
-  const auto start = Clock::now();
-  return AppendNew(5000) ? viewsbench::Seconds(start) : -1;
-}
-
-// A new invoice for customer 5000 as the address view starts it; the editor is
-// cancelled as soon as it is shown.
-double OpenEditor() {
-  CRechnung r;
-  r.Clear();
-  r.Bruttopreise = 0;
-  r.StampMwstSaetze();
-  r.iKundennummer = 5000;
-  const auto start = Clock::now();
-  double seconds = -1;
+  const double start_mb = ReadMb();
+  Clock::time_point ok;
+  double ok_mb = 0;
+  bool shown = false;
   pui::WhenModal([&](const pui::ModalWindow& m) {
     if (!m.window) return false;
     m.window->UpdateNow();
-    seconds = viewsbench::Seconds(start);
-    pui::PostCommand(*m.window, plat::kIdCancel);
+    n.editor = {viewsbench::Seconds(start), ReadMb() - start_mb};
+    if (pause > 0) sleep(pause);
+    shown = true;
+    ok = Clock::now();
+    ok_mb = ReadMb();
+    m.window->OnCommand(plat::kIdOk);
     return true;
   });
-  r.Edit(nullptr);
-  return seconds;
+  pui::PostCommand(p.View(), ID_RECHNUNG_NEU);
+  p.AwaitRows(rows + 1);
+  p.Paint();
+  if (shown && p.ListRows() == rows + 1) n.ok = {viewsbench::Seconds(ok), ReadMb() - ok_mb};
+  return n;
 }
 
-int Editor() {
-  Print("first", OpenEditor());
-  Print("again", OpenEditor());
-  return 0;
+bool Made(const NewInvoice& n) { return n.ok.seconds >= 0; }
+
+// The other copy is a second program that appends a new invoice as the editor
+// does; its number is one no run used before.
+int Nummer(Program& p, const std::string& self_path, const std::string& folder) {
+  p.Open(1, kKunde);
+  const NewInvoice first = MakeNewInvoice(p, 0);
+  first.Print("first");
+  const std::string other = self_path + " " + folder + " append >/dev/null 2>&1";
+  if (std::system(other.c_str()) != 0) return 1;
+  const NewInvoice after = MakeNewInvoice(p, 0);
+  after.Print("after_other_append");
+  return Made(first) && Made(after) ? 0 : 1;
+}
+
+// A new invoice stored as the editor's OK stores it, without the editor: its
+// number checked and the document appended under the guard. The number is one
+// no run used before.
+int Append() {
+  CRechnung neu;
+  neu.Extern = 910000 + static_cast<std::int32_t>(getpid() % 8000) * 10;
+  neu.iKundennummer = 1;
+  neu.Date = CDatum(2, 1, 2025);
+  return AppendNeueRechnung(neu) != 0 ? 0 : 1;
 }
 
 // Where no count file can be used (a folder lies in its place, as where the
 // file system cannot share one), nothing proves the document index current: the
-// number check reads rechnung.dat. The count file is put back at the end.
-int OhneZaehler(const std::string& folder) {
+// editor's proposal and the number check at OK read rechnung.dat. The count file
+// is put back at the end.
+int OhneZaehler(Program& p, const std::string& folder) {
   namespace fs = std::filesystem;
   const fs::path count = fs::path(folder) / "daten" / "rechnung.dat.zaehler";
   const fs::path aside = fs::path(folder) / "daten" / "rechnung.dat.zaehler.beiseite";
   std::error_code ec;
   fs::rename(count, aside, ec);
   if (ec || !fs::create_directory(count, ec)) return 1;
-  Print("check_first", CheckNumber());
-  Print("check_again", CheckNumber());
-  Print("editor", OpenEditor());
+  p.Open(1, kKunde);
+  const NewInvoice n = MakeNewInvoice(p, 0);
+  n.Print("new");
   fs::remove(count, ec);
   fs::rename(aside, count, ec);
-  return ec ? 1 : 0;
+  return ec || !Made(n) ? 1 : 0;
 }
 
-int Folge() {
-  const double first = SaveNew();
-  Print("check_after_save", CheckNumber());
-  Print("editor_after_save", OpenEditor());
-  const double second = SaveNew();
-  Print("save_after_save", second);
+int Folge(Program& p) {
+  p.Open(1, kKunde);
+  const NewInvoice first = MakeNewInvoice(p, 0);
+  const NewInvoice second = MakeNewInvoice(p, 0);
+  second.Print("after_save");
   sleep(3);
-  Print("check_later", CheckNumber());
-  Print("check_later_again", CheckNumber());
-  Print("editor_later", OpenEditor());
-  const double later = SaveNew();
-  Print("save_later", later);
+  const NewInvoice later = MakeNewInvoice(p, 3);
+  later.Print("later");
+  const double before = ReadMb();
+  Step dunning;
+  dunning.seconds = p.Open(6);
+  dunning.mb = ReadMb() - before;
+  dunning.Print("mahnung_after_save");
   // As a program that goes on working leaves the folder: once the saves lie
   // behind, a look-up writes the side file the next run's first opening takes.
   sleep(3);
-  CheckNumber();
-  return first < 0 || second < 0 || later < 0 ? 1 : 0;
+  p.Open(1, kKunde);
+  return Made(first) && Made(second) && Made(later) ? 0 : 1;
 }
 
 int Raw(int argc, char** argv) {
   std::vector<std::string> files(argv + 3, argv + argc);
+  const double before = ReadMb();
   Print("raw", viewsbench::RawRead(files));
+  Print("raw_mb", ReadMb() - before);
   return 0;
 }
 
@@ -241,11 +268,10 @@ int RunRow(const std::string& row, Program& p, const std::string& folder) {
   if (row == "adressen") return Adressen(p);
   if (row == "mahnung") return Mahnung(p);
   if (row == "kundenliste") return Kundenliste(p);
-  if (row == "nummer") return Nummer(std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
+  if (row == "nummer") return Nummer(p, std::string(VIEWS_BENCH_BIN) + "/views_window", folder);
   if (row == "append") return Append();
-  if (row == "editor") return Editor();
-  if (row == "ohne_zaehler") return OhneZaehler(folder);
-  if (row == "folge") return Folge();
+  if (row == "ohne_zaehler") return OhneZaehler(p, folder);
+  if (row == "folge") return Folge(p);
   return row == "prime" ? 0 : 2;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/record_file_check.h"
 #include "core/record_filter.h"
+#include "core/record_stream.h"
 #include "data/rechnung_kopf.h"
 #include "data/tables.h"
 
@@ -56,34 +57,85 @@ bool ImFile(std::int32_t nummer, int ausser) {
   return g_RechnungDatei.ScanForMatch(traeger, &filter) == 1;
 }
 
+// A document as the index's build reads it: without its lines, but whole when
+// the look-up that builds the index wants it, so that one read of the file
+// builds the index and hands over the wanted documents.
+class CIndexRechnung : public CRechnungKopf {
+ public:
+  using Wanted = CBelegIndex::Wanted;
+  explicit CIndexRechnung(const Wanted* wanted) : wanted_(wanted) {}
+
+  void Serialize(CRecordStream& stream) override {
+    CRechnungKopf::Serialize(stream);
+    if (stream.IsStoring()) return;
+    ganz_ = wanted_ && Belegt == 1 && (*wanted_)(iKundennummer, Date, Typ);
+    if (!ganz_) return;
+    CRecordStream whole(0, CRecordStream::kLoad);
+    whole.View(stream.GetBuffer(), stream.GetCapacity(), CRecordStream::kLoad);
+    CRechnung::Serialize(whole);
+  }
+  // Only a document read whole is checked and repaired, as a read of it alone is.
+  int IsValid() const override { return ganz_ ? CRechnung::IsValid() : 0; }
+  int Repair() override { return ganz_ ? CRechnung::Repair() : 0; }
+  bool Ganz() const { return ganz_; }
+
+ private:
+  const Wanted* wanted_;
+  bool ganz_ = false;
+};
+
 }  // namespace
 
-void CBelegIndex::Build(const CRecordFileCheck& check) {
+void CBelegIndex::Build(const CRecordFileCheck& check, const Wanted* wanted, const Visit* visit) {
   entries_.clear();
   nummern_.clear();
   stand_.reset();
   entries_.reserve(static_cast<std::size_t>(std::max(g_RechnungDatei.GetRecordCount(), 0)));
   // The same read tells the number assignment what the file holds, so that the
   // next new document's number needs no second read.
-  CRechnungKopf kopf;
-  const int scanned = g_RechnungDatei.ScanAll(kopf, [&] {
-    entries_.push_back({kopf.Dnr, kopf.iKundennummer, kopf.Date, kopf.Typ, kopf.Extern});
-    if (kopf.Typ != CRechnung::kAngebot) nummern_.emplace_back(kopf.Extern, kopf.Dnr);
+  CIndexRechnung r(visit ? wanted : nullptr);
+  const int scanned = g_RechnungDatei.ScanAll(r, [&] {
+    entries_.push_back({r.Dnr, r.iKundennummer, r.Date, r.Typ, r.Extern});
+    if (r.Typ != CRechnung::kAngebot) nummern_.emplace_back(r.Extern, r.Dnr);
+    if (r.Ganz()) (*visit)(r);
   });
   std::sort(nummern_.begin(), nummern_.end());
   if (scanned) stand_ = check.AfterBuild();
-  if (stand_ && CBelegIndexDatei::Schreiben(entries_, nummern_, *stand_)) side_ = stand_;
+  WriteSideFile();
+}
+
+// The side file carries what number assignment learnt of the file in the same
+// state, so that a new program takes both from it.
+void CBelegIndex::WriteSideFile() {
+  CBelegPlaetze plaetze;
+  if (stand_ && side_ != stand_ && g_RechnungDatei.KnownNumbers(*stand_, &plaetze) &&
+      CBelegIndexDatei::Schreiben(entries_, nummern_, plaetze, *stand_))
+    side_ = stand_;
 }
 
 bool CBelegIndex::Trusted(const CRecordFileCheck& check) {
   if (check.Holds(stand_)) {
-    if (side_ != stand_ && CBelegIndexDatei::Schreiben(entries_, nummern_, *stand_)) side_ = stand_;
+    WriteSideFile();
     return true;
   }
   stand_.reset();
-  if (!check.Proves() || !CBelegIndexDatei::Laden(*check.Now(), &entries_, &nummern_)) return false;
+  std::optional<CBelegIndexInhalt> inhalt;
+  if (check.Proves()) inhalt = CBelegIndexDatei::Laden(*check.Now());
+  if (!inhalt) return false;
+  entries_ = std::move(inhalt->eintraege);
+  nummern_ = std::move(inhalt->nummern);
+  g_RechnungDatei.TakeNumbers(*check.Now(), inhalt->plaetze);
   stand_ = side_ = check.Now();
   return true;
+}
+
+// An index built where the state proves nothing would answer nothing later:
+// then the number alone is read.
+int CBelegIndex::NummerVorschlagen(CRechnung& r) {
+  const CRecordFileCheck check(g_RechnungDatei);
+  if (check.Proves() && !Trusted(check)) Build(check);
+  // Under the same hold of the guard, so that what the build read answers.
+  return r.AssignExtern();
 }
 
 bool CBelegIndex::NummerVergeben(std::int32_t nummer, int ausser) {
@@ -152,31 +204,26 @@ bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, cons
   return all;
 }
 
+// An index that does not hold the file is built by a scan that also hands over
+// the wanted documents: one read of the file.
 void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
                           std::optional<std::int32_t> kunde) {
   std::optional<std::vector<int>> slots;
-  bool trusted = false;
   {
     const CRecordFileCheck check(g_RechnungDatei);
     if (!check.Holds(stand_)) stand_.reset();
     // One customer's documents from the side file, without loading the rest.
     if (kunde && !stand_ && check.Proves()) slots = CBelegIndexDatei::KundenSlots(*check.Now(), *kunde);
-    trusted = slots || Trusted(check);
-    if (!trusted) Build(check);
-    trusted = trusted || stand_.has_value();
+    if (!slots && !Trusted(check)) {
+      Build(check, &wanted, &visit);
+      return;
+    }
   }
   if (!slots) slots = WantedSlots(wanted);
-  if (!trusted) {
-    Read(*slots, wanted, visit, false);
-    return;
-  }
   if (Read(*slots, wanted, visit, true)) return;
   restart();
-  {
-    const CRecordFileCheck check(g_RechnungDatei);
-    Build(check);
-  }
-  Read(WantedSlots(wanted), wanted, visit, false);
+  const CRecordFileCheck check(g_RechnungDatei);
+  Build(check, &wanted, &visit);
 }
 
 void CBelegIndex::ForEachOfCustomer(std::int32_t kunde, const Visit& visit, const Restart& restart) {

@@ -1,13 +1,15 @@
 // Where each document in use lies in "rechnung.dat", with its customer, date,
 // kind and number: one index for the program run, which the journal, the
 // address, dunning and direct-debit views and the number check of a document
-// share. Built by one scan that decodes the documents without their lines. It
-// answers only while the file's state holds it (CDatenDatei::FileState::Holds,
-// checked under the file's guard): then from memory, or, in a new program or
-// after another copy's change, from the side file written for that state
-// (beleg_index_datei.h). Where the state proves nothing (no shared count: a
+// share. Built by one scan that decodes the documents without their lines, but
+// for those that the look-up building it wants, which the same scan reads whole
+// and hands over. It answers only while the file's state holds it
+// (CDatenDatei::FileState::Holds, checked under the file's guard): then from
+// memory, or, in a new program or after another copy's change, from the side
+// file written for that state (beleg_index_datei.h), which also gives number
+// assignment what it needs. Where the state proves nothing (no shared count: a
 // network share, a FAT or NTFS drive; a file changed within the last seconds,
-// by this process too), the answer reads the record file.
+// by this process too), the answer reads the record file, once.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class CBelegIndex {
  public:
   using Visit = std::function<void(CRechnung&)>;
   using Restart = std::function<void()>;
+  // Which documents a look-up wants, by customer, date and kind.
+  using Wanted = std::function<bool(std::int32_t kunde, const CDatum& date, int typ)>;
 
   // Hands each document in use of the customer to the visitor, whole, in file
   // order. When a document read turns out to differ from the index (a writer
@@ -42,17 +46,27 @@ class CBelegIndex {
   // guard across the check and its write.
   bool NummerVergeben(std::int32_t nummer, int ausser);
 
+  // The number of a new document as the editor proposes it: Extern becomes the
+  // next free number from its value on (AssignExtern), under one hold of the
+  // guard with the index brought up to date where the state proves it, so that
+  // one read of the file (or none, where the index holds or its side file
+  // serves) gives both the proposal and the number check at OK. 0 when no
+  // number could be had.
+  int NummerVorschlagen(CRechnung& r);
 
  private:
   using Entry = CBelegEintrag;
-  using Wanted = std::function<bool(std::int32_t kunde, const CDatum& date, int typ)>;
 
   // Whether the index holds the file: kept so (the side file is then written
-  // for its state when it was written for another), or taken from the side file.
+  // for its state when it was written for another), or taken from the side file
+  // (and number assignment with it).
   bool Trusted(const CRecordFileCheck& check);
   // The index from a scan of the file, kept (and written to the side file) when
-  // the state proves it.
-  void Build(const CRecordFileCheck& check);
+  // the state proves it. With visit, the documents that wanted takes are read
+  // whole by the same scan and handed to it.
+  void Build(const CRecordFileCheck& check, const Wanted* wanted = nullptr, const Visit* visit = nullptr);
+  // The side file for the state the index holds, when it was written for another.
+  void WriteSideFile();
   std::vector<int> WantedSlots(const Wanted& wanted) const;
   // Reads the wanted documents at the slots; a document that no longer is what
   // the index says is passed over, or ends the reading (false) when

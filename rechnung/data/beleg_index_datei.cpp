@@ -1,6 +1,7 @@
 // The side file of the document index. Its sections (little-endian):
 //   the documents, 20 bytes each in slot order: slot, customer, date, kind, number;
-//   the numbers, 8 bytes each in order: number, slot.
+//   the numbers, 8 bytes each in order: number, slot;
+//   every slot, 9 bytes each in slot order: Belegt (int8), Nummer, Extern.
 // What is read must also be what a scan could give: slots rising inside the
 // record file, numbers in order, kinds of documents.
 #include "data/beleg_index_datei.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// Earlier versions ("BIX3") also wrote the file for a state of the record file
-// that had changed within the last seconds; such a file is not read.
-constexpr char kKind[5] = "BIX4";
+// Earlier versions wrote no slots ("BIX4"), or also wrote the file for a state
+// of the record file that had changed within the last seconds ("BIX3"); such a
+// file is not read.
+constexpr char kKind[5] = "BIX5";
 constexpr std::size_t kEintragBytes = 20;
 constexpr std::size_t kNummerBytes = 8;
-enum Section : int { kEintraege = 0, kNummern = 1, kSections = 2 };
+constexpr std::size_t kPlatzBytes = 9;
+enum Section : int { kEintraege = 0, kNummern = 1, kPlaetze = 2, kSections = 3 };
 
 std::string Pfad() { return g_RechnungDatei.GetPath() + ".idx"; }
 
@@ -31,7 +34,7 @@ std::int64_t Slots(const CDatenDatei::FileState& stand) {
 
 // The file opened for the state: no larger than the record file's slots allow.
 bool Oeffnen(CSideFile& file, const CDatenDatei::FileState& stand) {
-  const std::int64_t bound = 4096 + Slots(stand) * static_cast<std::int64_t>(kEintragBytes + kNummerBytes);
+  const std::int64_t bound = 4096 + Slots(stand) * static_cast<std::int64_t>(kEintragBytes + kNummerBytes + kPlatzBytes);
   return file.Open(Pfad(), kKind, g_RechnungDatei, stand, kSections, bound);
 }
 
@@ -71,10 +74,27 @@ std::optional<CBelegNummern> Nummern(CSideFile& file, const CDatenDatei::FileSta
   return nummern;
 }
 
+// Every slot of the record file in the state, one after another.
+std::optional<CBelegPlaetze> Plaetze(CSideFile& file, const CDatenDatei::FileState& stand) {
+  const std::optional<std::vector<unsigned char>> bytes = file.Read(kPlaetze);
+  if (!bytes || static_cast<std::int64_t>(bytes->size()) != Slots(stand) * static_cast<std::int64_t>(kPlatzBytes))
+    return std::nullopt;
+  CBelegPlaetze plaetze(bytes->size() / kPlatzBytes);
+  const unsigned char* p = bytes->data();
+  for (CDatenDatei::SlotNumbers& platz : plaetze) {
+    platz.belegt = plat::TakeLE<std::int8_t>(p);
+    platz.nummer = plat::TakeLE<std::int32_t>(p);
+    platz.ext = plat::TakeLE<std::int32_t>(p);
+  }
+  return plaetze;
+}
+
 }  // namespace
 
-bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegNummern& nummern, const State& stand) {
-  std::vector<unsigned char> docs(eintraege.size() * kEintragBytes), nums(nummern.size() * kNummerBytes);
+bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegNummern& nummern,
+                                 const CBelegPlaetze& plaetze, const State& stand) {
+  std::vector<unsigned char> docs(eintraege.size() * kEintragBytes), nums(nummern.size() * kNummerBytes),
+      slots(plaetze.size() * kPlatzBytes);
   unsigned char* p = docs.data();
   for (const CBelegEintrag& e : eintraege) {
     plat::PutLE<std::int32_t>(p, e.slot);
@@ -88,20 +108,23 @@ bool CBelegIndexDatei::Schreiben(const CBelegEintraege& eintraege, const CBelegN
     plat::PutLE<std::int32_t>(p, ext);
     plat::PutLE<std::int32_t>(p, slot);
   }
-  return CSideFile::Write(Pfad(), kKind, g_RechnungDatei, stand, {docs, nums});
+  p = slots.data();
+  for (const CDatenDatei::SlotNumbers& platz : plaetze) {
+    plat::PutLE<std::int8_t>(p, static_cast<std::int8_t>(platz.belegt));
+    plat::PutLE<std::int32_t>(p, platz.nummer);
+    plat::PutLE<std::int32_t>(p, platz.ext);
+  }
+  return CSideFile::Write(Pfad(), kKind, g_RechnungDatei, stand, {docs, nums, slots});
 }
 
-bool CBelegIndexDatei::Laden(const State& stand, CBelegEintraege* eintraege, CBelegNummern* nummern) {
-  eintraege->clear();
-  nummern->clear();
+std::optional<CBelegIndexInhalt> CBelegIndexDatei::Laden(const State& stand) {
   CSideFile file;
-  if (!Oeffnen(file, stand)) return false;
+  if (!Oeffnen(file, stand)) return std::nullopt;
   std::optional<CBelegEintraege> e = Eintraege(file, stand);
   std::optional<CBelegNummern> n = e ? Nummern(file, stand) : std::nullopt;
-  if (!n) return false;
-  *eintraege = std::move(*e);
-  *nummern = std::move(*n);
-  return true;
+  std::optional<CBelegPlaetze> p = n ? Plaetze(file, stand) : std::nullopt;
+  if (!p) return std::nullopt;
+  return CBelegIndexInhalt{std::move(*e), std::move(*n), std::move(*p)};
 }
 
 std::optional<bool> CBelegIndexDatei::NummerVergeben(const State& stand, std::int32_t nummer, int ausser) {

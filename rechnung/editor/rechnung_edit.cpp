@@ -2,6 +2,7 @@
 // number sequence and the stock booking after OK.
 #include "data/rechnung.h"
 
+#include "data/beleg_index.h"
 #include "data/settings_rechnung.h"
 #include "editor/editor_ports.h"
 #include "editor/lager_buchung.h"
@@ -12,7 +13,7 @@ namespace {
 // A new document takes the next free number from "rnr" and the default postage.
 void Vorbelegen(CRechnung& r, CRechnungSettings& settings) {
   r.Extern = settings.Get(settings::kRnr);
-  r.AssignExtern();
+  GetBelegIndex().NummerVorschlagen(r);
   r.Porto = settings.Get(settings::kPortoDrucken) == 1 ? settings.Get(settings::kPorto) : 0;
 }
 

@@ -255,36 +255,55 @@ bool CRechnungEditModel::ZeilenLoeschen(const std::vector<int>& slots) {
   return Behalten(vorher);
 }
 
-bool CRechnungEditModel::NummerPruefen() {
+// A new document's check at OK holds the guard for its append
+// (NeueRechnungsnummerFrei); the replacement number is taken under that hold,
+// and the hold ends before the message.
+bool CRechnungEditModel::NummerPruefen(bool fuer_ok) {
   if (rechnung_.Typ == CRechnung::kAngebot) {
     rechnung_.Extern = 0;
     return true;
   }
   if (rechnung_.Belegt == 1 && rechnung_.Extern > 0 && rechnung_.Extern == nummer_beim_oeffnen_) return true;
-  if (rechnung_.Extern > 0 && !IsRechnungsnummerVergeben(rechnung_.Extern, rechnung_)) return true;
+  if (fuer_ok && rechnung_.Belegt != 1) {
+    if (NeueRechnungsnummerFrei(rechnung_)) return true;
+  } else if (rechnung_.Extern > 0 && !IsRechnungsnummerVergeben(rechnung_.Extern, rechnung_)) {
+    return true;
+  }
   rechnung_.AssignExtern();
+  LoeseNeueRechnung();
   EditorMessage(IDS_NUMMER_VERGEBEN, plat::kMbOk | plat::kMbIconInformation);
   return false;
 }
 
+std::vector<int> CRechnungEditModel::Warnungen(const CRechnungSummen& s) const {
+  CRechnungSettings settings;
+  const std::int32_t mwst_drucken = settings.Get(settings::kMwstDrucken);
+  std::vector<int> ids;
+  if (settings.Get(settings::kRabattDrucken) == 0 && rechnung_.Rabatt > 0) ids.push_back(IDS_WARN_RABATT);
+  if (mwst_drucken != 0 && s.mwst1 != 0) ids.push_back(IDS_WARN_MWST1);
+  if (mwst_drucken == 2 && s.mwst2 != 0) ids.push_back(IDS_WARN_MWST);
+  if (settings.Get(settings::kPortoDrucken) == 0 && rechnung_.Porto > 0) ids.push_back(IDS_WARN_PORTO);
+  return ids;
+}
+
+// The warnings are shown with the guard let go; the number is then checked
+// again, as it may have been taken meanwhile.
 CRechnungEditModel::OkErgebnis CRechnungEditModel::OK() {
   CRechnungSummen s;
   if (!ComputeTotals(rechnung_, s)) {
     GetEditorPorts().message(kSummeZuGross, kWarnung);
     return OkErgebnis::kSummeZuGross;
   }
-  if (!NummerPruefen()) return OkErgebnis::kNummerErsetzt;
-  CRechnungSettings settings;
-  const std::int32_t mwst_drucken = settings.Get(settings::kMwstDrucken);
-  if (settings.Get(settings::kRabattDrucken) == 0 && rechnung_.Rabatt > 0) EditorMessage(IDS_WARN_RABATT, plat::kMbOk);
-  if (mwst_drucken != 0 && s.mwst1 != 0) EditorMessage(IDS_WARN_MWST1, plat::kMbOk);
-  if (mwst_drucken == 2 && s.mwst2 != 0) EditorMessage(IDS_WARN_MWST, plat::kMbOk);
-  if (settings.Get(settings::kPortoDrucken) == 0 && rechnung_.Porto > 0) EditorMessage(IDS_WARN_PORTO, plat::kMbOk);
-  return OkErgebnis::kSchliessen;
+  if (!NummerPruefen(true)) return OkErgebnis::kNummerErsetzt;
+  const std::vector<int> warnungen = Warnungen(s);
+  if (warnungen.empty()) return OkErgebnis::kSchliessen;
+  LoeseNeueRechnung();
+  for (int id : warnungen) EditorMessage(id, plat::kMbOk);
+  return NummerPruefen(true) ? OkErgebnis::kSchliessen : OkErgebnis::kNummerErsetzt;
 }
 
 bool CRechnungEditModel::Drucken() {
-  if (!NummerPruefen()) return false;
+  if (!NummerPruefen(false)) return false;
   GetEditorPorts().print(rechnung_);
   return true;
 }

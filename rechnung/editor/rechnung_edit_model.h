@@ -12,6 +12,8 @@
 
 #include "data/adresse.h"
 #include "data/rechnung.h"
+
+struct CRechnungSummen;
 namespace plat::ui {
 class Window;
 }
@@ -85,10 +87,13 @@ class CRechnungEditModel {
 
   // The number check: true when the number stands; false when it was replaced by
   // the next free one (message 154 shown; the dialog stays open and shows it).
-  bool NummerPruefen();
+  // fuer_ok: the check of OK, which for a new document keeps the guard of
+  // "rechnung.dat" held for its append (rechnung_nummer.h).
+  bool NummerPruefen(bool fuer_ok);
   // OK after the fields were read: a document whose sums do not fit is never
   // stored ("Summe zu groß", the dialog stays open); then the number check and
-  // the warnings 280-283.
+  // the warnings 280-283, after which a new document's number is checked
+  // again.
   enum class OkErgebnis { kSchliessen, kSummeZuGross, kNummerErsetzt };
   OkErgebnis OK();
   // Prints the unsaved document after the number check; false when the check
@@ -108,6 +113,8 @@ class CRechnungEditModel {
   // back what it had, "Summe zu groß" is shown and false returned.
   bool Behalten(const Stand& vorher);
   bool SummenPassen();
+  // The warnings 280-283 that OK shows for the totals, in their order.
+  std::vector<int> Warnungen(const CRechnungSummen& s) const;
   int FirstEmptySlot() const;
   bool PostenVorbereiten(CRechnungPosten& p, const std::string& artikelnummer);
 

@@ -16,12 +16,7 @@
 
 class CNumberCache {
  public:
-  struct Slot {
-    int belegt = 0;
-    std::int32_t nummer = 0;
-    std::int32_t ext = 0;
-    bool operator==(const Slot&) const = default;
-  };
+  using Slot = CDatenDatei::SlotNumbers;
 
   // Forgets everything; Valid() is false until Fill and Finish.
   void Clear();
@@ -39,6 +34,7 @@ class CNumberCache {
 
   int Slots() const { return static_cast<int>(slots_.size()); }
   const Slot& At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+  const std::vector<Slot>& All() const { return slots_; }
   // The first slot not in use, or the slot count.
   int FirstFree() const;
   // max(slot count + 1, 1 + the largest Nummer below the ceiling).

@@ -167,6 +167,19 @@ int CDatenDatei::ScanWhole(CRecord& record, const CRecordFilter* filter, const s
   return found;
 }
 
+bool CDatenDatei::KnownNumbers(const FileState& state, std::vector<SlotNumbers>* slots) const {
+  if (!numbers_->Valid() || !state.Proves() || !(numbers_->State() == state)) return false;
+  *slots = numbers_->All();
+  return true;
+}
+
+void CDatenDatei::TakeNumbers(const FileState& state, const std::vector<SlotNumbers>& slots) {
+  if (!state.Proves() || (numbers_->Valid() && numbers_->State() == state)) return;
+  numbers_->Fill(state, kNumberCeiling);
+  for (const SlotNumbers& slot : slots) numbers_->Add(slot);
+  numbers_->Finish();
+}
+
 int CDatenDatei::GetNextNumbers(std::int32_t* nummer, std::int32_t* ext, int* slot) {
   if (!Open()) return 0;
   if (*ext < 1) *ext = 1;

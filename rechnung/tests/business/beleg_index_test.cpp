@@ -14,13 +14,13 @@
 
 #include "business_env.h"
 #include "business_records.h"
-#include "core/progress.h"
 #include "editor/rechnung_nummer.h"
 #include "platform/file.h"
 #include "testsupport/faults.h"
 #include "testsupport/file_clock.h"
 #include "testsupport/recording_sink.h"
 #include "other_copy.h"
+#include "scan_counter.h"
 
 namespace {
 
@@ -38,16 +38,7 @@ std::vector<unsigned char> FileBytes(const std::string& path) {
   return bytes;
 }
 
-// Counts the scans that show the progress bar.
-class ScanCounter : public IProgressTarget {
- public:
-  ScanCounter() { SetProgressTarget(this); }
-  ~ScanCounter() override { SetProgressTarget(nullptr); }
-  void CreateControl(bool) override { ++scans; }
-  void SetPosition(int) override {}
-  void DestroyControl() override {}
-  int scans = 0;
-};
+using testenv::ScanCounter;
 
 class BelegIndexTest : public BusinessTest {
  protected:
@@ -273,6 +264,83 @@ TEST_F(BelegIndexTest, AfterEveryChangeLookUpsReadTheFileUntilTheChangeLiesBehin
   }
 }
 
+// A look-up that finds no index holding the file builds it with the one read
+// that hands over its documents, whole (lines and all): the dunning view's
+// (every invoice), the journal's (a period) and a customer's; so does the
+// editor's proposal of a new number, whose read also gives the number. Right
+// after a change each reads the file once; once the change lies behind, the
+// first builds the index to keep, and the next reads no more than the
+// documents it hands over (a stretch of the file, or a few records alone).
+TEST_F(BelegIndexTest, ALookUpThatBuildsTheIndexReadsTheFileOnce) {
+  const testsupport::FileClock clock;
+  // What a scan of the file gives each look-up: slot and the first line's text.
+  const auto scanned = [](const Take& take) {
+    std::vector<std::pair<int, std::string>> docs;
+    for (CRechnung r; r.ReadNext(nullptr, 0);)
+      if (take(r)) docs.emplace_back(r.Dnr, r.Posten[0].Name);
+    return docs;
+  };
+  using Docs = std::vector<std::pair<int, std::string>>;
+  const auto invoice = [](const CRechnung& r) { return r.Typ != CRechnung::kAngebot; };
+  const struct {
+    const char* look_up;
+    std::function<Docs()> run;
+    std::function<Docs()> expected;
+    int held_scans;  // once the index holds the file
+  } look_ups[] = {
+      {"every invoice",
+       [] {
+         Docs d;
+         GetBelegIndex().ForEachInvoice([&](CRechnung& r) { d.emplace_back(r.Dnr, r.Posten[0].Name); }, [&] { d.clear(); });
+         return d;
+       },
+       [&] { return scanned(invoice); }, 1},
+      {"a period",
+       [] {
+         Docs d;
+         GetBelegIndex().ForEachInPeriod(kVon, kBis, [&](CRechnung& r) { d.emplace_back(r.Dnr, r.Posten[0].Name); },
+                                         [&] { d.clear(); });
+         return d;
+       },
+       [&] {
+         return scanned([&](const CRechnung& r) { return invoice(r) && !r.Date.IsBefore(kVon) && !r.Date.IsAfter(kBis); });
+       },
+       1},
+      {"a customer's",
+       [] {
+         Docs d;
+         GetBelegIndex().ForEachOfCustomer(2, [&](CRechnung& r) { d.emplace_back(r.Dnr, r.Posten[0].Name); },
+                                           [&] { d.clear(); });
+         return d;
+       },
+       [&] { return scanned([](const CRechnung& r) { return r.iKundennummer == 2; }); }, 0},
+      {"a new number proposed",
+       [] {
+         CRechnung r;
+         r.Extern = 1;
+         EXPECT_EQ(GetBelegIndex().NummerVorschlagen(r), 1);
+         return Docs{{r.Extern, ""}};
+       },
+       [] { return Docs{{4, ""}}; }, 0},
+  };
+  for (const auto& l : look_ups) {
+    // Another copy gives the December invoice of customer 2 a line of its own.
+    testenv::OtherCopy<CRechnung> other("rechnung.dat");
+    OtherSaves(other, 4, [&](CRechnung& r) { r.Posten[0].Name = l.look_up; });
+    other.Reset();
+    for (const int scans : {1, 1, -1, 1, l.held_scans}) {
+      if (scans < 0) {
+        clock.LetTimePass();
+        continue;
+      }
+      const Docs expected = l.expected();
+      ScanCounter counter;
+      EXPECT_EQ(l.run(), expected) << l.look_up;
+      EXPECT_EQ(counter.scans, scans) << l.look_up;
+    }
+  }
+}
+
 // A save while another copy holds the guard (it is appending) is stored without
 // a word; the index then finds the change at its next look-up.
 TEST_F(BelegIndexTest, ASaveWhileAnotherCopyHoldsTheGuardIsStoredWithoutATimeOut) {
@@ -345,7 +413,9 @@ TEST_F(BelegIndexTest, ANewProgramTakesTheIndexFromTheSideFileWhileItFits) {
          f.Write(size, 4);
        },
        22, 1},
-      {"the highest number in a side file changed", [&] { Spoil(side, -8); }, 22, 1},
+      // The numbers lie before the 9 bytes of each slot.
+      {"the highest number in a side file changed",
+       [&] { Spoil(side, -8 - 9 * std::int64_t{g_RechnungDatei.GetRecordCount()}); }, 22, 1},
       {"a FIFO in its place",
        [&] {
          fs::remove(side);

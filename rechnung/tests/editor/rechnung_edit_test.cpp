@@ -96,14 +96,14 @@ TEST_F(RechnungEditTest, KindChangesAndTakenNumbers) {
   CRechnung neu = Neu();
   neu.Extern = 2;
   CRechnungEditModel typed(neu);
-  EXPECT_FALSE(typed.NummerPruefen());
+  EXPECT_FALSE(typed.NummerPruefen(false));
   EXPECT_EQ(neu.Extern, 3);
 
   // A stored document keeps its unchanged number without a check.
   CRechnung second;
   ASSERT_EQ(second.Load(1), 1);
   CRechnungEditModel unchanged(second);
-  EXPECT_TRUE(unchanged.NummerPruefen());
+  EXPECT_TRUE(unchanged.NummerPruefen(false));
   EXPECT_EQ(second.Extern, 2);
 }
 

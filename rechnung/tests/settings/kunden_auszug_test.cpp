@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "accessor_env.h"
+#include "scan_counter.h"
 #include "core/backup.h"
-#include "core/progress.h"
 #include "core/side_file.h"
 #include "data/adresse.h"
 #include "data/kunden_namen_liste.h"
@@ -21,16 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Counts the scans, each of which shows the progress bar.
-class ScanCounter : public IProgressTarget {
- public:
-  ScanCounter() { SetProgressTarget(this); }
-  ~ScanCounter() override { SetProgressTarget(nullptr); }
-  void CreateControl(bool) override { ++scans; }
-  void SetPosition(int) override {}
-  void DestroyControl() override {}
-  int scans = 0;
-};
+using testenv::ScanCounter;
 
 // All an extract holds, to compare one with another.
 struct Inhalt {

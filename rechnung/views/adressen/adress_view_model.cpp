@@ -342,6 +342,7 @@ void CAdressViewModel::NewDocument() {
   r.Bruttopreise = IsBruttopreise(0);
   r.StampMwstSaetze();
   r.iKundennummer = a.Nummer;
+  const CNeueRechnung neu;
   if (!GetAdressPorts().edit_document(r, nullptr) || !AppendNeueRechnung(r)) return;
   list_.rows.push_back(DocumentRowOf(r));
   SetFooter();

@@ -197,6 +197,21 @@ class CDatenDatei {
   // to the end of the file, 0 when it could not. The record must be a numbered
   // one.
   int ScanAll(CRecord& record, const std::function<void()>& visit);
+  // What number assignment knows of one slot (a torn last slot: not in use).
+  struct SlotNumbers {
+    int belegt = 0;
+    std::int32_t nummer = 0;
+    std::int32_t ext = 0;
+    bool operator==(const SlotNumbers&) const = default;
+  };
+  // What number assignment knows of every slot, when it learnt it for exactly
+  // this state and the state proves itself, so that a cache of the caller's
+  // written for the state (a side file) can carry it; false else.
+  bool KnownNumbers(const FileState& state, std::vector<SlotNumbers>* slots) const;
+  // The reverse, for a new program: number assignment takes what such a cache
+  // read for the state carries, when the state proves itself. It answers while
+  // the file's state holds it, as after a scan of its own.
+  void TakeNumbers(const FileState& state, const std::vector<SlotNumbers>& slots);
 
   // The first record in use whose Nummer (or Extern) equals the value, read into
   // the record when one is given.
