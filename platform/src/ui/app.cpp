@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "image_data.h"
+#include "key_repeat_guard.h"
 #include "platform/ui/app.h"
 #include "platform/ui/ui_wait.h"
 #include "qt_glue.h"
@@ -126,6 +127,7 @@ void InitApplication(int argc, char** argv) {
   auto* german = new QTranslator(g_app);
   if (german->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) g_app->installTranslator(german);
   g_app->installEventFilter(new KeyFilter);
+  InstallKeyRepeatGuard(*g_app);
   g_ui_dispatcher = QAbstractEventDispatcher::instance();
   QObject::connect(g_ui_dispatcher, &QAbstractEventDispatcher::awake, g_app, RunHandedJobs);
   QObject::connect(g_ui_dispatcher, &QAbstractEventDispatcher::aboutToBlock, g_app, [] {

@@ -182,7 +182,8 @@ void Static::SetImage(const Image& image) {
 namespace {
 
 // A multi-line edit without "want return" hands Enter to its dialog, as the
-// system's edits do; Ctrl+Enter still breaks the line.
+// system's edits do; Ctrl+Enter still breaks the line. A held Enter's repeats
+// do neither: they come from a press the dialog may never have seen.
 class ReturnToDialog : public QObject {
  public:
   ReturnToDialog(Window* edit, QObject* parent) : QObject(parent), edit_(edit) {}
@@ -190,6 +191,7 @@ class ReturnToDialog : public QObject {
     if (e->type() != QEvent::KeyPress || (edit_->Style() & kEditWantReturn)) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier) return false;
+    if (k->isAutoRepeat()) return true;
     for (Window* w = edit_->Parent(); w; w = w->Parent())
       if (w->OnKeyDown(kKeyReturn, 0)) return true;
     return false;

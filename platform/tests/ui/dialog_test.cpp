@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -81,6 +82,10 @@ Module& AllKindsModule() {
                       {ControlKind::kDefPushButton, kIdOk, "OK", 70, 5, 45, 14, 0, 0, 0},
                       {ControlKind::kPushButton, kIdCancel, "Abbrechen", 70, 22, 45, 14, 0, 0, 0}};
     mod.AddDialog(small);
+    DialogTemplate keys = small;  // with a multi-line edit that hands Enter on
+    keys.id = 201;
+    keys.controls.push_back({ControlKind::kEdit, 13, "", 5, 48, 60, 10, kEditMultiLine, 0, 0});
+    mod.AddDialog(keys);
     return mod;
   }();
   return m;
@@ -236,27 +241,58 @@ TEST(DialogFocus, FirstFocusAndTabSkipOwnerDrawnLabels) {
   EXPECT_TRUE(after_tab);
 }
 
-TEST(DialogKeys, EnterAndEscapeGiveOkAndCancelUnlessTurnedOff) {
-  struct Case {
+// A key's auto-repeat comes from a press made before (a key held down, or one
+// whose release went to a message box that closed on the press): it acts on no
+// button, whichever control has the focus, and a fresh press still does.
+TEST(DialogKeys, EnterAndEscapeGiveOkAndCancelUnlessTurnedOffOrHeldOver) {
+  struct Key {
     Qt::Key key;
+    bool repeat;
+  };
+  struct Case {
+    std::vector<Key> keys;
     bool enter_escape;
     int focus_id;
     int expected;
-  } cases[] = {{Qt::Key_Return, true, 10, kIdOk},     {Qt::Key_Escape, true, 10, kIdCancel},
-               {Qt::Key_Escape, false, 10, 77},       {Qt::Key_Return, false, 10, 77},
-               {Qt::Key_Return, true, kIdCancel, kIdCancel}};  // a focused push button takes Enter
+  } cases[] = {{{{Qt::Key_Return, false}}, true, 10, kIdOk},
+               {{{Qt::Key_Escape, false}}, true, 10, kIdCancel},
+               {{{Qt::Key_Escape, false}}, false, 10, 77},
+               {{{Qt::Key_Return, false}}, false, 10, 77},
+               {{{Qt::Key_Return, false}}, true, kIdCancel, kIdCancel},  // a focused push button takes Enter
+               {{{Qt::Key_Return, false}}, true, 13, kIdOk},             // a multi-line edit hands it on
+               {{{Qt::Key_Return, true}, {Qt::Key_Return, true}}, true, 10, 77},
+               {{{Qt::Key_Escape, true}, {Qt::Key_Escape, true}}, true, 10, 77},
+               {{{Qt::Key_Return, true}}, true, kIdOk, 77},      // the focused default button
+               {{{Qt::Key_Escape, true}}, true, kIdCancel, 77},
+               {{{Qt::Key_Return, true}}, true, 13, 77},         // neither the dialog nor a new line
+               {{{Qt::Key_Return, true}, {Qt::Key_Return, false}}, true, 10, kIdOk},
+               {{{Qt::Key_Escape, true}, {Qt::Key_Escape, false}}, true, 10, kIdCancel}};
   for (const Case& c : cases) {
-    Dialog dlg(AllKindsModule(), 200, nullptr);
+    Dialog dlg(AllKindsModule(), 201, nullptr);
     dlg.SetEnterEscape(c.enter_escape);
-    OnModal([&dlg, &c](QWidget* modal) {
+    std::string typed;
+    OnModal([&dlg, &c, &typed](QWidget* modal) {
       if (!QTest::qWaitForWindowActive(modal)) return false;
       dlg.FindChild(c.focus_id)->SetFocus();
-      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
-      QTest::keyClick(target, c.key);
-      if (modal->isVisible()) dlg.EndDialog(77);  // the key did not close it
+      for (const Key& k : c.keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+        if (!modal->isVisible()) break;
+        if (!k.repeat) {
+          QTest::keyClick(target, k.key);
+          continue;
+        }
+        // A repeat arrives as the system sends it: a release and a press, both marked.
+        QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, QString(), true);
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(target, &release);
+        QApplication::sendEvent(target, &press);
+      }
+      typed = dlg.FindChild(13)->Text();
+      if (modal->isVisible()) dlg.EndDialog(77);  // the keys did not close it
       return true;
     });
-    EXPECT_EQ(dlg.DoModal(), c.expected) << c.key << " " << c.focus_id;
+    EXPECT_EQ(dlg.DoModal(), c.expected) << c.keys.front().key << " repeat " << c.keys.front().repeat << " focus " << c.focus_id;
+    EXPECT_EQ(typed, "") << c.focus_id;
   }
 }
 

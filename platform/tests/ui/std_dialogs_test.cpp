@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,34 @@ TEST(MessageBox, GermanButtonsGiveTheirResults) {
     std::vector<std::string> want = c.buttons;
     std::sort(want.begin(), want.end());
     EXPECT_EQ(seen, want) << c.flags;
+  }
+}
+
+// A Return or Escape held over from before the box opened answers no question;
+// the box waits for a press of its own (here "Nein", or a fresh Return).
+TEST(MessageBox, HeldOverReturnOrEscapeAnswersNothing) {
+  struct Case {
+    unsigned flags;
+    Qt::Key key;
+    bool repeat;
+    int expected;
+  } cases[] = {{kMbYesNo, Qt::Key_Return, true, kIdNo},
+               {kMbYesNoCancel, Qt::Key_Escape, true, kIdNo},
+               {kMbYesNo, Qt::Key_Return, false, kIdYes},
+               {kMbYesNoCancel, Qt::Key_Escape, false, kIdCancel}};
+  for (const Case& c : cases) {
+    OnModal([&c](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box || !QTest::qWaitForWindowActive(box)) return false;
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), c.repeat);
+      QApplication::sendEvent(target, &press);
+      if (box->isVisible())
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Nein") b->click();
+      return true;
+    });
+    EXPECT_EQ(MessageBox(nullptr, "Text", "Titel", c.flags), c.expected) << c.key << " repeat " << c.repeat;
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(RundmailTls, AWrongPasswordGivesOneMessageAndNoFurtherAttempt) {
        "Mailserver @ ist fehlgeschlagen: Der Server hat die Anmeldung abgelehnt (Antwort des Servers: \"535 5.7.8 "
        "Authentication credentials invalid\")."},
       {"geheim", true,
-       std::string(kNoMailSystemMessage) +
+       std::string(kNoMailServerMessage) +
            "<br><br>Keine Verbindung zum Mailserver @: Der Server nimmt keine Verbindung an."},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "settings/settings_sheet.h"
 #include "settings/settings_strings.h"
 #include "sheet_env.h"
+#include "testsupport/password_hash.h"
 
 namespace {
 
@@ -134,9 +135,11 @@ TEST_F(SheetTest, PasswordReachesThePageOnlyAsSetAndIsStoredHashed) {
   EXPECT_EQ(GetLockPassword(), stored);  // untouched: the very same hash
 
   ASSERT_TRUE(RunSettingsSheet(Ports(true, [](SettingsSheetValues& v) { v.optionen.neues_passwort = "Neu"; })));
-  EXPECT_TRUE(IsHashedPassword(GetLockPassword()));
+  const std::string renewed = GetLockPassword();
+  EXPECT_TRUE(testsupport::IsArgon2idString(renewed)) << renewed;  // a hash and nothing beside it
+  EXPECT_NE(renewed, stored);
   EXPECT_TRUE(CheckLockPassword("neu"));
-  EXPECT_EQ(GetLockPassword().find("Neu"), std::string::npos);
+  EXPECT_FALSE(CheckLockPassword("Geheim"));
 
   ASSERT_TRUE(RunSettingsSheet(Ports(true, [](SettingsSheetValues& v) { v.optionen.neues_passwort = ""; })));
   EXPECT_EQ(GetLockPassword(), "");

@@ -7,6 +7,7 @@
 #include "data/settings_rechnung.h"
 #include "platform/ui/modal_watch.h"
 #include "shell_env.h"
+#include "testsupport/password_hash.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(PasswordTest, StoredAsHashAndAcceptedInEitherCase) {
   ASSERT_EQ(SetLockPassword("GeHeim-Müller"), 1);
   const std::string stored = GetLockPassword();
   EXPECT_TRUE(IsHashedPassword(stored));
-  EXPECT_EQ(stored.find("heim"), std::string::npos);
+  EXPECT_TRUE(testsupport::IsArgon2idString(stored)) << stored;  // no room for the entry beside the hash
   struct Case {
     const char* entry;
     bool ok;

@@ -97,7 +97,7 @@ int CRundmailLauf::Send(CMail& mail) {
 // Without an account the user is offered to set one up, and the mass mail
 // goes on once it is stored; declining ends it without a word. A server that
 // cannot be reached, or one that refuses the login, gets one message of its
-// own with the reason.
+// own with the reason (a session that fails without one had no account).
 bool CRundmailLauf::OpenMail(CMail& mail) {
   if (mail.Open()) return true;
   if (mail.Reason().empty() && ports_.mail_konto) {
@@ -107,8 +107,10 @@ bool CRundmailLauf::OpenMail(CMail& mail) {
     if (!stored) return false;
     if (mail.Open()) return true;
   }
-  Message(WithReason(mail.LoginRefused() ? kAnmeldungAbgelehnt : kNoMailSystemMessage, mail.Reason()),
-          plat::kMbOk | plat::kMbIconWarning);
+  const char* headed = mail.LoginRefused()      ? kAnmeldungAbgelehnt
+                       : mail.Reason().empty() ? kNoMailSystemMessage
+                                               : kNoMailServerMessage;
+  Message(WithReason(headed, mail.Reason()), plat::kMbOk | plat::kMbIconWarning);
   return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/data_path.h"
 #include "platform/folders.h"
+#include "testsupport/folder_removal.h"
 #include "testsupport/temp_dir.h"
 
 namespace testsupport {
@@ -25,9 +26,12 @@ class ProgramFolderEnvironment : public ::testing::Environment {
     ASSERT_TRUE(plat::SetCurrentDir(dir_));
     ASSERT_EQ(GetProgramDir(), dir_ + "/");
   }
+  // The program's files (stores kept open for the whole run, their count
+  // files, logs) are let go before the folder is removed.
   void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    if (dir_.empty()) return;
+    ReleaseHandlesBelow(dir_);
+    RemoveFolder(dir_);
   }
   const std::string& path() const { return dir_; }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "testsupport/folder_removal.h"
+
 namespace testsupport {
 
 // Creates a new folder "<stem>XXXXXX" in the system's temporary folder.
@@ -19,8 +21,9 @@ class TempDir {
  public:
   explicit TempDir(const std::string& stem = "suite-") : path_(MakeTempFolder(stem)) {}
   ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (path_.empty()) return;
+    ReleaseHandlesBelow(path_);
+    RemoveFolder(path_);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

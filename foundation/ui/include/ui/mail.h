@@ -57,6 +57,11 @@ int MailWithAttachment(const std::string& name, const std::string& addresses, co
 inline constexpr const char* kNoMailSystemMessage =
     "<strong>Keine Verbindung zum Mailsystem</strong><br>Es konnte keine Verbindung zum Mailsystem des Desktops "
     "(z.B. dem E-Mail-Programm) hergestellt werden.";
+// The message when the mail server of the account for sending cannot be
+// reached; the callers put the reason, which names server and port, below it.
+inline constexpr const char* kNoMailServerMessage =
+    "<strong>Keine Verbindung zum Mailserver</strong><br>Es konnte keine Verbindung zum Mailserver des "
+    "E-Mail-Kontos hergestellt werden.";
 
 // A mail session for mass mail: one connection and one login for all its
 // mails, one mail per call, no window, no attachment. Open, Send and Close run

@@ -1,6 +1,7 @@
 // Dialogs made from templates: modal and modeless, with data exchange between
 // members and controls. Enter and Esc give the OK and Cancel commands unless
-// the dialog turns that off (module views never close on either).
+// the dialog turns that off (module views never close on either); only a press
+// made while the dialog is open counts, never a held key's auto-repeat.
 #pragma once
 
 #include <cstdint>
