@@ -13,7 +13,7 @@ namespace viewsbench {
 struct Row {
   std::string work, figure, reference, ratio, target;
   bool met = false;
-  std::string read;  // what the step read, when measured
+  std::string read = "";  // what the step read, when measured
 };
 
 // "12.3 ms (10.1-15.0)": the runs scaled (1000 for seconds as ms).

@@ -57,22 +57,24 @@ bool ImFile(std::int32_t nummer, int ausser) {
   return g_RechnungDatei.ScanForMatch(traeger, &filter) == 1;
 }
 
-// A document as the index's build reads it: without its lines, but whole when
-// the look-up that builds the index wants it, so that one read of the file
-// builds the index and hands over the wanted documents.
+// A document as the index's build reads it: without its lines, but with them
+// too when the look-up that builds the index wants it, so that one read of the
+// file builds the index and hands over the wanted documents whole.
 class CIndexRechnung : public CRechnungKopf {
  public:
   using Wanted = CBelegIndex::Wanted;
   explicit CIndexRechnung(const Wanted* wanted) : wanted_(wanted) {}
 
   void Serialize(CRecordStream& stream) override {
+    // What CRechnungKopf reads without the lines: a record from its first byte.
+    const bool kopf = stream.GetPosition() == 0 && stream.GetCapacity() >= kStoredSize;
     CRechnungKopf::Serialize(stream);
     if (stream.IsStoring()) return;
     ganz_ = wanted_ && Belegt == 1 && (*wanted_)(iKundennummer, Date, Typ);
-    if (!ganz_) return;
-    CRecordStream whole(0, CRecordStream::kLoad);
-    whole.View(stream.GetBuffer(), stream.GetCapacity(), CRecordStream::kLoad);
-    CRechnung::Serialize(whole);
+    if (!ganz_ || !kopf) return;
+    CRecordStream lines(0, CRecordStream::kLoad);
+    lines.View(stream.GetBuffer() + kPostenOffset, kKopfOffset - kPostenOffset, CRecordStream::kLoad);
+    SerializePosten(lines);
   }
   // Only a document read whole is checked and repaired, as a read of it alone is.
   int IsValid() const override { return ganz_ ? CRechnung::IsValid() : 0; }
