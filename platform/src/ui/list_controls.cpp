@@ -91,12 +91,18 @@ void SetUpOwnerDraw(Window& w, QAbstractItemView* view, std::uint32_t style, std
 
 ListControl::ListControl(WindowKind kind, void* widget) : Window(kind, widget) {}
 
+// A sorted list is kept in order, so the place behind the last item that is
+// not greater is found by halving: filling one with 100,000 names stays quick.
 int ListControl::AddItem(std::string_view text) {
   if (!Sorted(*this)) return InsertItem(-1, text);
   const QString t = ToQ(text);
-  int i = 0;
-  while (i < Count() && TextAt(*this, i).compare(t, Qt::CaseInsensitive) <= 0) ++i;
-  return InsertItem(i, text);
+  int lo = 0, hi = Count();
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (TextAt(*this, mid).compare(t, Qt::CaseInsensitive) <= 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return InsertItem(lo, text);
 }
 
 int ListControl::InsertItem(int index, std::string_view text) {

@@ -282,6 +282,24 @@ TEST(ItemLists, ItemDataSortingAndCheckStates) {
   EXPECT_FALSE(checks.IsItemEnabled(0));
   EXPECT_TRUE(checks.IsItemEnabled(1));
 
+  // A sorted list puts each item behind those that are not greater, case aside.
+  const struct {
+    std::vector<const char*> added;
+    std::vector<std::string> shown;
+  } orders[] = {
+      {{"c", "a", "b"}, {"a", "b", "c"}},
+      {{"b", "B", "a", "b"}, {"a", "b", "B", "b"}},
+      {{"d", "c", "b", "a"}, {"a", "b", "c", "d"}},
+      {{"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e"}},
+  };
+  for (const auto& o : orders) {
+    ListBox sorted(kListSort);
+    std::vector<std::string> shown;
+    for (const char* s : o.added) sorted.AddItem(s);
+    for (int i = 0; i < sorted.Count(); ++i) shown.push_back(sorted.ItemText(i));
+    EXPECT_EQ(shown, o.shown);
+  }
+
   ListBox list(kListSort);
   list.AddItem("b");
   list.AddItem("a");
