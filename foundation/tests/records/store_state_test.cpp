@@ -1,6 +1,7 @@
 // The record file's state: the numbering answers as a scan after every writer's
 // change (within one grain of the clock too: a state proves nothing until the
-// file's last change lies far enough behind); a count file that cannot be used
+// file's last change lies far enough behind; within the lag of the kernel's
+// coarse clock; and with the clock set back); a count file that cannot be used
 // makes every answer a scan, never fails a write, and is tried again at the
 // next open; a compaction stopped
 // anywhere is finished by a store that opened the file long before; a handle
@@ -70,14 +71,29 @@ class StoreStateTest : public ::testing::Test {
   ItemStore store{dir.path()};
 };
 
-// Every writer of the file, each change, then this store's own save: the next
-// numbers are those of a scan. On a clock of whole seconds, each row twice: with
-// the other writer's change within the grain of the writes the store's cache was
-// filled after, and with the change made after time has passed, when the state
-// proves the cache (the cache answers from memory) until the change shows in the
-// stamp or the count. The count file cut short or replaced under a running store
-// is made whole again (or followed) by the next write, never taken for the
-// count before.
+// Every writer of the file, each change, then this store's own save or none:
+// the next numbers are those of a scan. On a clock of whole seconds, the
+// store's cache is filled in one of four ways before the other writer's change:
+// - within the grain of the writes before: the state proves nothing, and a
+//   change by a writer that does not count leaves the stamp as it was;
+// - after time has passed: the state proves the cache (the cache answers from
+//   memory) until the change shows in the stamp or the count;
+// - after time has passed, with the clock then set back over a counting
+//   writer's change, which so takes the stamp of the state the cache was filled
+//   at and shows only in the count (on the machine's own disks any other change
+//   after a state that proves itself gives the file a later change time; a
+//   writer that does not count goes unseen here and is not tried);
+// - one grain after the writes before, just after the kernel's coarse clock
+//   ticked, so that the change of a writer that does not count, made after the
+//   state was read and before the next tick, is stamped in the grain before:
+//   a change within the coarse clock's lag behind the stamp clock, which an age
+//   of one grain would take for one made before the state. A row whose change
+//   was stamped after the tick (it came first, or the kernel gave a write after
+//   a look at the file a fine stamp) is made again, a few times at most.
+// In the last two, this store's own save would show the file changed and is
+// not tried. The count file cut short or replaced under a running store is
+// made whole again (or followed) by the next write, never taken for the count
+// before.
 TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
   // A copy that reaches the file under another name has a count file of its
   // own there, or none where that name's count file cannot be made.
@@ -131,27 +147,60 @@ TEST_F(StoreStateTest, TheNumberingAnswersAsAScanAfterEveryWriterAndChange) {
          Add(o, 30);
        }},
   };
-  for (const bool settled : {false, true}) {
-    for (const auto& w : writers) {
-      for (const auto& c : changes) {
-        SCOPED_TRACE(std::string(w.name) + ", " + c.step + (settled ? ", after time passed" : ", within the grain"));
-        const testsupport::FileClock clock(testsupport::FileClock::kSecond);
-        ASSERT_EQ(store.DeleteAll(), 1);
-        for (int i = 0; i < 4; ++i) Add(store, i + 1);
-        if (settled) clock.LetTimePass();
-        Next(store);  // the cache is filled; it holds the file while the state proves it
-        EXPECT_EQ(State(store).Proves(), settled);
-        const std::unique_ptr<ItemStore> other = w.make();
-        c.write(*other);
-        Change(store, 2, [](Item& it) { it.Betrag += 1; });
-        ItemStore fresh(dir.path());
-        EXPECT_EQ(Next(store), Next(fresh));
-        Add(store, 50);
-        EXPECT_EQ(Next(store), Next(fresh));
-        clock.LetTimePass();
-        EXPECT_TRUE(State(store).Proves());
-        EXPECT_EQ(Next(store), Next(fresh));
-        EXPECT_EQ(Next(store), Next(fresh));
+  enum class Filled { kWithinTheGrain, kAfterTimePassed, kClockSetBack, kWithinTheCoarseLag };
+  const struct {
+    Filled filled;
+    const char* name;
+  } fills[] = {
+      {Filled::kWithinTheGrain, "within the grain"},
+      {Filled::kAfterTimePassed, "after time passed"},
+      {Filled::kClockSetBack, "after time passed, the clock then set back over the change"},
+      {Filled::kWithinTheCoarseLag, "the change within the coarse clock's lag"},
+  };
+  constexpr int kTries = 3;  // of a row whose change is to fall within the coarse clock's lag
+  for (const auto& f : fills) {
+    const bool proves = f.filled == Filled::kAfterTimePassed || f.filled == Filled::kClockSetBack;
+    for (const bool own_save : {true, false}) {
+      if (own_save && (f.filled == Filled::kClockSetBack || f.filled == Filled::kWithinTheCoarseLag)) continue;
+      for (const auto& w : writers) {
+        if (f.filled == Filled::kClockSetBack && !w.counts) continue;
+        if (f.filled == Filled::kWithinTheCoarseLag && w.counts) continue;
+        for (const auto& c : changes) {
+          for (int attempt = 1;; ++attempt) {
+            SCOPED_TRACE(std::string(w.name) + ", " + c.step + ", " + f.name +
+                         (own_save ? ", then this store's save" : ""));
+            const testsupport::FileClock clock(testsupport::FileClock::kSecond);
+            ASSERT_EQ(store.DeleteAll(), 1);
+            for (int i = 0; i < 4; ++i) Add(store, i + 1);
+            if (proves) clock.LetTimePass();
+            std::unique_ptr<ItemStore> other;
+            if (f.filled == Filled::kWithinTheCoarseLag) {
+              other = w.make();
+              ASSERT_EQ(other->Open(), 1);  // its files open, so that its change is quick
+              other->Close();
+              clock.StartGrainAtCoarseTick();
+            }
+            Next(store);  // the cache is filled; it holds the file while the state proves it
+            const CDatenDatei::FileState filled = State(store);
+            EXPECT_EQ(filled.Proves(), proves);
+            if (f.filled == Filled::kClockSetBack) testsupport::SetClockBack();
+            if (!other) other = w.make();
+            c.write(*other);
+            const bool lagged =
+                f.filled == Filled::kWithinTheCoarseLag && State(store).stamp.ctime_ns == filled.stamp.ctime_ns;
+            if (f.filled == Filled::kClockSetBack) clock.LetTimePass();
+            if (own_save) Change(store, 2, [](Item& it) { it.Betrag += 1; });
+            ItemStore fresh(dir.path());
+            EXPECT_EQ(Next(store), Next(fresh));
+            Add(store, 50);
+            EXPECT_EQ(Next(store), Next(fresh));
+            clock.LetTimePass();
+            EXPECT_TRUE(State(store).Proves());
+            EXPECT_EQ(Next(store), Next(fresh));
+            EXPECT_EQ(Next(store), Next(fresh));
+            if (f.filled != Filled::kWithinTheCoarseLag || lagged || attempt == kTries) break;
+          }
+        }
       }
     }
   }

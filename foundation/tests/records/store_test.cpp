@@ -519,7 +519,10 @@ TEST_F(StoreTest, ScanDrivesTheProgressBar) {
 // of the file serves both, also when that change has turned old in between, and
 // the new item gets the free slot, the next Nummer and the next free Extern; a
 // save of another copy in between (a save needs no guard) makes the append read
-// the file again.
+// the file again. On a clock of whole seconds that save keeps the file's stamp:
+// within a hold of the guard, where the age of the last change does not count,
+// only the count file shows it, so the new item neither takes the Extern that
+// the save gave away nor misses the larger Nummer.
 TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
   class Probe : public Item {
    public:
@@ -535,7 +538,7 @@ TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
     const bool saved_between = between == Between::kOtherSaved;
     SCOPED_TRACE(saved_between ? "another copy saved in between"
                  : between == Between::kTimePassed ? "time passed in between" : "nothing in between");
-    testsupport::FileClock clock;
+    const testsupport::FileClock clock(testsupport::FileClock::kSecond);
     ASSERT_EQ(store.DeleteAll(), 1);
     for (int i = 1; i <= 4; ++i) Add(i);
     Erase(2);  // slot 2 is free again; its Extern stays taken
@@ -549,6 +552,7 @@ TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
       Item it(&other);
       ASSERT_EQ(it.Load(0), 1);
       it.Nummer = 40;
+      it.Extern = 5;  // the Extern the append would give; its own, 1, is free again
       ASSERT_EQ(it.Save(), 1);
     }
     Item neu(&store);
@@ -559,7 +563,7 @@ TEST_F(StoreTest, AScanForAMatchUnderTheGuardServesTheAppendThatFollows) {
     store.ReleaseGuard();
     EXPECT_EQ(neu.Dnr, 2);
     EXPECT_EQ(neu.Nummer, saved_between ? 41 : 5);
-    EXPECT_EQ(neu.Extern, 5);
+    EXPECT_EQ(neu.Extern, saved_between ? 1 : 5);
   }
   EXPECT_TRUE(sink.texts.empty());
 }

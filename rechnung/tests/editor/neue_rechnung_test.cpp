@@ -164,9 +164,12 @@ TEST_F(NeueRechnungTest, EachStepReadsTheFileOnlyWhereNoCacheHoldsIt) {
 
 // While a message shows, the guard is free for the other copies; the number is
 // checked again after the warnings, so that one taken while they showed is
-// replaced before the editor closes.
+// replaced before the editor closes. One that another copy's save gives a
+// document after OK (a save needs no guard) is replaced at the append: on a
+// clock of whole seconds that save keeps the file's stamp, and only the count
+// file shows that the check at OK no longer holds.
 TEST_F(NeueRechnungTest, NoMessageShowsWhileTheGuardIsHeldAndANumberTakenMeanwhileIsReplaced) {
-  const testsupport::FileClock clock;
+  const testsupport::FileClock clock(testsupport::FileClock::kSecond);
   std::vector<bool> free_at_message;
   std::function<void()> while_shown = [] {};
   GetEditorPorts().message = [&](const std::string& text, unsigned flags) {
@@ -183,16 +186,27 @@ TEST_F(NeueRechnungTest, NoMessageShowsWhileTheGuardIsHeldAndANumberTakenMeanwhi
     r.Extern = number;
     ASSERT_EQ(other.Append(r), 1);
   };
+  // Another copy saves the first document with that number.
+  const auto other_gives = [](std::int32_t number) {
+    testenv::OtherCopy<CRechnung> other("rechnung.dat");
+    other.SetKeepExtern(1);
+    CRechnung r;
+    ASSERT_EQ(other.Read(0, r), 1);
+    r.Extern = number;
+    ASSERT_EQ(other.Write(r), 1);
+  };
   const struct {
     const char* when;
     bool rabatt;  // a discount while the discount field is switched off: warning 280
-    bool taken_before_ok, taken_at_warning;
+    bool taken_before_ok, taken_at_warning, given_after_ok;
     std::vector<int> shown;
   } rows[] = {
-      {"number taken before OK", false, true, false, {IDS_NUMMER_VERGEBEN}},
-      {"a warning", true, false, false, {IDS_WARN_RABATT}},
-      {"number taken while the warning shows", true, false, true,
+      {"number taken before OK", false, true, false, false, {IDS_NUMMER_VERGEBEN}},
+      {"a warning", true, false, false, false, {IDS_WARN_RABATT}},
+      {"number taken while the warning shows", true, false, true, false,
        {IDS_WARN_RABATT, IDS_NUMMER_VERGEBEN, IDS_WARN_RABATT}},
+      {"number given to a document by another copy's save after OK", false, false, false, true,
+       {IDS_NUMMER_VERGEBEN}},
   };
   for (const auto& row : rows) {
     Set("RabattDrucken", row.rabatt ? 0 : 1);
@@ -211,6 +225,7 @@ TEST_F(NeueRechnungTest, NoMessageShowsWhileTheGuardIsHeldAndANumberTakenMeanwhi
       return 0;
     };
     ASSERT_EQ(r.Edit(nullptr), 1) << row.when;
+    if (row.given_after_ok) other_gives(r.Extern);
     const Erwartet expected = Gescannt(r.Extern);
     ASSERT_EQ(AppendNeueRechnung(r), 1) << row.when;
     EXPECT_EQ(r.Extern, expected.ext) << row.when << ": not carried by another document";

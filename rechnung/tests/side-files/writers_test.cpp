@@ -7,13 +7,18 @@
 // makes one change (a document renumbered, re-dated into December, deleted, a
 // new invoice in a free slot, a document given to another customer) within the
 // grain of the running copy's load, or after time has passed since the folder
-// was written; then the running copy saves a document of its own. After it, and
-// again once time has passed, the running copy and a new program answer as a
-// program that finds no side file and so builds every answer from the record
-// files: the number check, the next numbers, December's journal with its sums,
-// each customer's documents and the dunning view with its sums. A writer that
-// does not count, timed between the writing calls of the running copy's save or
-// right after it, is never taken for the copy's own write.
+// was written; then the running copy saves a document of its own. Or, for the
+// writers that do not count in the running copy's count file, no save follows:
+// the copy answers at once (within the grain of the state it loaded at, for the
+// first kind of row), a second such writer deletes a document within the grain
+// of the state that answer was read at, both setting the file's modification
+// time back, and the copy answers again. After that, and again once time has
+// passed, the running copy and a new program answer as a program that finds no
+// side file and so builds every answer from the record files: the number check,
+// the next numbers, December's journal with its sums, each customer's documents
+// and the dunning view with its sums. A writer that does not count, timed
+// between the writing calls of the running copy's save or right after it, is
+// never taken for the copy's own write.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <functional>
@@ -264,7 +269,7 @@ bool IndexSideFileHolds() {
   return g_RechnungDatei.ReadState(&now) && CBelegIndexDatei::NummerVergeben(now, kNeueNummer, -1).has_value();
 }
 
-TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheFile) {
+TEST_F(WritersTest, AfterAnyWritersChangeWithOrWithoutThisCopysSaveEveryAnswerIsThatOfTheFile) {
   const std::string count = g_RechnungDatei.ChangeCountPath();
   std::string older_count;
   const Writer writers[] = {
@@ -310,8 +315,15 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
   };
   // settled: time passes between the folder's writing and the running copy's
   // load, so that the copy's caches prove themselves until the change.
-  const auto run = [&](const Writer& w, const Change& c, bool settled) {
-    const std::string step = std::string(w.name) + ", " + c.name + (settled ? ", loaded after time passed" : ", within the grain");
+  // own_save: the running copy saves a document of its own after the change;
+  // without it, the copy answers at once, a second writer of the same kind
+  // deletes another document within the grain of the state that answer was
+  // read at, and the copy answers again; both writers set the file's
+  // modification time back to what it was.
+  const auto run = [&](const Writer& w, const Change& c, bool settled, bool own_save) {
+    const std::string step = std::string(w.name) + ", " + c.name +
+                             (settled ? ", loaded after time passed" : ", within the grain") +
+                             (own_save ? "" : ", no save of its own");
     const testsupport::FileClock clock(testsupport::FileClock::kSecond);  // the copies forked from here meet it
     Restore();
     if (w.no_copy_counts) {
@@ -321,15 +333,25 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
     if (settled) clock.LetTimePass();
     const testenv::RunningCopy copy(LoadedProgram, RunningCopyDoes);
     ASSERT_TRUE(copy.Started()) << step;
-    {
-      Store other(w.before().c_str());
+    const std::string name = w.before();
+    const auto writes = [&](const std::function<void(Store&)>& write) {
+      Store other(name.c_str());
       other.SetKeepExtern(1);
-      c.write(other);
-    }
+      if (own_save) write(other);
+      else other.InOneTick(write);
+    };
+    writes(c.write);
     if (w.after) w.after();
-    EXPECT_EQ(copy.Ask('s'), "") << step;
-    const std::string file = NewProgram(true);
-    EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy";
+    std::string file;
+    if (own_save) {
+      EXPECT_EQ(copy.Ask('s'), "") << step;
+    } else {
+      file = NewProgram(true);
+      EXPECT_EQ(copy.Ask('a'), file) << step << ": the running copy, right after the change";
+      writes([](Store& o) { Saves(o, kEigenes, [](CRechnung& r) { r.Belegt = 0; }); });
+    }
+    file = NewProgram(true);
+    EXPECT_EQ(copy.Ask('a'), file) << step << (own_save ? ": the running copy" : ": the running copy, after the second");
     EXPECT_EQ(NewProgram(false), file) << step << ": a new program";
     clock.LetTimePass();
     EXPECT_EQ(copy.Ask('t'), "") << step;
@@ -340,7 +362,12 @@ TEST_F(WritersTest, AfterAnyWritersChangeAndThisCopysSaveEveryAnswerIsThatOfTheF
   };
   for (const bool settled : {false, true})
     for (const Writer& w : writers)
-      for (const Change& c : changes) run(w, c, settled);
+      for (const Change& c : changes) {
+        run(w, c, settled, true);
+        // A writer that counts shows in the count without a save; where no copy
+        // can count, no state proves a cache at all.
+        if (!w.counts && !w.no_copy_counts) run(w, c, settled, false);
+      }
 }
 
 // A writer that does not count renumbers a document just before each writing

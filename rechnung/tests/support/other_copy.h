@@ -5,10 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/record_store.h"
-#include "platform/file.h"
 
 namespace testenv {
 
@@ -27,14 +27,16 @@ class OtherCopy : public CDatenDatei {
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
   }
   // Runs this copy's write so that the file's stamp stays as it was before: its
-  // modification time is set back (when the write kept the file's length).
+  // modification time is set back to the file's own time before the write
+  // (when the write kept the file's length), as a writer that keeps the times
+  // of the files it changes does.
   template <class Write>
   void InOneTick(Write write) {
-    plat::File file;
-    file.Open(GetPath(), plat::File::Access::Read);
-    const plat::FileStamp before = file.Stamp();
+    const std::filesystem::path path = GetPath();
+    const std::uintmax_t length = std::filesystem::file_size(path);
+    const std::filesystem::file_time_type mtime = std::filesystem::last_write_time(path);
     write(*this);
-    if (file.Length() == before.length) file.SetModifiedTime(before.mtime_ns);
+    if (std::filesystem::file_size(path) == length) std::filesystem::last_write_time(path, mtime);
   }
 };
 
