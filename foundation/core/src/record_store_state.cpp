@@ -5,12 +5,11 @@
 // mark of a compaction that may have left a move journal. It is made by the
 // first store that opens the record file, with the record file's access bits (in
 // a folder the machine's users share, with the folder's rule, as the record
-// file), so that whoever may write the one may write the other. Every store counts where it
-// can; a state proves a cache current only where the count file is whole and
-// lies on this machine's own disks (plat::SharedCounters::IsLocal), and only
-// once the file's last change lies kSettleNs behind the stamp clock.
+// file), so that whoever may write the one may write the other. Every store
+// counts where it can; a state proves a cache current only where the count file
+// is whole and lies on this machine's own disks (plat::SharedCounters::IsLocal),
+// and only once the file's last change lies kSettleNs behind the stamp clock.
 #include "core/record_store.h"
-
 
 std::string CDatenDatei::ChangeCountPath() const { return GetPath() + kChangeCountSuffix; }
 
@@ -35,8 +34,9 @@ void CDatenDatei::NoteChange(std::uint64_t n) { counters_.Add(kChanges, n); }
 
 // The count first: every write that it does not count yet is counted before it
 // is made, so a cache filled by reading the file after this sees it or is stale.
-// The clock before the stamp: a write after the stamp was read then falls at
-// least kSettleNs behind the file's change time as the state has it.
+// Every cache is filled after its state is read, so any write that the state
+// does not show gets a later change time; the clock is read here only for the
+// age of the file's last change.
 CDatenDatei::FileState CDatenDatei::StateNow() {
   const std::int64_t clock = plat::StampClockNs();
   const std::optional<plat::SharedCounters::Reading> count = counters_.Load(kChanges);
