@@ -80,7 +80,6 @@ double ReadMb() {
   return -1;
 }
 
-
 int Journal(Program& p, Months months) {
   Print("open", p.OpenList(3, ListedDocuments(kThisMonth, kThisMonth, months)));
   Print("rows", p.ListRows());

@@ -167,8 +167,7 @@ std::vector<int> CBelegIndex::WantedSlots(const Wanted& wanted) const {
 // The wanted slots in stretches: a sparse stretch is loaded one by one, a dense
 // one read in one limited scan that decodes only the wanted. The file stays
 // open across the reads.
-bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit,
-                       bool stop_when_stale) const {
+bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit) const {
   const int open = g_RechnungDatei.Open();
   const int gap = RunGap();
   bool all = true;
@@ -180,7 +179,7 @@ bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, cons
       for (std::size_t k = i; k < j && all; ++k) {
         CRechnung r;
         if (r.Load(slots[k]) && r.Belegt == 1 && wanted(r.iKundennummer, r.Date, r.Typ)) visit(r);
-        else all = !stop_when_stale;
+        else all = false;
       }
     } else {
       std::vector<char> bits(static_cast<std::size_t>(span), 0);
@@ -193,12 +192,12 @@ bool CBelegIndex::Read(const std::vector<int>& slots, const Wanted& wanted, cons
         if (wanted(r.iKundennummer, r.Date, r.Typ)) {
           ++delivered;
           visit(r);
-        } else if (stop_when_stale) {
+        } else {
           r.StopScan();
           all = false;
         }
       }
-      if (stop_when_stale && (delivered != j - i || g_RechnungDatei.ScanFailed())) all = false;
+      if (delivered != j - i || g_RechnungDatei.ScanFailed()) all = false;
     }
     i = j;
   }
@@ -222,7 +221,7 @@ void CBelegIndex::ForEach(const Wanted& wanted, const Visit& visit, const Restar
     }
   }
   if (!slots) slots = WantedSlots(wanted);
-  if (Read(*slots, wanted, visit, true)) return;
+  if (Read(*slots, wanted, visit)) return;
   restart();
   const CRecordFileCheck check(g_RechnungDatei);
   Build(check, &wanted, &visit);

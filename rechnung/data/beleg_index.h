@@ -69,9 +69,8 @@ class CBelegIndex {
   void WriteSideFile();
   std::vector<int> WantedSlots(const Wanted& wanted) const;
   // Reads the wanted documents at the slots; a document that no longer is what
-  // the index says is passed over, or ends the reading (false) when
-  // stop_when_stale.
-  bool Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit, bool stop_when_stale) const;
+  // the index says ends the reading (false).
+  bool Read(const std::vector<int>& slots, const Wanted& wanted, const Visit& visit) const;
   // kunde: a look-up of that customer's documents, which the side file may answer.
   void ForEach(const Wanted& wanted, const Visit& visit, const Restart& restart,
                std::optional<std::int32_t> kunde = std::nullopt);
